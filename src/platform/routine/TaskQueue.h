@@ -1,0 +1,48 @@
+#pragma once
+
+#include <coroutine>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace plat {
+
+class Engine;
+
+// The main thread's queue of task continuations, real-time delays and polled conditions, run in
+// the frame's update phase after the routines. post() may be called from any thread.
+class TaskQueue {
+public:
+    explicit TaskQueue(Engine& engine) : engine_(engine) {}
+    ~TaskQueue();
+
+    // A coroutine to resume on the main thread; when the owner has gone by then, the coroutine
+    // frame is destroyed instead.
+    void post(std::coroutine_handle<> h, std::weak_ptr<const void> owner = {}, bool hasOwner = false);
+    void post(std::function<void()> fn); // thread-safe
+    void addTimer(double unscaledDue, std::function<void()> fn);
+    void addPoll(std::function<bool()> poll); // polled each frame until it returns true
+    void update();
+    std::size_t pendingCount() const;
+
+private:
+    struct Resume {
+        std::coroutine_handle<> handle;
+        std::weak_ptr<const void> owner;
+        bool hasOwner;
+    };
+    struct Timer {
+        double due;
+        std::function<void()> fn;
+    };
+
+    Engine& engine_;
+    std::vector<Resume> resumes_;
+    mutable std::mutex mutex_;
+    std::vector<std::function<void()>> posted_;
+    std::vector<Timer> timers_;
+    std::vector<std::function<bool()>> polls_;
+};
+
+} // namespace plat

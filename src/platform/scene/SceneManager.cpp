@@ -1,0 +1,87 @@
+#include "platform/scene/SceneManager.h"
+
+#include "platform/log/Log.h"
+#include "platform/scene/Engine.h"
+
+namespace plat {
+
+SceneManager::SceneManager(Engine& engine)
+    : engine_(engine), persistent_(std::make_unique<Scene>("DontDestroyOnLoad", 1)),
+      active_(std::make_unique<Scene>("Untitled", nextHandle_++)) {}
+
+void SceneManager::registerScene(const std::string& name, Builder builder) {
+    builders_[name] = std::move(builder);
+}
+
+Scene* SceneManager::sceneOf(int handle) {
+    if (persistent_->handle() == handle) {
+        return persistent_.get();
+    }
+    if (active_->handle() == handle) {
+        return active_.get();
+    }
+    return nullptr;
+}
+
+void SceneManager::loadScene(const std::string& name) {
+    if (!hasScene(name)) {
+        Log::error("SCENE", "scene '{}' is not in the build", name);
+        return;
+    }
+    pending_ = name;
+}
+
+std::shared_ptr<SceneLoad> SceneManager::loadSceneAsync(const std::string& name) {
+    auto load = std::make_shared<SceneLoad>();
+    load->name_ = name;
+    if (!hasScene(name)) {
+        Log::error("SCENE", "scene '{}' is not in the build", name);
+        load->failed_ = true;
+        load->done_ = true;
+        return load;
+    }
+    load->framesLeft_ = kBackgroundLoadFrames;
+    loads_.push_back(load);
+    return load;
+}
+
+void SceneManager::clearPending() {
+    pending_.clear();
+    loads_.clear();
+}
+
+void SceneManager::endOfFrame() {
+    // Background loads advance one step a frame and hold at 0.9 until allowed to activate.
+    std::shared_ptr<SceneLoad> activate;
+    for (auto& l : loads_) {
+        if (l->framesLeft_ > 0) {
+            --l->framesLeft_;
+            l->progress_ =
+                0.9f * static_cast<float>(kBackgroundLoadFrames - l->framesLeft_) / kBackgroundLoadFrames;
+        }
+        if (l->framesLeft_ == 0 && l->allowSceneActivation && !activate) {
+            activate = l;
+        }
+    }
+    if (activate) {
+        std::erase(loads_, activate);
+        activate->progress_ = 1.0f;
+        activate->done_ = true;
+        pending_ = activate->name_;
+    }
+    if (!pending_.empty()) {
+        std::string name = std::move(pending_);
+        pending_.clear();
+        switchTo(name);
+    }
+}
+
+void SceneManager::switchTo(const std::string& name) {
+    Log::info("SCENE", "loading '{}'", name);
+    engine_.destroyScene(*active_);
+    active_ = std::make_unique<Scene>(name, nextHandle_++);
+    Engine::Batch batch(engine_);
+    builders_.at(name)(engine_);
+}
+
+} // namespace plat

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/scene/Scene.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+class Engine;
+
+// A background scene load: progress in [0, 1]; with activation held it stops at 0.9 until
+// allowSceneActivation is set, then the scene switches at the end of a frame and isDone is true.
+class SceneLoad {
+public:
+    float progress() const { return progress_; }
+    bool isDone() const { return done_; }
+    bool allowSceneActivation = true;
+    bool failed() const { return failed_; }
+
+private:
+    friend class SceneManager;
+    std::string name_;
+    float progress_ = 0.0f;
+    bool done_ = false;
+    bool failed_ = false;
+    int framesLeft_ = 0;
+};
+
+// Scenes by name, built by registered builder functions inside an engine batch.
+class SceneManager {
+public:
+    using Builder = std::function<void(Engine&)>;
+    static constexpr int kBackgroundLoadFrames = 3;
+
+    explicit SceneManager(Engine& engine);
+
+    void registerScene(const std::string& name, Builder builder);
+    bool hasScene(const std::string& name) const { return builders_.count(name) != 0; }
+
+    // Single mode: at the end of the current (or, between frames, the next) frame the old scene
+    // (but objects kept across scenes) is destroyed and the new one built.
+    void loadScene(const std::string& name);
+    std::shared_ptr<SceneLoad> loadSceneAsync(const std::string& name);
+
+    Scene& activeScene() { return *active_; }
+    Scene& persistentScene() { return *persistent_; }
+    Scene* sceneOf(int handle);
+
+    // Called by the engine at the end of a frame.
+    void endOfFrame();
+    void clearPending();
+
+private:
+    void switchTo(const std::string& name);
+
+    Engine& engine_;
+    std::map<std::string, Builder> builders_;
+    std::unique_ptr<Scene> persistent_;
+    std::unique_ptr<Scene> active_;
+    std::vector<std::unique_ptr<Scene>> old_;
+    std::string pending_;
+    std::vector<std::shared_ptr<SceneLoad>> loads_;
+    int nextHandle_ = 2;
+};
+
+} // namespace plat

@@ -1,0 +1,60 @@
+#include "support/Harness.h"
+
+#include <random>
+#include <stdexcept>
+
+namespace test {
+
+TempDir::TempDir() {
+    std::random_device rd;
+    const auto base = std::filesystem::temp_directory_path();
+    for (int i = 0; i < 100; ++i) {
+        auto p = base / ("game-test-" + std::to_string(rd()));
+        if (std::filesystem::create_directory(p)) {
+            path_ = p;
+            return;
+        }
+    }
+    throw std::runtime_error("cannot make a temporary folder");
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+Harness::Harness(std::uint64_t seed) {
+    plat::EngineConfig cfg;
+    cfg.dataDir = data_.path();
+    cfg.assetsDir = GAME_ASSETS_DIR;
+    cfg.randomSeed = seed;
+    engine_ = std::make_unique<plat::Engine>(cfg);
+}
+
+Harness::~Harness() = default;
+
+void Harness::step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        engine_->step(kFrameTime);
+    }
+}
+
+void Harness::runFor(float seconds) {
+    const double end = engine_->time().time() + seconds - 1e-9;
+    int guard = 0;
+    while (engine_->time().time() < end && guard++ < 1000000) {
+        step();
+    }
+}
+
+bool Harness::runUntil(const std::function<bool()>& predicate, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (predicate()) {
+            return true;
+        }
+        step();
+    }
+    return predicate();
+}
+
+} // namespace test

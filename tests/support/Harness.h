@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/scene/Engine.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace test {
+
+// A temporary folder removed with the fixture.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Drives the real frame loop headless with a fixed frame time.
+class Harness {
+public:
+    static constexpr float kFrameTime = 1.0f / 60.0f;
+
+    explicit Harness(std::uint64_t seed = 1234);
+    ~Harness();
+
+    plat::Engine& engine() { return *engine_; }
+    const std::filesystem::path& dataDir() const { return data_.path(); }
+
+    void step(int frames = 1);
+    // Steps frames until the scaled clock has advanced by at least seconds.
+    void runFor(float seconds);
+    // Steps until the predicate holds; false when it still does not after maxFrames.
+    bool runUntil(const std::function<bool()>& predicate, int maxFrames = 60 * 60);
+
+private:
+    TempDir data_;
+    std::unique_ptr<plat::Engine> engine_;
+};
+
+} // namespace test
