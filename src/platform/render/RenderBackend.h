@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/render/Color.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <glm/glm.hpp>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace plat {
+
+using TextureId = std::uint32_t; // 0: none
+
+// One vertex in output pixels (origin top left, y down, as the window has them).
+struct Vertex {
+    glm::vec2 position;
+    Color color;
+    glm::vec2 uv{0.0f};
+};
+
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+};
+
+// What draws: the SDL window, or the null backend of headless runs that draws nothing and
+// counts every call.
+class RenderBackend {
+public:
+    virtual ~RenderBackend() = default;
+
+    virtual glm::ivec2 outputSize() const = 0;
+    virtual void beginFrame(Color clear) = 0;
+    virtual void drawTriangles(std::span<const Vertex> vertices, std::span<const int> indices,
+                               TextureId texture = 0) = 0;
+    // A left-to-right line of text with its top-left corner at position (pixels); for labels.
+    virtual void drawText(std::string_view utf8, glm::vec2 position, float pixelHeight, Color color) = 0;
+    virtual TextureId createTexture(int width, int height, std::span<const std::uint32_t> rgba) = 0;
+    virtual void destroyTexture(TextureId id) = 0;
+    virtual void setClip(std::optional<PixelRect> clip) = 0;
+    virtual void endFrame() = 0;
+    // Writes what the last frame showed as a PNG; false when this backend has no pixels.
+    virtual bool saveScreenshot(const std::filesystem::path& file) = 0;
+
+    struct Counters {
+        std::uint64_t frames = 0;
+        std::uint64_t triangleBatches = 0;
+        std::uint64_t texts = 0;
+    };
+    const Counters& counters() const { return counters_; }
+
+protected:
+    Counters counters_;
+};
+
+} // namespace plat

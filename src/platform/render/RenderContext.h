@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/render/Color.h"
+#include "platform/render/RenderBackend.h"
+
+#include <glm/glm.hpp>
+#include <span>
+#include <string_view>
+
+namespace plat {
+
+class Camera;
+
+// What a renderer draws with during the render phase. World passes take world points through the
+// camera; screen-space passes (interface canvases) take screen pixels, origin bottom left, y up.
+class RenderContext {
+public:
+    virtual ~RenderContext() = default;
+
+    virtual const Camera* camera() const = 0; // null in a screen-space pass
+    virtual glm::vec2 toScreen(glm::vec3 point) const = 0;
+    // Pixels per world unit (1 in a screen-space pass).
+    virtual float pixelsPerUnit() const = 0;
+
+    virtual void fillPolygon(std::span<const glm::vec3> convexPoints, Color color) = 0;
+    virtual void drawPolyline(std::span<const glm::vec3> points, bool closed, float startWidth,
+                              float endWidth, Color startColor, Color endColor) = 0;
+    // A texture on a quad given by its corners (bottom left, bottom right, top right, top left).
+    virtual void drawTexture(TextureId texture, std::span<const glm::vec3, 4> corners, Color tint,
+                             glm::vec4 uvRect = {0, 0, 1, 1}) = 0;
+    // A short line of text centred at a point, height in world units (pixels in screen space).
+    virtual void drawLabel(std::string_view utf8, glm::vec3 centre, float height, Color color) = 0;
+    // Rectangular masks: drawing is limited to the rectangle (screen pixels) until popped.
+    virtual void pushClip(glm::vec2 minScreen, glm::vec2 maxScreen) = 0;
+    virtual void popClip() = 0;
+
+    virtual RenderBackend& backend() = 0;
+};
+
+} // namespace plat
