@@ -32,6 +32,9 @@ public:
 
     virtual void draw(RenderContext& ctx) = 0;
     virtual Bounds bounds() const = 0;
+    // Screen-space renderers (interface canvases) draw after every world camera, in pixels, by
+    // sorting order.
+    virtual bool screenSpace() const { return false; }
 
 private:
     std::string sortingLayer_ = "Default";
