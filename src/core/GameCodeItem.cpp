@@ -1,0 +1,48 @@
+#include "core/GameCodeItem.h"
+
+#include "core/DataManager.h"
+#include "core/GameManager.h"
+#include "interaction/LocationCI.h"
+#include "ui/hud/UIGamePlay.h"
+#include "ui/narrative/LocalExtension.h"
+
+namespace game {
+
+std::string GameCodeItem::findClueText() const {
+    GameManager* hub = gm();
+    return hub ? LocalExtension::value(hub->gameTexts.codeItemUIText) : std::string{};
+}
+
+void GameCodeItem::initGame(Location* loadedLocation) {
+    Game::initGame(loadedLocation);
+    loc_ = dynamic_cast<LocationCI*>(loadedLocation);
+    if (LocationCI* ci = loc_.get()) {
+        plat::Handle<GameCodeItem> self(this);
+        ci->OnCICollected.add([self](CI_Collectable* item) {
+            if (GameCodeItem* g = self.get()) {
+                g->onCodeItemCollected(item);
+            }
+        });
+    }
+    ActivateLastItem();
+}
+
+void GameCodeItem::SaveItemFound(Findable*) {}
+
+void GameCodeItem::ActivateLastItem() {
+    if (Location* l = location()) {
+        l->activateLastElement();
+    }
+    if (GameManager* hub = gm(); hub && hub->uiGamePlay) {
+        hub->uiGamePlay->showLastItemHintPanel();
+    }
+    setLastElementActivated(true);
+}
+
+void GameCodeItem::onCodeItemCollected(CI_Collectable* codeItem) {
+    if (codeItem) {
+        DataManager::SaveBunkerCodeItemCollected(codeItem->index);
+    }
+}
+
+} // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/Game.h"
+
+namespace game {
+
+class CI_Collectable;
+class LocationCI;
+
+// The run of a code-item location: the goal is active from the start and the collected code item
+// is saved instead of found objects.
+class GameCodeItem : public Game {
+public:
+    std::string findClueText() const override;
+    void initGame(Location* loadedLocation) override;
+    void SaveItemFound(Findable* item) override;
+    void ActivateLastItem() override;
+    void onCodeItemCollected(CI_Collectable* codeItem);
+
+private:
+    plat::Handle<LocationCI> loc_;
+};
+
+} // namespace game

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "data/MapType.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/scene/Action.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
+#include "ui/narrative/LocationSpecificText.h"
+#include "ui/narrative/LocationTextsData.h"
+
+#include <glm/glm.hpp>
+#include <memory>
+
+namespace game {
+
+class AdsManager;
+class CollectHintFX;
+class Game;
+class GameCodeItem;
+class GamePrequel;
+class HintsController;
+class LoadingScreen;
+class Location;
+class LocPlayTimeTracker;
+class MapMenu;
+class MapXmas;
+class NoConnectionScreen;
+class UIGamePlay;
+
+// The main scene's hub: cameras, gameplay bar, maps, the three runs and the shared texts. Starts a
+// run with the right variant when a map hands it a loaded location, and reopens the map after it.
+class GameManager : public plat::Component {
+public:
+    static GameManager* shared() { return shared_; }
+
+    plat::Handle<plat::Camera> mainCamera;
+    plat::Handle<plat::Camera> UICamera;
+    plat::Handle<AdsManager> adsManager;
+    plat::Handle<UIGamePlay> uiGamePlay;
+    plat::Handle<HintsController> hintsController;
+    plat::Handle<MapMenu> mapMenu;
+    plat::Handle<MapXmas> mapXmas;
+    plat::Handle<Game> gameMain;
+    plat::Handle<GameCodeItem> gameCodeItem;
+    plat::Handle<GamePrequel> gamePrequel;
+    plat::Handle<plat::Component> loadingScreen;
+    plat::Handle<NoConnectionScreen> noConnectionScreen;
+    plat::Handle<CollectHintFX> collectHintFX;
+    GameTexts gameTexts;
+    LocationSpecificText locSpecTexts;
+    plat::Handle<plat::GameObject> topPoint;
+    plat::Handle<plat::GameObject> bottomPoint;
+    plat::Material collectEffectMaterial;
+    plat::Handle<plat::GameObject> collectEffect;
+    plat::Material lineMaterial;
+
+    Game* game() const { return game_.get(); }
+    LocPlayTimeTracker* locPlayTimeTracker() const { return locPlayTimeTracker_.get(); }
+    glm::vec3 camOriginPos() const { return camOriginPos_; }
+    float camOriginOrthoSize() const { return camOriginOrthoSize_; }
+    MapType currentMapTypeActive() const { return currentMapTypeActive_; }
+
+    GameManager();
+    ~GameManager() override;
+    int executionOrder() const override { return -100; } // the hub registers before the runs
+
+    void onCreated() override;
+    void onStarted() override;
+    void onDestroyed() override;
+    void onAppPaused(bool pauseStatus) override;
+
+    void StartGame(MapType mapType, Location* loadedLocation);
+    void OnLocationReady(Location* location);
+    void OnGameEnded(Location* location);
+    void OpenMap(MapType mapType, bool isFromPacksMenu);
+    void OpenXmasMap(plat::GameObject* liftOffScreen, bool isFromPacksMenu);
+    void backButtonClicked();
+
+private:
+    static inline GameManager* shared_ = nullptr;
+    plat::Handle<Game> game_;
+    std::unique_ptr<LocPlayTimeTracker> locPlayTimeTracker_;
+    plat::ListenerToken trackerAdsToken_ = 0;
+    plat::ListenerToken trackerLocToken_ = 0;
+    plat::Handle<Location> trackerLocation_;
+    glm::vec3 camOriginPos_{0.0f};
+    float camOriginOrthoSize_ = 5.0f;
+    MapType currentMapTypeActive_ = MapType::MapDefault;
+};
+
+} // namespace game

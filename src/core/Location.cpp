@@ -1,0 +1,172 @@
+#include "core/Location.h"
+
+#include "core/SoundManager.h"
+#include "interaction/Extensioner.h"
+#include "interaction/ItemInter.h"
+#include "interaction/ItemLastElementToFind.h"
+#include "platform/log/Log.h"
+#include "platform/scene/GameObject.h"
+#include "services/AnalyticsHelper.h"
+#include "ui/narrative/CharacterNarrative.h"
+#include "ui/narrative/CharacterNarrativeController.h"
+#include "ui/narrative/LocalExtension.h"
+#include "ui/narrative/NarrativeCloud.h"
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+namespace game {
+
+void Location::Init(const SFXData*, const LocationSpecificText* dialogs, INarrativesProvider* narrativesProvider) {
+    dialogTexts_ = dialogs;
+    narrativesProvider_ = narrativesProvider;
+    if (narrativesProvider) {
+        if (CharacterNarrative* window = narrativesProvider->GetCharacterNarrativeDialog()) {
+            window->skin = sheriffSkinInLocation;
+        }
+    }
+    plat::Log::line("RES__ LOC_INIT");
+    for (plat::Transform* t : Extensioner::GetChildren(transform())) {
+        plat::GameObject& go = t->gameObject();
+        if (auto* item = go.getComponent<ItemInter>()) {
+            item->Initialize(this);
+            item->onInitialized.invoke();
+        }
+        glm::vec3 s = t->localScale();
+        if (std::abs(s.z - 1.0f) > std::numeric_limits<float>::denorm_min()) {
+            s.z = 1.0f;
+            t->setLocalScale(s);
+        }
+    }
+    characterNarrativeSheriff_ = narrativesProvider ? narrativesProvider->GetCharacterNarrativeDialog() : nullptr;
+    if (auto* goal = lastElementToFindItem.get()) {
+        goal->SetTexts(dialogs);
+    }
+    setLocEndedCallback();
+}
+
+void Location::setLocEndedCallback() {
+    if (auto* goal = lastElementToFindItem.get()) {
+        plat::Handle<Location> self(this);
+        goal->lastActionCompletedCallback.add([self](bool isClueFound) {
+            if (Location* loc = self.get()) {
+                loc->locEndPoint(isClueFound);
+            }
+        });
+    }
+}
+
+void Location::activateLastElement() {
+    ItemLastElementToFind* goal = lastElementToFindItem.get();
+    if (goal) {
+        goal->activate();
+    }
+    OnClueActivated.invoke(this);
+    AnalyticsHelper::logClueActivated(locName(), goal ? goal->gameObject().name() : std::string{});
+}
+
+const HintData& Location::getHintData(int itemIndex) const {
+    return locTextsData.hintsData.at(static_cast<std::size_t>(itemIndex));
+}
+
+void Location::locStartPoint() {
+    PlayBgMusic();
+    plat::Handle<Location> self(this);
+    ShowInitialSheriffDialog(
+        [self] {
+            if (Location* loc = self.get(); loc && !loc->locStartedCallback.empty()) {
+                loc->locStartedCallback.invoke();
+            }
+        },
+        true);
+}
+
+void Location::PlayBgMusic() { SoundManager::shared().playBgMusic(GetBgMusicSound()); }
+
+void Location::locEndPoint(bool isClueFound) {
+    plat::Log::line("Last action completed called");
+    plat::Handle<Location> self(this);
+    ShowFinalSheriffDialog(
+        [self, isClueFound] {
+            SoundManager::shared().StopBgMusic();
+            if (Location* loc = self.get()) {
+                loc->locEndedCallback.invoke(loc, isClueFound);
+            }
+        },
+        true);
+    ItemLastElementToFind* goal = lastElementToFindItem.get();
+    AnalyticsHelper::logClueFound(locName(), goal ? goal->gameObject().name() : std::string{});
+}
+
+void Location::showSheriffLine(const plat::LocalizedString& text, std::function<void()> finished, bool isMonolog) {
+    CharacterNarrativeController* speech = CharacterNarrativeController::Instance();
+    if (!speech) {
+        plat::Log::warn("LOC__", "no speech window in the scene; the line is skipped");
+        if (finished) {
+            finished();
+        }
+        return;
+    }
+    const Narrative line = LocalExtension::ConvertToNarrative(text);
+    auto done = [finished] {
+        if (finished) {
+            finished();
+        }
+    };
+    if (isMonolog) {
+        speech->ShowMonolog(line, done);
+    } else {
+        speech->ShowDialog(line, true, done);
+    }
+}
+
+void Location::ShowInitialSheriffDialog(std::function<void()> dialogProcessFinished, bool isMonolog) {
+    showSheriffLine(locTextsData.sheriffSpeechAtStart, std::move(dialogProcessFinished), isMonolog);
+}
+
+void Location::ShowFinalSheriffDialog(std::function<void()> dialogProcessFinished, bool isMonolog) {
+    showSheriffLine(locTextsData.sheriffSpeechAtEnd, std::move(dialogProcessFinished), isMonolog);
+}
+
+plat::Routine Location::MakeConversation(NarrativeCloud* cloud, bool isSheriffSpeaksFirst,
+                                         std::vector<plat::LocalizedString> texts) {
+    co_await MakeConversation(cloud, isSheriffSpeaksFirst, nullptr, std::move(texts));
+}
+
+plat::Routine Location::MakeConversation(NarrativeCloud* cloud, bool isSheriffSpeaksFirst,
+                                         std::function<void()> OnFinished, std::vector<plat::LocalizedString> texts) {
+    plat::Handle<NarrativeCloud> cloudRef(cloud);
+    bool sheriffTurn = isSheriffSpeaksFirst;
+    for (const auto& text : texts) {
+        const Narrative line = LocalExtension::ConvertToNarrative(text);
+        if (sheriffTurn) {
+            if (auto* speech = CharacterNarrativeController::Instance()) {
+                co_await speech->ShowDialogWaitForClose(line, false, nullptr);
+            }
+        } else if (auto* c = cloudRef.get()) {
+            co_await c->ShowWaitForClose(line);
+        }
+        sheriffTurn = !sheriffTurn;
+    }
+    if (OnFinished) {
+        OnFinished();
+    }
+}
+
+void Location::ShowCurrentNarrative(const plat::LocalizedString& text, std::function<void()> onCompleted) {
+    CharacterNarrativeController* speech = CharacterNarrativeController::Instance();
+    if (!speech) {
+        if (onCompleted) {
+            onCompleted();
+        }
+        return;
+    }
+    speech->ShowDialog(LocalExtension::ConvertToNarrative(text), false, [onCompleted] {
+        if (onCompleted) {
+            onCompleted();
+        }
+    });
+}
+
+} // namespace game

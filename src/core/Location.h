@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core/INarrativesProvider.h"
+#include "core/LocationSounds.h"
+#include "core/SheriffSkin.h"
+#include "data/LocName.h"
+#include "data/Sound.h"
+#include "data/SoundsData.h"
+#include "platform/routine/Routine.h"
+#include "platform/scene/Action.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
+#include "ui/narrative/LocationTextsData.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace game {
+
+class CharacterNarrative;
+class Findable;
+class ItemLastElementToFind;
+class LocationSpecificText;
+class NarrativeCloud;
+
+// Base of every location: its texts, music, objects to find, goal item and the sheriff's clothing.
+// Binds every item below it, runs the sheriff's opening and closing lines, and reports start, goal
+// activation and end through callbacks.
+class Location : public plat::Component {
+public:
+    LocationTextsData locTextsData;
+    std::optional<SoundLocation> bgMusic;
+    std::vector<plat::Handle<Findable>> findables;
+    plat::Handle<ItemLastElementToFind> lastElementToFindItem;
+    SheriffSkin sheriffSkinInLocation = SheriffSkin::Default;
+
+    plat::Action<> locStartedCallback;
+    plat::Action<Location*> OnClueActivated;
+    plat::Action<Location*, bool> locEndedCallback;
+
+    INarrativesProvider* NarrativesProvider() const { return narrativesProvider_.get(); }
+    const LocationSpecificText* DialogTexts() const { return dialogTexts_; }
+    CharacterNarrative* CharacterNarrativeSheriff() const { return characterNarrativeSheriff_.get(); }
+    SheriffSkin sheriffSkin() const { return sheriffSkinInLocation; }
+
+    virtual LocName locName() const = 0;
+    virtual void Init(const SFXData* sfxData, const LocationSpecificText* dialogs,
+                      INarrativesProvider* narrativesProvider);
+    virtual void setLocEndedCallback();
+    virtual const SoundLocation* GetBgMusicSound() const { return bgMusic ? &*bgMusic : nullptr; }
+    virtual LocationSounds* GetSounds() const { return nullptr; }
+    virtual void locStartPoint();
+    virtual void PlayBgMusic();
+    virtual void ShowInitialSheriffDialog(std::function<void()> dialogProcessFinished, bool isMonolog);
+    virtual void ShowFinalSheriffDialog(std::function<void()> dialogProcessFinished, bool isMonolog);
+
+    template <class T>
+    T* GetLocationSounds() const {
+        return dynamic_cast<T*>(GetSounds());
+    }
+
+    void activateLastElement();
+    const HintData& getHintData(int itemIndex) const;
+    void locEndPoint(bool isClueFound);
+
+    plat::Routine MakeConversation(NarrativeCloud* cloud, bool isSheriffSpeaksFirst,
+                                   std::vector<plat::LocalizedString> texts);
+    plat::Routine MakeConversation(NarrativeCloud* cloud, bool isSheriffSpeaksFirst, std::function<void()> OnFinished,
+                                   std::vector<plat::LocalizedString> texts);
+    void ShowCurrentNarrative(const plat::LocalizedString& text, std::function<void()> onCompleted);
+
+private:
+    void showSheriffLine(const plat::LocalizedString& text, std::function<void()> finished, bool isMonolog);
+
+    plat::Handle<INarrativesProvider> narrativesProvider_;
+    const LocationSpecificText* dialogTexts_ = nullptr;
+    plat::Handle<CharacterNarrative> characterNarrativeSheriff_;
+};
+
+} // namespace game

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/scene/Action.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
+
+#include <string>
+
+namespace plat {
+class Transform;
+}
+
+namespace game {
+
+class UIItemIcon;
+
+// One of the objects to find in a location; its index is its bit in the stored mask and its slot
+// in the gameplay bar.
+class Findable : public plat::Component {
+public:
+    float finalFxScaleFactor = 1.0f;
+    std::string uiIcon; // sprite name of the bar icon
+    plat::Action<Findable*, bool> foundCallback; // (findable, first time)
+    plat::Action<> onInitialized;
+
+    int index() const { return index_; }
+    bool isFound() const { return isFound_; }
+    bool isCurrentlyFound() const { return isCurrentlyFound_; }
+    UIItemIcon* uiItemIcon() const { return uiItemIcon_.get(); }
+    plat::Transform* finalParent() const;
+
+    void init(int ind, bool isFound, plat::Transform* finalParent);
+    // Marks the object found (also when found before) and raises foundCallback.
+    void found();
+    void setUiIcon(UIItemIcon* icon);
+
+private:
+    int index_ = 0;
+    bool isFound_ = false;
+    bool isCurrentlyFound_ = false;
+    plat::Handle<UIItemIcon> uiItemIcon_;
+    plat::Handle<plat::GameObject> finalParent_;
+};
+
+} // namespace game

@@ -1,0 +1,234 @@
+#include "core/DataManager.h"
+#include "core/PlayerPrefs.h"
+#include "support/LocationRunFixture.h"
+
+namespace {
+
+using game::DataManager;
+using game::LocName;
+using game::MapType;
+using game::PlayerPrefs;
+
+class LocationRunTest : public test::LocationRunFixture {};
+
+TEST_F(LocationRunTest, FirstPlayFindsAllActivatesGoalOnceSavesAndSendsEventsInOrder) {
+    auto b = buildLocation();
+    start(b);
+    EXPECT_TRUE(b.location->gameObject().activeSelf());
+    EXPECT_EQ(bar->initCount, 1);
+    closeSpeech(); // the opening monologue
+    EXPECT_TRUE(gm->game()->IsLocationStarted());
+    EXPECT_EQ(bar->scrollCount, 1);
+
+    for (auto* f : b.findables) {
+        f->found();
+        EXPECT_EQ(PlayerPrefs::GetInt("location_state_Backyard"), gm->game()->locationState());
+    }
+    h.step();
+    EXPECT_EQ(b.goal->activations, 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("location_state_Backyard"), 7);
+    EXPECT_FALSE(DataManager::IsLocationCompleted(LocName::Backyard));
+
+    b.goal->finish(true);
+    closeSpeech(); // the closing monologue
+    EXPECT_TRUE(DataManager::IsLocationCompleted(LocName::Backyard));
+    EXPECT_FALSE(plat::Handle<plat::GameObject>(b.location->gameObject())); // released
+    EXPECT_TRUE(maps->shown);
+    EXPECT_FALSE(bar->gameObject().activeSelf());
+    EXPECT_EQ(logged({"ANALYTICS", "METR_", "LB__", "LOC__"}),
+              (std::vector<std::string>{"METR_ level_start Backyard", "ANALYTICS level_start Backyard",
+                                        "ANALYTICS item_found Backyard item0", "ANALYTICS item_found Backyard item1",
+                                        "LB__ Activate Item 1", "LB__ Activate Item 2",
+                                        "ANALYTICS clue_activated Backyard Goal", "ANALYTICS item_found Backyard item2",
+                                        "ANALYTICS clue_found Backyard Goal", "LOC__ locationEnded, loc: Backyard",
+                                        "METR_ level_finish Backyard", "ANALYTICS level_complete Backyard"}));
+}
+
+TEST_F(LocationRunTest, ResumedFirstPlayRestoresTheStoredMask) {
+    PlayerPrefs::SetInt("location_state_Backyard", 5); // findables 0 and 2
+    auto b = buildLocation(4);
+    start(b);
+    EXPECT_TRUE(b.findables[0]->isFound());
+    EXPECT_FALSE(b.findables[1]->isFound());
+    EXPECT_TRUE(b.findables[2]->isFound());
+    EXPECT_FALSE(b.findables[0]->isCurrentlyFound());
+    EXPECT_EQ(gm->game()->locationState(), 5);
+    EXPECT_EQ(gm->game()->showLastElementCondition(), 15);
+    closeSpeech();
+    EXPECT_EQ(bar->scrollCount, 1);
+    EXPECT_EQ(b.goal->activations, 0);
+}
+
+TEST_F(LocationRunTest, ResumedWithEverythingFoundActivatesTheGoalAfterTheOpeningLine) {
+    PlayerPrefs::SetInt("location_state_Backyard", 7);
+    auto b = buildLocation();
+    start(b);
+    h.step(5);
+    EXPECT_EQ(b.goal->activations, 0); // waits for the start
+    closeSpeech();
+    EXPECT_EQ(b.goal->activations, 1);
+    EXPECT_EQ(bar->lastItemShowCount, 1);
+    EXPECT_EQ(bar->scrollCount, 0); // nothing left to find
+}
+
+TEST_F(LocationRunTest, FindBeforeTheOpeningLineClosesActivatesOnlyAfterIt) {
+    auto b = buildLocation(1);
+    start(b);
+    b.findables[0]->found();
+    h.step(10);
+    EXPECT_EQ(b.goal->activations, 0);
+    closeSpeech();
+    EXPECT_EQ(b.goal->activations, 1);
+}
+
+TEST_F(LocationRunTest, ReplayCountsFromNothingSendsReplayEventsAndLeavesStoredKeys) {
+    PlayerPrefs::SetInt("location_state_Backyard", 7);
+    PlayerPrefs::SetInt("location_completed_Backyard", 1);
+    auto b = buildLocation();
+    start(b);
+    for (auto* f : b.findables) {
+        EXPECT_TRUE(f->isFound());
+    }
+    EXPECT_EQ(gm->game()->locationState(), 0);
+    closeSpeech();
+    b.findables[1]->found();
+    EXPECT_EQ(gm->game()->locationState(), 2);
+    b.findables[0]->found();
+    b.findables[2]->found();
+    h.step();
+    EXPECT_EQ(b.goal->activations, 1);
+    PlayerPrefs::SetInt("location_state_Backyard", 99); // a replay writes neither key
+    b.goal->finish(true);
+    closeSpeech();
+    EXPECT_EQ(PlayerPrefs::GetInt("location_state_Backyard"), 99);
+    EXPECT_TRUE(plat::Log::contains("ANALYTICS level_start_replay Backyard"));
+    EXPECT_TRUE(plat::Log::contains("ANALYTICS level_complete_replay Backyard"));
+}
+
+TEST_F(LocationRunTest, BackButtonReleasesWithoutCompletionAndKeepsFinds) {
+    auto b = buildLocation();
+    start(b);
+    closeSpeech();
+    b.findables[0]->found();
+    b.findables[1]->found();
+    plat::Handle<plat::GameObject> root(b.location->gameObject());
+    gm->backButtonClicked();
+    h.step();
+    EXPECT_FALSE(root);
+    EXPECT_EQ(PlayerPrefs::GetInt("location_state_Backyard"), 3);
+    EXPECT_FALSE(DataManager::IsLocationCompleted(LocName::Backyard));
+    EXPECT_FALSE(plat::Log::contains("ANALYTICS level_complete"));
+    EXPECT_TRUE(maps->shown);
+}
+
+TEST_F(LocationRunTest, GoalWithoutClueEndsWithoutCompletion) {
+    auto b = buildLocation(1);
+    start(b);
+    closeSpeech();
+    b.findables[0]->found();
+    h.step();
+    b.goal->finish(false);
+    closeSpeech();
+    EXPECT_FALSE(DataManager::IsLocationCompleted(LocName::Backyard));
+    EXPECT_EQ(PlayerPrefs::GetInt("location_state_Backyard"), 1);
+}
+
+TEST_F(LocationRunTest, ThirtyTwoFindablesGiveTheFullMask) {
+    auto b = buildLocation(32);
+    start(b);
+    EXPECT_EQ(gm->game()->showLastElementCondition(), -1);
+    closeSpeech();
+    for (auto* f : b.findables) {
+        f->found();
+    }
+    h.step();
+    EXPECT_EQ(PlayerPrefs::GetInt("location_state_Backyard"), -1);
+    EXPECT_EQ(b.goal->activations, 1);
+}
+
+TEST_F(LocationRunTest, BackButtonDuringTheGoalWaitLeavesNothingForTheNextRun) {
+    auto first = buildLocation(1);
+    start(first);
+    first.findables[0]->found(); // the goal waits for the opening line
+    gm->backButtonClicked();
+    h.step();
+    auto second = buildLocation(1, LocName::LivingRoom);
+    start(second);
+    closeSpeech();
+    h.step(3);
+    EXPECT_EQ(second.goal->activations, 0); // the first run's wait died with it
+}
+
+struct RunCase {
+    MapType map;
+    const char* run;
+};
+
+class StartGameChoiceTest : public test::LocationRunFixture, public ::testing::WithParamInterface<RunCase> {};
+
+TEST_P(StartGameChoiceTest, PicksTheRunByMapType) {
+    auto b = buildLocation();
+    gm->StartGame(GetParam().map, b.location);
+    const std::string run = GetParam().run;
+    game::Game* expected = run == "codeItem" ? static_cast<game::Game*>(gm->gameCodeItem.get())
+                           : run == "prequel" ? static_cast<game::Game*>(gm->gamePrequel.get())
+                                              : gm->gameMain.get();
+    EXPECT_EQ(gm->game(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StartGameChoiceTest,
+                         ::testing::Values(RunCase{MapType::MapCodeItem, "codeItem"},
+                                           RunCase{MapType::MapPartPrequel, "prequel"},
+                                           RunCase{MapType::MapPart_3, "main"}, RunCase{MapType::MapXmas, "main"},
+                                           RunCase{MapType::MapDefault, "main"}));
+
+struct OpenMapCase {
+    MapType asked;
+    bool huntRunning;
+    bool allCollected;
+    MapType opened;
+};
+
+class OpenMapTest : public test::LocationRunFixture, public ::testing::WithParamInterface<OpenMapCase> {};
+
+TEST_P(OpenMapTest, RemapsTheDefaultAndCodeItemMaps) {
+    const auto c = GetParam();
+    DataManager::SaveCodeItemInProgressFlag(c.huntRunning);
+    PlayerPrefs::SetInt("bunker_code_items_state", c.allCollected ? 31 : 3);
+    gm->OpenMap(c.asked, false);
+    EXPECT_EQ(maps->lastMap, c.opened);
+    EXPECT_EQ(gm->currentMapTypeActive(), c.opened);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OpenMapTest,
+    ::testing::Values(OpenMapCase{MapType::MapDefault, true, false, MapType::MapCodeItem},
+                      OpenMapCase{MapType::MapDefault, false, false, MapType::MapDefault},
+                      OpenMapCase{MapType::MapCodeItem, false, true, MapType::MapDefault},
+                      OpenMapCase{MapType::MapCodeItem, false, false, MapType::MapCodeItem},
+                      OpenMapCase{MapType::MapPart_3, true, false, MapType::MapPart_3},
+                      OpenMapCase{MapType::MapXmas, false, true, MapType::MapXmas}));
+
+TEST_F(LocationRunTest, StartGamePutsTheCameraBackWhereTheSceneStarted) {
+    h.step(); // the hub notes the camera's start
+    auto* cam = gm->mainCamera.get();
+    const glm::vec3 origin = cam->transform().position();
+    const float size = cam->orthographicSize();
+    cam->transform().setPosition({4, 3, origin.z});
+    cam->setOrthographicSize(2.0f);
+    auto b = buildLocation();
+    gm->StartGame(MapType::MapDefault, b.location);
+    EXPECT_EQ(cam->transform().position(), origin);
+    EXPECT_EQ(cam->orthographicSize(), size);
+}
+
+TEST_F(LocationRunTest, CodeItemRunActivatesTheGoalAtOnceAndUsesItsCaption) {
+    auto b = buildLocation(0, LocName::CI_Backyard);
+    gm->StartGame(MapType::MapCodeItem, b.location);
+    EXPECT_EQ(b.goal->activations, 1); // before the wait and the set-up
+    h.runFor(0.12f);
+    EXPECT_EQ(b.goal->activations, 2); // the stored mask equals the empty all-found mask
+    EXPECT_EQ(bar->clueText, gm->gameCodeItem->findClueText());
+}
+
+} // namespace
