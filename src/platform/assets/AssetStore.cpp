@@ -85,7 +85,8 @@ void AssetStore::configure(const nlohmann::json& config) {
                 if (v.is_number_integer() && v.get<std::int64_t>() >= 0) {
                     downloadSizes_[key] = v.get<std::int64_t>();
                 } else {
-                    Log::error(kTag, "settings: download size of '{}' is not a byte count: {}", key, v.dump());
+                    Log::error(kTag, "settings: download size of '{}' is not a byte count: {}", key,
+                               v.dump());
                 }
             }
         }
@@ -116,7 +117,8 @@ void AssetStore::scriptFailure(const std::string& key, std::string message) {
 }
 
 void AssetStore::scriptSizeQueryFailure(const std::string& key, std::string message) {
-    failingSizes_[key] = message.empty() ? "scripted size query failure of '" + key + "'" : std::move(message);
+    failingSizes_[key] =
+        message.empty() ? "scripted size query failure of '" + key + "'" : std::move(message);
 }
 
 void AssetStore::scriptLoadFrames(const std::string& key, int frames) {
@@ -205,7 +207,8 @@ void AssetStore::start(AssetOperation& op) {
     auto lf = loadFrames_.find(op.key());
     int frames = lf != loadFrames_.end() ? lf->second : localFrames_;
     if (const std::int64_t bytes = remainingBytes(op.key()); bytes > 0) {
-        frames += std::max(1, static_cast<int>(std::ceil(static_cast<double>(bytes) / kBytesPerMB * framesPerMB_)));
+        frames +=
+            std::max(1, static_cast<int>(std::ceil(static_cast<double>(bytes) / kBytesPerMB * framesPerMB_)));
     }
     op.framesTotal_ = frames;
 }
@@ -220,8 +223,9 @@ void AssetStore::advance(AssetOperation& op, Engine& engine) {
     if (!op.started_) {
         const bool known = isScene ? isSceneKey(op.key()) : prefabs_.count(op.key()) != 0;
         if (!known) {
-            failOp(op, hasKey(op.key()) ? "the key '" + op.key() + "' is not " + (isScene ? "a scene" : "an object asset")
-                                        : "the asset store has no key '" + op.key() + "'");
+            failOp(op, hasKey(op.key())
+                           ? "the key '" + op.key() + "' is not " + (isScene ? "a scene" : "an object asset")
+                           : "the asset store has no key '" + op.key() + "'");
             return;
         }
         start(op);
@@ -282,7 +286,8 @@ void AssetStore::finishInstance(AssetOperation& op, Engine& engine) {
         return;
     }
     if (root->transform().parent()) {
-        Log::warn(kTag, "the builder of '{}' gave a root with a parent; instances are made without one", op.key());
+        Log::warn(kTag, "the builder of '{}' gave a root with a parent; instances are made without one",
+                  op.key());
         root->transform().setParent(nullptr, true);
     }
     downloaded_.insert(op.key());
@@ -294,12 +299,13 @@ void AssetStore::finishInstance(AssetOperation& op, Engine& engine) {
 // ---- release
 
 std::size_t AssetStore::liveInstanceCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(made_.begin(), made_.end(), [](const Made& m) { return m.root && !m.root->isDestroyRequested(); }));
+    return static_cast<std::size_t>(std::count_if(
+        made_.begin(), made_.end(), [](const Made& m) { return m.root && !m.root->isDestroyRequested(); }));
 }
 
 bool AssetStore::release(GameObject& instance) {
-    auto it = std::find_if(made_.begin(), made_.end(), [&](const Made& m) { return m.root.get() == &instance; });
+    auto it =
+        std::find_if(made_.begin(), made_.end(), [&](const Made& m) { return m.root.get() == &instance; });
     if (it == made_.end()) {
         Log::warn(kTag, "release of '{}': not an instance made by the asset store", instance.name());
         return false;

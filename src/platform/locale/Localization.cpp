@@ -13,7 +13,8 @@ namespace {
 constexpr const char* kTag = "LOCALE";
 
 std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
 
@@ -32,7 +33,8 @@ Localization::Localization(Options options) : options_(std::move(options)) {
     selected_ = {options_.fallbackLocale, options_.fallbackLocale, options_.fallbackLocale};
 }
 
-Localization::Localization(std::filesystem::path folder) : Localization(Options{std::move(folder), {}, {}, {}}) {}
+Localization::Localization(std::filesystem::path folder)
+    : Localization(Options{std::move(folder), {}, {}, {}}) {}
 
 void Localization::setPersistence(std::function<std::string()> loadChoice,
                                   std::function<void(const std::string&)> storeChoice) {
@@ -114,7 +116,8 @@ void Localization::loadLocaleList() {
     const auto path = options_.folder / "locales.json";
     std::ifstream in(path);
     if (!in) {
-        Log::error(kTag, "no locale list at {}; only '{}' is offered", path.string(), options_.fallbackLocale);
+        Log::error(kTag, "no locale list at {}; only '{}' is offered", path.string(),
+                   options_.fallbackLocale);
     } else {
         try {
             const auto doc = nlohmann::json::parse(in);
@@ -134,14 +137,15 @@ void Localization::loadLocaleList() {
                 locales_.push_back(std::move(info));
             }
         } catch (const std::exception& e) {
-            Log::error(kTag, "the locale list {} is broken ({}); only '{}' is offered", path.string(), e.what(),
-                       options_.fallbackLocale);
+            Log::error(kTag, "the locale list {} is broken ({}); only '{}' is offered", path.string(),
+                       e.what(), options_.fallbackLocale);
             locales_.clear();
         }
     }
     if (!findLocale(options_.fallbackLocale)) {
         if (!locales_.empty()) {
-            Log::warn(kTag, "the fallback locale '{}' is not in the locale list; added", options_.fallbackLocale);
+            Log::warn(kTag, "the fallback locale '{}' is not in the locale list; added",
+                      options_.fallbackLocale);
         }
         locales_.push_back({options_.fallbackLocale, options_.fallbackLocale, options_.fallbackLocale});
     }
@@ -151,7 +155,8 @@ void Localization::loadLocaleList() {
 
 const LocaleInfo* Localization::findLocale(const std::string& code) const {
     const std::string n = normalised(code);
-    auto it = std::find_if(locales_.begin(), locales_.end(), [&](const LocaleInfo& l) { return normalised(l.code) == n; });
+    auto it = std::find_if(locales_.begin(), locales_.end(),
+                           [&](const LocaleInfo& l) { return normalised(l.code) == n; });
     return it == locales_.end() ? nullptr : &*it;
 }
 
@@ -210,7 +215,8 @@ Localization::Tables Localization::readTables(const std::string& code) {
         if (code == options_.fallbackLocale) {
             Log::error(kTag, "no string tables for the fallback locale at {}", path.string());
         } else {
-            Log::info(kTag, "no string tables for '{}'; its texts come from '{}'", code, options_.fallbackLocale);
+            Log::info(kTag, "no string tables for '{}'; its texts come from '{}'", code,
+                      options_.fallbackLocale);
         }
         return tables;
     }
@@ -231,8 +237,8 @@ Localization::Tables Localization::readTables(const std::string& code) {
             }
         }
     } catch (const std::exception& e) {
-        Log::error(kTag, "the string tables {} are broken ({}); texts of '{}' come from '{}'", path.string(), e.what(),
-                   code, options_.fallbackLocale);
+        Log::error(kTag, "the string tables {} are broken ({}); texts of '{}' come from '{}'", path.string(),
+                   e.what(), code, options_.fallbackLocale);
         tables.clear();
     }
     return tables;
@@ -266,7 +272,8 @@ bool Localization::logOnce(std::string key) {
 
 std::optional<std::string> Localization::getString(const std::string& table, const std::string& entry) {
     if (!initialized_) {
-        if (logOnce("\x1f" "uninitialised")) {
+        if (logOnce("\x1f"
+                    "uninitialised")) {
             Log::error(kTag, "'{}/{}' asked before the localisation was initialised", table, entry);
         }
         return std::nullopt;
@@ -281,7 +288,8 @@ std::optional<std::string> Localization::getString(const std::string& table, con
         if (text) {
             Log::warn(kTag, "'{}/{}' is missing in '{}'; using '{}'", table, entry, selected_.code, fallback);
         } else {
-            Log::error(kTag, "'{}/{}' is missing in '{}' and in the fallback '{}'", table, entry, selected_.code, fallback);
+            Log::error(kTag, "'{}/{}' is missing in '{}' and in the fallback '{}'", table, entry,
+                       selected_.code, fallback);
         }
     }
     return text;

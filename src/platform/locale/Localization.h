@@ -63,7 +63,8 @@ public:
     // The entry's text in the selected locale, else in the fallback locale, else nothing.
     std::optional<std::string> getString(const std::string& table, const std::string& entry);
 
-    void setPersistence(std::function<std::string()> loadChoice, std::function<void(const std::string&)> storeChoice);
+    void setPersistence(std::function<std::string()> loadChoice,
+                        std::function<void(const std::string&)> storeChoice);
     // "de-DE" from LC_ALL, LC_MESSAGES or LANG ("de_DE.UTF-8"); "" when unset or "C".
     static std::string systemLanguageFromEnvironment();
 

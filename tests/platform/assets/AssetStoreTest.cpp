@@ -1,5 +1,6 @@
-#include "platform/assets/AssetLoadError.h"
 #include "platform/assets/AssetStore.h"
+
+#include "platform/assets/AssetLoadError.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
@@ -83,7 +84,8 @@ TEST_F(AssetStoreTest, LocalInstanceRisesOverFramesAndIsBuiltWholeWithoutParent)
     EXPECT_EQ(store.liveInstanceCount(), 1u);
 }
 
-plat::Task<void> awaitInstance(std::shared_ptr<plat::AssetOperation> op, std::string* out, std::uint64_t* frame) {
+plat::Task<void> awaitInstance(std::shared_ptr<plat::AssetOperation> op, std::string* out,
+                               std::uint64_t* frame) {
     plat::Handle<plat::GameObject> root = co_await *op;
     *out = root ? root->name() : "empty";
     *frame = plat::Engine::current().time().frameCount();
@@ -195,7 +197,8 @@ TEST_F(AssetStoreTest, ReleaseToleratesRepeatsDestroyedAndForeignObjects) {
 }
 
 TEST_F(AssetStoreTest, ScriptedDownloadSizeSlowsTheFirstLoadOnly) {
-    store.configure(nlohmann::json::parse(R"({"downloadSizes": {"Chest": 2097152}, "downloadFramesPerMB": 10})"));
+    store.configure(
+        nlohmann::json::parse(R"({"downloadSizes": {"Chest": 2097152}, "downloadFramesPerMB": 10})"));
     auto size = store.getDownloadSizeAsync("Chest");
     EXPECT_FALSE(size.isDone()); // answered on a later frame
     h.step();
@@ -252,7 +255,8 @@ TEST_F(AssetStoreTest, ScriptedLoadFailuresEndAfterTheirFrames) {
     EXPECT_FALSE(chest->isDone());
     h.step(2);
     ASSERT_TRUE(chest->isDone());
-    EXPECT_EQ(messageOf(map->error()), "AssetLoadError:Map:download of 'Map' failed (failingKeys in settings)");
+    EXPECT_EQ(messageOf(map->error()),
+              "AssetLoadError:Map:download of 'Map' failed (failingKeys in settings)");
     EXPECT_EQ(messageOf(chest->error()), "AssetLoadError:Chest:scripted failure of 'Chest'");
     EXPECT_EQ(messageOf(broken->error()), "AssetLoadError:Broken:building 'Broken' threw: missing sprite");
     h.step();
@@ -276,9 +280,10 @@ TEST_F(AssetStoreTest, BadSettingsAreLoggedAndIgnored) {
     store.configure(nlohmann::json::parse(
         R"({"downloadSizes": {"Chest": "big", "Lid": -5}, "failingKeys": "Chest", "downloadFramesPerMB": -3,
             "localFrames": 2.5})"));
-    for (const char* fragment : {"download size of 'Chest' is not a byte count", "download size of 'Lid'",
-                                 "'failingKeys' must be a list", "'downloadFramesPerMB' must be a whole number",
-                                 "'localFrames' must be a whole number"}) {
+    for (const char* fragment :
+         {"download size of 'Chest' is not a byte count", "download size of 'Lid'",
+          "'failingKeys' must be a list", "'downloadFramesPerMB' must be a whole number",
+          "'localFrames' must be a whole number"}) {
         EXPECT_TRUE(plat::Log::contains(fragment)) << fragment;
     }
     store.configure(nlohmann::json::array());
