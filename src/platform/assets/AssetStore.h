@@ -43,6 +43,7 @@ public:
     // Catalogue. A builder runs inside an engine batch and returns the root it made (without a
     // parent), so hooks run once the whole tree exists.
     void registerPrefab(const std::string& key, PrefabBuilder builder);
+    // A scene key is handed to the scene manager under the same name when it is loaded.
     void registerScene(const std::string& key, SceneManager::Builder builder);
     bool hasKey(const std::string& key) const;
     bool isSceneKey(const std::string& key) const { return scenes_.count(key) != 0; }

@@ -197,13 +197,17 @@ TEST_F(AssetStoreTest, ReleaseToleratesRepeatsDestroyedAndForeignObjects) {
 }
 
 TEST_F(AssetStoreTest, ScriptedDownloadSizeSlowsTheFirstLoadOnly) {
+    store.registerPrefab("Local",
+                         [](plat::Engine& en) -> plat::GameObject& { return en.createObject("Local"); });
     store.configure(
         nlohmann::json::parse(R"({"downloadSizes": {"Chest": 2097152}, "downloadFramesPerMB": 10})"));
     auto size = store.getDownloadSizeAsync("Chest");
+    auto local = store.getDownloadSizeAsync("Local");
     EXPECT_FALSE(size.isDone()); // answered on a later frame
     h.step();
-    ASSERT_TRUE(size.isDone());
+    ASSERT_TRUE(size.isDone() && local.isDone());
     EXPECT_EQ(size.result(), 2 * kMB);
+    EXPECT_EQ(local.result(), 0);
 
     auto op = store.instantiateAsync("Chest");
     const auto seen = runToEnd(*op);
