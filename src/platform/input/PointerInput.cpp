@@ -100,12 +100,12 @@ void PointerInput::updateWorldPoint() {
 }
 
 Collider2D* PointerInput::hitTest() const {
-    Camera* cam = Camera::main();
     auto* world = engine_->findSystem<PhysicsWorld>();
-    if (!cam || !world) {
+    if (!world) {
         return nullptr;
     }
-    return world->pick(world_, cam->cullingMask(), hitsTriggers_);
+    const Camera* cam = Camera::main();
+    return world->pick(world_, cam ? cam->cullingMask() : PhysicsWorld::kAllLayers, hitsTriggers_);
 }
 
 void PointerInput::send(GameObject& go, void (Component::*hook)()) {
