@@ -230,6 +230,7 @@ void PhysicsWorld::integrate(float dt) {
             b->velocity_ += (gravity_ * b->gravityScale_ + b->force_ / b->mass_) * dt;
             b->force_ = glm::vec2(0.0f);
         }
+        b->stepVelocity_ = b->velocity_;
         if (b->velocity_ != glm::vec2(0.0f) && dt > 0.0f) {
             moveBy(*b, b->velocity_ * dt);
         }
@@ -326,7 +327,12 @@ void PhysicsWorld::findPairs(std::vector<Pair>& out) {
 }
 
 void PhysicsWorld::deliver(const std::vector<Pair>& entered, const std::vector<Pair>& exited) {
-    auto toSide = [](Collider2D& self, Collider2D& other, const Pair& p, bool enter, bool selfIsA) {
+    // A body's velocity as it came into the step, before contacts stopped it.
+    auto approachVelocity = [](const Collider2D& c) {
+        const Rigidbody2D* b = c.attachedRigidbody();
+        return b ? b->stepVelocity_ : glm::vec2(0.0f);
+    };
+    auto toSide = [&](Collider2D& self, Collider2D& other, const Pair& p, bool enter, bool selfIsA) {
         const std::vector<std::shared_ptr<Component>> comps = self.gameObject().components();
         Collision2D col;
         if (!p.trigger) {
@@ -338,9 +344,7 @@ void PhysicsWorld::deliver(const std::vector<Pair>& entered, const std::vector<P
             if (enter) {
                 col.points = p.points;
             }
-            const glm::vec2 vs = self.attachedRigidbody() ? self.attachedRigidbody()->velocity() : glm::vec2(0.0f);
-            const glm::vec2 vo = other.attachedRigidbody() ? other.attachedRigidbody()->velocity() : glm::vec2(0.0f);
-            col.relativeVelocity = vs - vo;
+            col.relativeVelocity = approachVelocity(self) - approachVelocity(other);
         }
         for (const auto& comp : comps) {
             if (!comp->isActiveAndEnabled() || comp->isDestroyRequested()) {

@@ -53,6 +53,7 @@ private:
     float mass_ = 1.0f;
     glm::vec2 velocity_{0.0f};
     glm::vec2 force_{0.0f};
+    glm::vec2 stepVelocity_{0.0f}; // before this step's push-out, for the contact hooks
 
     PhysicsWorld* world_ = nullptr;
     std::size_t index_ = 0;
