@@ -91,8 +91,20 @@ void PointerInput::beginFrame() {
     state_.delta = state_.position - before;
 }
 
+Camera* PointerInput::camera() const {
+    Camera* cam = camera_.get();
+    if (!cam || !cam->isActiveAndEnabled()) {
+        cam = Camera::main();
+        camera_ = cam;
+    }
+    return cam;
+}
+
 void PointerInput::updateWorldPoint() {
-    if (Camera* cam = Camera::main()) {
+    if (state_.pressedThisFrame) {
+        camera_.reset();
+    }
+    if (Camera* cam = camera()) {
         world_ = glm::vec2(cam->screenToWorldPoint(glm::vec3(state_.position, 0.0f)));
     } else {
         world_ = state_.position;
@@ -104,7 +116,7 @@ Collider2D* PointerInput::hitTest() const {
     if (!world) {
         return nullptr;
     }
-    const Camera* cam = Camera::main();
+    const Camera* cam = camera();
     return world->pick(world_, cam ? cam->cullingMask() : PhysicsWorld::kAllLayers, hitsTriggers_);
 }
 

@@ -13,6 +13,7 @@
 
 namespace plat {
 
+class Camera;
 class Collider2D;
 class Engine;
 
@@ -21,7 +22,8 @@ class Engine;
 // phase) they become this frame's state; in the Input phase the pointer hooks run:
 // - a press asks the interface handler first; over the interface it never reaches the scene;
 // - otherwise onPointerDown goes to the components of the object whose collider is hit (see
-//   PhysicsWorld::pick, through the main camera and its culling mask);
+//   PhysicsWorld::pick, through the main camera and its culling mask; screen points are world
+//   points when there is no camera);
 // - onPointerDrag goes to that object every later frame while held, even if its collider was
 //   disabled since, and onPointerUp in the frame of the release, wherever it happens.
 // A press and a release reported before one frame are spread over two frames.
@@ -67,6 +69,7 @@ private:
     void beginFrame();
     void deliver();
     void updateWorldPoint();
+    Camera* camera() const;
     bool accept(glm::vec2 screen, const char* what) const;
     static void send(GameObject& go, void (Component::*hook)());
 
@@ -78,6 +81,9 @@ private:
     bool hitsTriggers_ = true;
     std::function<bool(const PointerState&)> interfaceHandler_;
     Handle<GameObject> pressed_;
+    // The main camera, looked up again at each press and when it goes away: the lookup walks
+    // the scene.
+    mutable Handle<Camera> camera_;
     bool pressActive_ = false; // a press is held, whether or not it hit the scene
     Keyboard keyboard_;
     Accelerometer accelerometer_;

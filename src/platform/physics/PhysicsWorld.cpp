@@ -238,44 +238,56 @@ void PhysicsWorld::integrate(float dt) {
 }
 
 void PhysicsWorld::resolve() {
+    // Solid colliders with their shapes read once; only shapes of dynamic bodies change below.
+    solids_.clear();
+    bool anyDynamic = false;
+    for (Collider2D* c : colliders_) {
+        if (c->isTrigger() || (c->body_ && !c->body_->simulated())) {
+            continue;
+        }
+        const bool dynamic = movesByPushOut(c->body_);
+        anyDynamic = anyDynamic || dynamic;
+        solids_.push_back({c, &c->geometry(), dynamic});
+    }
+    if (!anyDynamic) {
+        return;
+    }
     for (int iter = 0; iter < kResolveIterations; ++iter) {
-        for (Rigidbody2D* b : bodies_) {
-            if (!movesByPushOut(b)) {
+        for (const Solid& d : solids_) {
+            if (!d.dynamic) {
                 continue;
             }
-            for (std::size_t ci = 0; ci < colliders_.size(); ++ci) {
-                Collider2D* c = colliders_[ci];
-                if (c->body_ != b || c->isTrigger()) {
+            Collider2D* c = d.collider;
+            Rigidbody2D* b = c->body_;
+            const ColliderGeometry* gc = &c->geometry();
+            for (const Solid& o : solids_) {
+                if (o.collider == c || o.collider->body_ == b || &o.collider->gameObject() == &c->gameObject()) {
                     continue;
                 }
-                for (Collider2D* o : colliders_) {
-                    if (o == c || o->isTrigger() || o->body_ == b || &o->gameObject() == &c->gameObject() ||
-                        (o->body_ && !o->body_->simulated())) {
-                        continue;
-                    }
-                    ColliderGeometry::Contact k;
-                    if (!c->geometry().contact(o->geometry(), k) || k.separation > 0.0f) {
-                        continue;
-                    }
-                    Rigidbody2D* other = movesByPushOut(o->body_) ? o->body_ : nullptr;
-                    const float depth = std::max(0.0f, -(k.separation + kSlop));
-                    if (depth > 0.0f) {
-                        const float share = other ? 0.5f : 1.0f;
-                        moveBy(*b, -k.normal * depth * share);
-                        if (other) {
-                            moveBy(*other, k.normal * depth * share);
-                        }
-                    }
-                    // Motion into the surface stops, so a body comes to rest on what holds it.
-                    const float vn = glm::dot(b->velocity_, k.normal);
-                    if (vn > 0.0f) {
-                        b->velocity_ -= vn * k.normal;
-                    }
+                const ColliderGeometry& go = o.dynamic ? o.collider->geometry() : *o.geometry;
+                ColliderGeometry::Contact k;
+                if (!gc->aabbOverlaps(go) || !gc->contact(go, k) || k.separation > 0.0f) {
+                    continue;
+                }
+                Rigidbody2D* other = o.dynamic ? o.collider->body_ : nullptr;
+                const float depth = std::max(0.0f, -(k.separation + kSlop));
+                if (depth > 0.0f) {
+                    const float share = other ? 0.5f : 1.0f;
+                    moveBy(*b, -k.normal * depth * share);
                     if (other) {
-                        const float vo = glm::dot(other->velocity_, -k.normal);
-                        if (vo > 0.0f) {
-                            other->velocity_ += vo * k.normal;
-                        }
+                        moveBy(*other, k.normal * depth * share);
+                    }
+                    gc = &c->geometry();
+                }
+                // Motion into the surface stops, so a body comes to rest on what holds it.
+                const float vn = glm::dot(b->velocity_, k.normal);
+                if (vn > 0.0f) {
+                    b->velocity_ -= vn * k.normal;
+                }
+                if (other) {
+                    const float vo = glm::dot(other->velocity_, -k.normal);
+                    if (vo > 0.0f) {
+                        other->velocity_ += vo * k.normal;
                     }
                 }
             }
@@ -284,23 +296,28 @@ void PhysicsWorld::resolve() {
 }
 
 void PhysicsWorld::findPairs(std::vector<Pair>& out) {
+    // Nothing moves from here on: read every shape and membership once.
+    scan_.clear();
     for (Collider2D* c : colliders_) {
-        if ((c->body_ && !c->body_->simulated()) || !participates(*c)) {
+        const bool off = c->body_ && !c->body_->simulated();
+        scan_.push_back({c, off ? nullptr : &c->geometry(), !off && participates(*c)});
+    }
+    for (const Scan& sc : scan_) {
+        if (!sc.participates) {
             continue;
         }
-        const ColliderGeometry& gc = c->geometry();
-        for (Collider2D* o : colliders_) {
-            if (o == c || &o->gameObject() == &c->gameObject() || (c->body_ && o->body_ == c->body_) ||
-                (o->body_ && !o->body_->simulated())) {
+        Collider2D* c = sc.collider;
+        const ColliderGeometry& gc = *sc.geometry;
+        for (const Scan& so : scan_) {
+            Collider2D* o = so.collider;
+            if (!so.geometry || o == c || !gc.aabbOverlaps(*so.geometry) || &o->gameObject() == &c->gameObject() ||
+                (c->body_ && o->body_ == c->body_)) {
                 continue;
             }
-            const ColliderGeometry& go = o->geometry();
-            if (!gc.aabbOverlaps(go)) {
-                continue;
-            }
-            if (o->serial_ < c->serial_ && participates(*o)) {
+            if (so.participates && o->serial_ < c->serial_) {
                 continue; // found from o's side
             }
+            const ColliderGeometry& go = *so.geometry;
             Pair p;
             const bool cFirst = c->serial_ < o->serial_;
             p.a = cFirst ? c->serial_ : o->serial_;

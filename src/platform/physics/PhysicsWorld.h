@@ -12,6 +12,7 @@ namespace plat {
 class Collider2D;
 class Engine;
 class Rigidbody2D;
+struct ColliderGeometry;
 
 // The collider world (Physics phase). Each step, after the clocks advanced: bodies move
 // (gravity, forces, velocity), dynamic bodies are pushed out of solid colliders, then the pairs
@@ -79,6 +80,17 @@ private:
         bool operator<(const Pair& o) const { return a != o.a ? a < o.a : b < o.b; }
     };
 
+    struct Solid {
+        Collider2D* collider;
+        const ColliderGeometry* geometry;
+        bool dynamic;
+    };
+    struct Scan {
+        Collider2D* collider;
+        const ColliderGeometry* geometry; // null: takes part in nothing
+        bool participates;
+    };
+
     void integrate(float dt);
     void resolve();
     void findPairs(std::vector<Pair>& out);
@@ -94,6 +106,8 @@ private:
     std::vector<Collider2D*> colliders_;
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Pair> pairs_; // sorted
+    std::vector<Solid> solids_; // scratch of resolve()
+    std::vector<Scan> scan_;    // scratch of findPairs()
 };
 
 } // namespace plat
