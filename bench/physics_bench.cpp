@@ -21,7 +21,8 @@ void BM_StepWith200CollidersAnd3Bodies(benchmark::State& state) {
     std::vector<plat::GameObject*> movers;
     for (int i = 0; i < 196; ++i) {
         plat::GameObject& go = engine.createObject("Obstacle" + std::to_string(i));
-        go.transform().setPosition({static_cast<float>(i % 28) * 1.3f - 18.0f, 1.5f + static_cast<float>(i / 28), 0});
+        go.transform().setPosition(
+            {static_cast<float>(i % 28) * 1.3f - 18.0f, 1.5f + static_cast<float>(i / 28), 0});
         auto& c = go.addComponent<plat::BoxCollider2D>();
         c.setSize({0.8f, 0.4f});
         c.setIsTrigger(i % 4 == 0);

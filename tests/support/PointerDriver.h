@@ -34,7 +34,9 @@ public:
     void tapObject(std::string_view objectName) { tap(centreOf(objectName)); }
     // Press at from, frames moves evenly to to, release at to.
     void drag(glm::vec2 from, glm::vec2 to, int frames);
-    void dragObject(std::string_view objectName, glm::vec2 to, int frames) { drag(centreOf(objectName), to, frames); }
+    void dragObject(std::string_view objectName, glm::vec2 to, int frames) {
+        drag(centreOf(objectName), to, frames);
+    }
     // Press at the first point, framesPerSegment moves along each segment, release at the last.
     void dragPath(const std::vector<glm::vec2>& path, int framesPerSegment);
     // Press, keep still for seconds of scaled time, release.

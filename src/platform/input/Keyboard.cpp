@@ -7,7 +7,8 @@ namespace plat {
 
 std::string Keyboard::normalise(std::string_view key) {
     std::string s(key);
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
 

@@ -36,8 +36,8 @@ bool collide(const b2Shape& a, const b2Shape& b, b2Manifold& m) {
     const bool bCircle = b.m_type == b2Shape::e_circle;
     bool flipped = false;
     if (aCircle && bCircle) {
-        b2CollideCircles(&m, static_cast<const b2CircleShape*>(&a), xf,
-                         static_cast<const b2CircleShape*>(&b), xf);
+        b2CollideCircles(&m, static_cast<const b2CircleShape*>(&a), xf, static_cast<const b2CircleShape*>(&b),
+                         xf);
     } else if (!aCircle && bCircle) {
         b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(&a), xf,
                                   static_cast<const b2CircleShape*>(&b), xf);
@@ -141,7 +141,8 @@ bool ColliderGeometry::containsPoint(glm::vec2 p) const {
     const b2Vec2 q(p.x, p.y);
     const b2Transform xf = identity();
     if (isCircle) {
-        return circle.TestPoint(xf, q) || b2DistanceSquared(q, circle.m_p) <= circle.m_radius * circle.m_radius;
+        return circle.TestPoint(xf, q) ||
+               b2DistanceSquared(q, circle.m_p) <= circle.m_radius * circle.m_radius;
     }
     for (const b2PolygonShape& s : polygons) {
         // TestPoint is strict; a point on the edge counts as inside for the pointer.

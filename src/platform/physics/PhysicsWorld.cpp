@@ -39,7 +39,8 @@ void moveBy(Rigidbody2D& b, glm::vec2 d) {
 }
 
 void sortBySerial(std::vector<Collider2D*>& v) {
-    std::sort(v.begin(), v.end(), [](const Collider2D* a, const Collider2D* b) { return a->serial() < b->serial(); });
+    std::sort(v.begin(), v.end(),
+              [](const Collider2D* a, const Collider2D* b) { return a->serial() < b->serial(); });
 }
 
 // Draw order of a collider's object: its renderer's sorting layer, then order in layer.
@@ -261,7 +262,8 @@ void PhysicsWorld::resolve() {
             Rigidbody2D* b = c->body_;
             const ColliderGeometry* gc = &c->geometry();
             for (const Solid& o : solids_) {
-                if (o.collider == c || o.collider->body_ == b || &o.collider->gameObject() == &c->gameObject()) {
+                if (o.collider == c || o.collider->body_ == b ||
+                    &o.collider->gameObject() == &c->gameObject()) {
                     continue;
                 }
                 const ColliderGeometry& go = o.dynamic ? o.collider->geometry() : *o.geometry;
@@ -310,8 +312,8 @@ void PhysicsWorld::findPairs(std::vector<Pair>& out) {
         const ColliderGeometry& gc = *sc.geometry;
         for (const Scan& so : scan_) {
             Collider2D* o = so.collider;
-            if (!so.geometry || o == c || !gc.aabbOverlaps(*so.geometry) || &o->gameObject() == &c->gameObject() ||
-                (c->body_ && o->body_ == c->body_)) {
+            if (!so.geometry || o == c || !gc.aabbOverlaps(*so.geometry) ||
+                &o->gameObject() == &c->gameObject() || (c->body_ && o->body_ == c->body_)) {
                 continue;
             }
             if (so.participates && o->serial_ < c->serial_) {
@@ -395,7 +397,8 @@ void PhysicsWorld::deliver(const std::vector<Pair>& entered, const std::vector<P
 
 // ---- queries
 
-std::vector<Collider2D*> PhysicsWorld::overlapPoint(glm::vec2 point, std::uint32_t mask, bool triggers) const {
+std::vector<Collider2D*> PhysicsWorld::overlapPoint(glm::vec2 point, std::uint32_t mask,
+                                                    bool triggers) const {
     std::vector<Collider2D*> out;
     for (Collider2D* c : colliders_) {
         if (wanted(*c, mask, triggers) && c->geometry().containsPoint(point)) {
@@ -406,10 +409,10 @@ std::vector<Collider2D*> PhysicsWorld::overlapPoint(glm::vec2 point, std::uint32
     return out;
 }
 
-std::vector<Collider2D*> PhysicsWorld::overlapBox(glm::vec2 centre, glm::vec2 size, float angle, std::uint32_t mask,
-                                                  bool triggers) const {
-    if (!std::isfinite(centre.x) || !std::isfinite(centre.y) || !std::isfinite(size.x) || !std::isfinite(size.y) ||
-        !std::isfinite(angle)) {
+std::vector<Collider2D*> PhysicsWorld::overlapBox(glm::vec2 centre, glm::vec2 size, float angle,
+                                                  std::uint32_t mask, bool triggers) const {
+    if (!std::isfinite(centre.x) || !std::isfinite(centre.y) || !std::isfinite(size.x) ||
+        !std::isfinite(size.y) || !std::isfinite(angle)) {
         Log::warn("PHYSICS", "overlapBox with a NaN or infinite argument turned away");
         return {};
     }

@@ -105,7 +105,7 @@ private:
     std::uint64_t nextSerial_ = 1;
     std::vector<Collider2D*> colliders_;
     std::vector<Rigidbody2D*> bodies_;
-    std::vector<Pair> pairs_; // sorted
+    std::vector<Pair> pairs_;   // sorted
     std::vector<Solid> solids_; // scratch of resolve()
     std::vector<Scan> scan_;    // scratch of findPairs()
 };

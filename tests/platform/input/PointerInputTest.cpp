@@ -1,4 +1,5 @@
 #include "platform/input/PointerInput.h"
+
 #include "platform/log/Log.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -9,6 +10,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -63,6 +65,10 @@ struct HitCase {
     const char* expected;                         // "" for no hit
 };
 
+void PrintTo(const HitCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class HitTable : public PointerInputTest, public ::testing::WithParamInterface<HitCase> {};
 
 TEST_P(HitTable, PressGoesToTheExpectedObject) {
@@ -85,62 +91,86 @@ TEST_P(HitTable, PressGoesToTheExpectedObject) {
 INSTANTIATE_TEST_SUITE_P(
     Picking, HitTable,
     ::testing::Values(
-        HitCase{"nearer z wins", BUILD{ t.item("Far", {0, 0, 1}); t.item("Near", {0.5f, 0, -1}); t.item("Mid", {0, 0, 0}); }, "Near"},
-        HitCase{"nearer z beats a higher sorting layer",
-                BUILD{ PointerInputTest::sprite(t.item("Top", {0, 0, 0}), "VeryTop", 50); PointerInputTest::sprite(t.item("Near", {0, 0, -0.5f}), "Default", 0); },
-                "Near"},
-        HitCase{"same z: higher sorting layer",
-                BUILD{ PointerInputTest::sprite(t.item("Top", {0, 0, 0}), "VeryTop", 0); PointerInputTest::sprite(t.item("Low", {0, 0, 0}), "Default", 99); },
-                "Top"},
-        HitCase{"same layer: higher order",
-                BUILD{ PointerInputTest::sprite(t.item("A", {0, 0, 0}), "Default", 3); PointerInputTest::sprite(t.item("B", {0, 0, 0}), "Default", 1); }, "A"},
-        HitCase{"a tie goes to the later created", BUILD{ t.item("First", {0, 0, 0}); t.item("Second", {0, 0, 0}); }, "Second"},
-        HitCase{"disabled collider is never hit",
-                BUILD{ t.item("Back", {0, 0, 1}); t.item("Front", {0, 0, 0}).getComponent<plat::Collider2D>()->setEnabled(false); },
-                "Back"},
-        HitCase{"inactive object is never hit",
-                BUILD{ t.item("Back", {0, 0, 1}); t.item("Front", {0, 0, 0}).setActive(false); }, "Back"},
-        HitCase{"inactive parent hides the child's collider",
-                BUILD{
-                    t.item("Back", {0, 0, 1});
-                    GameObject& parent = t.h.engine().createObject("Parent");
-                    t.item("Child", {0, 0, 0}).transform().setParent(&parent.transform());
-                    parent.setActive(false);
-                },
-                "Back"},
-        HitCase{"triggers are hit", BUILD{ t.item("Back", {0, 0, 1}); t.item("Trigger", {0, 0, 0}).getComponent<plat::Collider2D>()->setIsTrigger(true); }, "Trigger"},
-        HitCase{"triggers skipped when turned off",
-                BUILD{
-                    t.driver.input().setHitsTriggers(false);
-                    t.item("Back", {0, 0, 1});
-                    t.item("Trigger", {0, 0, 0}).getComponent<plat::Collider2D>()->setIsTrigger(true);
-                },
-                "Back"},
-        HitCase{"layer outside the camera's culling mask",
-                BUILD{
-                    t.item("Back", {0, 0, 1});
-                    t.item("Hidden", {0, 0, 0}).setLayer(5);
-                    plat::Camera::main()->setCullingMask(~(1u << 5));
-                },
-                "Back"},
-        HitCase{"nothing under the point", BUILD{ t.item("Aside", {5, 0, 0}); }, ""},
-        HitCase{"circle collider",
-                BUILD{
-                    GameObject& c = t.h.engine().createObject("Circle");
-                    c.transform().setPosition({0.6f, 0.6f, 0});
-                    c.addComponent<plat::CircleCollider2D>().setRadius(1.0f);
-                    c.addComponent<Recorder>(&t.log);
-                    t.item("Corner", {1.6f, 1.6f, -1});  // nearer, but its box ends at (0.6, 0.6)
-                },
-                "Circle"}),
+        HitCase{"nearer z wins", BUILD{ t.item("Far", {0, 0, 1}); t.item("Near", {0.5f, 0, -1}); t.item("Mid", {0, 0, 0});
+} // namespace
+, "Near"
+}
+, HitCase{"nearer z beats a higher sorting layer",
+          BUILD{PointerInputTest::sprite(t.item("Top", {0, 0, 0}), "VeryTop", 50);
+PointerInputTest::sprite(t.item("Near", {0, 0, -0.5f}), "Default", 0);
+}
+, "Near"
+}
+, HitCase{"same z: higher sorting layer",
+          BUILD{PointerInputTest::sprite(t.item("Top", {0, 0, 0}), "VeryTop", 0);
+PointerInputTest::sprite(t.item("Low", {0, 0, 0}), "Default", 99);
+}
+, "Top"
+}
+, HitCase{"same layer: higher order", BUILD{PointerInputTest::sprite(t.item("A", {0, 0, 0}), "Default", 3);
+PointerInputTest::sprite(t.item("B", {0, 0, 0}), "Default", 1);
+}
+, "A"
+}
+, HitCase{"a tie goes to the later created", BUILD{t.item("First", {0, 0, 0});
+t.item("Second", {0, 0, 0});
+}
+, "Second"
+}
+, HitCase{"disabled collider is never hit", BUILD{t.item("Back", {0, 0, 1});
+t.item("Front", {0, 0, 0}).getComponent<plat::Collider2D>()->setEnabled(false);
+}
+, "Back"
+}
+, HitCase{"inactive object is never hit", BUILD{t.item("Back", {0, 0, 1});
+t.item("Front", {0, 0, 0}).setActive(false);
+}
+, "Back"
+}
+, HitCase{"inactive parent hides the child's collider", BUILD{t.item("Back", {0, 0, 1});
+GameObject& parent = t.h.engine().createObject("Parent");
+t.item("Child", {0, 0, 0}).transform().setParent(&parent.transform());
+parent.setActive(false);
+}
+, "Back"
+}
+, HitCase{"triggers are hit", BUILD{t.item("Back", {0, 0, 1});
+t.item("Trigger", {0, 0, 0}).getComponent<plat::Collider2D>()->setIsTrigger(true);
+}
+, "Trigger"
+}
+, HitCase{"triggers skipped when turned off", BUILD{t.driver.input().setHitsTriggers(false);
+t.item("Back", {0, 0, 1});
+t.item("Trigger", {0, 0, 0}).getComponent<plat::Collider2D>()->setIsTrigger(true);
+}
+, "Back"
+}
+, HitCase{"layer outside the camera's culling mask", BUILD{t.item("Back", {0, 0, 1});
+t.item("Hidden", {0, 0, 0}).setLayer(5);
+plat::Camera::main()->setCullingMask(~(1u << 5));
+}
+, "Back"
+}
+, HitCase{"nothing under the point", BUILD{t.item("Aside", {5, 0, 0});
+}
+, ""
+}
+, HitCase{"circle collider", BUILD{GameObject& c = t.h.engine().createObject("Circle");
+c.transform().setPosition({0.6f, 0.6f, 0});
+c.addComponent<plat::CircleCollider2D>().setRadius(1.0f);
+c.addComponent<Recorder>(&t.log);
+t.item("Corner", {1.6f, 1.6f, -1}); // nearer, but its box ends at (0.6, 0.6)
+}
+, "Circle"
+}),
     [](const ::testing::TestParamInfo<HitCase>& info) {
-        std::string n = info.param.what;
-        for (char& ch : n) {
-            if (!std::isalnum(static_cast<unsigned char>(ch))) {
-                ch = '_';
-            }
+    std::string n = info.param.what;
+    for (char& ch : n) {
+        if (!std::isalnum(static_cast<unsigned char>(ch))) {
+            ch = '_';
         }
-        return n;
+    }
+    return n;
     });
 
 #undef BUILD

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -17,6 +18,10 @@ struct ShapeCase {
     std::function<void(GameObject&)> build; // object at the origin
     std::vector<glm::vec2> inside, outside;
 };
+
+void PrintTo(const ShapeCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class ShapeTable : public ::testing::TestWithParam<ShapeCase> {};
 
@@ -37,59 +42,61 @@ TEST_P(ShapeTable, PointsInsideAndOutside) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, ShapeTable,
-    ::testing::Values(
-        ShapeCase{"box", [](GameObject& g) { g.addComponent<plat::BoxCollider2D>().setSize({2, 1}); },
-                  {{0, 0}, {0.99f, 0.49f}, {1, 0.5f}},
-                  {{1.01f, 0}, {0, 0.51f}}},
-        ShapeCase{"box rotated 45 degrees",
-                  [](GameObject& g) {
-                      g.addComponent<plat::BoxCollider2D>();
-                      g.transform().setEulerAngles({0, 0, 45});
-                  },
-                  {{0.65f, 0}, {0, -0.65f}},
-                  {{0.45f, 0.45f}, {0.75f, 0}}},
-        ShapeCase{"box with offset and parent scale",
-                  [](GameObject& g) {
-                      GameObject& parent = g.engine().createObject("Parent");
-                      parent.transform().setLocalScale({2, 3, 1});
-                      parent.transform().setPosition({1, 0, 0});
-                      g.transform().setParent(&parent.transform(), false);
-                      g.addComponent<plat::BoxCollider2D>().setOffset({1, 0});
-                  },
-                  {{3, 0}, {3.9f, 1.4f}, {2.1f, -1.4f}},
-                  {{1.9f, 0}, {3, 1.6f}}},
-        ShapeCase{"box flattened to zero width is never hit",
-                  [](GameObject& g) {
-                      g.addComponent<plat::BoxCollider2D>();
-                      g.transform().setLocalScale({0, 1, 1});
-                  },
-                  {},
-                  {{0, 0}}},
-        ShapeCase{"circle grows with the larger scale",
-                  [](GameObject& g) {
-                      g.addComponent<plat::CircleCollider2D>().setRadius(1);
-                      g.transform().setLocalScale({1, 2, 1});
-                  },
-                  {{1.9f, 0}, {0, -1.9f}},
-                  {{1.5f, 1.5f}, {2.1f, 0}}},
-        ShapeCase{"concave L polygon",
-                  [](GameObject& g) {
-                      g.addComponent<plat::PolygonCollider2D>().setPoints(
-                          {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}});
-                  },
-                  {{0.5f, 0.5f}, {1.5f, 0.5f}, {0.5f, 1.5f}},
-                  {{1.5f, 1.5f}, {-0.1f, 0.5f}}},
-        ShapeCase{"clockwise convex polygon with many points",
-                  [](GameObject& g) {
-                      std::vector<glm::vec2> pts;
-                      for (int i = 0; i < 20; ++i) {
-                          const float a = -static_cast<float>(i) * 2.0f * 3.14159265f / 20.0f;
-                          pts.emplace_back(std::cos(a), std::sin(a));
-                      }
-                      g.addComponent<plat::PolygonCollider2D>().setPoints(pts);
-                  },
-                  {{0, 0}, {0.9f, 0}, {-0.6f, 0.6f}, {0, -0.9f}},
-                  {{1.01f, 0}, {0.75f, 0.75f}}}),
+    ::testing::Values(ShapeCase{"box",
+                                [](GameObject& g) {
+                                    g.addComponent<plat::BoxCollider2D>().setSize({2, 1});
+                                },
+                                {{0, 0}, {0.99f, 0.49f}, {1, 0.5f}},
+                                {{1.01f, 0}, {0, 0.51f}}},
+                      ShapeCase{"box rotated 45 degrees",
+                                [](GameObject& g) {
+                                    g.addComponent<plat::BoxCollider2D>();
+                                    g.transform().setEulerAngles({0, 0, 45});
+                                },
+                                {{0.65f, 0}, {0, -0.65f}},
+                                {{0.45f, 0.45f}, {0.75f, 0}}},
+                      ShapeCase{"box with offset and parent scale",
+                                [](GameObject& g) {
+                                    GameObject& parent = g.engine().createObject("Parent");
+                                    parent.transform().setLocalScale({2, 3, 1});
+                                    parent.transform().setPosition({1, 0, 0});
+                                    g.transform().setParent(&parent.transform(), false);
+                                    g.addComponent<plat::BoxCollider2D>().setOffset({1, 0});
+                                },
+                                {{3, 0}, {3.9f, 1.4f}, {2.1f, -1.4f}},
+                                {{1.9f, 0}, {3, 1.6f}}},
+                      ShapeCase{"box flattened to zero width is never hit",
+                                [](GameObject& g) {
+                                    g.addComponent<plat::BoxCollider2D>();
+                                    g.transform().setLocalScale({0, 1, 1});
+                                },
+                                {},
+                                {{0, 0}}},
+                      ShapeCase{"circle grows with the larger scale",
+                                [](GameObject& g) {
+                                    g.addComponent<plat::CircleCollider2D>().setRadius(1);
+                                    g.transform().setLocalScale({1, 2, 1});
+                                },
+                                {{1.9f, 0}, {0, -1.9f}},
+                                {{1.5f, 1.5f}, {2.1f, 0}}},
+                      ShapeCase{"concave L polygon",
+                                [](GameObject& g) {
+                                    g.addComponent<plat::PolygonCollider2D>().setPoints(
+                                        {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}});
+                                },
+                                {{0.5f, 0.5f}, {1.5f, 0.5f}, {0.5f, 1.5f}},
+                                {{1.5f, 1.5f}, {-0.1f, 0.5f}}},
+                      ShapeCase{"clockwise convex polygon with many points",
+                                [](GameObject& g) {
+                                    std::vector<glm::vec2> pts;
+                                    for (int i = 0; i < 20; ++i) {
+                                        const float a = -static_cast<float>(i) * 2.0f * 3.14159265f / 20.0f;
+                                        pts.emplace_back(std::cos(a), std::sin(a));
+                                    }
+                                    g.addComponent<plat::PolygonCollider2D>().setPoints(pts);
+                                },
+                                {{0, 0}, {0.9f, 0}, {-0.6f, 0.6f}, {0, -0.9f}},
+                                {{1.01f, 0}, {0.75f, 0.75f}}}),
     [](const ::testing::TestParamInfo<ShapeCase>& info) {
         std::string n = info.param.what;
         for (char& ch : n) {

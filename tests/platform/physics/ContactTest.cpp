@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,10 @@ struct EndCase {
     Log expected;
 };
 
+void PrintTo(const EndCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class PairEnds : public ContactTest, public ::testing::WithParamInterface<EndCase> {};
 
 TEST_P(PairEnds, ExitRules) {
@@ -119,16 +124,22 @@ TEST_P(PairEnds, ExitRules) {
 
 INSTANTIATE_TEST_SUITE_P(
     Contacts, PairEnds,
-    ::testing::Values(
-        EndCase{"collider disabled: both sides hear it",
-                [](GameObject&, GameObject& o, test::Harness&) { o.getComponent<plat::Collider2D>()->setEnabled(false); },
-                {"Zone>trigger->Other", "Other>trigger->Zone"}},
-        EndCase{"object deactivated: only the active side hears it",
-                [](GameObject&, GameObject& o, test::Harness&) { o.setActive(false); }, {"Zone>trigger->Other"}},
-        EndCase{"object destroyed: nobody hears it",
-                [](GameObject&, GameObject& o, test::Harness& h) { h.engine().destroy(o); }, {}},
-        EndCase{"moved apart", [](GameObject&, GameObject& o, test::Harness&) { o.transform().setPosition({5, 0, 0}); },
-                {"Zone>trigger->Other", "Other>trigger->Zone"}}),
+    ::testing::Values(EndCase{"collider disabled: both sides hear it",
+                              [](GameObject&, GameObject& o, test::Harness&) {
+                                  o.getComponent<plat::Collider2D>()->setEnabled(false);
+                              },
+                              {"Zone>trigger->Other", "Other>trigger->Zone"}},
+                      EndCase{"object deactivated: only the active side hears it",
+                              [](GameObject&, GameObject& o, test::Harness&) { o.setActive(false); },
+                              {"Zone>trigger->Other"}},
+                      EndCase{"object destroyed: nobody hears it",
+                              [](GameObject&, GameObject& o, test::Harness& h) { h.engine().destroy(o); },
+                              {}},
+                      EndCase{"moved apart",
+                              [](GameObject&, GameObject& o, test::Harness&) {
+                                  o.transform().setPosition({5, 0, 0});
+                              },
+                              {"Zone>trigger->Other", "Other>trigger->Zone"}}),
     [](const ::testing::TestParamInfo<EndCase>& info) {
         std::string n = info.param.what;
         for (char& ch : n) {
