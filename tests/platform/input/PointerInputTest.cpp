@@ -277,6 +277,23 @@ TEST_F(PointerInputTest, StateAndWorldPointFollowTheCamera) {
     EXPECT_TRUE(in.state().releasedThisFrame);
 }
 
+TEST_F(PointerInputTest, AnotherMainCameraTakesOverAtThePress) {
+    plat::Camera* first = plat::Camera::main();
+    driver.press({0, 0});
+    driver.release();
+    GameObject& cam = h.engine().createObject("Second");
+    cam.transform().setPosition({10, 0, -10});
+    cam.addComponent<plat::Camera>().setMain(true);
+    first->setEnabled(false);
+    driver.input().pointerPressed({640, 360});
+    h.step();
+    EXPECT_NEAR(driver.input().worldPoint().x, 10.0f, 1e-4f);
+    // While held, the camera's own movement is followed frame by frame.
+    cam.transform().setPosition({12, 0, -10});
+    h.step();
+    EXPECT_NEAR(driver.input().worldPoint().x, 12.0f, 1e-4f);
+}
+
 TEST_F(PointerInputTest, ObjectDestroyedWhileHeldGetsNoMoreHooks) {
     GameObject& a = item("A", {0, 0, 0});
     h.step();

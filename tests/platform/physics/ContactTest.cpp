@@ -325,3 +325,59 @@ TEST_F(ContactTest, QueriesFilterByLayerAndTriggers) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ContactTest, SolidPairsMovedByCodeEnterAndExit) {
+    GameObject& a = box("A", {-2, 0}, {1, 1});
+    GameObject& b = box("B", {2, 0}, {1, 1});
+    h.step();
+    a.transform().setPosition({-0.4f, 0, 0});
+    b.transform().setPosition({0.4f, 0, 0});
+    h.step();
+    EXPECT_EQ(take(), (Log{"A>collision+>B", "B>collision+>A"}));
+    EXPECT_NEAR(a.getComponent<Contacts>()->last.normal.x, -1.0f, 1e-5f); // from B towards A
+    EXPECT_NEAR(b.getComponent<Contacts>()->last.normal.x, 1.0f, 1e-5f);
+    EXPECT_EQ(a.transform().position().x, -0.4f); // no body: nobody is pushed
+    b.transform().setPosition({3, 0, 0});
+    h.step();
+    EXPECT_EQ(take(), (Log{"A>collision->B", "B>collision->A"}));
+}
+
+TEST_F(ContactTest, DynamicBodiesStackAndRest) {
+    box("Floor", {0, 0}, {10, 1}, false, false);
+    GameObject& low = box("Low", {0, 1.2f}, {1, 1}, false, false);
+    GameObject& high = box("High", {0.2f, 2.6f}, {1, 1}, false, false);
+    body(low, BodyType2D::Dynamic);
+    body(high, BodyType2D::Dynamic);
+    h.runFor(3.0f);
+    EXPECT_NEAR(low.transform().position().y, 1.0f, 0.02f);
+    EXPECT_NEAR(high.transform().position().y, 2.0f, 0.03f);
+    EXPECT_NEAR(high.transform().position().x, 0.2f, 1e-3f);
+}
+
+// Contact hooks run in the physics phase, before pointer hooks and before onFrame.
+struct Order : plat::Component, plat::PhysicsListener {
+    explicit Order(std::vector<std::string>* log) : log_(log) {}
+    void onTriggerEnter2D(plat::Collider2D&) override { log_->push_back("trigger"); }
+    void onFrame() override {
+        if (!log_->empty() && log_->back() != "frame") {
+            log_->push_back("frame");
+        }
+    }
+    std::vector<std::string>* log_;
+};
+
+TEST_F(ContactTest, ContactHooksRunBeforeTheFrame) {
+    GameObject& a = h.engine().createObject("A");
+    a.addComponent<plat::BoxCollider2D>().setIsTrigger(true);
+    a.addComponent<Order>(&log);
+    a.transform().setPosition({5, 0, 0});
+    box("B", {0, 0}, {1, 1}, false, false);
+    h.step();
+    a.transform().setPosition({0, 0, 0});
+    h.step();
+    EXPECT_EQ(log, (Log{"trigger", "frame"}));
+}
+
+} // namespace
