@@ -26,7 +26,8 @@ class Engine;
 //   points when there is no camera);
 // - onPointerDrag goes to that object every later frame while held, even if its collider was
 //   disabled since, and onPointerUp in the frame of the release, wherever it happens.
-// A press and a release reported before one frame are spread over two frames.
+// Hooks reach the enabled components of an active object. A press and a release reported before
+// one frame are spread over two frames.
 class PointerInput : public EngineSystem, public InputFeed {
 public:
     explicit PointerInput(Engine& engine);
