@@ -424,10 +424,25 @@ std::shared_ptr<Tween> makePath(Transform* tr, bool local, std::vector<glm::vec3
     };
     parts.apply = [tr, local, st](CustomTween& self, float t, int loop) {
         const Path& path = *st->path;
-        if (loop != st->lastLoop && self.loopType() != LoopType::Yoyo) {
-            st->lastFraction = -1.0f; // a restart: the waypoints come again from the start
+        // Every waypoint crossed between two fractions, in the order crossed.
+        auto sweep = [&](float from, float to) {
+            const std::size_t n = path.waypointCount();
+            for (std::size_t k = 0; k < n; ++k) {
+                const std::size_t i = to >= from ? k : n - 1 - k;
+                const float w = path.waypointFraction(i);
+                if (to >= from ? (from < w && w <= to) : (to <= w && w < from)) {
+                    self.fireWaypoint(static_cast<int>(i));
+                }
+            }
+        };
+        if (loop != st->lastLoop) {
+            // Finish the pass that ended: its last waypoint is reached even between frames.
+            const bool yoyo = self.loopType() == LoopType::Yoyo;
+            const float passEnd = yoyo && st->lastLoop % 2 == 1 ? 0.0f : 1.0f;
+            sweep(st->lastFraction, passEnd);
+            st->lastFraction = yoyo ? passEnd : -1.0f;
+            st->lastLoop = loop;
         }
-        st->lastLoop = loop;
         const glm::vec3 p = path.pointAt(t);
         if (local) {
             tr->setLocalPosition(p);
@@ -436,21 +451,7 @@ std::shared_ptr<Tween> makePath(Transform* tr, bool local, std::vector<glm::vec3
         }
         const float last = st->lastFraction;
         st->lastFraction = t;
-        if (t >= last) {
-            for (std::size_t i = 0; i < path.waypointCount(); ++i) {
-                const float w = path.waypointFraction(i);
-                if (last < w && w <= t) {
-                    self.fireWaypoint(static_cast<int>(i));
-                }
-            }
-        } else {
-            for (std::size_t i = path.waypointCount(); i-- > 0;) {
-                const float w = path.waypointFraction(i);
-                if (t <= w && w < last) {
-                    self.fireWaypoint(static_cast<int>(i));
-                }
-            }
-        }
+        sweep(last, t);
     };
     parts.distance = [st] { return st->path ? static_cast<double>(st->path->length()) : 0.0; };
     return std::make_shared<CustomTween>(std::move(parts), duration);
