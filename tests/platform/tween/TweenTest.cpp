@@ -473,8 +473,10 @@ TEST_F(TweenTest, NonFiniteSettingsAreTurnedAwayAndKeepTheOldOnes) {
     EXPECT_TRUE(plat::Log::contains("turned away"));
     h.step(14);
     EXPECT_FLOAT_EQ(x(go), 0.0f); // still in the 0.25 s delay
-    h.step(30);
-    EXPECT_FLOAT_EQ(x(go), 1.0f); // linear kept, one loop kept
+    h.step(16); // 0.25 s after the delay
+    EXPECT_NEAR(x(go), 0.5f, 1e-3f); // linear kept
+    h.step(15);
+    EXPECT_FLOAT_EQ(x(go), 1.0f); // one loop kept
     EXPECT_FALSE(t.isActive());
 }
 
