@@ -55,8 +55,8 @@ float AnimationCurve::evaluate(float time) const {
     if (time >= keys_.back().time) {
         return keys_.back().value;
     }
-    auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
-                                 [](float t, const Key& k) { return t < k.time; });
+    auto next =
+        std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Key& k) { return t < k.time; });
     const Key& a = *(next - 1);
     const Key& b = *next;
     const float dt = b.time - a.time;

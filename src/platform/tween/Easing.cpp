@@ -46,8 +46,9 @@ float elasticIn(float t, float a, float p) {
 } // namespace
 
 float Easing::evaluate(Ease ease, float t) {
-    return evaluate(ease, t, ease >= Ease::InElastic && ease <= Ease::InOutElastic ? kDefaultAmplitude
-                                                                                     : kDefaultOvershoot,
+    return evaluate(ease, t,
+                    ease >= Ease::InElastic && ease <= Ease::InOutElastic ? kDefaultAmplitude
+                                                                          : kDefaultOvershoot,
                     kDefaultPeriod);
 }
 
@@ -132,19 +133,19 @@ float Easing::evaluate(Ease ease, float t, float k, float period) {
     case Ease::OutBounce:
         return outBounce(t);
     case Ease::InOutBounce:
-        return t < 0.5f ? (1.0f - outBounce(1.0f - 2.0f * t)) / 2.0f : (1.0f + outBounce(2.0f * t - 1.0f)) / 2.0f;
+        return t < 0.5f ? (1.0f - outBounce(1.0f - 2.0f * t)) / 2.0f
+                        : (1.0f + outBounce(2.0f * t - 1.0f)) / 2.0f;
     }
     return t;
 }
 
 std::string_view Easing::name(Ease ease) {
     static constexpr std::string_view names[] = {
-        "Linear",     "InSine",      "OutSine",      "InOutSine",  "InQuad",     "OutQuad",
-        "InOutQuad",  "InCubic",     "OutCubic",     "InOutCubic", "InQuart",    "OutQuart",
-        "InOutQuart", "InQuint",     "OutQuint",     "InOutQuint", "InExpo",     "OutExpo",
-        "InOutExpo",  "InCirc",      "OutCirc",      "InOutCirc",  "InBack",     "OutBack",
-        "InOutBack",  "InElastic",   "OutElastic",   "InOutElastic", "InBounce", "OutBounce",
-        "InOutBounce",
+        "Linear",    "InSine",     "OutSine",     "InOutSine", "InQuad",    "OutQuad",    "InOutQuad",
+        "InCubic",   "OutCubic",   "InOutCubic",  "InQuart",   "OutQuart",  "InOutQuart", "InQuint",
+        "OutQuint",  "InOutQuint", "InExpo",      "OutExpo",   "InOutExpo", "InCirc",     "OutCirc",
+        "InOutCirc", "InBack",     "OutBack",     "InOutBack", "InElastic", "OutElastic", "InOutElastic",
+        "InBounce",  "OutBounce",  "InOutBounce",
     };
     const auto i = static_cast<std::size_t>(ease);
     return i < std::size(names) ? names[i] : "?";

@@ -68,7 +68,8 @@ glm::vec3 Path::segmentPoint(std::size_t s, float u) const {
 
 float Path::waypointFraction(std::size_t i) const {
     if (length_ <= 0.0f) {
-        return waypoints_.size() > 1 ? static_cast<float>(i) / static_cast<float>(waypoints_.size() - 1) : 0.0f;
+        return waypoints_.size() > 1 ? static_cast<float>(i) / static_cast<float>(waypoints_.size() - 1)
+                                     : 0.0f;
     }
     const std::size_t idx = std::min(i * samples_, distance_.size() - 1);
     return distance_[idx] / length_;

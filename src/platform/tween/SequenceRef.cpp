@@ -4,7 +4,8 @@
 
 namespace plat {
 
-SequenceRef::SequenceRef(std::weak_ptr<Sequence> seq) : TweenRef(std::weak_ptr<Tween>(seq)), seq_(std::move(seq)) {}
+SequenceRef::SequenceRef(std::weak_ptr<Sequence> seq)
+    : TweenRef(std::weak_ptr<Tween>(seq)), seq_(std::move(seq)) {}
 
 std::shared_ptr<Sequence> SequenceRef::sequence() const {
     return live() ? seq_.lock() : nullptr;

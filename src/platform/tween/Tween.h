@@ -111,7 +111,7 @@ private:
     Sequence* parent_ = nullptr;
     std::weak_ptr<const void> target_;
     const void* targetKey_ = nullptr;
-    const GameObject* targetObject_ = nullptr;       // to see a destroy requested this frame
+    const GameObject* targetObject_ = nullptr; // to see a destroy requested this frame
     const Component* targetComponent_ = nullptr;
     bool hasTarget_ = false;
     std::uint64_t birthFrame_ = 0;

@@ -134,8 +134,8 @@ void TweenManager::signal(const std::shared_ptr<RoutineState>& state) {
 TweenRef TweenManager::move(GameObject& target, glm::vec3 end, float duration) {
     Transform* tr = &target.transform();
     return value<glm::vec3>(
-        target, [tr] { return tr->position(); }, [tr](const glm::vec3& v) { tr->setPosition(v); }, end, duration,
-        "move");
+        target, [tr] { return tr->position(); }, [tr](const glm::vec3& v) { tr->setPosition(v); }, end,
+        duration, "move");
 }
 
 TweenRef TweenManager::moveLocal(GameObject& target, glm::vec3 end, float duration) {
@@ -268,8 +268,8 @@ std::shared_ptr<Tween> makePunch(Transform* tr, Channel ch, glm::vec3 punch, flo
     return std::make_shared<CustomTween>(std::move(parts), duration);
 }
 
-std::shared_ptr<Tween> makeShake(Engine& engine, Transform* tr, Channel ch, float duration, glm::vec3 strength,
-                                 int vibrato, float randomness, bool fadeOut) {
+std::shared_ptr<Tween> makeShake(Engine& engine, Transform* tr, Channel ch, float duration,
+                                 glm::vec3 strength, int vibrato, float randomness, bool fadeOut) {
     struct State {
         glm::vec3 start{0.0f};
         std::vector<glm::vec3> knots; // offsets, first and last zero
@@ -317,15 +317,18 @@ bool punchInputOk(glm::vec3 v, float elasticity) {
 
 TweenRef TweenManager::punchPosition(GameObject& target, glm::vec3 punch, float duration, int vibrato,
                                      float elasticity) {
-    if (!punchInputOk(punch, elasticity) || !validDuration(duration, "punch") || !validTarget(target, "punch")) {
+    if (!punchInputOk(punch, elasticity) || !validDuration(duration, "punch") ||
+        !validTarget(target, "punch")) {
         return {};
     }
-    return add(makePunch(&target.transform(), Channel::Position, punch, duration, vibrato, elasticity), &target);
+    return add(makePunch(&target.transform(), Channel::Position, punch, duration, vibrato, elasticity),
+               &target);
 }
 
 TweenRef TweenManager::punchScale(GameObject& target, glm::vec3 punch, float duration, int vibrato,
                                   float elasticity) {
-    if (!punchInputOk(punch, elasticity) || !validDuration(duration, "punch") || !validTarget(target, "punch")) {
+    if (!punchInputOk(punch, elasticity) || !validDuration(duration, "punch") ||
+        !validTarget(target, "punch")) {
         return {};
     }
     return add(makePunch(&target.transform(), Channel::Scale, punch, duration, vibrato, elasticity), &target);
@@ -333,39 +336,44 @@ TweenRef TweenManager::punchScale(GameObject& target, glm::vec3 punch, float dur
 
 TweenRef TweenManager::punchRotation(GameObject& target, glm::vec3 punch, float duration, int vibrato,
                                      float elasticity) {
-    if (!punchInputOk(punch, elasticity) || !validDuration(duration, "punch") || !validTarget(target, "punch")) {
+    if (!punchInputOk(punch, elasticity) || !validDuration(duration, "punch") ||
+        !validTarget(target, "punch")) {
         return {};
     }
-    return add(makePunch(&target.transform(), Channel::Rotation, punch, duration, vibrato, elasticity), &target);
+    return add(makePunch(&target.transform(), Channel::Rotation, punch, duration, vibrato, elasticity),
+               &target);
 }
 
 TweenRef TweenManager::shakePosition(GameObject& target, float duration, glm::vec3 strength, int vibrato,
                                      float randomness, bool fadeOut) {
-    if (!punchInputOk(strength, randomness) || !validDuration(duration, "shake") || !validTarget(target, "shake")) {
+    if (!punchInputOk(strength, randomness) || !validDuration(duration, "shake") ||
+        !validTarget(target, "shake")) {
         return {};
     }
-    return add(makeShake(engine_, &target.transform(), Channel::Position, duration, strength, vibrato, randomness,
-                         fadeOut),
+    return add(makeShake(engine_, &target.transform(), Channel::Position, duration, strength, vibrato,
+                         randomness, fadeOut),
                &target);
 }
 
 TweenRef TweenManager::shakeRotation(GameObject& target, float duration, glm::vec3 strength, int vibrato,
                                      float randomness, bool fadeOut) {
-    if (!punchInputOk(strength, randomness) || !validDuration(duration, "shake") || !validTarget(target, "shake")) {
+    if (!punchInputOk(strength, randomness) || !validDuration(duration, "shake") ||
+        !validTarget(target, "shake")) {
         return {};
     }
-    return add(makeShake(engine_, &target.transform(), Channel::Rotation, duration, strength, vibrato, randomness,
-                         fadeOut),
+    return add(makeShake(engine_, &target.transform(), Channel::Rotation, duration, strength, vibrato,
+                         randomness, fadeOut),
                &target);
 }
 
 TweenRef TweenManager::shakeScale(GameObject& target, float duration, glm::vec3 strength, int vibrato,
                                   float randomness, bool fadeOut) {
-    if (!punchInputOk(strength, randomness) || !validDuration(duration, "shake") || !validTarget(target, "shake")) {
+    if (!punchInputOk(strength, randomness) || !validDuration(duration, "shake") ||
+        !validTarget(target, "shake")) {
         return {};
     }
-    return add(makeShake(engine_, &target.transform(), Channel::Scale, duration, strength, vibrato, randomness,
-                         fadeOut),
+    return add(makeShake(engine_, &target.transform(), Channel::Scale, duration, strength, vibrato,
+                         randomness, fadeOut),
                &target);
 }
 
@@ -373,7 +381,8 @@ TweenRef TweenManager::shakeScale(GameObject& target, float duration, glm::vec3 
 
 namespace {
 
-std::shared_ptr<Tween> makeJump(Transform* tr, bool local, glm::vec3 end, float power, int jumps, float duration) {
+std::shared_ptr<Tween> makeJump(Transform* tr, bool local, glm::vec3 end, float power, int jumps,
+                                float duration) {
     struct State {
         glm::vec3 start{0.0f};
         glm::vec3 end{0.0f};
@@ -478,7 +487,8 @@ TweenRef TweenManager::jump(GameObject& target, glm::vec3 end, float jumpPower, 
     return add(makeJump(&target.transform(), false, end, jumpPower, jumps, duration), &target);
 }
 
-TweenRef TweenManager::jumpLocal(GameObject& target, glm::vec3 end, float jumpPower, int jumps, float duration) {
+TweenRef TweenManager::jumpLocal(GameObject& target, glm::vec3 end, float jumpPower, int jumps,
+                                 float duration) {
     if (!punchInputOk(end, jumpPower) || !validDuration(duration, "jump") || !validTarget(target, "jump")) {
         return {};
     }
@@ -493,8 +503,8 @@ TweenRef TweenManager::path(GameObject& target, std::vector<glm::vec3> points, f
     return add(makePath(&target.transform(), false, std::move(points), duration, type, resolution), &target);
 }
 
-TweenRef TweenManager::pathLocal(GameObject& target, std::vector<glm::vec3> points, float duration, PathType type,
-                                 int resolution) {
+TweenRef TweenManager::pathLocal(GameObject& target, std::vector<glm::vec3> points, float duration,
+                                 PathType type, int resolution) {
     if (!pointsOk(points, type) || !validDuration(duration, "path") || !validTarget(target, "path")) {
         return {};
     }

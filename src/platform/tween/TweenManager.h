@@ -62,7 +62,8 @@ public:
     TweenRef moveLocalZ(GameObject& target, float end, float duration);
 
     // Euler angles in degrees.
-    TweenRef rotate(GameObject& target, glm::vec3 endEuler, float duration, RotateMode mode = RotateMode::Shortest);
+    TweenRef rotate(GameObject& target, glm::vec3 endEuler, float duration,
+                    RotateMode mode = RotateMode::Shortest);
     TweenRef rotateLocal(GameObject& target, glm::vec3 endEuler, float duration,
                          RotateMode mode = RotateMode::Shortest);
 
@@ -106,7 +107,8 @@ public:
     // object that owns the value (colours, alphas, material floats, volumes).
     template <TweenableValue T>
     TweenRef to(const Object& target, std::type_identity_t<std::function<T()>> getter,
-                std::type_identity_t<std::function<void(const T&)>> setter, const T& endValue, float duration);
+                std::type_identity_t<std::function<void(const T&)>> setter, const T& endValue,
+                float duration);
 
     TweenRef orthoSize(Camera& camera, float end, float duration);
 
@@ -141,9 +143,9 @@ private:
 };
 
 template <class T>
-TweenRef TweenManager::value(const Object& target, std::function<T()> getter, std::function<void(const T&)> setter,
-                             const T& endValue, float duration, std::string_view what,
-                             typename ValueTween<T>::EndFix fix) {
+TweenRef TweenManager::value(const Object& target, std::function<T()> getter,
+                             std::function<void(const T&)> setter, const T& endValue, float duration,
+                             std::string_view what, typename ValueTween<T>::EndFix fix) {
     if (!TweenValue<T>::finite(endValue)) {
         Log::warn("TWEEN", "{} tween turned away: end value is not finite", what);
         return {};

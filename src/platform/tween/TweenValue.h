@@ -50,6 +50,8 @@ struct TweenValue<Color> {
 };
 
 template <class T>
-concept TweenableValue = requires { typename TweenValue<T>::Storage; };
+concept TweenableValue = requires {
+    typename TweenValue<T>::Storage;
+};
 
 } // namespace plat

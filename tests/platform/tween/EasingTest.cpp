@@ -1,7 +1,8 @@
+#include "platform/tween/Easing.h"
+
 #include "platform/log/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/tween/AnimationCurve.h"
-#include "platform/tween/Easing.h"
 #include "platform/tween/TweenManager.h"
 #include "support/Harness.h"
 

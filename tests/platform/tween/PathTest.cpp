@@ -1,5 +1,6 @@
-#include "platform/scene/Engine.h"
 #include "platform/tween/Path.h"
+
+#include "platform/scene/Engine.h"
 #include "platform/tween/TweenManager.h"
 #include "support/Harness.h"
 
@@ -25,9 +26,13 @@ TEST(PathTest, CurvesPassThroughTheirWaypoints) {
         std::vector<glm::vec3> waypoints;
     };
     const Case cases[] = {
-        {"catmull-rom", PathType::CatmullRom, {{0, 0, 0}, {2, 3, 0}, {5, -1, 0}, {6, 4, 1}},
+        {"catmull-rom",
+         PathType::CatmullRom,
+         {{0, 0, 0}, {2, 3, 0}, {5, -1, 0}, {6, 4, 1}},
          {{0, 0, 0}, {2, 3, 0}, {5, -1, 0}, {6, 4, 1}}},
-        {"bezier", PathType::CubicBezier, {{0, 0, 0}, {-1.2f, 1, 0}, {-0.7f, 3, 0}, {4, 4, 0}, {5, 4, 0}, {6, 2, 0}, {6, 0, 0}},
+        {"bezier",
+         PathType::CubicBezier,
+         {{0, 0, 0}, {-1.2f, 1, 0}, {-0.7f, 3, 0}, {4, 4, 0}, {5, 4, 0}, {6, 2, 0}, {6, 0, 0}},
          {{0, 0, 0}, {4, 4, 0}, {6, 0, 0}}},
     };
     for (const Case& c : cases) {
@@ -68,14 +73,10 @@ TEST(PathTest, PathTweenVisitsWaypointsInOrderAndEndsOnTheLast) {
     std::vector<int> visited;
     std::vector<glm::vec3> at;
     const std::vector<glm::vec3> points{{3, 1, 0}, {3, 4, 0}, {0, 4, 0}};
-    h.engine()
-        .tweens()
-        .path(go, points, 1.0f)
-        .setEase(plat::Ease::Linear)
-        .onWaypoint([&](int i) {
-            visited.push_back(i);
-            at.push_back(go.transform().position());
-        });
+    h.engine().tweens().path(go, points, 1.0f).setEase(plat::Ease::Linear).onWaypoint([&](int i) {
+        visited.push_back(i);
+        at.push_back(go.transform().position());
+    });
     h.step(61);
     EXPECT_EQ(visited, (std::vector<int>{0, 1, 2, 3}));
     expectNear(go.transform().position(), points.back());

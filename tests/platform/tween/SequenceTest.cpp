@@ -45,7 +45,7 @@ TEST_F(SequenceTest, TimelineOfAppendJoinInsertIntervalsAndCallbacks) {
     EXPECT_FLOAT_EQ(go.transform().position().x, 0.0f);
     h.runUntil([&] { return seq.isDone(); });
     EXPECT_EQ(journal, (std::vector<std::string>{"begin@60", "inserted@66", "scaled@75", "moved@90",
-                                                  "after-interval@105", "done@135"}));
+                                                 "after-interval@105", "done@135"}));
     EXPECT_EQ(go.transform().position(), glm::vec3(1, 3, 5));
     EXPECT_EQ(go.transform().localScale(), glm::vec3(2));
 }
@@ -111,6 +111,24 @@ TEST_F(SequenceTest, YoyoSequencePlaysBackwards) {
     EXPECT_TRUE(seq.isDone());
     EXPECT_NEAR(go.transform().position().x, 0.0f, 1e-4f);
     EXPECT_NEAR(go.transform().position().y, 0.0f, 1e-4f);
+}
+
+TEST_F(SequenceTest, NestedSequenceIsDrivenByItsParent) {
+    auto& go = e.createObject("o");
+    SequenceRef inner = tw.sequence(go);
+    inner.append(tw.moveX(go, 1.0f, 0.25f).setEase(Ease::Linear))
+        .appendCallback(note("inner"))
+        .append(tw.moveX(go, 2.0f, 0.25f).setEase(Ease::Linear));
+    inner.setLoops(2, LoopType::Restart);
+    SequenceRef outer = tw.sequence(go);
+    outer.appendInterval(0.5f).append(inner).appendCallback(note("outer"));
+    EXPECT_FLOAT_EQ(outer.duration(), 1.5f);
+    EXPECT_EQ(tw.activeCount(), 1u);
+    h.step(45); // 0.25 s into the inner sequence
+    EXPECT_NEAR(go.transform().position().x, 1.0f, 1e-3f);
+    h.runUntil([&] { return outer.isDone(); });
+    EXPECT_EQ(journal, (std::vector<std::string>{"inner@45", "inner@75", "outer@90"}));
+    EXPECT_FLOAT_EQ(go.transform().position().x, 2.0f);
 }
 
 TEST_F(SequenceTest, DestroyedTargetInsideAnUntargetedSequenceIsSkipped) {

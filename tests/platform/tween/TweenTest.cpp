@@ -129,7 +129,8 @@ TEST_F(TweenTest, CompletionThatDestroysItsOwnTargetIsSafe) {
     plat::Handle<plat::GameObject> handle(go);
     int otherCalls = 0;
     tw.moveX(go, 1.0f, 0.1f).onComplete([&] { e.destroy(*handle); });
-    TweenRef longer = tw.scale(go, 3.0f, 1.0f).onComplete([&] { ++otherCalls; }).onKill([&] { ++otherCalls; });
+    TweenRef longer =
+        tw.scale(go, 3.0f, 1.0f).onComplete([&] { ++otherCalls; }).onKill([&] { ++otherCalls; });
     h.step(10);
     EXPECT_FALSE(handle);
     EXPECT_FALSE(longer.isActive());
@@ -256,7 +257,7 @@ TEST_F(TweenTest, SpeedBasedReadsDurationAsUnitsPerSecond) {
     t.onComplete([&] { doneAt = e.time().frameCount(); });
     h.step();
     EXPECT_FLOAT_EQ(t.duration(), 2.0f); // 10 units at 5 per second
-    h.step(59); // one second in
+    h.step(59);                          // one second in
     EXPECT_NEAR(x(go), 7.0f, 0.02f);
     h.runUntil([&] { return doneAt != 0; });
     EXPECT_EQ(doneAt, 120u);
@@ -277,8 +278,8 @@ struct LoopCase {
     const char* name;
     int loops;
     LoopType type;
-    float endX;    // start 0, tween to 1
-    int steps;     // onStepComplete calls
+    float endX; // start 0, tween to 1
+    int steps;  // onStepComplete calls
 };
 
 TEST_F(TweenTest, FiniteLoopsEndWhereTheirTypeSays) {
@@ -301,7 +302,9 @@ TEST_F(TweenTest, FiniteLoopsEndWhereTheirTypeSays) {
         EXPECT_NEAR(x(go), c.endX, 1e-4f);
         EXPECT_EQ(steps, c.steps);
         EXPECT_EQ(completed, 1);
-        const float expectMid = c.type == LoopType::Yoyo ? 0.5f : c.type == LoopType::Incremental ? 1.5f : 0.5f;
+        const float expectMid = c.type == LoopType::Yoyo          ? 0.5f
+                                : c.type == LoopType::Incremental ? 1.5f
+                                                                  : 0.5f;
         EXPECT_NEAR(midSecondLoop, expectMid, 0.02f);
         e.destroy(go);
     }
@@ -377,7 +380,9 @@ TEST_F(TweenTest, PunchAndShakeComeBackToTheStart) {
     go.transform().setLocalScale({2, 2, 1});
     bool moved = false, scaled = false;
     tw.punchPosition(go, {0, 1, 0}, 0.5f).onUpdate([&] { moved |= go.transform().localPosition().y > 2.3f; });
-    tw.punchScale(go, {0.5f, 0.5f, 0}, 0.5f).onUpdate([&] { scaled |= go.transform().localScale().x != 2.0f; });
+    tw.punchScale(go, {0.5f, 0.5f, 0}, 0.5f).onUpdate([&] {
+        scaled |= go.transform().localScale().x != 2.0f;
+    });
     tw.shakeRotation(go, 0.5f, {0, 0, 20});
     h.step(31);
     EXPECT_TRUE(moved);
@@ -411,7 +416,9 @@ TEST_F(TweenTest, ValueTweensThroughGetterAndSetter) {
     tw.to<plat::Color>(
           cam, [&] { return color; }, [&](const plat::Color& c) { color = c; }, plat::Color{0, 0, 1, 0}, 0.5f)
         .setEase(Ease::Linear);
-    tw.to<glm::vec2>(go, [&] { return v; }, [&](const glm::vec2& n) { v = n; }, {2, 4}, 0.5f).setEase(Ease::Linear);
+    tw.to<glm::vec2>(
+          go, [&] { return v; }, [&](const glm::vec2& n) { v = n; }, {2, 4}, 0.5f)
+        .setEase(Ease::Linear);
     h.step(15);
     EXPECT_NEAR(color.r, 0.5f, 1e-3f);
     EXPECT_NEAR(color.a, 0.5f, 1e-3f);
@@ -434,18 +441,42 @@ TEST_F(TweenTest, NonFiniteInputIsTurnedAwayAndLeavesTheTargetAlone) {
         std::function<TweenRef()> make;
     };
     const Case cases[] = {
-        {"move end", [&] { return tw.move(go, {kNaN, 0, 0}, 1.0f); }},
-        {"move duration", [&] { return tw.move(go, {1, 0, 0}, kInf); }},
+        {"move end",
+         [&] {
+             return tw.move(go, {kNaN, 0, 0}, 1.0f);
+         }},
+        {"move duration",
+         [&] {
+             return tw.move(go, {1, 0, 0}, kInf);
+         }},
         {"negative duration", [&] { return tw.moveX(go, 1.0f, -1.0f); }},
         {"local axis", [&] { return tw.moveLocalY(go, kInf, 1.0f); }},
-        {"rotate", [&] { return tw.rotate(go, {0, 0, kNaN}, 1.0f); }},
+        {"rotate",
+         [&] {
+             return tw.rotate(go, {0, 0, kNaN}, 1.0f);
+         }},
         {"scale", [&] { return tw.scale(go, kNaN, 1.0f); }},
-        {"punch", [&] { return tw.punchScale(go, {kInf, 0, 0}, 1.0f); }},
-        {"shake", [&] { return tw.shakePosition(go, kNaN, {1, 1, 0}); }},
-        {"jump", [&] { return tw.jump(go, {1, 1, 0}, kNaN, 1, 1.0f); }},
-        {"path point", [&] { return tw.path(go, {{1, 1, 0}, {kNaN, 0, 0}}, 1.0f); }},
+        {"punch",
+         [&] {
+             return tw.punchScale(go, {kInf, 0, 0}, 1.0f);
+         }},
+        {"shake",
+         [&] {
+             return tw.shakePosition(go, kNaN, {1, 1, 0});
+         }},
+        {"jump",
+         [&] {
+             return tw.jump(go, {1, 1, 0}, kNaN, 1, 1.0f);
+         }},
+        {"path point",
+         [&] {
+             return tw.path(go, {{1, 1, 0}, {kNaN, 0, 0}}, 1.0f);
+         }},
         {"path empty", [&] { return tw.path(go, {}, 1.0f); }},
-        {"bezier not in threes", [&] { return tw.path(go, {{1, 1, 0}, {2, 0, 0}}, 1.0f, plat::PathType::CubicBezier); }},
+        {"bezier not in threes",
+         [&] {
+             return tw.path(go, {{1, 1, 0}, {2, 0, 0}}, 1.0f, plat::PathType::CubicBezier);
+         }},
         {"value", [&] { return tw.to<float>(go, fget, fset, kNaN, 1.0f); }},
         {"camera", [&] { return tw.orthoSize(cam, kInf, 1.0f); }},
     };
@@ -472,8 +503,8 @@ TEST_F(TweenTest, NonFiniteSettingsAreTurnedAwayAndKeepTheOldOnes) {
     t.setDelay(kNaN).setDelay(-1.0f).setEase(Ease::OutBack, kInf).setLoops(-5);
     EXPECT_TRUE(plat::Log::contains("turned away"));
     h.step(14);
-    EXPECT_FLOAT_EQ(x(go), 0.0f); // still in the 0.25 s delay
-    h.step(16); // 0.25 s after the delay
+    EXPECT_FLOAT_EQ(x(go), 0.0f);    // still in the 0.25 s delay
+    h.step(16);                      // 0.25 s after the delay
     EXPECT_NEAR(x(go), 0.5f, 1e-3f); // linear kept
     h.step(15);
     EXPECT_FLOAT_EQ(x(go), 1.0f); // one loop kept
