@@ -513,6 +513,16 @@ TweenRef TweenManager::pathLocal(GameObject& target, std::vector<glm::vec3> poin
 
 // ---- others
 
+TweenRef TweenManager::alpha(const Object& target, std::function<Color()> getter,
+                             std::function<void(const Color&)> setter, float endAlpha, float duration) {
+    if (!getter || !setter) {
+        return {};
+    }
+    return value<float>(
+        target, [getter] { return getter().a; },
+        [getter, setter](const float& a) { setter(getter().withAlpha(a)); }, endAlpha, duration, "alpha");
+}
+
 TweenRef TweenManager::orthoSize(Camera& camera, float end, float duration) {
     Camera* cam = &camera;
     return value<float>(

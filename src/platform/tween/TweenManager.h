@@ -110,6 +110,11 @@ public:
                 std::type_identity_t<std::function<void(const T&)>> setter, const T& endValue,
                 float duration);
 
+    // Only the alpha of a colour property: its red, green and blue are read at every write, so
+    // a colour change made meanwhile is kept.
+    TweenRef alpha(const Object& target, std::function<Color()> getter,
+                   std::function<void(const Color&)> setter, float endAlpha, float duration);
+
     TweenRef orthoSize(Camera& camera, float end, float duration);
 
     SequenceRef sequence();

@@ -419,13 +419,18 @@ TEST_F(TweenTest, ValueTweensThroughGetterAndSetter) {
     tw.to<glm::vec2>(
           go, [&] { return v; }, [&](const glm::vec2& n) { v = n; }, {2, 4}, 0.5f)
         .setEase(Ease::Linear);
+    plat::Color tint{0.2f, 0.4f, 0.6f, 1.0f};
+    tw.alpha(
+        go, [&] { return tint; }, [&](const plat::Color& c) { tint = c; }, 0.0f, 0.5f);
     h.step(15);
+    tint.g = 0.9f; // changed meanwhile: kept
     EXPECT_NEAR(color.r, 0.5f, 1e-3f);
     EXPECT_NEAR(color.a, 0.5f, 1e-3f);
     EXPECT_NEAR(v.y, 2.0f, 1e-3f);
     h.step(15);
     EXPECT_EQ(color, (plat::Color{0, 0, 1, 0}));
     EXPECT_EQ(v, glm::vec2(2, 4));
+    EXPECT_EQ(tint, (plat::Color{0.2f, 0.9f, 0.6f, 0.0f}));
 }
 
 // ---- bad input
@@ -479,6 +484,11 @@ TEST_F(TweenTest, NonFiniteInputIsTurnedAwayAndLeavesTheTargetAlone) {
          }},
         {"value", [&] { return tw.to<float>(go, fget, fset, kNaN, 1.0f); }},
         {"camera", [&] { return tw.orthoSize(cam, kInf, 1.0f); }},
+        {"alpha",
+         [&] {
+             return tw.alpha(
+                 cam, [] { return plat::Color{}; }, [](const plat::Color&) {}, kNaN, 1.0f);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
