@@ -252,12 +252,12 @@ std::shared_ptr<Tween> makePunch(Transform* tr, Channel ch, glm::vec3 punch, flo
     auto start = std::make_shared<glm::vec3>();
     const float swings = static_cast<float>(std::max(vibrato, 1));
     elasticity = std::clamp(elasticity, 0.0f, 1.0f);
-    CustomTween::Parts parts;
-    parts.begin = [tr, ch, start](CustomTween&) {
+    CustomTween::Behaviour fns;
+    fns.begin = [tr, ch, start](CustomTween&) {
         *start = readChannel(*tr, ch);
         return true;
     };
-    parts.apply = [tr, ch, start, punch, swings, elasticity](CustomTween&, float t, int) {
+    fns.apply = [tr, ch, start, punch, swings, elasticity](CustomTween&, float t, int) {
         float wave = std::sin(std::numbers::pi_v<float> * swings * t);
         if (wave < 0.0f) {
             wave *= elasticity;
@@ -265,7 +265,7 @@ std::shared_ptr<Tween> makePunch(Transform* tr, Channel ch, glm::vec3 punch, flo
         const float fade = t >= 1.0f ? 0.0f : 1.0f - t;
         writeChannel(*tr, ch, *start + punch * (wave * fade));
     };
-    return std::make_shared<CustomTween>(std::move(parts), duration);
+    return std::make_shared<CustomTween>(std::move(fns), duration);
 }
 
 std::shared_ptr<Tween> makeShake(Engine& engine, Transform* tr, Channel ch, float duration,
@@ -277,8 +277,8 @@ std::shared_ptr<Tween> makeShake(Engine& engine, Transform* tr, Channel ch, floa
     auto st = std::make_shared<State>();
     const float spread = std::clamp(randomness, 0.0f, 180.0f) / 180.0f;
     const int count = std::max(2, static_cast<int>(std::lround(std::max(vibrato, 1) * duration)));
-    CustomTween::Parts parts;
-    parts.begin = [&engine, tr, ch, st, strength, spread, count, fadeOut](CustomTween&) {
+    CustomTween::Behaviour fns;
+    fns.begin = [&engine, tr, ch, st, strength, spread, count, fadeOut](CustomTween&) {
         st->start = readChannel(*tr, ch);
         st->knots.assign(1, glm::vec3(0.0f));
         Random& rnd = engine.random();
@@ -296,13 +296,13 @@ std::shared_ptr<Tween> makeShake(Engine& engine, Transform* tr, Channel ch, floa
         st->knots.push_back(glm::vec3(0.0f));
         return true;
     };
-    parts.apply = [tr, ch, st](CustomTween&, float t, int) {
+    fns.apply = [tr, ch, st](CustomTween&, float t, int) {
         const float f = std::clamp(t, 0.0f, 1.0f) * static_cast<float>(st->knots.size() - 1);
         const std::size_t i = std::min(static_cast<std::size_t>(f), st->knots.size() - 2);
         const float u = f - static_cast<float>(i);
         writeChannel(*tr, ch, st->start + st->knots[i] + (st->knots[i + 1] - st->knots[i]) * u);
     };
-    return std::make_shared<CustomTween>(std::move(parts), duration);
+    return std::make_shared<CustomTween>(std::move(fns), duration);
 }
 
 bool punchInputOk(glm::vec3 v, float elasticity) {
@@ -389,13 +389,13 @@ std::shared_ptr<Tween> makeJump(Transform* tr, bool local, glm::vec3 end, float 
     };
     auto st = std::make_shared<State>();
     const float hops = static_cast<float>(std::max(jumps, 1));
-    CustomTween::Parts parts;
-    parts.begin = [tr, local, end, st](CustomTween& self) {
+    CustomTween::Behaviour fns;
+    fns.begin = [tr, local, end, st](CustomTween& self) {
         st->start = local ? tr->localPosition() : tr->position();
         st->end = self.relative() ? st->start + end : end;
         return true;
     };
-    parts.apply = [tr, local, st, power, hops](CustomTween&, float t, int) {
+    fns.apply = [tr, local, st, power, hops](CustomTween&, float t, int) {
         glm::vec3 p = st->start + (st->end - st->start) * t;
         const float f = t >= 1.0f ? 0.0f : t * hops - std::floor(t * hops);
         p.y += power * 4.0f * f * (1.0f - f);
@@ -405,8 +405,8 @@ std::shared_ptr<Tween> makeJump(Transform* tr, bool local, glm::vec3 end, float 
             tr->setPosition(p);
         }
     };
-    parts.distance = [st] { return static_cast<double>(glm::length(st->end - st->start)); };
-    return std::make_shared<CustomTween>(std::move(parts), duration);
+    fns.distance = [st] { return static_cast<double>(glm::length(st->end - st->start)); };
+    return std::make_shared<CustomTween>(std::move(fns), duration);
 }
 
 std::shared_ptr<Tween> makePath(Transform* tr, bool local, std::vector<glm::vec3> points, float duration,
@@ -417,8 +417,8 @@ std::shared_ptr<Tween> makePath(Transform* tr, bool local, std::vector<glm::vec3
         int lastLoop = 0;
     };
     auto st = std::make_shared<State>();
-    CustomTween::Parts parts;
-    parts.begin = [tr, local, points = std::move(points), type, resolution, st](CustomTween& self) {
+    CustomTween::Behaviour fns;
+    fns.begin = [tr, local, points = std::move(points), type, resolution, st](CustomTween& self) {
         const glm::vec3 start = local ? tr->localPosition() : tr->position();
         std::vector<glm::vec3> all{start};
         for (const glm::vec3& p : points) {
@@ -431,7 +431,7 @@ std::shared_ptr<Tween> makePath(Transform* tr, bool local, std::vector<glm::vec3
         }
         return true;
     };
-    parts.apply = [tr, local, st](CustomTween& self, float t, int loop) {
+    fns.apply = [tr, local, st](CustomTween& self, float t, int loop) {
         const Path& path = *st->path;
         // Every waypoint crossed between two fractions, in the order crossed.
         auto sweep = [&](float from, float to) {
@@ -462,8 +462,8 @@ std::shared_ptr<Tween> makePath(Transform* tr, bool local, std::vector<glm::vec3
         st->lastFraction = t;
         sweep(last, t);
     };
-    parts.distance = [st] { return st->path ? static_cast<double>(st->path->length()) : 0.0; };
-    return std::make_shared<CustomTween>(std::move(parts), duration);
+    fns.distance = [st] { return st->path ? static_cast<double>(st->path->length()) : 0.0; };
+    return std::make_shared<CustomTween>(std::move(fns), duration);
 }
 
 bool pointsOk(const std::vector<glm::vec3>& points, PathType type) {
