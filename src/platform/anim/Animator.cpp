@@ -13,7 +13,8 @@ constexpr double kEps = 1e-6;
 const std::string kNoState;
 } // namespace
 
-Animator::Animator(std::shared_ptr<const AnimatorController> controller) : controller_(std::move(controller)) {
+Animator::Animator(std::shared_ptr<const AnimatorController> controller)
+    : controller_(std::move(controller)) {
     resetParameters();
     if (controller_) {
         enter(controller_->findState(controller_->defaultState()), 0.0);
@@ -186,7 +187,8 @@ void Animator::update(float seconds) {
     }
     const double n = normalizedTime();
     for (const auto& t : controller_->transitions()) {
-        if ((t.from.empty() || t.from == state_->name) && transitionReady(t, n)) {
+        const bool from = t.from.empty() ? t.to != state_->name : t.from == state_->name;
+        if (from && transitionReady(t, n)) {
             if (!t.trigger.empty()) {
                 resetTrigger(t.trigger);
             }

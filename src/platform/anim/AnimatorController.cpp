@@ -29,13 +29,15 @@ AnimatorState& AnimatorController::addState(std::string name, float duration, bo
 }
 
 void AnimatorController::addEvent(std::string_view state, AnimatorEvent event) {
-    auto it = std::find_if(states_.begin(), states_.end(), [&](const AnimatorState& s) { return s.name == state; });
+    auto it =
+        std::find_if(states_.begin(), states_.end(), [&](const AnimatorState& s) { return s.name == state; });
     if (it == states_.end()) {
         Log::warn("ANIMATOR", "event '{}' for an unknown state '{}'", event.operation, state);
         return;
     }
     if (!std::isfinite(event.normalizedTime)) {
-        Log::warn("ANIMATOR", "event '{}' of '{}' at {} turned away", event.operation, state, event.normalizedTime);
+        Log::warn("ANIMATOR", "event '{}' of '{}' at {} turned away", event.operation, state,
+                  event.normalizedTime);
         return;
     }
     event.normalizedTime = std::clamp(event.normalizedTime, 0.0f, 1.0f);
@@ -57,7 +59,8 @@ const AnimatorState* AnimatorController::findState(std::string_view name) const 
     return nullptr;
 }
 
-std::shared_ptr<AnimatorController> AnimatorController::fromJson(const nlohmann::json& j, std::string_view what) {
+std::shared_ptr<AnimatorController> AnimatorController::fromJson(const nlohmann::json& j,
+                                                                 std::string_view what) {
     auto c = std::make_shared<AnimatorController>();
     try {
         for (const auto& [name, s] : j.at("states").items()) {
@@ -94,7 +97,8 @@ std::shared_ptr<AnimatorController> AnimatorController::fromJson(const nlohmann:
             }
             c->addTransition(std::move(tr));
         }
-        for (const auto& [name, v] : j.value("parameters", nlohmann::json::object()).items()) {
+        const auto params = j.value("parameters", nlohmann::json::object());
+        for (const auto& [name, v] : params.items()) {
             if (v.is_boolean()) {
                 c->addParameter(name, v.get<bool>());
             } else if (v.is_number_integer()) {

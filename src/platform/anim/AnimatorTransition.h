@@ -5,7 +5,7 @@
 
 namespace plat {
 
-// A switch from one state (or any, when from is empty) to another. Every condition given must
+// A switch from one state (or any other, when from is empty) to another. Every condition given must
 // hold: the trigger is set (and is consumed), the bool parameter has the value, the state's
 // normalised time reached exitTime. A transition without any condition never fires.
 struct AnimatorTransition {

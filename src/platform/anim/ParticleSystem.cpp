@@ -93,7 +93,8 @@ void ParticleSystem::setMaxParticles(int n) {
 }
 
 void ParticleSystem::setBursts(std::vector<Burst> bursts) {
-    std::erase_if(bursts, [](const Burst& b) { return !std::isfinite(b.time) || b.time < 0.0f || b.count <= 0; });
+    std::erase_if(bursts,
+                  [](const Burst& b) { return !std::isfinite(b.time) || b.time < 0.0f || b.count <= 0; });
     bursts_ = std::move(bursts);
 }
 

@@ -26,9 +26,10 @@ SkeletonAnimation::SkeletonAnimation(std::shared_ptr<const SkeletonData> data) :
 }
 
 SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& other)
-    : Renderer(other), data_(other.data_), skin_(other.skin_), attachmentOverrides_(other.attachmentOverrides_),
-      starting_(other.starting_), timeScale_(other.timeScale_), ignoreTimeScale_(other.ignoreTimeScale_),
-      color_(other.color_), size_(other.size_), screenSpace_(other.screenSpace_) {}
+    : Renderer(other), data_(other.data_), skin_(other.skin_),
+      attachmentOverrides_(other.attachmentOverrides_), starting_(other.starting_),
+      timeScale_(other.timeScale_), ignoreTimeScale_(other.ignoreTimeScale_), color_(other.color_),
+      size_(other.size_), screenSpace_(other.screenSpace_) {}
 
 void SkeletonAnimation::setSkeletonData(std::shared_ptr<const SkeletonData> data) {
     clearTracks();

@@ -26,7 +26,7 @@ public:
         std::string setupAttachment; // empty: none
     };
 
-    SkeletonClip& addAnimation(std::string name, float duration); // replaces one of that name
+    SkeletonClip& addAnimation(std::string name, float duration);   // replaces one of that name
     void addEvent(std::string_view animation, SkeletonEvent event); // kept in time order
     void addSlot(std::string name, std::string setupAttachment = {});
     void addSkin(std::string name, std::map<std::string, std::string> attachments = {});
@@ -42,7 +42,8 @@ public:
     const std::string& defaultSkin() const { return defaultSkin_; }
 
     // Null (with a log line naming what is wrong) when the document is not a skeleton.
-    static std::shared_ptr<SkeletonData> fromJson(const nlohmann::json& j, std::string_view what = "skeleton");
+    static std::shared_ptr<SkeletonData> fromJson(const nlohmann::json& j,
+                                                  std::string_view what = "skeleton");
     static std::shared_ptr<SkeletonData> fromFile(const std::filesystem::path& file);
 
 private:

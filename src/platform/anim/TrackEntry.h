@@ -28,10 +28,10 @@ public:
     float timeScale() const { return timeScale_; }
     void setTimeScale(float scale); // NaN and infinities turned away
 
-    float animationEnd() const { return duration_; } // the clip's length
+    float animationEnd() const { return duration_; }                      // the clip's length
     float animationTime() const { return static_cast<float>(animTime_); } // position in the clip
-    void setAnimationTime(float seconds);                                  // clamped to the clip
-    float trackTime() const { return static_cast<float>(trackTime_); } // seconds played, all passes
+    void setAnimationTime(float seconds);                                 // clamped to the clip
+    float trackTime() const { return static_cast<float>(trackTime_); }    // seconds played, all passes
     int completedPasses() const { return completions_; }
     bool isComplete() const { return completions_ > 0; }
     bool hasStarted() const { return started_; }
@@ -60,7 +60,7 @@ private:
     int completions_ = 0;
     bool started_ = false;
     bool ended_ = false;
-    bool holding_ = false;     // a one-shot that reached its end and holds its last pose
+    bool holding_ = false;      // a one-shot that reached its end and holds its last pose
     bool countingDown_ = false; // waiting delay_ of next_ before switching to it
     double countdown_ = 0.0;
     TrackEntryRef next_;

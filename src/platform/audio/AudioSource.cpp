@@ -147,7 +147,8 @@ void AudioSource::startVoice(Voice& v, bool looping, double fade) {
     if (v.clip->hasSound()) {
         v.channel = system_->acquireChannel();
         const bool muted = mute_ || system_->masterMute();
-        const float vol = muted ? 0.0f : static_cast<float>(volume_ * v.volumeScale * fade) * system_->masterVolume();
+        const float vol =
+            muted ? 0.0f : static_cast<float>(volume_ * v.volumeScale * fade) * system_->masterVolume();
         if (!system_->playOnChannel(v.channel, *v.clip, looping, vol)) {
             system_->releaseChannel(v.channel);
             v.channel = -1;

@@ -4,12 +4,12 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <SDL.h>
+#include <SDL_mixer.h>
 
 namespace plat {
 

@@ -23,7 +23,9 @@ public:
         ++polylines;
     }
     void drawTexture(plat::TextureId, std::span<const glm::vec3, 4>, plat::Color, glm::vec4) override {}
-    void drawLabel(std::string_view text, glm::vec3, float, plat::Color) override { labels.emplace_back(text); }
+    void drawLabel(std::string_view text, glm::vec3, float, plat::Color) override {
+        labels.emplace_back(text);
+    }
     void pushClip(glm::vec2, glm::vec2) override {}
     void popClip() override {}
     plat::RenderBackend& backend() override { throw std::logic_error("no backend in the fake"); }

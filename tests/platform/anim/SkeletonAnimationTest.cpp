@@ -1,5 +1,6 @@
-#include "FakeRenderContext.h"
 #include "platform/anim/SkeletonAnimation.h"
+
+#include "FakeRenderContext.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Engine.h"
 #include "support/Harness.h"
@@ -329,7 +330,8 @@ TEST(SkeletonDataTest, ReadsJsonAndRefusesMalformedDocuments) {
     EXPECT_EQ(d->findSlot("hand")->setupAttachment, "");
     EXPECT_EQ(*d->skinAttachment("red", "hat"), "red cap");
 
-    EXPECT_FALSE(plat::SkeletonData::fromJson(nlohmann::json::parse(R"({"animations": {"x": {"events": []}}})")));
+    EXPECT_FALSE(
+        plat::SkeletonData::fromJson(nlohmann::json::parse(R"({"animations": {"x": {"events": []}}})")));
     EXPECT_TRUE(plat::Log::contains("is not a skeleton"));
     EXPECT_FALSE(plat::SkeletonData::fromJson(nlohmann::json::array()));
     EXPECT_FALSE(plat::SkeletonData::fromFile("/nonexistent/skeleton.json"));

@@ -1,16 +1,17 @@
 #include "platform/audio/AudioSource.h"
+
 #include "platform/audio/AudioSystem.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "support/Harness.h"
 
-#include <SDL_mixer.h>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <SDL_mixer.h>
 #include <string>
 #include <vector>
 
