@@ -28,6 +28,10 @@ public:
         int count = 0;
     };
 
+    ParticleSystem() = default;
+    // A copy takes the settings only: it starts with no particle, not playing.
+    ParticleSystem(const ParticleSystem& other);
+
     void play(); // from the start unless it is already playing
     void stop(bool clear = false);
     void clear();

@@ -83,7 +83,7 @@ TrackEntryRef SkeletonAnimation::makeEntry(int track, std::string_view name, boo
     e->keepData_ = data_;
     e->duration_ = clip->duration;
     e->loop_ = loop;
-    if (timeScale_ < 0.0f) {
+    if (timeScale_ * stateTimeScale_ < 0.0f) {
         e->animTime_ = clip->duration;
     }
     return e;
@@ -242,7 +242,7 @@ void SkeletonAnimation::update(float seconds) {
     if (!std::isfinite(seconds) || seconds <= 0.0f) {
         return;
     }
-    const double s = static_cast<double>(seconds) * timeScale_;
+    const double s = static_cast<double>(seconds) * timeScale_ * stateTimeScale_;
     if (s == 0.0) {
         return;
     }
@@ -417,6 +417,14 @@ void SkeletonAnimation::setTimeScale(float scale) {
         return;
     }
     timeScale_ = scale;
+}
+
+void SkeletonAnimation::setStateTimeScale(float scale) {
+    if (!std::isfinite(scale)) {
+        Log::warn("SKELETON", "state time scale {} of '{}' turned away", scale, gameObject().name());
+        return;
+    }
+    stateTimeScale_ = scale;
 }
 
 void SkeletonAnimation::setColor(Color c) {

@@ -21,7 +21,7 @@ namespace plat {
 //
 // Timing rules:
 // - Tracks advance in onFrame by the scaled frame time (unscaled with ignoreTimeScale) times
-//   the skeleton's timeScale times the entry's timeScale. 0 freezes.
+//   timeScale, stateTimeScale and the entry's timeScale. 0 freezes.
 // - A one-shot completes once, at its end, and holds its last pose; a looping clip completes at
 //   the end of every pass. Several passes inside one frame each complete.
 // - Events fire once as their time is crossed, in the order crossed, before the completion of
@@ -66,8 +66,12 @@ public:
     bool setAttachment(std::string_view slot, std::string_view attachment);
     std::string attachment(std::string_view slot) const; // what the slot shows now, empty for none
 
+    // Two global factors, as the phone runtime has them: the component's and its animation
+    // state's. Both multiply every track.
     float timeScale() const { return timeScale_; }
     void setTimeScale(float scale); // NaN and infinities turned away
+    float stateTimeScale() const { return stateTimeScale_; }
+    void setStateTimeScale(float scale); // NaN and infinities turned away
     bool ignoreTimeScale() const { return ignoreTimeScale_; }
     void setIgnoreTimeScale(bool ignore) { ignoreTimeScale_ = ignore; }
 
@@ -113,6 +117,7 @@ private:
     std::map<std::string, std::string, std::less<>> attachmentOverrides_;
     std::optional<std::pair<std::string, bool>> starting_;
     float timeScale_ = 1.0f;
+    float stateTimeScale_ = 1.0f;
     bool ignoreTimeScale_ = false;
     Color color_ = Color::white();
     glm::vec2 size_{1.0f, 1.0f};

@@ -233,6 +233,14 @@ void AudioSystem::stopAllSounds() {
     }
 }
 
+void AudioSystem::stopOneShots() {
+    for (const auto& h : std::vector(pool_)) {
+        if (AudioSource* s = h.get(); s && s != music_.get()) {
+            s->stop();
+        }
+    }
+}
+
 std::size_t AudioSystem::pooledSourceCount() const {
     return static_cast<std::size_t>(std::count_if(pool_.begin(), pool_.end(), [](const auto& h) {
         return static_cast<bool>(h) && !h->isDestroyRequested();

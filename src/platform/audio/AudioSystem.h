@@ -76,6 +76,8 @@ public:
     Handle<AudioSource> playOneShot(AudioClipRef clip, float volume = 1.0f, bool keepAcrossScenes = false);
     // Stops every source but the music.
     void stopAllSounds();
+    // Stops the pooled one-shots only (sources of objects stay as they are).
+    void stopOneShots();
     std::size_t pooledSourceCount() const;
 
     // Music: what played before fades out (its own fade-out) while the new piece fades in.

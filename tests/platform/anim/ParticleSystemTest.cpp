@@ -113,3 +113,21 @@ TEST(ParticleSeedTest, SameSeedSameEffect) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ParticleCloneTest, CloneTakesSettingsAndStartsAfresh) {
+    test::Harness h;
+    auto& go = h.engine().createObject("smoke");
+    auto& p = go.addComponent<plat::ParticleSystem>();
+    p.setPlayOnStart(false);
+    p.setEmissionRate(30.0f);
+    p.play();
+    h.runFor(0.5f);
+    auto& copy = *h.engine().clone(go).getComponent<plat::ParticleSystem>();
+    EXPECT_FLOAT_EQ(copy.emissionRate(), 30.0f);
+    EXPECT_FALSE(copy.isPlaying());
+    EXPECT_EQ(copy.particleCount(), 0u);
+}
+
+} // namespace

@@ -159,12 +159,20 @@ TEST_F(SkeletonTest, CompletionRules) {
              h.runFor(1.3f);
          },
          {"start:idle", "event:idle:b", "event:idle:a", "complete:idle", "event:idle:b"}},
-        {"double speed",
+        {"entry and state scales multiply",
          [](auto& s, auto& h) {
+             s.setStateTimeScale(2.0f);
              s.setAnimation(0, "shot", false)->setTimeScale(2.0f);
-             h.runFor(0.26f);
+             h.runFor(0.13f);
          },
          {"start:shot", "event:shot:hit", "complete:shot"}},
+        {"half speed has not finished",
+         [](auto& s, auto& h) {
+             s.setTimeScale(0.5f);
+             s.setAnimation(0, "shot", false);
+             h.runFor(0.9f);
+         },
+         {"start:shot", "event:shot:hit"}},
         {"clearing ends without completion",
          [](auto& s, auto& h) {
              s.setAnimation(0, "shot", false);

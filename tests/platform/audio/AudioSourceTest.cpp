@@ -206,8 +206,15 @@ TEST_F(AudioTest, PooledOneShotsAreReusedOnceSilent) {
     EXPECT_FLOAT_EQ(c->volume(), 0.3f);
     EXPECT_EQ(audio.counters().pooledSourcesCreated, 2u);
     EXPECT_EQ(audio.counters().oneShots, 3u);
-    audio.stopAllSounds();
+    auto& own = source(audio, "long");
+    own.play();
+    auto m = audio.playMusic(audio.clip("long"));
+    audio.stopOneShots();
     EXPECT_FALSE(c->isPlaying());
+    EXPECT_TRUE(own.isPlaying());
+    audio.stopAllSounds();
+    EXPECT_FALSE(own.isPlaying());
+    EXPECT_TRUE(m->isPlaying()); // music untouched
     EXPECT_FALSE(audio.playOneShot(nullptr));
 }
 
