@@ -305,10 +305,8 @@ void AudioSystem::runPhase(FramePhase phase, Engine& engine) {
     }
     const float scaled = engine.time().deltaTime();
     const float unscaled = engine.time().unscaledDeltaTime();
-    for (AudioSource* s : std::vector(sources_)) {
-        if (std::find(sources_.begin(), sources_.end(), s) != sources_.end()) {
-            s->advance(scaled, unscaled);
-        }
+    for (AudioSource* s : std::vector(sources_)) { // advance never calls out, so none leaves meanwhile
+        s->advance(scaled, unscaled);
     }
 }
 

@@ -194,6 +194,17 @@ TEST_F(SkeletonTest, CompletionRules) {
              h.runFor(0.55f);
          },
          {"start:shot", "event:shot:hit", "complete:shot", "end:shot", "start:idle"}},
+        {"an event handler replacing the clip stops the old clip's events",
+         [](auto& s, auto&) {
+             s.onEvent += [&s](plat::TrackEntry&, const plat::SkeletonEvent& ev) {
+                 if (ev.name == "a") {
+                     s.setAnimation(0, "shot", false);
+                 }
+             };
+             s.setAnimation(0, "idle", true);
+             s.update(1.0f);
+         },
+         {"start:idle", "event:idle:a", "end:idle", "start:shot"}},
         {"zero-length one-shot completes on the first frame",
          [](auto& s, auto& h) {
              s.setAnimation(0, "zero", false);

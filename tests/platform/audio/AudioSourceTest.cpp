@@ -327,6 +327,15 @@ TEST_F(AudioTest, UnknownClipLastsZeroWithOneLogLine) {
     EXPECT_FLOAT_EQ(audio.clip("nope")->duration(), 0.2f);
 }
 
+TEST_F(AudioTest, WithoutTheSystemASourceRefusesToPlay) {
+    auto& s = e.createObject("speaker").addComponent<plat::AudioSource>();
+    s.setClip(std::make_shared<plat::AudioClip>("free", 1.0f));
+    s.play();
+    EXPECT_FALSE(s.isPlaying());
+    EXPECT_TRUE(plat::Log::contains("no audio system installed"));
+    h.step();
+}
+
 TEST_F(AudioTest, MalformedManifestIsLoggedAndClipsStillWork) {
     std::ofstream(sounds.path() / "manifest.json") << "{ not json";
     auto& audio = install();
