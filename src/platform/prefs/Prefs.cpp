@@ -161,8 +161,12 @@ void Prefs::moveAside(const std::string& why) {
             break;
         }
     }
+    if (!fs::exists(fs::symlink_status(file_, ec))) {
+        Log::error(kTag, "cannot open the preference file {} ({})", file_.string(), why);
+        return;
+    }
     fs::rename(file_, aside, ec);
-    if (ec && fs::exists(file_)) {
+    if (ec) {
         Log::error(kTag, "the preference file {} is unusable ({}) and could not be moved aside: {}",
                    file_.string(), why, ec.message());
         return;
