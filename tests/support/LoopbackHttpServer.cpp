@@ -21,7 +21,8 @@ LoopbackHttpServer::LoopbackHttpServer(Mode mode, std::string body) : mode_(mode
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     addr.sin_port = 0;
-    if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0 || ::listen(listenFd_, 8) != 0) {
+    if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0 ||
+        ::listen(listenFd_, 8) != 0) {
         ::close(listenFd_);
         throw std::runtime_error("bind/listen on 127.0.0.1");
     }
@@ -111,8 +112,10 @@ void LoopbackHttpServer::handle(int client) {
         return;
     }
     const char* status = mode_ == Mode::Ok ? "200 OK" : "500 Internal Server Error";
-    const std::string response = std::string("HTTP/1.1 ") + status + "\r\nContent-Type: text/plain\r\nContent-Length: " +
-                                 std::to_string(body_.size()) + "\r\nConnection: close\r\n\r\n" + body_;
+    const std::string response =
+        std::string("HTTP/1.1 ") + status +
+        "\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(body_.size()) +
+        "\r\nConnection: close\r\n\r\n" + body_;
     std::size_t sent = 0;
     while (sent < response.size()) {
         const ssize_t n = ::send(client, response.data() + sent, response.size() - sent, MSG_NOSIGNAL);

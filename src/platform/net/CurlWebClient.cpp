@@ -102,7 +102,8 @@ Task<WebResponse> CurlWebClient::get(const std::string& url) {
     Task<WebResponse> task = req->source.task();
     if (!isWebUrl(url)) {
         Log::warn(kTag, "refused to fetch '{}': only http and https addresses are fetched", url);
-        req->source.setException(std::make_exception_ptr(std::invalid_argument("not an http or https address: " + url)));
+        req->source.setException(
+            std::make_exception_ptr(std::invalid_argument("not an http or https address: " + url)));
         return task;
     }
     req->url = url;
@@ -127,7 +128,9 @@ void CurlWebClient::run() {
             if (!easy) {
                 WebResponse r;
                 r.error = "libcurl could not make a request";
-                mainLoop_.post([source = std::move(req->source), r = std::move(r)]() mutable { source.setResult(std::move(r)); });
+                mainLoop_.post([source = std::move(req->source), r = std::move(r)]() mutable {
+                    source.setResult(std::move(r));
+                });
                 continue;
             }
             req->easy = easy;
@@ -177,7 +180,9 @@ void CurlWebClient::run() {
             } else {
                 r.success = true;
             }
-            mainLoop_.post([source = std::move(req->source), r = std::move(r)]() mutable { source.setResult(std::move(r)); });
+            mainLoop_.post([source = std::move(req->source), r = std::move(r)]() mutable {
+                source.setResult(std::move(r));
+            });
         }
         // Sleeps until a socket is ready, a time-out is due or get()/the destructor wakes it.
         curl_multi_poll(multi_->handle, nullptr, 0, 1000, nullptr);

@@ -17,7 +17,8 @@ Task<WebResponse> RecordingWebClient::get(const std::string& url) {
     Task<WebResponse> task = source.task();
     if (!isWebUrl(url)) {
         Log::warn("WEB", "refused to fetch '{}': only http and https addresses are fetched", url);
-        source.setException(std::make_exception_ptr(std::invalid_argument("not an http or https address: " + url)));
+        source.setException(
+            std::make_exception_ptr(std::invalid_argument("not an http or https address: " + url)));
         return task;
     }
     requests_.push_back(url);
@@ -49,7 +50,8 @@ void RecordingWebClient::deliver(TaskSource<WebResponse> source, WebResponse res
         }
     }
     if (q) {
-        q->post([source, response = std::move(response)]() mutable { source.setResult(std::move(response)); });
+        q->post(
+            [source, response = std::move(response)]() mutable { source.setResult(std::move(response)); });
     } else {
         source.setResult(std::move(response));
     }

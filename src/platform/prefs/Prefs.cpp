@@ -2,6 +2,7 @@
 
 #include "platform/log/Log.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sqlite3.h>
 #include <vector>
@@ -128,7 +129,9 @@ bool Prefs::open(const std::filesystem::path& path) {
         return false;
     }
     if (rows.size() != 1 || rows[0] != "ok") {
-        db.error = "integrity check: " + (rows.empty() ? std::string("no answer") : rows[0]);
+        std::string first = rows.empty() ? std::string("no answer") : rows[0];
+        std::replace(first.begin(), first.end(), '\n', ' ');
+        db.error = "integrity check: " + first;
         return false;
     }
     rows.clear();
@@ -147,7 +150,8 @@ bool Prefs::open(const std::filesystem::path& path) {
                       "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
                       &db.set) &&
            db.prepare("SELECT 1 FROM prefs WHERE key = ?1", &db.has) &&
-           db.prepare("DELETE FROM prefs WHERE key = ?1", &db.del) && db.prepare("DELETE FROM prefs", &db.delAll);
+           db.prepare("DELETE FROM prefs WHERE key = ?1", &db.del) &&
+           db.prepare("DELETE FROM prefs", &db.delAll);
 }
 
 void Prefs::moveAside(const std::string& why) {
@@ -194,7 +198,8 @@ int Prefs::getInt(std::string_view key, int defaultValue) const {
     }
     ReadGuard guard{db_->get};
     bindKey(db_->get, key);
-    if (sqlite3_step(db_->get) != SQLITE_ROW || sqlite3_column_int(db_->get, 0) != static_cast<int>(Type::Int)) {
+    if (sqlite3_step(db_->get) != SQLITE_ROW ||
+        sqlite3_column_int(db_->get, 0) != static_cast<int>(Type::Int)) {
         return defaultValue;
     }
     return static_cast<int>(sqlite3_column_int64(db_->get, 1));

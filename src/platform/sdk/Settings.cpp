@@ -50,7 +50,8 @@ Settings Settings::loadFile(const std::filesystem::path& file) {
     text << in.rdbuf();
     auto doc = nlohmann::ordered_json::parse(text.str(), nullptr, false);
     if (doc.is_discarded()) {
-        Log::error(kTag, "the settings file {} is not valid JSON; every setting takes its default", file.string());
+        Log::error(kTag, "the settings file {} is not valid JSON; every setting takes its default",
+                   file.string());
         return Settings();
     }
     return Settings(std::move(doc));

@@ -52,9 +52,15 @@ public:
     DateTime toUtc() const;   // local values through the system's time zone
     DateTime toLocal() const; // likewise
 
-    DateTime operator+(TimeSpan span) const { return fromUnixMicroseconds(micros_ + span.totalMicroseconds(), kind_); }
-    DateTime operator-(TimeSpan span) const { return fromUnixMicroseconds(micros_ - span.totalMicroseconds(), kind_); }
-    TimeSpan operator-(const DateTime& other) const { return TimeSpan::fromMicroseconds(micros_ - other.micros_); }
+    DateTime operator+(TimeSpan span) const {
+        return fromUnixMicroseconds(micros_ + span.totalMicroseconds(), kind_);
+    }
+    DateTime operator-(TimeSpan span) const {
+        return fromUnixMicroseconds(micros_ - span.totalMicroseconds(), kind_);
+    }
+    TimeSpan operator-(const DateTime& other) const {
+        return TimeSpan::fromMicroseconds(micros_ - other.micros_);
+    }
     DateTime& operator+=(TimeSpan span) { return *this = *this + span; }
     DateTime& operator-=(TimeSpan span) { return *this = *this - span; }
 

@@ -7,7 +7,9 @@ namespace plat {
 // A clock that only moves when told; the local time is UTC plus a fixed offset (no daylight saving).
 class TestWallClock : public WallClock {
 public:
-    explicit TestWallClock(DateTime utc = {}, TimeSpan localOffset = {}) : offset_(localOffset) { setUtc(utc); }
+    explicit TestWallClock(DateTime utc = {}, TimeSpan localOffset = {}) : offset_(localOffset) {
+        setUtc(utc);
+    }
 
     DateTime now() const override {
         return DateTime::fromUnixMicroseconds((utc_ + offset_).ticksMicroseconds(), DateTime::Kind::Local);
@@ -16,11 +18,14 @@ public:
 
     // A local value is taken as local time at the current offset.
     void set(DateTime value) {
-        utc_ = value.kind() == DateTime::Kind::Utc
-                   ? value
-                   : DateTime::fromUnixMicroseconds((value - offset_).ticksMicroseconds(), DateTime::Kind::Utc);
+        utc_ =
+            value.kind() == DateTime::Kind::Utc
+                ? value
+                : DateTime::fromUnixMicroseconds((value - offset_).ticksMicroseconds(), DateTime::Kind::Utc);
     }
-    void setUtc(DateTime utc) { set(DateTime::fromUnixMicroseconds(utc.ticksMicroseconds(), DateTime::Kind::Utc)); }
+    void setUtc(DateTime utc) {
+        set(DateTime::fromUnixMicroseconds(utc.ticksMicroseconds(), DateTime::Kind::Utc));
+    }
     void setLocalOffset(TimeSpan offset) { offset_ = offset; }
     void advance(TimeSpan span) { utc_ += span; }
 

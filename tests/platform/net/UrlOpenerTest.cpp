@@ -7,8 +7,14 @@
 
 namespace {
 
-const char* const kRefused[] = {"file:///etc/passwd", "mailto:someone@example.com", "javascript:alert(1)",
-                                "",  "--help",  "ftp://example.com/",  "https://", "http://host/with space",
+const char* const kRefused[] = {"file:///etc/passwd",
+                                "mailto:someone@example.com",
+                                "javascript:alert(1)",
+                                "",
+                                "--help",
+                                "ftp://example.com/",
+                                "https://",
+                                "http://host/with space",
                                 "https://example.com/\nrm -rf"};
 
 TEST(UrlOpenerTest, RealOpenerRefusesAnythingButWebLinksWithALogLine) {

@@ -96,9 +96,11 @@ TEST_F(WebClientTest, NobodyListeningIsATransportFailure) {
 TEST_F(WebClientTest, OnlyHttpAndHttpsAddressesAreFetched) {
     plat::CurlWebClient curl(h.engine().tasks());
     plat::RecordingWebClient recorder;
-    for (plat::WebClient* client : {static_cast<plat::WebClient*>(&curl), static_cast<plat::WebClient*>(&recorder)}) {
-        for (const char* url : {"ftp://example.com/", "file:///etc/passwd", "javascript:alert(1)", "", "http://",
-                                "https:///path", "https://exa mple.com/", "example.com", "gopher://x"}) {
+    for (plat::WebClient* client :
+         {static_cast<plat::WebClient*>(&curl), static_cast<plat::WebClient*>(&recorder)}) {
+        for (const char* url :
+             {"ftp://example.com/", "file:///etc/passwd", "javascript:alert(1)", "", "http://",
+              "https:///path", "https://exa mple.com/", "example.com", "gopher://x"}) {
             plat::Log::clearRecent();
             auto task = client->get(url);
             ASSERT_TRUE(task.isFaulted()) << url;
@@ -180,7 +182,8 @@ TEST_F(WebClientTest, ServiceTakesTheTimeOutFromSettingsAndCanBeReplaced) {
 }
 
 TEST_F(WebClientTest, BadTimeOutSettingKeepsTheDefault) {
-    for (const auto& bad : {nlohmann::ordered_json(0), nlohmann::ordered_json(-4.0), nlohmann::ordered_json("ten")}) {
+    for (const auto& bad :
+         {nlohmann::ordered_json(0), nlohmann::ordered_json(-4.0), nlohmann::ordered_json("ten")}) {
         plat::Log::clearRecent();
         settings.setOverride("web.timeoutSeconds", bad);
         EXPECT_EQ(plat::CurlWebClient::Options::fromSettings(settings).timeoutSeconds, 10.0) << bad.dump();

@@ -1,6 +1,7 @@
+#include "platform/prefs/Prefs.h"
+
 #include "platform/log/Log.h"
 #include "platform/prefs/DataFolder.h"
-#include "platform/prefs/Prefs.h"
 #include "platform/scene/Engine.h"
 #include "support/Harness.h"
 
@@ -139,7 +140,8 @@ TEST_F(PrefsTest, DeleteKeyAndDeleteAll) {
 TEST_F(PrefsTest, NonFiniteFloatsAreTurnedAway) {
     plat::Prefs p(dir.path());
     p.setFloat("volume", 0.75f);
-    for (float bad : {std::nanf(""), std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()}) {
+    for (float bad :
+         {std::nanf(""), std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()}) {
         plat::Log::clearRecent();
         p.setFloat("volume", bad);
         EXPECT_EQ(p.getFloat("volume"), 0.75f);
@@ -150,9 +152,9 @@ TEST_F(PrefsTest, NonFiniteFloatsAreTurnedAway) {
 }
 
 TEST_F(PrefsTest, KeysAreBoundNeverPastedIntoSql) {
-    const std::vector<std::string> keys = {"it's",     "a\"b",   "x'); DROP TABLE prefs; --", "ключ",
-                                           "日本",     "",       "with space",                "%_*?",
-                                           "line\nbr", "tab\tk", std::string("nul\0key", 7)};
+    const std::vector<std::string> keys = {
+        "it's",     "a\"b",   "x'); DROP TABLE prefs; --", "ключ", "日本", "", "with space", "%_*?",
+        "line\nbr", "tab\tk", std::string("nul\0key", 7)};
     {
         plat::Prefs p(dir.path());
         p.setInt("canary", 77);
@@ -218,6 +220,9 @@ struct Corruption {
     const char* name;
     void (*make)(const fs::path& file);
 };
+void PrintTo(const Corruption& c, std::ostream* os) {
+    *os << c.name;
+}
 
 void writeRandomBytes(const fs::path& file) {
     std::mt19937 rng(42);
@@ -248,6 +253,18 @@ void writeHeaderOnly(const fs::path& file) {
     out.put('\0');
 }
 
+// Readable, but the header's free-page count is wrong: only the integrity check notices.
+void writeWrongFreePageCount(const fs::path& file) {
+    {
+        plat::Prefs p(file.parent_path());
+        p.setInt("key1", 1);
+    }
+    std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+    f.seekp(36);
+    const char count[4] = {0, 0, 0, 5};
+    f.write(count, 4);
+}
+
 void makeDirectoryInstead(const fs::path& file) {
     fs::create_directory(file);
 }
@@ -275,6 +292,7 @@ INSTANTIATE_TEST_SUITE_P(Files, PrefsCorruptTest,
                          ::testing::Values(Corruption{"RandomBytes", writeRandomBytes},
                                            Corruption{"TruncatedDatabase", writeTruncatedDatabase},
                                            Corruption{"HeaderOnly", writeHeaderOnly},
+                                           Corruption{"WrongFreePageCount", writeWrongFreePageCount},
                                            Corruption{"DirectoryInTheWay", makeDirectoryInstead}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,5 +1,6 @@
-#include "platform/log/Log.h"
 #include "platform/sdk/Settings.h"
+
+#include "platform/log/Log.h"
 #include "platform/time/DateTime.h"
 #include "support/Harness.h"
 
@@ -27,10 +28,10 @@ TEST_F(SettingsTest, ShippedFileHoldsEveryIdLinkAndAddress) {
     ASSERT_TRUE(s.loaded());
     for (const char* path :
          {"ads.interstitialUnitId", "ads.rewardedUnitId", "ads.targetingKeyword", "leaderboards.FloppyBall",
-          "leaderboards.PlatformJump", "leaderboards.RadadRunner", "leaderboards.Ducks", "leaderboards.Battle",
-          "leaderboards.Tetris", "links.socialPage", "links.storePage", "links.siblingStorePageAndroid",
-          "links.siblingStorePageIos", "links.termsPage", "links.privacyPage", "consent.companyName",
-          "seasonalEvent.endTime"}) {
+          "leaderboards.PlatformJump", "leaderboards.RadadRunner", "leaderboards.Ducks",
+          "leaderboards.Battle", "leaderboards.Tetris", "links.socialPage", "links.storePage",
+          "links.siblingStorePageAndroid", "links.siblingStorePageIos", "links.termsPage",
+          "links.privacyPage", "consent.companyName", "seasonalEvent.endTime"}) {
         EXPECT_FALSE(s.getString(path).empty()) << path;
     }
     const auto probes = s.getStringList("connectivity.probeAddresses");
@@ -67,8 +68,9 @@ TEST_F(SettingsTest, ShippedLinksUseExampleHostsOnly) {
     for (const auto& u : urls) {
         const auto start = u.find("://") + 3;
         const auto host = u.substr(start, u.find('/', start) - start);
-        const bool ok = host == "example.com" || host == "example.org" ||
-                        (host.size() > 12 && (host.ends_with(".example.com") || host.ends_with(".example.org")));
+        const bool ok =
+            host == "example.com" || host == "example.org" ||
+            (host.size() > 12 && (host.ends_with(".example.com") || host.ends_with(".example.org")));
         EXPECT_TRUE(ok) << u;
     }
 }
@@ -79,9 +81,10 @@ TEST_F(SettingsTest, MissingOrMalformedFileGivesDefaultsWithALogLine) {
         std::optional<std::string> text;
         const char* logged;
     };
-    for (const Case& c : {Case{"missing", std::nullopt, "no settings file"},
-                          Case{"malformed", std::string("{\"web\": {\"timeoutSeconds\": 3,"), "not valid JSON"},
-                          Case{"not an object", std::string("[1, 2, 3]"), "must be a JSON object"}}) {
+    for (const Case& c :
+         {Case{"missing", std::nullopt, "no settings file"},
+          Case{"malformed", std::string("{\"web\": {\"timeoutSeconds\": 3,"), "not valid JSON"},
+          Case{"not an object", std::string("[1, 2, 3]"), "must be a JSON object"}}) {
         plat::Log::clearRecent();
         fs::remove(dir.path() / plat::Settings::kFileName);
         if (c.text) {
