@@ -42,10 +42,16 @@ void BM_CommittedStringWrite(benchmark::State& state) {
     plat::Log::setEchoToStderr(false);
     BenchFolder folder;
     plat::Prefs prefs(folder.path());
-    const std::string record =
-        R"({"level_number":6,"level_name":"Forest","level_count":3,"time":120,"result":"closed_game"})";
+    // The value changes each time: SQLite skips a write that changes nothing.
+    std::string last;
+    int i = 0;
     for (auto _ : state) {
-        prefs.setString("game_quit_key", record);
+        last = R"({"level_number":6,"level_name":"Forest","level_count":)" + std::to_string(++i) +
+               R"(,"time":120,"result":"closed_game"})";
+        prefs.setString("game_quit_key", last);
+    }
+    if (prefs.getString("game_quit_key") != last || plat::Log::contains("could not store")) {
+        state.SkipWithError("the record was not stored");
     }
     state.SetItemsProcessed(state.iterations());
 }

@@ -14,6 +14,8 @@ class Engine;
 // replaceable (tests put in the recording ones). engine.system<WebService>().client().get(url)
 class WebService : public EngineSystem {
 public:
+    // Without arguments (or with nulls): the recording client and opener, offline, for tests.
+    WebService() : WebService(nullptr, nullptr) {}
     WebService(std::unique_ptr<WebClient> client, std::unique_ptr<UrlOpener> opener);
     // The libcurl client (time-out from the Settings system when installed) and xdg-open.
     static WebService& install(Engine& engine);

@@ -1,5 +1,6 @@
 #include "platform/log/Log.h"
 #include "platform/net/CurlWebClient.h"
+#include "platform/net/RecordingUrlOpener.h"
 #include "platform/net/RecordingWebClient.h"
 #include "platform/net/WebService.h"
 #include "platform/routine/Task.h"
@@ -7,9 +8,13 @@
 #include "support/Harness.h"
 #include "support/LoopbackHttpServer.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <stdexcept>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -79,11 +84,16 @@ TEST_F(WebClientTest, SilentServerTimesOutAsAFailure) {
 }
 
 TEST_F(WebClientTest, NobodyListeningIsATransportFailure) {
-    std::string url;
-    {
-        LoopbackHttpServer gone;
-        url = gone.url();
-    }
+    // A bound socket that never listens: the port refuses connections and nobody else can take it.
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)), 0);
+    socklen_t len = sizeof(addr);
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/";
     plat::CurlWebClient client(h.engine().tasks(), options(2.0));
     auto task = client.get(url);
     ASSERT_TRUE(stepUntilDone(task));
@@ -91,6 +101,7 @@ TEST_F(WebClientTest, NobodyListeningIsATransportFailure) {
     EXPECT_FALSE(task.result().success);
     EXPECT_EQ(task.result().status, 0);
     EXPECT_FALSE(task.result().error.empty());
+    ::close(fd);
 }
 
 TEST_F(WebClientTest, OnlyHttpAndHttpsAddressesAreFetched) {
@@ -223,6 +234,24 @@ TEST_F(WebClientTest, RecorderAnswersFromItsScriptOnALaterFrame) {
     EXPECT_EQ(silent.result().body, "late");
     EXPECT_EQ(web.requests().size(), 6u);
     EXPECT_EQ(web.requests().front(), "https://example.com/");
+}
+
+} // namespace
+
+namespace {
+
+TEST(WebServiceTest, DefaultServiceIsOfflineAndRecordsLinks) {
+    test::Harness h;
+    auto& web = h.engine().addSystem<plat::WebService>();
+    auto task = web.get("https://example.com/");
+    h.step();
+    ASSERT_TRUE(task.isDone());
+    EXPECT_FALSE(task.result().success);
+    EXPECT_TRUE(web.openUrl("https://social.example.com/page"));
+    EXPECT_FALSE(web.openUrl("file:///etc/passwd"));
+    auto* recorder = dynamic_cast<plat::RecordingUrlOpener*>(&web.opener());
+    ASSERT_NE(recorder, nullptr);
+    EXPECT_EQ(recorder->opened(), (std::vector<std::string>{"https://social.example.com/page"}));
 }
 
 } // namespace
