@@ -234,8 +234,7 @@ std::string Prefs::getString(std::string_view key, std::string_view defaultValue
 }
 
 void Prefs::setInt(std::string_view key, int value) {
-    const std::int64_t v = value;
-    write(key, Type::Int, &v);
+    write(key, Stored(std::in_place_index<0>, value));
 }
 
 void Prefs::setFloat(std::string_view key, float value) {
@@ -243,34 +242,29 @@ void Prefs::setFloat(std::string_view key, float value) {
         Log::warn(kTag, "'{}' = {} turned away: not a finite number", key, value);
         return;
     }
-    const double v = value;
-    write(key, Type::Float, &v);
+    write(key, Stored(std::in_place_index<1>, value));
 }
 
 void Prefs::setString(std::string_view key, std::string_view value) {
-    write(key, Type::String, &value);
+    write(key, Stored(std::in_place_index<2>, value));
 }
 
-void Prefs::write(std::string_view key, Type type, const void* value) {
+void Prefs::write(std::string_view key, const Stored& value) {
     if (!db_) {
         return;
     }
     sqlite3_stmt* stmt = db_->set;
     bindKey(stmt, key);
-    sqlite3_bind_int(stmt, 2, static_cast<int>(type));
-    switch (type) {
-    case Type::Int:
-        sqlite3_bind_int64(stmt, 3, *static_cast<const std::int64_t*>(value));
-        break;
-    case Type::Float:
-        sqlite3_bind_double(stmt, 3, *static_cast<const double*>(value));
-        break;
-    case Type::String: {
-        const auto& s = *static_cast<const std::string_view*>(value);
+    // The variant's index is the stored type (Type::Int, Type::Float, Type::String).
+    sqlite3_bind_int(stmt, 2, static_cast<int>(value.index()));
+    if (const auto* i = std::get_if<0>(&value)) {
+        sqlite3_bind_int64(stmt, 3, *i);
+    } else if (const auto* f = std::get_if<1>(&value)) {
+        sqlite3_bind_double(stmt, 3, *f);
+    } else {
         // Stored as text so the file reads well in any SQLite tool.
+        const auto s = std::get<2>(value);
         sqlite3_bind_text(stmt, 3, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
-        break;
-    }
     }
     if (!db_->run(stmt)) {
         Log::error(kTag, "could not store '{}': {}", key, db_->error);

@@ -2,10 +2,12 @@
 
 #include "platform/scene/EngineSystem.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace plat {
 
@@ -46,11 +48,12 @@ public:
 
 private:
     struct Db;
-    enum class Type { Int = 0, Float = 1, String = 2 };
+    enum class Type { Int = 0, Float = 1, String = 2 }; // kept beside each value
 
     bool open(const std::filesystem::path& path);
     void moveAside(const std::string& why);
-    void write(std::string_view key, Type type, const void* value);
+    using Stored = std::variant<std::int64_t, double, std::string_view>; // by Type
+    void write(std::string_view key, const Stored& value);
 
     std::filesystem::path file_;
     std::unique_ptr<Db> db_;
