@@ -14,7 +14,7 @@ std::filesystem::path DataFolder::resolve(const std::optional<std::filesystem::p
     if (override && !override->empty()) {
         folder = *override;
     } else if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') {
-        // The base directory spec says a relative value is to be ignored.
+        // The XDG base directory rules say a relative value is to be ignored.
         folder = std::filesystem::path(xdg) / gameFolder;
     } else if (const char* home = std::getenv("HOME"); home && *home) {
         folder = std::filesystem::path(home) / ".local" / "share" / gameFolder;
