@@ -378,6 +378,10 @@ TEST_F(PrefsTest, DataFolderPrefersOverrideThenXdgThenHome) {
     ScopedEnv noXdg("XDG_DATA_HOME", nullptr);
     EXPECT_EQ(plat::DataFolder::resolve(std::nullopt, "other"), home / ".local/share/other");
     EXPECT_TRUE(fs::is_directory(home / ".local/share/other"));
+
+    ScopedEnv noHome("HOME", nullptr);
+    EXPECT_THROW(plat::DataFolder::resolve(), std::runtime_error);
+    EXPECT_EQ(plat::DataFolder::resolve(chosen), chosen); // an override needs neither
 }
 
 } // namespace
