@@ -58,3 +58,22 @@ bool Harness::runUntil(const std::function<bool()>& predicate, int maxFrames) {
 }
 
 } // namespace test
+
+#include "platform/backend/PlatformServices.h"
+#include "platform/locale/Localization.h"
+
+namespace test {
+
+GameHarness::GameHarness(std::uint64_t seed) : Harness(seed) {
+    plat::PlatformServicesOptions options;
+    options.offline = true;
+    options.audioDevice = false;
+    plat::installPlatformServices(engine(), options);
+}
+
+void GameHarness::initLocalization() {
+    auto task = engine().system<plat::Localization>().initialize();
+    runUntil([&task] { return task.isDone(); }, 10);
+}
+
+} // namespace test

@@ -44,3 +44,16 @@ private:
 };
 
 } // namespace test
+
+namespace test {
+
+// The harness with every headless platform service installed, as the game runs them: preferences
+// in the temporary data folder, offline web recorders, no sound device, input and collider world.
+class GameHarness : public Harness {
+public:
+    explicit GameHarness(std::uint64_t seed = 1234);
+    // Loads the string tables (a frame or two) so texts can be read.
+    void initLocalization();
+};
+
+} // namespace test

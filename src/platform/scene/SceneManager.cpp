@@ -3,6 +3,8 @@
 #include "platform/log/Log.h"
 #include "platform/scene/Engine.h"
 
+#include <stdexcept>
+
 namespace plat {
 
 SceneManager::SceneManager(Engine& engine)
@@ -38,6 +40,8 @@ std::shared_ptr<SceneLoad> SceneManager::loadSceneAsync(const std::string& name)
         Log::error("SCENE", "scene '{}' is not in the build", name);
         load->failed_ = true;
         load->done_ = true;
+        load->source_.setException(
+            std::make_exception_ptr(std::runtime_error("scene '" + name + "' is not in the build")));
         return load;
     }
     load->framesLeft_ = kBackgroundLoadFrames;
@@ -66,13 +70,17 @@ void SceneManager::endOfFrame() {
     if (activate) {
         std::erase(loads_, activate);
         activate->progress_ = 1.0f;
-        activate->done_ = true;
         pending_ = activate->name_;
     }
     if (!pending_.empty()) {
         std::string name = std::move(pending_);
         pending_.clear();
         switchTo(name);
+    }
+    if (activate) {
+        // Done only once the new scene exists, so an awaiter finds it built.
+        activate->done_ = true;
+        activate->source_.setResult();
     }
 }
 

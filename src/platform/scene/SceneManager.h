@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/routine/Task.h"
 #include "platform/scene/Scene.h"
 
 #include <functional>
@@ -14,15 +15,26 @@ class Engine;
 
 // A background scene load: progress in [0, 1]; with activation held it stops at 0.9 until
 // allowSceneActivation is set, then the scene switches at the end of a frame and isDone is true.
+// Awaitable: the task completes once the new scene is built, or fails when the scene is unknown.
 class SceneLoad {
 public:
     float progress() const { return progress_; }
     bool isDone() const { return done_; }
     bool allowSceneActivation = true;
     bool failed() const { return failed_; }
+    const std::string& sceneName() const { return name_; }
+    Task<void> task() const { return source_.task(); }
+
+    bool await_ready() const noexcept { return done_; }
+    template <class P>
+    void await_suspend(std::coroutine_handle<P> h) const {
+        source_.task().await_suspend(h);
+    }
+    void await_resume() const { source_.task().result(); }
 
 private:
     friend class SceneManager;
+    TaskSource<void> source_;
     std::string name_;
     float progress_ = 0.0f;
     bool done_ = false;

@@ -1,0 +1,150 @@
+#include "platform/anim/SkeletonData.h"
+
+#include "platform/log/Log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace plat {
+
+SkeletonClip& SkeletonData::addAnimation(std::string name, float duration) {
+    if (!std::isfinite(duration) || duration < 0.0f) {
+        Log::warn("SKELETON", "duration {} of '{}' turned away: 0 s", duration, name);
+        duration = 0.0f;
+    }
+    for (auto& a : animations_) {
+        if (a.name == name) {
+            a.duration = duration;
+            a.events.clear();
+            return a;
+        }
+    }
+    animations_.push_back({std::move(name), duration, {}});
+    return animations_.back();
+}
+
+void SkeletonData::addEvent(std::string_view animation, SkeletonEvent event) {
+    auto it = std::find_if(animations_.begin(), animations_.end(),
+                           [&](const SkeletonClip& c) { return c.name == animation; });
+    if (it == animations_.end()) {
+        Log::warn("SKELETON", "event '{}' for an unknown animation '{}'", event.name, animation);
+        return;
+    }
+    if (!std::isfinite(event.time)) {
+        Log::warn("SKELETON", "event '{}' of '{}' at time {} turned away", event.name, animation, event.time);
+        return;
+    }
+    event.time = std::clamp(event.time, 0.0f, it->duration);
+    auto pos = std::upper_bound(it->events.begin(), it->events.end(), event.time,
+                                [](float t, const SkeletonEvent& e) { return t < e.time; });
+    it->events.insert(pos, std::move(event));
+}
+
+void SkeletonData::addSlot(std::string name, std::string setupAttachment) {
+    for (auto& s : slots_) {
+        if (s.name == name) {
+            s.setupAttachment = std::move(setupAttachment);
+            return;
+        }
+    }
+    slots_.push_back({std::move(name), std::move(setupAttachment)});
+}
+
+void SkeletonData::addSkin(std::string name, std::map<std::string, std::string> attachments) {
+    skins_[std::move(name)] = std::move(attachments);
+}
+
+const SkeletonClip* SkeletonData::findAnimation(std::string_view name) const {
+    for (const auto& a : animations_) {
+        if (a.name == name) {
+            return &a;
+        }
+    }
+    return nullptr;
+}
+
+const SkeletonData::Slot* SkeletonData::findSlot(std::string_view name) const {
+    for (const auto& s : slots_) {
+        if (s.name == name) {
+            return &s;
+        }
+    }
+    return nullptr;
+}
+
+bool SkeletonData::hasSkin(std::string_view name) const {
+    return skins_.find(name) != skins_.end();
+}
+
+const std::string* SkeletonData::skinAttachment(std::string_view skin, std::string_view slot) const {
+    auto it = skins_.find(skin);
+    if (it == skins_.end()) {
+        return nullptr;
+    }
+    auto a = it->second.find(std::string(slot));
+    return a == it->second.end() ? nullptr : &a->second;
+}
+
+std::shared_ptr<SkeletonData> SkeletonData::fromJson(const nlohmann::json& j, std::string_view what) {
+    auto data = std::make_shared<SkeletonData>();
+    try {
+        if (!j.is_object()) {
+            throw std::runtime_error("not an object");
+        }
+        if (j.contains("animations")) {
+            for (const auto& [name, a] : j.at("animations").items()) {
+                if (a.is_number()) {
+                    data->addAnimation(name, a.get<float>());
+                    continue;
+                }
+                data->addAnimation(name, a.at("duration").get<float>());
+                for (const auto& e : a.value("events", nlohmann::json::array())) {
+                    SkeletonEvent ev;
+                    ev.name = e.at("name").get<std::string>();
+                    ev.time = e.value("time", 0.0f);
+                    ev.intValue = e.value("int", 0);
+                    ev.floatValue = e.value("float", 0.0f);
+                    ev.stringValue = e.value("string", std::string{});
+                    data->addEvent(name, std::move(ev));
+                }
+            }
+        }
+        if (j.contains("slots")) {
+            for (const auto& [name, att] : j.at("slots").items()) {
+                data->addSlot(name, att.is_string() ? att.get<std::string>() : std::string{});
+            }
+        }
+        if (j.contains("skins")) {
+            for (const auto& [name, s] : j.at("skins").items()) {
+                std::map<std::string, std::string> atts;
+                for (const auto& [slot, att] : s.items()) {
+                    atts[slot] = att.is_string() ? att.get<std::string>() : std::string{};
+                }
+                data->addSkin(name, std::move(atts));
+            }
+        }
+        data->setDefaultSkin(j.value("defaultSkin", std::string{}));
+    } catch (const std::exception& e) {
+        Log::error("SKELETON", "{} is not a skeleton: {}", what, e.what());
+        return nullptr;
+    }
+    return data;
+}
+
+std::shared_ptr<SkeletonData> SkeletonData::fromFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) {
+        Log::error("SKELETON", "cannot read {}", file.string());
+        return nullptr;
+    }
+    try {
+        return fromJson(nlohmann::json::parse(in), file.string());
+    } catch (const std::exception& e) {
+        Log::error("SKELETON", "{} is not JSON: {}", file.string(), e.what());
+        return nullptr;
+    }
+}
+
+} // namespace plat

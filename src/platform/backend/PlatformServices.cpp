@@ -1,0 +1,47 @@
+#include "platform/backend/PlatformServices.h"
+
+#include "platform/assets/AssetStore.h"
+#include "platform/assets/DataAssets.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/input/PointerInput.h"
+#include "platform/locale/Localization.h"
+#include "platform/net/WebService.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/scene/Engine.h"
+#include "platform/sdk/CrashReporter.h"
+#include "platform/sdk/Settings.h"
+#include "platform/time/ClockService.h"
+
+namespace plat {
+
+void installPlatformServices(Engine& engine, const PlatformServicesOptions& options) {
+    const EngineConfig& cfg = engine.config();
+    auto& settings = engine.addSystem<Settings>(Settings::load(cfg.assetsDir));
+    auto& prefs = engine.addSystem<Prefs>(cfg.dataDir);
+    engine.addSystem<CrashReporter>(cfg.dataDir);
+    engine.addSystem<ClockService>();
+    if (options.offline) {
+        engine.addSystem<WebService>();
+    } else {
+        WebService::install(engine);
+    }
+    auto& store = engine.addSystem<AssetStore>();
+    if (auto section = settings.value("assetStore"); section && section->is_object()) {
+        store.configure(nlohmann::json::parse(section->dump()));
+    }
+    engine.addSystem<DataAssets>();
+    Localization::Options locale;
+    locale.folder = cfg.assetsDir / "locale";
+    const std::string key = options.localeKey;
+    locale.loadChoice = [&prefs, key] { return prefs.getString(key, ""); };
+    locale.storeChoice = [&prefs, key](const std::string& code) { prefs.setString(key, code); };
+    engine.addSystem<Localization>(std::move(locale));
+    AudioSystem::Options audio;
+    audio.useDevice = options.audioDevice;
+    engine.addSystem<AudioSystem>(engine, audio);
+    engine.addSystem<PhysicsWorld>(engine);
+    engine.addSystem<PointerInput>(engine);
+}
+
+} // namespace plat

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace plat {
+
+// Hands an outside link to the system's browser. Only http and https links are opened; anything
+// else is refused with a log line. True when the link was handed over.
+class UrlOpener {
+public:
+    virtual ~UrlOpener() = default;
+    virtual bool open(const std::string& url) = 0;
+};
+
+} // namespace plat

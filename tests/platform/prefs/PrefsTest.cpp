@@ -1,0 +1,387 @@
+#include "platform/prefs/Prefs.h"
+
+#include "platform/log/Log.h"
+#include "platform/prefs/DataFolder.h"
+#include "platform/scene/Engine.h"
+#include "support/Harness.h"
+
+#include <climits>
+#include <cmath>
+#include <csignal>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <limits>
+#include <optional>
+#include <random>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <variant>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Value = std::variant<int, float, std::string>;
+
+struct RoundTrip {
+    std::string key;
+    Value value;
+};
+
+void store(plat::Prefs& p, const RoundTrip& c) {
+    std::visit(
+        [&](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, int>) {
+                p.setInt(c.key, v);
+            } else if constexpr (std::is_same_v<T, float>) {
+                p.setFloat(c.key, v);
+            } else {
+                p.setString(c.key, v);
+            }
+        },
+        c.value);
+}
+
+Value readBack(const plat::Prefs& p, const RoundTrip& c) {
+    if (std::holds_alternative<int>(c.value)) {
+        return p.getInt(c.key, -7);
+    }
+    if (std::holds_alternative<float>(c.value)) {
+        return p.getFloat(c.key, -7.0f);
+    }
+    return p.getString(c.key, "default");
+}
+
+std::vector<RoundTrip> roundTrips() {
+    using namespace std::string_literals;
+    return {
+        {"int.zero", 0},
+        {"int.negative", -1},
+        {"int.max", INT_MAX},
+        {"int.min", INT_MIN},
+        {"float.half", 0.5f},
+        {"float.tiny", std::numeric_limits<float>::min()},
+        {"float.large", -3.0e38f},
+        {"string.empty", ""s},
+        {"string.plain", "a plain value"s},
+        {"string.quotes", "it's \"quoted\"; DROP TABLE prefs; --"s},
+        {"string.unicode", "Ωmega ✓ 日本語 مرحبا"s},
+        {"string.nul", "before\0after"s},
+        {"location_state_PoliceRoom", 0b1011},
+        {"game_quit_key", R"({"level_number":6,"level_name":"Forest"})"s},
+    };
+}
+
+class PrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override { plat::Log::clearRecent(); }
+    fs::path file() const { return dir.path() / plat::Prefs::kFileName; }
+    test::TempDir dir;
+};
+
+TEST_F(PrefsTest, EveryTypeRoundTripsAndSurvivesReopen) {
+    const auto cases = roundTrips();
+    {
+        plat::Prefs p(dir.path());
+        EXPECT_TRUE(p.persistent());
+        for (const auto& c : cases) {
+            store(p, c);
+            EXPECT_EQ(readBack(p, c), c.value) << c.key;
+        }
+    }
+    plat::Prefs reopened(dir.path());
+    for (const auto& c : cases) {
+        EXPECT_TRUE(reopened.hasKey(c.key)) << c.key;
+        EXPECT_EQ(readBack(reopened, c), c.value) << c.key;
+    }
+}
+
+TEST_F(PrefsTest, MissingKeysAndOtherTypesGiveTheDefault) {
+    plat::Prefs p(dir.path());
+    EXPECT_FALSE(p.hasKey("hint_count_key"));
+    EXPECT_EQ(p.getInt("hint_count_key", 3), 3);
+    EXPECT_EQ(p.getFloat("missing", 1.5f), 1.5f);
+    EXPECT_EQ(p.getString("missing", "none"), "none");
+
+    p.setInt("n", 5);
+    EXPECT_EQ(p.getString("n", "def"), "def");
+    EXPECT_EQ(p.getFloat("n", 2.0f), 2.0f);
+    p.setString("n", "five"); // a set replaces the value and its type
+    EXPECT_EQ(p.getInt("n", -1), -1);
+    EXPECT_EQ(p.getString("n"), "five");
+    p.setFloat("n", 0.25f);
+    EXPECT_EQ(p.getString("n", "def"), "def");
+    EXPECT_EQ(p.getFloat("n"), 0.25f);
+}
+
+TEST_F(PrefsTest, DeleteKeyAndDeleteAll) {
+    {
+        plat::Prefs p(dir.path());
+        p.setInt("a", 1);
+        p.setInt("b", 2);
+        p.setString("c", "3");
+        p.deleteKey("a");
+        p.deleteKey("never-there");
+        EXPECT_FALSE(p.hasKey("a"));
+        EXPECT_EQ(p.getInt("a", 9), 9);
+        EXPECT_TRUE(p.hasKey("b"));
+    }
+    plat::Prefs p(dir.path());
+    EXPECT_FALSE(p.hasKey("a"));
+    EXPECT_EQ(p.getInt("b"), 2);
+    p.deleteAll();
+    EXPECT_FALSE(p.hasKey("b"));
+    EXPECT_FALSE(p.hasKey("c"));
+    p.setInt("after", 1); // still usable
+    EXPECT_EQ(p.getInt("after"), 1);
+}
+
+TEST_F(PrefsTest, NonFiniteFloatsAreTurnedAway) {
+    plat::Prefs p(dir.path());
+    p.setFloat("volume", 0.75f);
+    for (float bad :
+         {std::nanf(""), std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()}) {
+        plat::Log::clearRecent();
+        p.setFloat("volume", bad);
+        EXPECT_EQ(p.getFloat("volume"), 0.75f);
+        EXPECT_TRUE(plat::Log::contains("turned away"));
+    }
+    p.setFloat("fresh", std::nanf(""));
+    EXPECT_FALSE(p.hasKey("fresh"));
+}
+
+TEST_F(PrefsTest, KeysAreBoundNeverPastedIntoSql) {
+    const std::vector<std::string> keys = {
+        "it's",     "a\"b",   "x'); DROP TABLE prefs; --", "ключ", "日本", "", "with space", "%_*?",
+        "line\nbr", "tab\tk", std::string("nul\0key", 7)};
+    {
+        plat::Prefs p(dir.path());
+        p.setInt("canary", 77);
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            p.setInt(keys[i], static_cast<int>(i) + 100);
+        }
+    }
+    plat::Prefs p(dir.path());
+    EXPECT_EQ(p.getInt("canary"), 77);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        EXPECT_EQ(p.getInt(keys[i]), static_cast<int>(i) + 100) << "key #" << i;
+    }
+    // A key that differs only after the NUL is a different key.
+    EXPECT_FALSE(p.hasKey(std::string("nul\0kez", 7)));
+}
+
+TEST_F(PrefsTest, KillRightAfterASetKeepsEveryWrite) {
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(pipeFds[0]);
+        plat::Log::setEchoToStderr(false);
+        plat::Prefs p(dir.path());
+        for (int i = 1; i < 1000000; ++i) {
+            p.setInt("counter", i);
+            p.setString("counter.text", std::to_string(i));
+            const unsigned char b = static_cast<unsigned char>(i);
+            if (write(pipeFds[1], &b, 1) != 1) {
+                _exit(2);
+            }
+        }
+        _exit(0);
+    }
+    close(pipeFds[1]);
+    // Each byte means set() returned for the next value; kill after the 25th.
+    int received = 0;
+    unsigned char b = 0;
+    while (received < 25 && read(pipeFds[0], &b, 1) == 1) {
+        ++received;
+    }
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    close(pipeFds[0]);
+    ASSERT_EQ(received, 25);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGKILL);
+
+    plat::Log::clearRecent();
+    plat::Prefs p(dir.path());
+    const int counter = p.getInt("counter", 0);
+    EXPECT_GE(counter, 25);
+    // The string is set after the int: it is the same number or one behind.
+    const int text = std::stoi(p.getString("counter.text", "0"));
+    EXPECT_TRUE(text == counter || text == counter - 1) << counter << " / " << text;
+    EXPECT_FALSE(plat::Log::contains("moved aside"));
+    EXPECT_FALSE(fs::exists(dir.path() / "prefs.db.corrupt-1"));
+}
+
+struct Corruption {
+    const char* name;
+    void (*make)(const fs::path& file);
+};
+void PrintTo(const Corruption& c, std::ostream* os) {
+    *os << c.name;
+}
+
+void writeRandomBytes(const fs::path& file) {
+    std::mt19937 rng(42);
+    std::ofstream out(file, std::ios::binary);
+    for (int i = 0; i < 8192; ++i) {
+        out.put(static_cast<char>(rng() & 0xff));
+    }
+    // A stray journal beside it must not end up in the fresh store.
+    std::ofstream wal(fs::path(file.string() + "-wal"), std::ios::binary);
+    wal << "not a journal";
+}
+
+void writeTruncatedDatabase(const fs::path& file) {
+    {
+        plat::Prefs p(file.parent_path());
+        const std::string filler(300, 'x');
+        for (int i = 0; i < 400; ++i) {
+            p.setString("key" + std::to_string(i), filler);
+        }
+    }
+    ASSERT_GT(fs::file_size(file), 16384u);
+    fs::resize_file(file, fs::file_size(file) / 3);
+}
+
+void writeHeaderOnly(const fs::path& file) {
+    std::ofstream out(file, std::ios::binary);
+    out << "SQLite format 3";
+    out.put('\0');
+}
+
+// Readable, but the header's free-page count is wrong: only the integrity check notices.
+void writeWrongFreePageCount(const fs::path& file) {
+    {
+        plat::Prefs p(file.parent_path());
+        p.setInt("key1", 1);
+    }
+    std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+    f.seekp(36);
+    const char count[4] = {0, 0, 0, 5};
+    f.write(count, 4);
+}
+
+void makeDirectoryInstead(const fs::path& file) {
+    fs::create_directory(file);
+}
+
+class PrefsCorruptTest : public PrefsTest, public ::testing::WithParamInterface<Corruption> {};
+
+TEST_P(PrefsCorruptTest, UnusableFileIsMovedAsideLoggedAndAFreshStoreWorks) {
+    GetParam().make(file());
+    plat::Log::clearRecent();
+    {
+        plat::Prefs p(dir.path());
+        EXPECT_TRUE(p.persistent());
+        EXPECT_TRUE(plat::Log::contains("moved aside")) << GetParam().name;
+        EXPECT_TRUE(fs::exists(dir.path() / "prefs.db.corrupt-1"));
+        EXPECT_FALSE(p.hasKey("key1"));
+        p.setInt("fresh", 1);
+    }
+    plat::Log::clearRecent();
+    plat::Prefs again(dir.path());
+    EXPECT_EQ(again.getInt("fresh"), 1);
+    EXPECT_FALSE(plat::Log::contains("moved aside"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, PrefsCorruptTest,
+                         ::testing::Values(Corruption{"RandomBytes", writeRandomBytes},
+                                           Corruption{"TruncatedDatabase", writeTruncatedDatabase},
+                                           Corruption{"HeaderOnly", writeHeaderOnly},
+                                           Corruption{"WrongFreePageCount", writeWrongFreePageCount},
+                                           Corruption{"DirectoryInTheWay", makeDirectoryInstead}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrefsTest, SecondCorruptionGetsTheNextNumber) {
+    writeRandomBytes(file());
+    { plat::Prefs p(dir.path()); }
+    writeRandomBytes(file());
+    { plat::Prefs p(dir.path()); }
+    EXPECT_TRUE(fs::exists(dir.path() / "prefs.db.corrupt-1"));
+    EXPECT_TRUE(fs::exists(dir.path() / "prefs.db.corrupt-2"));
+}
+
+TEST_F(PrefsTest, UnreachableFolderFallsBackToMemory) {
+    const fs::path notAFolder = dir.path() / "plain-file";
+    std::ofstream(notAFolder) << "x";
+    plat::Log::clearRecent();
+    plat::Prefs p(notAFolder);
+    EXPECT_FALSE(p.persistent());
+    EXPECT_TRUE(plat::Log::contains("kept in memory"));
+    p.setInt("a", 3);
+    EXPECT_EQ(p.getInt("a"), 3);
+}
+
+TEST_F(PrefsTest, FileIsInWriteAheadModeWithFullSync) {
+    plat::Prefs p(dir.path());
+    p.setInt("a", 1);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &st, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "wal");
+    sqlite3_finalize(st);
+    // Another connection sees the value at once: the set was committed.
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = 'a'", -1, &st, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(st, 0), 1);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+}
+
+TEST_F(PrefsTest, ReachableAsAnEngineSystem) {
+    test::Harness h;
+    h.engine().addSystem<plat::Prefs>(h.dataDir());
+    plat::Engine::current().system<plat::Prefs>().setInt("is_game_rated", 1);
+    h.step();
+    EXPECT_EQ(h.engine().system<plat::Prefs>().getInt("is_game_rated"), 1);
+    EXPECT_TRUE(fs::exists(h.dataDir() / "prefs.db"));
+}
+
+// Sets or clears an environment variable for one test and puts it back.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) {
+            old_ = old;
+        }
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST_F(PrefsTest, DataFolderPrefersOverrideThenXdgThenHome) {
+    const fs::path xdg = dir.path() / "xdg";
+    const fs::path home = dir.path() / "home";
+    ScopedEnv setXdg("XDG_DATA_HOME", xdg.c_str());
+    ScopedEnv setHome("HOME", home.c_str());
+
+    const fs::path chosen = dir.path() / "chosen" / "deeper";
+    EXPECT_EQ(plat::DataFolder::resolve(chosen), chosen);
+    EXPECT_TRUE(fs::is_directory(chosen));
+
+    EXPECT_EQ(plat::DataFolder::resolve(), xdg / plat::DataFolder::kGameFolder);
+    EXPECT_TRUE(fs::is_directory(xdg / plat::DataFolder::kGameFolder));
+    {
+        ScopedEnv relative("XDG_DATA_HOME", "relative/path"); // ignored, as the standard says
+        EXPECT_EQ(plat::DataFolder::resolve(), home / ".local/share" / plat::DataFolder::kGameFolder);
+    }
+    ScopedEnv noXdg("XDG_DATA_HOME", nullptr);
+    EXPECT_EQ(plat::DataFolder::resolve(std::nullopt, "other"), home / ".local/share/other");
+    EXPECT_TRUE(fs::is_directory(home / ".local/share/other"));
+
+    ScopedEnv noHome("HOME", nullptr);
+    EXPECT_THROW(plat::DataFolder::resolve(), std::runtime_error);
+    EXPECT_EQ(plat::DataFolder::resolve(chosen), chosen); // an override needs neither
+}
+
+} // namespace

@@ -1,0 +1,122 @@
+#include "platform/log/Log.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/SceneManager.h"
+#include "support/Harness.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Journal = std::vector<std::string>;
+
+class Hooks : public plat::Component {
+public:
+    Hooks(Journal* j, std::string name) : journal_(j), name_(std::move(name)) {}
+    void onCreated() override { journal_->push_back(name_ + ":created"); }
+    void onDestroyed() override { journal_->push_back(name_ + ":destroyed"); }
+
+private:
+    Journal* journal_;
+    std::string name_;
+};
+
+class SceneLoadAsyncTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        plat::Log::clearRecent();
+        for (const char* name : {"Start", "Main"}) {
+            e.scenes().registerScene(name, [this, name](plat::Engine& en) {
+                en.createObject(std::string(name) + "Root").addComponent<Hooks>(&j, name);
+            });
+        }
+        e.scenes().loadScene("Start");
+        h.step();
+        j.clear();
+    }
+    Journal j; // outlives the engine, whose shutdown still runs hooks
+    test::Harness h;
+    plat::Engine& e = h.engine();
+};
+
+TEST_F(SceneLoadAsyncTest, ProgressRisesOverFramesAndTheSceneSwitchesAtTheEnd) {
+    auto load = e.scenes().loadSceneAsync("Main");
+    EXPECT_EQ(load->progress(), 0.0f);
+    std::vector<float> seen;
+    while (!load->isDone() && seen.size() < 50) {
+        EXPECT_EQ(e.scenes().activeScene().name(), "Start");
+        h.step();
+        seen.push_back(load->progress());
+    }
+    ASSERT_TRUE(load->isDone());
+    EXPECT_FALSE(load->failed());
+    EXPECT_EQ(seen.size(), static_cast<std::size_t>(plat::SceneManager::kBackgroundLoadFrames));
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_GT(seen.front(), 0.0f);
+    EXPECT_EQ(seen.back(), 1.0f);
+    EXPECT_EQ(e.scenes().activeScene().name(), "Main");
+    EXPECT_TRUE(load->task().isDone());
+}
+
+TEST_F(SceneLoadAsyncTest, HeldActivationStopsAtNinetyPercentUntilAllowed) {
+    auto load = e.scenes().loadSceneAsync("Main");
+    load->allowSceneActivation = false;
+    h.step(120);
+    EXPECT_FLOAT_EQ(load->progress(), 0.9f);
+    EXPECT_FALSE(load->isDone());
+    EXPECT_EQ(e.scenes().activeScene().name(), "Start");
+    EXPECT_NE(e.findObject("StartRoot"), nullptr);
+    EXPECT_TRUE(j.empty());
+
+    load->allowSceneActivation = true;
+    h.step();
+    EXPECT_TRUE(load->isDone());
+    EXPECT_EQ(load->progress(), 1.0f);
+    EXPECT_EQ(e.scenes().activeScene().name(), "Main");
+}
+
+plat::Task<void> awaitLoad(std::shared_ptr<plat::SceneLoad> load, Journal* j) {
+    co_await *load;
+    j->push_back("awaiter:resumed");
+}
+
+TEST_F(SceneLoadAsyncTest, SingleModeLoadDestroysTheOldSceneButKeptObjectsBeforeTheNewOnCreated) {
+    auto& kept = e.createObject("kept");
+    kept.addComponent<Hooks>(&j, "kept");
+    e.keepAcrossScenes(kept);
+    auto load = e.scenes().loadSceneAsync("Main");
+    auto awaiting = awaitLoad(load, &j);
+    j.clear();
+    ASSERT_TRUE(h.runUntil([&] { return load->isDone(); }));
+    EXPECT_EQ(j, (Journal{"Start:destroyed", "Main:created"}));
+    h.step();
+    EXPECT_TRUE(awaiting.isDone());
+    EXPECT_EQ(j.back(), "awaiter:resumed"); // resumed after the switch, in the update phase
+    EXPECT_NE(e.findObject("kept"), nullptr);
+    EXPECT_EQ(e.findObject("StartRoot"), nullptr);
+}
+
+plat::Task<void> awaitFailing(std::shared_ptr<plat::SceneLoad> load, std::string* caught) {
+    try {
+        co_await *load;
+    } catch (const std::exception& ex) {
+        *caught = ex.what();
+    }
+}
+
+TEST_F(SceneLoadAsyncTest, UnknownSceneFailsCleanlyAndLeavesTheSceneAlone) {
+    auto load = e.scenes().loadSceneAsync("Nowhere");
+    EXPECT_TRUE(load->isDone());
+    EXPECT_TRUE(load->failed());
+    EXPECT_TRUE(plat::Log::contains("scene 'Nowhere' is not in the build"));
+    std::string caught;
+    auto t = awaitFailing(load, &caught);
+    EXPECT_EQ(caught, "scene 'Nowhere' is not in the build");
+    h.step(5);
+    EXPECT_EQ(e.scenes().activeScene().name(), "Start");
+    EXPECT_NE(e.findObject("StartRoot"), nullptr);
+    EXPECT_TRUE(j.empty());
+}
+
+} // namespace
