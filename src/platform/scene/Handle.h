@@ -1,11 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 
 namespace plat {
 
+class Object;
+
 // A weak reference to an engine object. It reads as empty once the target is destroyed, so
-// game code never keeps a dangling pointer across frames.
+// game code never keeps a dangling pointer across frames. T may be incomplete wherever a handle
+// is only copied or read; it must be complete where a handle is made from a pointer.
 template <class T>
 class Handle {
 public:
@@ -14,8 +18,7 @@ public:
     Handle(T* target) { assign(target); }
     Handle(T& target) { assign(&target); }
     template <class U>
-    requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other)
-        : ref_(other.weak()), raw_(other.get()) {}
+    requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other) { assign(other.get()); }
 
     Handle(const Handle& other);
     Handle& operator=(const Handle& other);
@@ -35,20 +38,18 @@ public:
     void reset() {
         ref_.reset();
         raw_ = nullptr;
+        obj_ = nullptr;
     }
     const std::weak_ptr<const void>& weak() const { return ref_; }
 
-    // Used by the cloner to point a copied handle at the clone of its target.
-    void rebind(std::weak_ptr<const void> ref, T* raw) {
-        ref_ = std::move(ref);
-        raw_ = raw;
-    }
-
 private:
     void assign(T* target);
+    void remapForClone();
 
     std::weak_ptr<const void> ref_;
     T* raw_ = nullptr;
+    const Object* obj_ = nullptr;   // the target as an engine object, for the cloner
+    T* (*cast_)(Object*) = nullptr; // recovers a T from a cloned object
 };
 
 } // namespace plat

@@ -8,41 +8,47 @@ namespace plat {
 template <class T>
 void Handle<T>::assign(T* target) {
     raw_ = target;
+    obj_ = nullptr;
+    cast_ = [](Object* o) -> T* { return dynamic_cast<T*>(o); };
     if (!target) {
         ref_.reset();
         return;
     }
-    const Object* obj;
     if constexpr (std::is_base_of_v<Object, T>) {
-        obj = target;
+        obj_ = target;
     } else {
-        obj = dynamic_cast<const Object*>(target);
+        obj_ = dynamic_cast<const Object*>(target);
     }
-    ref_ = obj ? obj->weakSelf() : std::weak_ptr<const void>{};
+    ref_ = obj_ ? obj_->weakSelf() : std::weak_ptr<const void>{};
     if (ref_.expired()) {
         raw_ = nullptr;
+        obj_ = nullptr;
     }
 }
 
 template <class T>
-Handle<T>::Handle(const Handle& other) : ref_(other.ref_), raw_(other.raw_) {
-    if (auto* ctx = CloneContext::active(); ctx && raw_) {
-        // The clone of the target may not exist yet: fix the handle up once it does.
-        T* original = raw_;
-        ctx->defer([this, original, ctx] {
-            const Object* o;
-            if constexpr (std::is_base_of_v<Object, T>) {
-                o = original;
-            } else {
-                o = dynamic_cast<const Object*>(original);
-            }
-            if (Object* c = ctx->cloneOf(o)) {
-                if (T* typed = dynamic_cast<T*>(c)) {
-                    rebind(c->weakSelf(), typed);
-                }
-            }
-        });
+Handle<T>::Handle(const Handle& other)
+    : ref_(other.ref_), raw_(other.raw_), obj_(other.obj_), cast_(other.cast_) {
+    remapForClone();
+}
+
+template <class T>
+void Handle<T>::remapForClone() {
+    CloneContext* ctx = CloneContext::active();
+    if (!ctx || !obj_ || !cast_) {
+        return;
     }
+    // The clone of the target may not exist yet: fix the handle up once it does.
+    const Object* original = obj_;
+    ctx->defer([this, original, ctx] {
+        if (Object* c = ctx->cloneOf(original)) {
+            if (T* typed = cast_(c)) {
+                ref_ = c->weakSelf();
+                raw_ = typed;
+                obj_ = c;
+            }
+        }
+    });
 }
 
 template <class T>
@@ -50,6 +56,8 @@ Handle<T>& Handle<T>::operator=(const Handle& other) {
     if (this != &other) {
         ref_ = other.ref_;
         raw_ = other.raw_;
+        obj_ = other.obj_;
+        cast_ = other.cast_;
     }
     return *this;
 }
