@@ -53,7 +53,13 @@ void Log::tagged(Level level, std::string_view tag, const std::string& text) {
 }
 
 std::vector<std::string> Log::recent() {
-    return sinks().ring->last_formatted();
+    auto lines = sinks().ring->last_formatted();
+    for (auto& l : lines) {
+        while (!l.empty() && (l.back() == '\n' || l.back() == '\r')) {
+            l.pop_back();
+        }
+    }
+    return lines;
 }
 
 bool Log::contains(std::string_view fragment) {
