@@ -5,7 +5,6 @@
 #include "platform/log/Log.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Engine.h"
 #include "platform/sdk/CrashReporter.h"
 
@@ -65,14 +64,14 @@ void ItemInter::actionFinished() {
 
 void ItemInter::ResetItem() { setIsPlaced(false); }
 
-void ItemInter::bringToCustomLayer(plat::SpriteRenderer* sr, const std::string& layerName, int sortOrder) {
+void ItemInter::bringToCustomLayer(plat::Renderer* sr, const std::string& layerName, int sortOrder) {
     if (sr) {
         sr->setSortingLayerName(layerName);
         sr->setSortingOrder(sortOrder);
     }
 }
 
-void ItemInter::bringToDefLayer(plat::SpriteRenderer* sr, const std::string& defLayerName) {
+void ItemInter::bringToDefLayer(plat::Renderer* sr, const std::string& defLayerName) {
     if (sr) {
         sr->setSortingLayerName(defLayerName);
     }

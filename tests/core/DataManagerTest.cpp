@@ -12,7 +12,7 @@ using game::PlayerPrefs;
 
 class DataManagerTest : public ::testing::Test {
 protected:
-    test::Harness h;
+    test::GameHarness h;
 };
 
 TEST_F(DataManagerTest, FreshInstallReadsZeroMasksAndFalseFlags) {

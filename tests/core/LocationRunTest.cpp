@@ -13,6 +13,7 @@ class LocationRunTest : public test::LocationRunFixture {};
 
 TEST_F(LocationRunTest, FirstPlayFindsAllActivatesGoalOnceSavesAndSendsEventsInOrder) {
     auto b = buildLocation();
+    plat::Handle<plat::GameObject> root(b.location->gameObject());
     start(b);
     EXPECT_TRUE(b.location->gameObject().activeSelf());
     EXPECT_EQ(bar->initCount, 1);
@@ -32,7 +33,7 @@ TEST_F(LocationRunTest, FirstPlayFindsAllActivatesGoalOnceSavesAndSendsEventsInO
     b.goal->finish(true);
     closeSpeech(); // the closing monologue
     EXPECT_TRUE(DataManager::IsLocationCompleted(LocName::Backyard));
-    EXPECT_FALSE(plat::Handle<plat::GameObject>(b.location->gameObject())); // released
+    EXPECT_FALSE(root); // released
     EXPECT_TRUE(maps->shown);
     EXPECT_FALSE(bar->gameObject().activeSelf());
     EXPECT_EQ(logged({"ANALYTICS", "METR_", "LB__", "LOC__"}),

@@ -1,6 +1,7 @@
 #include "core/PlayerPrefs.h"
 #include "core/SoundManager.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/scene/SceneManager.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@ using game::SoundManager;
 
 class SoundManagerTest : public ::testing::Test {
 protected:
-    test::Harness h;
+    test::GameHarness h;
     plat::AudioClipRef clip(const char* name, float seconds = 2.0f) {
         auto& audio = h.engine().system<plat::AudioSystem>();
         audio.setClipDuration(name, seconds);

@@ -11,7 +11,7 @@ namespace {
 
 class CamFocuserTest : public ::testing::Test {
 protected:
-    test::Harness h;
+    test::GameHarness h;
     plat::Engine& e = h.engine();
     plat::GameObject& camObject = e.createObject("Main Camera");
     plat::Camera& cam = camObject.addComponent<plat::Camera>();
@@ -74,7 +74,7 @@ TEST_F(CamFocuserTest, KillNeverCallsBackAndResetSnapsToTheOrigin) {
 }
 
 TEST(CameraProviderTest, SecondProviderLosesItsComponent) {
-    test::Harness h;
+    test::GameHarness h;
     auto& first = h.engine().createObject("a").addComponent<game::CameraProvider>();
     auto& secondObject = h.engine().createObject("b");
     secondObject.addComponent<game::CameraProvider>();
@@ -85,7 +85,7 @@ TEST(CameraProviderTest, SecondProviderLosesItsComponent) {
 }
 
 TEST(ExtensionerTest, ChildrenDepthFirstPreOrder) {
-    test::Harness h;
+    test::GameHarness h;
     auto& root = h.engine().createObject("root");
     auto& a = h.engine().createObject("A", &root);
     h.engine().createObject("A1", &a);

@@ -8,6 +8,7 @@
 #include "interaction/Findable.h"
 #include "interaction/ItemLastElementToFind.h"
 #include "platform/log/Log.h"
+#include "platform/physics/BoxCollider2D.h"
 #include "platform/scene/Engine.h"
 #include "services/AdsManager.h"
 #include "services/LocationMetricsTracker.h"
@@ -43,7 +44,7 @@ public:
 // The main scene's hub with the three runs, a gameplay bar, the speech windows and a map screen.
 class LocationRunFixture : public ::testing::Test {
 protected:
-    Harness h;
+    GameHarness h;
     plat::Engine& e = h.engine();
     game::GameManager* gm = nullptr;
     game::CharacterNarrativeController* speech = nullptr;
@@ -103,7 +104,9 @@ protected:
             b.findables.push_back(&f);
         }
         loc.locTextsData.hintsData.push_back({"goal", {}});
-        b.goal = &e.createObject("Goal", &root).addComponent<TestGoal>();
+        auto& goalObject = e.createObject("Goal", &root);
+        goalObject.addComponent<plat::BoxCollider2D>();
+        b.goal = &goalObject.addComponent<TestGoal>();
         loc.lastElementToFindItem = b.goal;
         return b;
     }
