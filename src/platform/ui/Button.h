@@ -5,11 +5,10 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/SceneEvent.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/PointerHandler.h"
 
 namespace plat {
-
-class Graphic;
 
 // A clickable element: a click (press and release over it) runs onClick (code) and clicked (the
 // scene builder's bindings) while it is interactable and every canvas group above allows it. The

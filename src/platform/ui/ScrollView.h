@@ -4,13 +4,12 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/ui/PointerHandler.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Scrollbar.h"
 
 #include <glm/glm.hpp>
 
 namespace plat {
-
-class RectTransform;
-class Scrollbar;
 
 // A content rectangle dragged inside a viewport that masks it. Normalised position: 0 at the
 // left and bottom, 1 at the right and top. After a release the content keeps moving with

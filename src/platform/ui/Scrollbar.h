@@ -4,10 +4,9 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/ui/PointerHandler.h"
+#include "platform/ui/RectTransform.h"
 
 namespace plat {
-
-class RectTransform;
 
 // A bar with a handle: value 0 to 1 along the bar, size the handle's share of it. Pressing or
 // dragging on the bar moves the handle's centre under the pointer.

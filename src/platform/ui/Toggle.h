@@ -4,12 +4,11 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/SceneEvent.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/PointerHandler.h"
+#include "platform/ui/ToggleGroup.h"
 
 namespace plat {
-
-class Graphic;
-class ToggleGroup;
 
 // An on/off switch: a click flips it; its graphic (the check mark) is shown while on.
 class Toggle : public Component, public PointerHandler {

@@ -27,3 +27,6 @@ private:
 };
 
 } // namespace plat
+
+// Handles to toggles need the whole type.
+#include "platform/ui/Toggle.h"
