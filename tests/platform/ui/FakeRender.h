@@ -49,20 +49,20 @@ public:
     glm::vec2 toScreen(glm::vec3 p) const override { return glm::vec2(p) * ppu; }
     float pixelsPerUnit() const override { return ppu; }
     void fillPolygon(std::span<const glm::vec3> pts, plat::Color c) override {
-        calls.push_back({"fill", {pts.begin(), pts.end()}, c});
+        calls.push_back({"fill", {pts.begin(), pts.end()}, c, 0, {}});
     }
     void drawPolyline(std::span<const glm::vec3>, bool, float, float, plat::Color, plat::Color) override {}
     void drawTexture(plat::TextureId id, std::span<const glm::vec3, 4> corners, plat::Color tint,
                      glm::vec4) override {
-        calls.push_back({"texture", {corners.begin(), corners.end()}, tint, id});
+        calls.push_back({"texture", {corners.begin(), corners.end()}, tint, id, {}});
     }
     void drawLabel(std::string_view s, glm::vec3 centre, float, plat::Color c) override {
         calls.push_back({"label", {centre}, c, 0, std::string(s)});
     }
     void pushClip(glm::vec2 lo, glm::vec2 hi) override {
-        calls.push_back({"push", {glm::vec3(lo, 0), glm::vec3(hi, 0)}, {}});
+        calls.push_back({"push", {glm::vec3(lo, 0), glm::vec3(hi, 0)}, {}, 0, {}});
     }
-    void popClip() override { calls.push_back({"pop", {}, {}}); }
+    void popClip() override { calls.push_back({"pop", {}, {}, 0, {}}); }
     plat::RenderBackend& backend() override { return fake; }
 
     std::vector<Call> of(const std::string& kind) const {
