@@ -42,12 +42,20 @@ void Font::setPixelSize(float size) {
     }
 }
 
-bool Font::hasGlyph(char32_t cp) const { return face_ && FT_Get_Char_Index(face_, cp) != 0; }
+bool Font::hasGlyph(char32_t cp) const {
+    return face_ && FT_Get_Char_Index(face_, cp) != 0;
+}
 
-float Font::ascender() const { return face_ ? face_->size->metrics.ascender / 64.0f : size_ * 0.8f; }
+float Font::ascender() const {
+    return face_ ? face_->size->metrics.ascender / 64.0f : size_ * 0.8f;
+}
 
-float Font::descender() const { return face_ ? -face_->size->metrics.descender / 64.0f : size_ * 0.2f; }
+float Font::descender() const {
+    return face_ ? -face_->size->metrics.descender / 64.0f : size_ * 0.2f;
+}
 
-float Font::lineHeight() const { return face_ ? face_->size->metrics.height / 64.0f : size_ * 1.2f; }
+float Font::lineHeight() const {
+    return face_ ? face_->size->metrics.height / 64.0f : size_ * 1.2f;
+}
 
 } // namespace plat

@@ -104,7 +104,9 @@ bool FontLibrary::addFont(const std::string& name, const std::filesystem::path& 
     return true;
 }
 
-bool FontLibrary::hasFont(std::string_view name) const { return fonts_.find(name) != fonts_.end(); }
+bool FontLibrary::hasFont(std::string_view name) const {
+    return fonts_.find(name) != fonts_.end();
+}
 
 Font* FontLibrary::load(Entry& e, const std::string& name) {
     if (!e.font && !e.failed) {

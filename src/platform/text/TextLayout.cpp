@@ -30,7 +30,9 @@ struct Segment {
     int level;
 };
 
-bool isSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000 || c == 0xA0; }
+bool isSpace(char32_t c) {
+    return c == U' ' || c == U'\t' || c == 0x3000 || c == 0xA0;
+}
 
 bool isIdeograph(char32_t c) {
     return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
@@ -338,9 +340,12 @@ void TextLayout::layoutAt(float size, FontLibrary& fonts) {
                     const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buf, &count);
                     for (unsigned g = 0; g < count; ++g) {
                         const Item& it = items[info[g].cluster];
-                        pc.glyphs.push_back({first.font, info[g].codepoint,
-                                             {pc.width, -pos[g].y_offset / 64.0f}, it.color,
-                                             static_cast<int>(info[g].cluster), (first.level & 1) != 0});
+                        pc.glyphs.push_back({first.font,
+                                             info[g].codepoint,
+                                             {pc.width, -pos[g].y_offset / 64.0f},
+                                             it.color,
+                                             static_cast<int>(info[g].cluster),
+                                             (first.level & 1) != 0});
                         pc.advances.push_back(pos[g].x_advance / 64.0f);
                         pc.offsets.push_back(pos[g].x_offset / 64.0f);
                         pc.width += pos[g].x_advance / 64.0f;
@@ -445,16 +450,17 @@ void TextLayout::layoutAt(float size, FontLibrary& fonts) {
                     chars_[static_cast<std::size_t>(items[k].unit) + 1] = ci;
                 }
             }
-            const int endUnit = pl.end < n ? items[pl.end].unit : (n > 0 ? items.back().unit +
-                                                                              Utf16::unitsOf(items.back().cp)
-                                                                        : line.firstUnit);
+            const int endUnit =
+                pl.end < n ? items[pl.end].unit
+                           : (n > 0 ? items.back().unit + Utf16::unitsOf(items.back().cp) : line.firstUnit);
             line.unitCount = endUnit - line.firstUnit;
             renderedWidth_ = std::max(renderedWidth_, line.width);
             lines_.push_back(line);
             y += lineAdvance;
         }
     }
-    renderedHeight_ = lines_.empty() ? 0.0f : lineAdvance * static_cast<float>(lines_.size() - 1) + lineHeight;
+    renderedHeight_ =
+        lines_.empty() ? 0.0f : lineAdvance * static_cast<float>(lines_.size() - 1) + lineHeight;
 
     // Vertical alignment moves everything at once.
     float dy = 0.0f;

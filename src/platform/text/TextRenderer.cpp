@@ -82,7 +82,9 @@ std::vector<std::uint32_t> TextRenderer::rasterise(const TextLayout& layout, int
         if (p.a <= 0.0f) {
             continue;
         }
-        auto byte = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+        auto byte = [](float v) {
+            return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+        };
         out[i] = byte(p.r / p.a) | (byte(p.g / p.a) << 8) | (byte(p.b / p.a) << 16) | (byte(p.a) << 24);
     }
     return out;

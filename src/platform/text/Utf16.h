@@ -27,7 +27,9 @@ public:
     static int unitsOf(char32_t cp) { return cp >= 0x10000 ? 2 : 1; }
 };
 
-inline int utf16Length(std::string_view utf8) { return Utf16::length(utf8); }
+inline int utf16Length(std::string_view utf8) {
+    return Utf16::length(utf8);
+}
 inline std::string utf16Substring(std::string_view utf8, int start, int count) {
     return Utf16::substring(utf8, start, count);
 }

@@ -11,7 +11,9 @@ void Button::setInteractable(bool on) {
     applyTint();
 }
 
-bool Button::isInteractable() const { return interactable_ && CanvasGroup::interactableAt(gameObject()); }
+bool Button::isInteractable() const {
+    return interactable_ && CanvasGroup::interactableAt(gameObject());
+}
 
 Graphic* Button::targetGraphic() const {
     if (Graphic* g = target_.get()) {
@@ -51,7 +53,9 @@ void Button::onPointerReleased(const PointerEventData&) {
     applyTint();
 }
 
-void Button::onPointerClick(const PointerEventData&) { click(); }
+void Button::onPointerClick(const PointerEventData&) {
+    click();
+}
 
 void Button::onDisabled() {
     pressed_ = false;

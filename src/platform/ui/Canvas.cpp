@@ -48,7 +48,9 @@ glm::vec2 Canvas::worldToCanvas(glm::vec3 world) const {
     return glm::vec2(transform().inverseTransformPoint(world));
 }
 
-glm::vec3 Canvas::canvasToWorld(glm::vec2 canvas) const { return transform().transformPoint({canvas, 0.0f}); }
+glm::vec3 Canvas::canvasToWorld(glm::vec2 canvas) const {
+    return transform().transformPoint({canvas, 0.0f});
+}
 
 void Canvas::draw(RenderContext& ctx) {
     const glm::ivec2 out = ctx.backend().outputSize();

@@ -169,7 +169,8 @@ void DragScroll::onFrame() {
         const float edge = position_ < 0.0f ? 0.0f : maxPos;
         velocity_ = 0.0f;
         const float off = edge - position_;
-        moveTo(std::abs(off) < 0.001f ? edge : position_ + off * (1.0f - std::exp(-dt * 3.0f / kElasticTime)));
+        moveTo(std::abs(off) < 0.001f ? edge
+                                      : position_ + off * (1.0f - std::exp(-dt * 3.0f / kElasticTime)));
         return;
     }
     if (inertia_ && std::abs(velocity_) > kStopVelocity) {

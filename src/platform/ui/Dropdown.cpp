@@ -19,9 +19,13 @@ void Dropdown::setOptions(std::vector<std::string> options) {
     refreshCaption();
 }
 
-void Dropdown::setValue(int v) { apply(v, true); }
+void Dropdown::setValue(int v) {
+    apply(v, true);
+}
 
-void Dropdown::setValueWithoutNotify(int v) { apply(v, false); }
+void Dropdown::setValueWithoutNotify(int v) {
+    apply(v, false);
+}
 
 void Dropdown::apply(int v, bool notify) {
     v = std::clamp(v, 0, std::max(static_cast<int>(options_.size()) - 1, 0));
@@ -49,7 +53,8 @@ void Dropdown::setItemHeight(float pixels) {
 
 void Dropdown::refreshCaption() {
     if (Text* t = caption_.get()) {
-        t->setText(value_ < static_cast<int>(options_.size()) ? options_[static_cast<std::size_t>(value_)] : "");
+        t->setText(value_ < static_cast<int>(options_.size()) ? options_[static_cast<std::size_t>(value_)]
+                                                              : "");
     }
 }
 

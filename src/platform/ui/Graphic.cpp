@@ -16,9 +16,13 @@ void Graphic::setColor(Color c) {
     color_ = c;
 }
 
-RectTransform& Graphic::rectTransform() const { return RectTransform::of(gameObject()); }
+RectTransform& Graphic::rectTransform() const {
+    return RectTransform::of(gameObject());
+}
 
-bool Graphic::hitTest(glm::vec2 screen) const { return rectTransform().containsScreenPoint(screen); }
+bool Graphic::hitTest(glm::vec2 screen) const {
+    return rectTransform().containsScreenPoint(screen);
+}
 
 Color Graphic::drawColor(float groupAlpha) const {
     Color c = color_ * tint_;

@@ -10,7 +10,9 @@ namespace plat {
 
 namespace {
 
-bool finite(glm::vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool finite(glm::vec2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
 
 bool accept(glm::vec2 v, const char* what) {
     if (!finite(v)) {
@@ -63,8 +65,12 @@ void RectTransform::setAnchoredPosition(glm::vec2 v) {
     transform().setLocalPosition({p.x, p.y, transform().localPosition().z});
 }
 
-void RectTransform::setAnchorMin(glm::vec2 v) { setAnchors(v, anchorMax_); }
-void RectTransform::setAnchorMax(glm::vec2 v) { setAnchors(anchorMin_, v); }
+void RectTransform::setAnchorMin(glm::vec2 v) {
+    setAnchors(v, anchorMax_);
+}
+void RectTransform::setAnchorMax(glm::vec2 v) {
+    setAnchors(anchorMin_, v);
+}
 
 void RectTransform::setAnchors(glm::vec2 min, glm::vec2 max) {
     if (!accept(min, "anchor min") || !accept(max, "anchor max")) {

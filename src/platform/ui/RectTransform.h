@@ -21,7 +21,9 @@ public:
         glm::vec2 max{0.0f};
         glm::vec2 size() const { return max - min; }
         glm::vec2 center() const { return (min + max) * 0.5f; }
-        bool contains(glm::vec2 p) const { return p.x >= min.x && p.y >= min.y && p.x <= max.x && p.y <= max.y; }
+        bool contains(glm::vec2 p) const {
+            return p.x >= min.x && p.y >= min.y && p.x <= max.x && p.y <= max.y;
+        }
     };
 
     // The object's RectTransform, added when it has none.

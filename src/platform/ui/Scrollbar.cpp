@@ -10,9 +10,13 @@
 
 namespace plat {
 
-void Scrollbar::setValue(float v) { apply(v, true); }
+void Scrollbar::setValue(float v) {
+    apply(v, true);
+}
 
-void Scrollbar::setValueWithoutNotify(float v) { apply(v, false); }
+void Scrollbar::setValueWithoutNotify(float v) {
+    apply(v, false);
+}
 
 void Scrollbar::apply(float v, bool notify) {
     if (!std::isfinite(v)) {

@@ -12,9 +12,13 @@
 
 namespace plat {
 
-void Text::setText(std::string text) { settings_.text = std::move(text); }
+void Text::setText(std::string text) {
+    settings_.text = std::move(text);
+}
 
-void Text::setFont(std::string name) { settings_.font = std::move(name); }
+void Text::setFont(std::string name) {
+    settings_.font = std::move(name);
+}
 
 void Text::setFontSize(float size) {
     if (!std::isfinite(size) || size <= 0.0f) {

@@ -12,7 +12,9 @@
 namespace plat {
 
 namespace {
-bool finite2(glm::vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool finite2(glm::vec2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
 } // namespace
 
 void TextMesh::setFontSize(float worldUnits) {
@@ -79,14 +81,16 @@ glm::vec2 TextMesh::boxTopLeft(glm::vec2 size) const {
 void TextMesh::draw(RenderContext& ctx) {
     const auto& l = layout();
     // Without a box the text's own extent is the box the anchor refers to.
-    const glm::vec2 size = box_.x > 0 && box_.y > 0 ? box_ : glm::vec2(l.renderedWidth(), l.renderedHeight()) / kPixelsPerUnit;
+    const glm::vec2 size =
+        box_.x > 0 && box_.y > 0 ? box_ : glm::vec2(l.renderedWidth(), l.renderedHeight()) / kPixelsPerUnit;
     const glm::vec2 tl = boxTopLeft(size);
     const float k = 1.0f / kPixelsPerUnit;
     const Transform& t = transform();
     auto toWorld = [&](glm::vec2 lp) { return t.transformPoint({tl.x + lp.x * k, tl.y - lp.y * k, 0.0f}); };
     if (!l.hasFonts()) {
         for (const auto& line : l.lines()) {
-            ctx.drawLabel(Utf16::substring(l.plainText(), line.firstUnit, line.unitCount), toWorld({line.left + line.width * 0.5f, line.top + line.height * 0.5f}),
+            ctx.drawLabel(Utf16::substring(l.plainText(), line.firstUnit, line.unitCount),
+                          toWorld({line.left + line.width * 0.5f, line.top + line.height * 0.5f}),
                           line.height * k * 0.8f, settings_.color);
         }
         return;

@@ -88,7 +88,8 @@ void UiEventSystem::updateHover(GameObject* hit, const PointerEventData& data) {
         }
     }
     for (auto it = now.rbegin(); it != now.rend(); ++it) {
-        const bool was = std::any_of(before.begin(), before.end(), [&](const auto& h) { return h.get() == *it; });
+        const bool was =
+            std::any_of(before.begin(), before.end(), [&](const auto& h) { return h.get() == *it; });
         if (!was) {
             send(*it, data, &Component::onPointerEnter);
         }
@@ -136,7 +137,8 @@ bool UiEventSystem::process(const PointerState& p) {
     }
     if (pressActive_ && p.releasedThisFrame) {
         send(pressTarget_.get(), data, &Component::onPointerReleased);
-        if (eligibleForClick_ && clickTarget_.get() && targetFor(hit, PointerEvents::Click) == clickTarget_.get()) {
+        if (eligibleForClick_ && clickTarget_.get() &&
+            targetFor(hit, PointerEvents::Click) == clickTarget_.get()) {
             send(clickTarget_.get(), data, &Component::onPointerClick);
         }
         if (dragging_) {

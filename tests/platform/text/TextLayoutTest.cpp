@@ -1,7 +1,8 @@
+#include "platform/text/TextLayout.h"
+
 #include "platform/log/Log.h"
 #include "platform/text/FontLibrary.h"
 #include "platform/text/RichText.h"
-#include "platform/text/TextLayout.h"
 #include "platform/text/TextRenderer.h"
 #include "platform/text/Utf16.h"
 
@@ -32,7 +33,8 @@ protected:
     // Glyphs sorted left to right, as they are drawn.
     static std::vector<TextLayout::Glyph> visual(const TextLayout& l) {
         auto g = l.glyphs();
-        std::stable_sort(g.begin(), g.end(), [](const auto& a, const auto& b) { return a.position.x < b.position.x; });
+        std::stable_sort(g.begin(), g.end(),
+                         [](const auto& a, const auto& b) { return a.position.x < b.position.x; });
         return g;
     }
 };
@@ -44,15 +46,18 @@ TEST(Utf16Test, LengthsAndSubstringsCountUtf16Units) {
     };
     const Case cases[] = {{"", 0},
                           {"abc", 3},
-                          {"é", 1},           // two UTF-8 bytes, one unit
-                          {"日本語", 3},      // three bytes each
+                          {"é", 1},                // two UTF-8 bytes, one unit
+                          {"日本語", 3},           // three bytes each
                           {"\xF0\x9F\x98\x80", 2}, // an emoji: a surrogate pair
-                          {"a\xF0\x9F\x98\x80" "b", 4},
+                          {"a\xF0\x9F\x98\x80"
+                           "b",
+                           4},
                           {"\xFF", 1}}; // a stray byte counts once
     for (const auto& c : cases) {
         EXPECT_EQ(plat::utf16Length(c.text), c.units) << c.text;
     }
-    const std::string s = "a\xF0\x9F\x98\x80" "bé";
+    const std::string s = "a\xF0\x9F\x98\x80"
+                          "bé";
     EXPECT_EQ(plat::utf16Substring(s, 0, 3), "a\xF0\x9F\x98\x80");
     EXPECT_EQ(plat::utf16Substring(s, 1, 1), ""); // half a pair is left out
     EXPECT_EQ(plat::utf16Substring(s, 3, 10), "bé");
@@ -60,8 +65,8 @@ TEST(Utf16Test, LengthsAndSubstringsCountUtf16Units) {
 }
 
 TEST(RichTextTest, ColourAndBoldTagsAreStrippedUnknownTagsStay) {
-    const auto chars = plat::RichText::parse("a<color=#FF0000>b<color=#00FF0080>c</color>d</color><b>e</b><i>f",
-                                             plat::Color::white(), true);
+    const auto chars = plat::RichText::parse(
+        "a<color=#FF0000>b<color=#00FF0080>c</color>d</color><b>e</b><i>f", plat::Color::white(), true);
     std::u32string text;
     for (const auto& c : chars) {
         text += c.value;
@@ -166,9 +171,9 @@ TEST_F(TextLayoutTest, CharacterQueriesAreByUtf16UnitWithoutTags) {
     EXPECT_NEAR(l.character(0).right, l.character(1).left, 0.01f);
     EXPECT_GT(l.character(3).left, l.character(2).left); // after the space
     EXPECT_FALSE(l.character(2).visible);
-    EXPECT_FALSE(l.character(6).visible); // the line break
+    EXPECT_FALSE(l.character(6).visible);                // the line break
     EXPECT_EQ(l.character(4).left, l.character(5).left); // both halves of the pair
-    EXPECT_EQ(l.visibleCharacterCount(), 5);              // a, b, c, emoji, d
+    EXPECT_EQ(l.visibleCharacterCount(), 5);             // a, b, c, emoji, d
     EXPECT_NEAR(l.character(7).top, l.lines()[1].top, 0.01f);
     EXPECT_NEAR(l.character(7).bottom - l.character(7).top, l.lines()[1].height, 0.01f);
     EXPECT_NEAR(l.character(7).left, 0.0f, 0.01f);

@@ -1,6 +1,7 @@
+#include "platform/ui/RectTransform.h"
+
 #include "platform/log/Log.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
 #include "support/Harness.h"
 
 #include <cmath>
@@ -90,12 +91,9 @@ TEST_F(RectTransformTest, CanvasScaleFactorFollowsTheScreenAndMapsToScreenPixels
         float match;
         float scale;
     };
-    const Case cases[] = {{{1920, 1080}, 0.5f, 1.0f},
-                          {{1280, 720}, 0.0f, 2.0f / 3.0f},
-                          {{1280, 720}, 1.0f, 2.0f / 3.0f},
-                          {{1920, 540}, 0.0f, 1.0f},
-                          {{1920, 540}, 1.0f, 0.5f},
-                          {{1920, 540}, 0.5f, std::sqrt(0.5f)}};
+    const Case cases[] = {{{1920, 1080}, 0.5f, 1.0f},       {{1280, 720}, 0.0f, 2.0f / 3.0f},
+                          {{1280, 720}, 1.0f, 2.0f / 3.0f}, {{1920, 540}, 0.0f, 1.0f},
+                          {{1920, 540}, 1.0f, 0.5f},        {{1920, 540}, 0.5f, std::sqrt(0.5f)}};
     for (const auto& k : cases) {
         c.setScreenSize(k.screen);
         c.setMatchWidthOrHeight(k.match);

@@ -1,7 +1,7 @@
-#include "UiFixture.h"
 #include "platform/ui/DragScroll.h"
-#include "platform/ui/ScrollView.h"
 #include "platform/ui/Scrollbar.h"
+#include "platform/ui/ScrollView.h"
+#include "UiFixture.h"
 
 #include <cmath>
 
@@ -143,7 +143,7 @@ TEST_F(ScrollViewTest, DraggingMovesTheContentAndElasticityPullsItBack) {
     release();
     EXPECT_TRUE(h.runUntil([&] { return view->velocity() == glm::vec2(0.0f); }, 600));
     EXPECT_GT(content->anchoredPosition().y, 40.0f); // inertia carried it on
-    EXPECT_EQ(content->anchoredPosition().x, 0.0f); // horizontal is off
+    EXPECT_EQ(content->anchoredPosition().x, 0.0f);  // horizontal is off
 
     // Dragged down past the top it comes back.
     view->setNormalizedPosition({0, 1});

@@ -1,9 +1,9 @@
-#include "UiFixture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
+#include "UiFixture.h"
 
 namespace {
 

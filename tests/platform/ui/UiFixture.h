@@ -26,7 +26,8 @@ protected:
     }
 
     // An image whose centre is at screen point centre (canvas origin at the screen centre).
-    plat::Image& image(const std::string& name, glm::vec2 centre, glm::vec2 size, plat::GameObject* parent = nullptr) {
+    plat::Image& image(const std::string& name, glm::vec2 centre, glm::vec2 size,
+                       plat::GameObject* parent = nullptr) {
         auto& go = e.createObject(name, parent ? parent : &canvas->gameObject());
         auto& r = go.addComponent<plat::RectTransform>();
         r.setSizeDelta(size);

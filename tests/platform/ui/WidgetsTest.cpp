@@ -1,5 +1,4 @@
 #include "FakeRender.h"
-#include "UiFixture.h"
 #include "platform/log/Log.h"
 #include "platform/text/TextSystem.h"
 #include "platform/ui/CanvasGroup.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/TextMesh.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
+#include "UiFixture.h"
 
 #include <cmath>
 
