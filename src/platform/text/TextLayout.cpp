@@ -95,13 +95,22 @@ TextLayout TextLayout::build(const TextSettings& settings, FontLibrary& fonts) {
         out.layoutAt(settings.fontSize, fonts);
         return out;
     }
-    const int hi = static_cast<int>(std::floor(std::max(settings.maxSize, settings.minSize)));
-    const int lo = std::max(1, static_cast<int>(std::ceil(settings.minSize)));
-    for (int size = hi; size >= lo; --size) {
-        out.layoutAt(static_cast<float>(size), fonts);
-        if (out.fitsBox()) {
-            return out;
-        }
+    int hi = static_cast<int>(std::floor(std::max(settings.maxSize, settings.minSize)));
+    int lo = std::max(1, static_cast<int>(std::ceil(settings.minSize)));
+    out.layoutAt(static_cast<float>(hi), fonts);
+    if (out.fitsBox() || hi <= lo) {
+        return out;
+    }
+    // A layout only grows with its size, so the largest fitting size is found by halving:
+    // lo fits (or is the floor), hi does not.
+    out.layoutAt(static_cast<float>(lo), fonts);
+    if (!out.fitsBox()) {
+        return out;
+    }
+    while (hi - lo > 1) {
+        const int mid = lo + (hi - lo) / 2;
+        out.layoutAt(static_cast<float>(mid), fonts);
+        (out.fitsBox() ? lo : hi) = mid;
     }
     out.layoutAt(static_cast<float>(lo), fonts);
     return out;

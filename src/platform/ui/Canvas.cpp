@@ -6,6 +6,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectMask.h"
+#include "platform/ui/UiEventSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,6 +52,8 @@ glm::vec2 Canvas::worldToCanvas(glm::vec3 world) const {
 glm::vec3 Canvas::canvasToWorld(glm::vec2 canvas) const {
     return transform().transformPoint({canvas, 0.0f});
 }
+
+void Canvas::onCreated() { UiEventSystem::of(engine()); }
 
 void Canvas::draw(RenderContext& ctx) {
     const glm::ivec2 out = ctx.backend().outputSize();

@@ -42,6 +42,7 @@ public:
     // and groups that do not block raycasts left out).
     std::vector<Graphic*> raycastAll(glm::vec2 screen) const;
 
+    void onCreated() override; // installs the interface event system
     void draw(RenderContext& ctx) override;
     Bounds bounds() const override;
     bool screenSpace() const override { return true; }

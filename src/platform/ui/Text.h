@@ -42,6 +42,7 @@ public:
     void setMaxVisibleCharacters(int n) { maxVisible_ = n < 0 ? 0 : n; }
 
     // Layout queries; each lays the text out again when something changed.
+    void onCreated() override; // installs the text system
     const TextLayout& layout();
     void forceUpdate() { cached_.reset(); }
     float usedFontSize() { return layout().fontSize(); } // what best fit arrived at

@@ -11,6 +11,8 @@
 
 namespace plat {
 
+void TextMesh::onCreated() { TextSystem::of(engine()); }
+
 namespace {
 bool finite2(glm::vec2 v) {
     return std::isfinite(v.x) && std::isfinite(v.y);

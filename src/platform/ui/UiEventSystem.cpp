@@ -142,6 +142,11 @@ bool UiEventSystem::process(const PointerState& p) {
             send(clickTarget_.get(), data, &Component::onPointerClick);
         }
         if (dragging_) {
+            // A mouse button often comes up in a frame of its own: the flick that ended the drag
+            // is the movement of the frame before.
+            if (data.delta == glm::vec2(0.0f)) {
+                data.delta = previousDelta_;
+            }
             send(dragTarget_.get(), data, &Component::onEndDrag);
         }
         pressActive_ = false;
@@ -151,6 +156,7 @@ bool UiEventSystem::process(const PointerState& p) {
         clickTarget_.reset();
         dragTarget_.reset();
     }
+    previousDelta_ = p.delta;
     return pressTaken;
 }
 

@@ -18,7 +18,8 @@ class Graphic;
 
 // Pointer events of interface elements. Once per frame the pointer input system hands it the
 // pointer (process); it raycasts the active canvases topmost first and sends enter/exit, press,
-// release, click (released over the element pressed) and drags (past a threshold) to the
+// release, click (released over the element pressed) and drags (past a threshold; the end of a
+// drag carries the last frame's movement, or the one before when the release frame has none) to the
 // elements' components; see PointerHandler for which object receives what. A press that starts
 // over the interface is the interface's: process() answers true and the scene never sees it.
 // Without an input system, setPointerSource makes it poll a pointer in the Input phase.
@@ -62,6 +63,7 @@ private:
     bool dragging_ = false;
     bool eligibleForClick_ = false;
     glm::vec2 pressPosition_{0.0f};
+    glm::vec2 previousDelta_{0.0f};
     Handle<GameObject> pressHit_;
     Handle<GameObject> pressTarget_;
     Handle<GameObject> clickTarget_;

@@ -114,6 +114,7 @@ TEST_F(UiEventSystemTest, DragsBeginPastTheThresholdAndGoToTheElementThatHandles
     release();
     EXPECT_EQ(j, (Journal{"a:enter", "a:press", "a:begindrag", "a:drag", "a:drag", "a:release", "a:click",
                           "a:enddrag"}));
+    EXPECT_EQ(rec.lastDelta, glm::vec2(8, -10)); // the flick before a still release frame
 }
 
 TEST_F(UiEventSystemTest, ADragTakenByAScrollViewCancelsTheButtonClick) {

@@ -96,7 +96,10 @@ public:
         lastDelta = d.delta;
         log("drag");
     }
-    void onEndDrag(const plat::PointerEventData&) override { log("enddrag"); }
+    void onEndDrag(const plat::PointerEventData& d) override {
+        lastDelta = d.delta;
+        log("enddrag");
+    }
     glm::vec2 lastDelta{0.0f};
 
 private:
