@@ -145,19 +145,15 @@ void TextLayout::layoutAt(float size, FontLibrary& fonts) {
     const bool wrap = settings_.wrap && boxW > 0.0f;
 
     struct PendingLine {
-        std::vector<Item>* items;
-        std::vector<char32_t>* para;
-        int begin, end, visibleEnd;
+        int begin, end, visibleEnd; // items of the paragraph; visibleEnd drops trailing spaces
         bool lastOfParagraph;
     };
     std::vector<std::vector<Item>> paragraphs(1);
     for (const auto& c : rich) {
+        // A line break belongs to the line it ends.
+        paragraphs.back().push_back({c.value, c.unitIndex, c.color, nullptr, 0, HB_SCRIPT_COMMON});
         if (c.value == U'\n') {
-            // The break belongs to the line it ends.
-            paragraphs.back().push_back({c.value, c.unitIndex, c.color, nullptr, 0, HB_SCRIPT_COMMON});
             paragraphs.emplace_back();
-        } else {
-            paragraphs.back().push_back({c.value, c.unitIndex, c.color, nullptr, 0, HB_SCRIPT_COMMON});
         }
     }
     // Fonts per character (bold through the face), scripts and bidi levels per paragraph.
@@ -226,6 +222,9 @@ void TextLayout::layoutAt(float size, FontLibrary& fonts) {
     const int baseLevel = settings_.rightToLeft ? 1 : 0;
     float y = 0.0f;
     renderedWidth_ = 0.0f;
+    if (rich.empty()) {
+        paragraphs.clear(); // an empty text has no line at all
+    }
     for (std::size_t p = 0; p < paragraphs.size(); ++p) {
         auto& items = paragraphs[p];
         auto& text = texts[p];
@@ -282,7 +281,7 @@ void TextLayout::layoutAt(float size, FontLibrary& fonts) {
                 --visibleEnd;
             }
             const bool last = end >= contentEnd;
-            pending.push_back({&items, &text, start, last ? n : end, visibleEnd, last});
+            pending.push_back({start, last ? n : end, visibleEnd, last});
             if (last) {
                 break;
             }

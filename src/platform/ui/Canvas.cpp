@@ -53,7 +53,9 @@ glm::vec3 Canvas::canvasToWorld(glm::vec2 canvas) const {
     return transform().transformPoint({canvas, 0.0f});
 }
 
-void Canvas::onCreated() { UiEventSystem::of(engine()); }
+void Canvas::onCreated() {
+    UiEventSystem::of(engine());
+}
 
 void Canvas::draw(RenderContext& ctx) {
     const glm::ivec2 out = ctx.backend().outputSize();

@@ -12,7 +12,9 @@
 
 namespace plat {
 
-void Text::onCreated() { TextSystem::of(engine()); }
+void Text::onCreated() {
+    TextSystem::of(engine());
+}
 
 void Text::setText(std::string text) {
     settings_.text = std::move(text);

@@ -11,7 +11,9 @@
 
 namespace plat {
 
-void TextMesh::onCreated() { TextSystem::of(engine()); }
+void TextMesh::onCreated() {
+    TextSystem::of(engine());
+}
 
 namespace {
 bool finite2(glm::vec2 v) {

@@ -35,7 +35,7 @@ public:
     int maxVisibleCharacters() const { return maxVisible_; }
     void setMaxVisibleCharacters(int n) { maxVisible_ = n < 0 ? 0 : n; }
 
-    void onCreated() override; // installs the text system
+    void onCreated() override;  // installs the text system
     const TextLayout& layout(); // in texture pixels (kPixelsPerUnit per world unit)
     // Size of the laid-out text in world units.
     glm::vec2 renderedSize();

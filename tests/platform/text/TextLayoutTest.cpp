@@ -180,6 +180,12 @@ TEST_F(TextLayoutTest, CharacterQueriesAreByUtf16UnitWithoutTags) {
     // Colour tags colour the glyphs of their characters.
     EXPECT_EQ(l.glyphs().front().color, (plat::Color{1, 0, 0, 1}));
     EXPECT_EQ(l.character(99).line, 0); // out of range: an empty record
+
+    const auto empty = lay(box("", 100, 100));
+    EXPECT_EQ(empty.lineCount(), 0);
+    EXPECT_EQ(empty.characterCount(), 0);
+    EXPECT_EQ(empty.renderedHeight(), 0.0f);
+    EXPECT_EQ(lay(box("<b></b>", 100, 100)).lineCount(), 0);
 }
 
 TEST_F(TextLayoutTest, BestFitPicksTheLargestSizeThatFits) {
