@@ -28,10 +28,12 @@ void UiEventSystem::setDragThreshold(float pixels) {
 
 Graphic* UiEventSystem::raycast(glm::vec2 screen) const {
     auto canvases = engine_->findObjectsOfType<Canvas>();
-    // Drawn by sorting order, so the last drawn is tried first.
+    // Drawn by sorting order (ties in tree order, so a nested canvas is above its parent): the
+    // last drawn is tried first.
     std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder() > b->sortingOrder(); });
-    for (Canvas* c : canvases) {
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        Canvas* c = *it;
         if (!c->isActiveAndEnabled()) {
             continue;
         }
@@ -54,9 +56,6 @@ GameObject* UiEventSystem::targetFor(GameObject* hit, unsigned event) const {
             if (h && c->isActiveAndEnabled() && (h->handledPointerEvents() & event)) {
                 return &go;
             }
-        }
-        if (go.getComponent<Canvas>() && !t->parent()) {
-            break;
         }
     }
     return hit;

@@ -296,3 +296,34 @@ TEST_F(TextLayoutTest, RasterisedPixelsFollowMaxVisibleCharacters) {
 }
 
 } // namespace
+
+#include "platform/ui/FakeRender.h"
+
+namespace {
+
+TEST_F(TextLayoutTest, TextureCacheReusesByContentAndEvictsTheOldest) {
+    plat::TextRenderer renderer;
+    test::FakeBackend backend;
+    const auto hello = lay(box("Hello", 200, 50));
+    const auto first = renderer.textureFor(hello, -1, backend);
+    EXPECT_NE(first.id, 0u);
+    EXPECT_EQ(renderer.textureFor(hello, -1, backend).id, first.id);
+    EXPECT_NE(renderer.textureFor(hello, 3, backend).id, first.id); // fewer letters: another picture
+    EXPECT_EQ(renderer.textureFor(lay(box("", 200, 50)), -1, backend).id, 0u);
+    EXPECT_EQ(renderer.textureFor(hello, 0, backend).id, 0u);
+
+    for (int i = 0; i < static_cast<int>(plat::TextRenderer::kCapacity); ++i) {
+        renderer.textureFor(lay(box("line " + std::to_string(i), 200, 50)), -1, backend);
+    }
+    EXPECT_EQ(renderer.cachedCount(), plat::TextRenderer::kCapacity);
+    // The two oldest went, their textures given back to the backend.
+    EXPECT_EQ(backend.destroyed, (std::vector<plat::TextureId>{first.id, first.id + 1}));
+
+    // A new backend: the old textures went with the old one, nothing is destroyed twice.
+    test::FakeBackend other;
+    renderer.textureFor(hello, -1, other);
+    EXPECT_EQ(renderer.cachedCount(), 1u);
+    EXPECT_TRUE(other.destroyed.empty());
+}
+
+} // namespace

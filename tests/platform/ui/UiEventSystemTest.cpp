@@ -45,6 +45,14 @@ TEST_F(UiEventSystemTest, RaycastPicksTheTopmostTargetAndSkipsWhatCannotTakeTheP
     top.setSortingOrder(-5);
     EXPECT_EQ(ui->raycast({500, 500}), &front);
 
+    // A nested canvas of the same order is above its parent's elements.
+    auto& nestedGo = e.createObject("Nested", &canvas->gameObject());
+    nestedGo.addComponent<plat::Canvas>().setScreenSize({1920, 1080});
+    auto& popup = image("popup", {500, 500}, {20, 20}, &nestedGo);
+    canvas->gameObject().transform().find("front")->setAsLastSibling(); // drawn later in the parent
+    EXPECT_EQ(ui->raycast({500, 500}), &popup);
+    nestedGo.setActive(false);
+
     // Outside a mask nothing is hit, inside it is.
     auto& viewport = image("viewport", {1500, 500}, {100, 100});
     viewport.setRaycastTarget(false);
