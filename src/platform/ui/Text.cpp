@@ -63,6 +63,16 @@ TextSettings Text::current() const {
 }
 
 const TextLayout& Text::layout() {
+    if (autoSize_) {
+        TextSettings loose = current();
+        loose.box = glm::vec2(0.0f);
+        loose.bestFit = false;
+        const TextLayout natural = TextSystem::of(engine()).layout(loose);
+        const glm::vec2 size(natural.renderedWidth(), natural.renderedHeight());
+        if (size != rectTransform().size()) {
+            rectTransform().setSize(size);
+        }
+    }
     const TextSettings s = current();
     if (!cached_ || !(cached_->settings() == s)) {
         cached_ = TextSystem::of(engine()).layout(s);

@@ -38,6 +38,9 @@ public:
     void setBestFit(bool on, float minSize, float maxSize);
     float bestFitMin() const { return settings_.minSize; }
     float bestFitMax() const { return settings_.maxSize; }
+    // On: the rectangle takes the size of the unwrapped text whenever it is laid out.
+    bool autoSizeContainer() const { return autoSize_; }
+    void setAutoSizeContainer(bool on) { autoSize_ = on; }
     int maxVisibleCharacters() const { return maxVisible_; }
     void setMaxVisibleCharacters(int n) { maxVisible_ = n < 0 ? 0 : n; }
 
@@ -61,6 +64,7 @@ private:
 
     TextSettings settings_;
     int maxVisible_ = kAllCharacters;
+    bool autoSize_ = false;
     std::optional<TextLayout> cached_;
 };
 

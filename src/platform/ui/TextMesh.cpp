@@ -58,9 +58,25 @@ void TextMesh::setAnchor(glm::vec2 a) {
     anchor_ = a;
 }
 
+void TextMesh::setBestFit(bool on, float minSize, float maxSize) {
+    if (!std::isfinite(minSize) || !std::isfinite(maxSize) || minSize <= 0.0f || maxSize < minSize) {
+        Log::warn("UI", "text mesh best fit sizes {} to {} turned away", minSize, maxSize);
+        return;
+    }
+    settings_.bestFit = on;
+    minSize_ = minSize;
+    maxSize_ = maxSize;
+}
+
+float TextMesh::usedFontSize() {
+    return layout().fontSize() / kPixelsPerUnit;
+}
+
 TextSettings TextMesh::current() const {
     TextSettings s = settings_;
     s.fontSize = std::clamp(fontSize_ * kPixelsPerUnit, 4.0f, 512.0f);
+    s.minSize = std::clamp(minSize_ * kPixelsPerUnit, 1.0f, 512.0f);
+    s.maxSize = std::clamp(maxSize_ * kPixelsPerUnit, 1.0f, 512.0f);
     s.box = box_ * kPixelsPerUnit;
     return s;
 }

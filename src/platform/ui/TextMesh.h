@@ -32,6 +32,10 @@ public:
     void setAnchor(glm::vec2 a);
     void setRightToLeft(bool on) { settings_.rightToLeft = on; }
     void setRichText(bool on) { settings_.richText = on; }
+    // Best fit inside the box, sizes in world units.
+    void setBestFit(bool on, float minSize, float maxSize);
+    bool bestFit() const { return settings_.bestFit; }
+    float usedFontSize(); // what best fit arrived at, world units
     int maxVisibleCharacters() const { return maxVisible_; }
     void setMaxVisibleCharacters(int n) { maxVisible_ = n < 0 ? 0 : n; }
 
@@ -50,6 +54,8 @@ private:
 
     TextSettings settings_;
     float fontSize_ = 0.5f;
+    float minSize_ = 0.1f;
+    float maxSize_ = 1.0f;
     glm::vec2 box_{0.0f};
     glm::vec2 anchor_{0.5f};
     int maxVisible_ = 99999;

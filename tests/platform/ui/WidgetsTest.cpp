@@ -111,6 +111,15 @@ TEST_F(WidgetsTest, TextDrawsFromACachedTextureAndAnswersInLocalSpace) {
     EXPECT_TRUE(t.layout().fitsBox());
     t.setFontSize(NAN);
     EXPECT_EQ(t.fontSize(), 30.0f);
+
+    // Automatic container sizing makes the rectangle hug the text.
+    t.setBestFit(false, 10, 60);
+    t.setText("Hi");
+    t.setAutoSizeContainer(true);
+    t.layout();
+    EXPECT_NEAR(t.rectTransform().size().x, t.renderedWidth(), 1e-3);
+    EXPECT_NEAR(t.rectTransform().size().y, t.renderedHeight(), 1e-3);
+    EXPECT_LT(t.rectTransform().size().x, 100.0f);
 }
 
 TEST_F(WidgetsTest, TogglesFlipOnClickAndAGroupKeepsOneOn) {
@@ -195,6 +204,15 @@ TEST_F(WidgetsTest, WorldTextDrawsAtItsTransformInWorldUnits) {
     EXPECT_LT(size.y, 1.0f);
     mesh.setFontSize(-1.0f);
     EXPECT_EQ(mesh.fontSize(), 0.5f);
+
+    // The hidden sizing copy of a world speech cloud: best fit in a box of world units.
+    mesh.setText("A long remark that will not fit at the largest size");
+    mesh.setBoxSize({3, 1});
+    mesh.setBestFit(true, 0.1f, 1.0f);
+    const float used = mesh.usedFontSize();
+    EXPECT_LT(used, 1.0f);
+    EXPECT_GE(used, 0.1f);
+    EXPECT_LE(mesh.renderedSize().y, 1.0f + 1e-3f);
 }
 
 } // namespace
