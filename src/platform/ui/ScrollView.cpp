@@ -63,17 +63,21 @@ bool ScrollView::extents(Extents& out) const {
 }
 
 glm::vec2 ScrollView::outOfBounds(const Extents& e) const {
+    const glm::vec2 pivot = content_.get() ? content_->pivot() : glm::vec2(0.0f, 1.0f);
     glm::vec2 off(0.0f);
     for (int a = 0; a < 2; ++a) {
-        const float cs = e.contentMax[a] - e.contentMin[a];
-        const float vs = e.viewMax[a] - e.viewMin[a];
-        if (cs <= vs) {
-            // Smaller than the view: sits at the left, or at the top.
-            off[a] = a == 0 ? e.viewMin[a] - e.contentMin[a] : e.viewMax[a] - e.contentMax[a];
-        } else if (e.contentMin[a] > e.viewMin[a]) {
-            off[a] = e.viewMin[a] - e.contentMin[a];
-        } else if (e.contentMax[a] < e.viewMax[a]) {
-            off[a] = e.viewMax[a] - e.contentMax[a];
+        float lo = e.contentMin[a];
+        float hi = e.contentMax[a];
+        const float excess = (e.viewMax[a] - e.viewMin[a]) - (hi - lo);
+        if (excess > 0.0f) {
+            // Content smaller than the view rests where its pivot says (left, centre, top...).
+            lo -= excess * pivot[a];
+            hi += excess * (1.0f - pivot[a]);
+        }
+        if (lo > e.viewMin[a]) {
+            off[a] = e.viewMin[a] - lo;
+        } else if (hi < e.viewMax[a]) {
+            off[a] = e.viewMax[a] - hi;
         }
     }
     return off;

@@ -180,3 +180,26 @@ TEST_F(ScrollViewTest, AScrollbarFollowsAndDrivesTheView) {
 }
 
 } // namespace
+
+namespace {
+
+class SmallContentTest : public test::UiFixture {};
+
+TEST_F(SmallContentTest, ContentSmallerThanTheViewRestsWhereItsPivotSays) {
+    auto& viewImg = image("view", {960, 540}, {400, 300});
+    auto& view = viewImg.gameObject().addComponent<plat::ScrollView>();
+    auto& contentGo = e.createObject("content", &viewImg.gameObject());
+    auto& content = plat::RectTransform::of(contentGo);
+    content.setSizeDelta({100, 100});
+    content.setPivot({0.5f, 0.5f}); // centred in the view
+    content.setAnchoredPosition({0, 0});
+    view.setContent(&content);
+    press({960, 540});
+    moveTo({1000, 560});
+    moveTo({1040, 600});
+    EXPECT_GT(content.anchoredPosition().x, 0.0f);
+    release();
+    EXPECT_TRUE(h.runUntil([&] { return glm::length(content.anchoredPosition()) < 1e-3f; }, 120));
+}
+
+} // namespace
