@@ -16,6 +16,8 @@ void Graphic::setColor(Color c) {
     color_ = c;
 }
 
+void Graphic::onCreated() { RectTransform::of(gameObject()); }
+
 RectTransform& Graphic::rectTransform() const {
     return RectTransform::of(gameObject());
 }

@@ -25,6 +25,7 @@ public:
     bool raycastTarget() const { return raycastTarget_; }
     void setRaycastTarget(bool on) { raycastTarget_ = on; }
 
+    void onCreated() override; // gives the object its RectTransform
     RectTransform& rectTransform() const;
     virtual bool hitTest(glm::vec2 screen) const;
     // groupAlpha: the product of the canvas groups above.

@@ -13,6 +13,7 @@
 namespace plat {
 
 void Text::onCreated() {
+    Graphic::onCreated();
     TextSystem::of(engine());
 }
 
