@@ -33,9 +33,9 @@ const SystemFont kSystemFonts[] = {
     {"NotoSansCJK-Bold", "noto/NotoSansCJK-Bold.ttc", false},
 };
 
-std::filesystem::path findSystemFont(const char* relative) {
-    for (const char* dir : {kTrueTypeDir, kOpenTypeDir}) {
-        std::filesystem::path p = std::filesystem::path(dir) / relative;
+std::filesystem::path findFont(const std::vector<std::filesystem::path>& dirs, const char* relative) {
+    for (const auto& dir : dirs) {
+        std::filesystem::path p = dir / relative;
         std::error_code ec;
         if (std::filesystem::exists(p, ec)) {
             return p;
@@ -65,7 +65,9 @@ const char* scriptFallback(hb_script_t script) {
 
 } // namespace
 
-FontLibrary::FontLibrary() {
+FontLibrary::FontLibrary() : FontLibrary(std::vector<std::filesystem::path>{kTrueTypeDir, kOpenTypeDir}) {}
+
+FontLibrary::FontLibrary(std::vector<std::filesystem::path> searchDirs) {
     FT_Library lib = nullptr;
     if (FT_Init_FreeType(&lib) != 0) {
         Log::error("TEXT", "FreeType did not start; texts are laid out without fonts");
@@ -73,7 +75,7 @@ FontLibrary::FontLibrary() {
     }
     library_ = lib;
     for (const auto& f : kSystemFonts) {
-        const auto path = findSystemFont(f.path);
+        const auto path = findFont(searchDirs, f.path);
         if (path.empty()) {
             Log::warn("TEXT", "system font {} ({}) is not installed", f.name, f.path);
             continue;

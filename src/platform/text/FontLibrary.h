@@ -21,6 +21,8 @@ public:
     static constexpr const char* kDefaultFont = "DejaVuSans";
 
     FontLibrary(); // registers the system fonts that are present
+    // Looks for the same font files in other folders (each holding dejavu/ and noto/).
+    explicit FontLibrary(std::vector<std::filesystem::path> searchDirs);
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;

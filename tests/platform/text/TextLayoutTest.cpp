@@ -327,3 +327,28 @@ TEST_F(TextLayoutTest, TextureCacheReusesByContentAndEvictsTheOldest) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(FontFallbackTest, WithoutFontFilesTextIsLaidOutWithEstimatesAndALogLine) {
+    plat::Log::clearRecent();
+    plat::FontLibrary none(std::vector<std::filesystem::path>{"/nonexistent-fonts"});
+    EXPECT_TRUE(plat::Log::contains("DejaVuSans"));
+    EXPECT_EQ(none.defaultFont(), nullptr);
+    plat::TextSettings s;
+    s.text = "one two three four";
+    s.box = {100, 200};
+    s.fontSize = 20;
+    const auto l = plat::TextLayout::build(s, none);
+    EXPECT_FALSE(l.hasFonts());
+    EXPECT_TRUE(l.glyphs().empty());
+    EXPECT_GT(l.lineCount(), 1); // still wrapped, on estimated advances
+    EXPECT_EQ(l.characterCount(), 18);
+    EXPECT_LT(l.character(0).left, l.character(1).left);
+    s.rightToLeft = true;
+    s.text = "\xD8\xB3\xD8\xA8\xD8\xB9";
+    const auto rtl = plat::TextLayout::build(s, none);
+    EXPECT_GT(rtl.character(0).left, rtl.character(2).left);
+}
+
+} // namespace
