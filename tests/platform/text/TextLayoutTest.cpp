@@ -352,3 +352,43 @@ TEST(FontFallbackTest, WithoutFontFilesTextIsLaidOutWithEstimatesAndALogLine) {
 }
 
 } // namespace
+
+namespace {
+
+// Ink columns of the first `visible` units, in layout pixels.
+std::pair<float, float> inkSpan(const TextLayout& l, int visible) {
+    glm::ivec2 size;
+    glm::vec2 origin;
+    const auto px = plat::TextRenderer::rasterise(l, visible, size, origin);
+    int lo = size.x, hi = -1;
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            if ((px[static_cast<std::size_t>(y * size.x + x)] >> 24) > 64) {
+                lo = std::min(lo, x);
+                hi = std::max(hi, x);
+            }
+        }
+    }
+    return {origin.x + static_cast<float>(lo), origin.x + static_cast<float>(hi + 1)};
+}
+
+TEST_F(TextLayoutTest, DrawnInkSitsWhereTheLayoutPutsEachCharacter) {
+    auto s = box("HW", 300, 60, 32);
+    s.horizontal = HorizontalAlignment::Center;
+    const auto latin = lay(s);
+    const auto [lo, hi] = inkSpan(latin, 1);
+    EXPECT_GE(lo, latin.character(0).left - 1.0f);
+    EXPECT_LE(hi, latin.character(0).right + 1.0f);
+    EXPECT_LT(hi, latin.character(1).left + 2.0f);
+
+    // Right to left: the first letter is drawn on the right, inside its own span.
+    auto a = box("\xD8\xB3\xD8\xA8\xD8\xB9", 300, 60, 32);
+    a.rightToLeft = true;
+    const auto arabic = lay(a);
+    const auto [alo, ahi] = inkSpan(arabic, 1);
+    EXPECT_GE(alo, arabic.character(0).left - 2.0f);
+    EXPECT_LE(ahi, arabic.character(0).right + 2.0f);
+    EXPECT_GT(alo, arabic.character(2).right - 2.0f);
+}
+
+} // namespace
