@@ -18,6 +18,9 @@ struct AppOptions {
     std::string dataFolderName = "sheriff-hidden-objects";
     glm::ivec2 windowSize{1280, 720};
     std::uint64_t randomSeed = 0; // 0: from the clock
+    // A fixed frame time with a window too (no waiting between frames), for scripted runs; 0: real
+    // time. Headless runs always step 1/60 s.
+    float fixedFrameTime = 0.0f;
 };
 
 } // namespace plat

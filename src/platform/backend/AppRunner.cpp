@@ -60,6 +60,8 @@ int AppRunner::run(const StartUp& startUp) {
         }
     }
     const bool headless = sdl == nullptr;
+    const bool fixed = headless || options_.fixedFrameTime > 0.0f;
+    const float fixedDt = options_.fixedFrameTime > 0.0f ? std::min(options_.fixedFrameTime, kMaxFrame) : kHeadlessFrame;
     if (!backend) {
         backend = std::make_unique<NullBackend>();
     }
@@ -79,8 +81,8 @@ int AppRunner::run(const StartUp& startUp) {
                 break;
             }
         }
-        float dt = kHeadlessFrame;
-        if (!headless) {
+        float dt = fixedDt;
+        if (!fixed) {
             auto now = std::chrono::steady_clock::now();
             const auto spent = now - last;
             if (spent < kMinFrame) {
