@@ -131,7 +131,6 @@ void RenderSystem::render(Engine& engine) {
     assetsDir_ = engine.config().assetsDir;
     refreshLayout();
     stats_ = {};
-    backend_->beginFrame(barColor_);
 
     std::vector<Camera*> cameras;
     for (Camera* c : engine.findObjectsOfType<Camera>()) {
@@ -157,8 +156,15 @@ void RenderSystem::render(Engine& engine) {
         }
     }
 
+    // Without bars the clear is the background: one full-screen fill instead of two.
+    const Color background = cameras.empty() ? barColor_ : cameras.front()->backgroundColor();
+    const glm::ivec2 out = backend_->outputSize();
+    const bool bars = gameArea_.w != out.x || gameArea_.h != out.y;
+    backend_->beginFrame(bars ? barColor_ : background);
     if (gameArea_.w > 0 && gameArea_.h > 0) {
-        fillArea(cameras.empty() ? barColor_ : cameras.front()->backgroundColor());
+        if (bars) {
+            fillArea(background);
+        }
         for (std::size_t i = 0; i < cameras.size(); ++i) {
             if (i > 0 && cameras[i]->clearsBackground()) {
                 fillArea(cameras[i]->backgroundColor());

@@ -210,7 +210,7 @@ TEST_F(MaskMaterialTest, LinesDrawOneBatchWithWidthsInPixelsAndColoursAlong) {
     line.setPositions({{0, 0, 0}});
     const auto before = nb.counters().triangleBatches;
     h.step();
-    EXPECT_EQ(nb.counters().triangleBatches, before + 1); // the background only
+    EXPECT_EQ(nb.counters().triangleBatches, before); // with no bars the clear is the background
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <unordered_map>
@@ -33,18 +34,21 @@ int fontSizeOf(float pixelHeight) {
     return std::clamp(static_cast<int>(std::lround(pixelHeight)), 1, 512);
 }
 
+// Texts are rendered in their colour: a tinted copy takes SDL's slow blitter, a plain one its
+// fast path. Measuring uses the colour 0 entry.
 struct TextKey {
     std::string text;
     int size;
+    std::uint32_t rgb;
     bool operator==(const TextKey&) const = default;
 };
 struct TextKeyHash {
     std::size_t operator()(const TextKey& k) const {
-        return std::hash<std::string>()(k.text) * 31u + static_cast<std::size_t>(k.size);
+        return (std::hash<std::string>()(k.text) * 31u + static_cast<std::size_t>(k.size)) * 31u + k.rgb;
     }
 };
 struct CachedText {
-    SDL_Texture* texture = nullptr; // white; tinted when drawn
+    SDL_Texture* texture = nullptr;
     int w = 0;
     int h = 0;
     std::uint64_t lastUsed = 0;
@@ -115,9 +119,11 @@ struct SdlBackend::Impl {
         return f;
     }
 
-    CachedText* text(std::string_view utf8, float pixelHeight, bool needTexture) const {
+    CachedText* text(std::string_view utf8, float pixelHeight, std::optional<SDL_Color> paint) const {
         const int size = fontSizeOf(pixelHeight);
-        TextKey key{std::string(utf8), size};
+        const std::uint32_t rgb =
+            paint ? (std::uint32_t{paint->r} << 16 | std::uint32_t{paint->g} << 8 | paint->b) | 0x1000000u : 0u;
+        TextKey key{std::string(utf8), size, rgb};
         auto it = texts.find(key);
         if (it == texts.end()) {
             TTF_Font* f = font(size);
@@ -132,9 +138,9 @@ struct SdlBackend::Impl {
         }
         CachedText& t = it->second;
         t.lastUsed = frame;
-        if (needTexture && !t.texture) {
+        if (paint && !t.texture) {
             TTF_Font* f = font(size);
-            SDL_Surface* s = f ? TTF_RenderUTF8_Blended(f, it->first.text.c_str(), SDL_Color{255, 255, 255, 255})
+            SDL_Surface* s = f ? TTF_RenderUTF8_Blended(f, it->first.text.c_str(), SDL_Color{paint->r, paint->g, paint->b, 255})
                                : nullptr;
             if (!s) {
                 return nullptr;
@@ -166,6 +172,52 @@ struct SdlBackend::Impl {
         }
     }
 
+    // Upright single-colour quads (backgrounds, unturned sprites, their outlines) as filled
+    // rectangles: the software renderer fills those many times faster than triangles, and
+    // opaque ones faster still without blending.
+    std::vector<SDL_FRect> rects;
+    bool fillAsRects(std::span<const Vertex> v, std::span<const int> idx) {
+        if (idx.size() % 6 != 0 || v.size() != idx.size() / 6 * 4) {
+            return false;
+        }
+        const Color c = v[0].color;
+        rects.clear();
+        for (std::size_t q = 0; q < idx.size() / 6; ++q) {
+            const int b = static_cast<int>(q * 4);
+            const int* i = &idx[q * 6];
+            if (i[0] != b || i[1] != b + 1 || i[2] != b + 2 || i[3] != b || i[4] != b + 2 || i[5] != b + 3) {
+                return false;
+            }
+            const glm::vec2 p0 = v[b].position, p1 = v[b + 1].position, p2 = v[b + 2].position, p3 = v[b + 3].position;
+            auto same = [](float a, float bb) { return std::abs(a - bb) < 1e-3f; };
+            const bool upright = (same(p0.y, p1.y) && same(p1.x, p2.x) && same(p2.y, p3.y) && same(p3.x, p0.x)) ||
+                                 (same(p0.x, p1.x) && same(p1.y, p2.y) && same(p2.x, p3.x) && same(p3.y, p0.y));
+            for (int k = 0; k < 4; ++k) {
+                if (!(v[static_cast<std::size_t>(b + k)].color == c)) {
+                    return false;
+                }
+            }
+            if (!upright) {
+                return false;
+            }
+            const glm::vec2 lo = glm::min(glm::min(p0, p1), glm::min(p2, p3));
+            const glm::vec2 hi = glm::max(glm::max(p0, p1), glm::max(p2, p3));
+            // Pixel centres inside, as the triangle rasteriser would cover them.
+            const float x0 = std::round(lo.x), y0 = std::round(lo.y), x1 = std::round(hi.x), y1 = std::round(hi.y);
+            if (x1 > x0 && y1 > y0) {
+                rects.push_back({x0, y0, x1 - x0, y1 - y0});
+            }
+        }
+        const std::uint8_t a = toByte(c.a);
+        if (a == 0 || rects.empty()) {
+            return true;
+        }
+        SDL_SetRenderDrawBlendMode(renderer, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, toByte(c.r), toByte(c.g), toByte(c.b), a);
+        SDL_RenderFillRectsF(renderer, rects.data(), static_cast<int>(rects.size()));
+        return true;
+    }
+
     glm::ivec2 output() const {
         int w = 0;
         int h = 0;
@@ -173,7 +225,14 @@ struct SdlBackend::Impl {
         return {w, h};
     }
 
+    // The software renderer draws into the window's own surface, which keeps the last frame after
+    // presenting; other renderers draw into a target texture so the frame can be read back.
+    bool useTarget = true;
+
     void ensureTarget() {
+        if (!useTarget) {
+            return;
+        }
         const glm::ivec2 size = output();
         if (target && size == targetSize) {
             return;
@@ -276,6 +335,8 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : impl_(std::make_unique<Impl>
         throw std::runtime_error(std::string("no renderer: ") + SDL_GetError());
     }
     SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    m.useTarget = !(SDL_GetRendererInfo(m.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE));
     Log::info("RENDER", "window {}x{} with the {} renderer", m.options.windowSize.x, m.options.windowSize.y,
               rendererName());
 }
@@ -314,7 +375,9 @@ void SdlBackend::beginFrame(Color clear) {
     Impl& m = *impl_;
     ++m.frame;
     m.ensureTarget();
-    SDL_SetRenderTarget(m.renderer, m.target);
+    if (m.target) {
+        SDL_SetRenderTarget(m.renderer, m.target);
+    }
     SDL_RenderSetClipRect(m.renderer, nullptr);
     m.clipEmpty = false;
     SDL_SetRenderDrawColor(m.renderer, toByte(clear.r), toByte(clear.g), toByte(clear.b), toByte(clear.a));
@@ -325,6 +388,9 @@ void SdlBackend::drawTriangles(std::span<const Vertex> vertices, std::span<const
     Impl& m = *impl_;
     ++counters_.triangleBatches;
     if (m.clipEmpty || vertices.empty() || indices.empty()) {
+        return;
+    }
+    if (!texture && m.fillAsRects(vertices, indices)) {
         return;
     }
     SDL_Texture* tex = nullptr;
@@ -352,11 +418,10 @@ void SdlBackend::drawText(std::string_view utf8, glm::vec2 position, float pixel
     if (m.clipEmpty || utf8.empty()) {
         return;
     }
-    CachedText* t = m.text(utf8, pixelHeight, true);
+    CachedText* t = m.text(utf8, pixelHeight, SDL_Color{toByte(color.r), toByte(color.g), toByte(color.b), 255});
     if (!t || !t->texture) {
         return;
     }
-    SDL_SetTextureColorMod(t->texture, toByte(color.r), toByte(color.g), toByte(color.b));
     SDL_SetTextureAlphaMod(t->texture, toByte(color.a));
     const SDL_Rect dst{static_cast<int>(std::lround(position.x)), static_cast<int>(std::lround(position.y)), t->w,
                        t->h};
@@ -367,7 +432,7 @@ glm::vec2 SdlBackend::measureText(std::string_view utf8, float pixelHeight) cons
     if (utf8.empty()) {
         return {0.0f, pixelHeight};
     }
-    if (CachedText* t = impl_->text(utf8, pixelHeight, false)) {
+    if (CachedText* t = impl_->text(utf8, pixelHeight, std::nullopt)) {
         return {static_cast<float>(t->w), static_cast<float>(t->h)};
     }
     return RenderBackend::measureText(utf8, pixelHeight);
@@ -427,12 +492,16 @@ void SdlBackend::endFrame() {
 
 bool SdlBackend::saveScreenshot(const std::filesystem::path& file) {
     Impl& m = *impl_;
-    SDL_SetRenderTarget(m.renderer, m.target);
+    if (m.target) {
+        SDL_SetRenderTarget(m.renderer, m.target);
+    }
     const glm::ivec2 size = m.target ? m.targetSize : m.output();
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> s(
         SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32), &SDL_FreeSurface);
     bool ok = s && SDL_RenderReadPixels(m.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
-    SDL_SetRenderTarget(m.renderer, nullptr);
+    if (m.target) {
+        SDL_SetRenderTarget(m.renderer, nullptr);
+    }
     if (!ok) {
         Log::warn("RENDER", "pixels not read: {}", SDL_GetError());
         return false;
