@@ -172,41 +172,99 @@ struct SdlBackend::Impl {
         }
     }
 
-    // Upright single-colour quads (backgrounds, unturned sprites, their outlines) as filled
-    // rectangles: the software renderer fills those many times faster than triangles, and
-    // opaque ones faster still without blending.
+    // Single-colour shapes as filled rectangles: upright quads (backgrounds, unturned sprites,
+    // their outlines) as one rectangle each and, with the software renderer, turned quads and
+    // convex fans as one rectangle per pixel row. The software renderer fills rectangles many times
+    // faster than it rasterises triangles, and opaque ones faster still without blending.
     std::vector<SDL_FRect> rects;
-    bool fillAsRects(std::span<const Vertex> v, std::span<const int> idx) {
-        if (idx.size() % 6 != 0 || v.size() != idx.size() / 6 * 4) {
-            return false;
+    bool spans = false; // software renderer
+
+    static bool upright(const Vertex* q) {
+        auto same = [](float a, float b) { return std::abs(a - b) < 1e-3f; };
+        const glm::vec2 p0 = q[0].position, p1 = q[1].position, p2 = q[2].position, p3 = q[3].position;
+        return (same(p0.y, p1.y) && same(p1.x, p2.x) && same(p2.y, p3.y) && same(p3.x, p0.x)) ||
+               (same(p0.x, p1.x) && same(p1.y, p2.y) && same(p2.x, p3.x) && same(p3.y, p0.y));
+    }
+
+    // Pixels whose centres lie inside, as the triangle rasteriser covers them.
+    void uprightRect(const Vertex* q) {
+        glm::vec2 lo = q[0].position;
+        glm::vec2 hi = lo;
+        for (int k = 1; k < 4; ++k) {
+            lo = glm::min(lo, q[k].position);
+            hi = glm::max(hi, q[k].position);
         }
+        const float x0 = std::round(lo.x), y0 = std::round(lo.y), x1 = std::round(hi.x), y1 = std::round(hi.y);
+        if (x1 > x0 && y1 > y0) {
+            rects.push_back({x0, y0, x1 - x0, y1 - y0});
+        }
+    }
+
+    void convexRows(const Vertex* p, std::size_t n) {
+        float ylo = p[0].position.y;
+        float yhi = ylo;
+        for (std::size_t k = 1; k < n; ++k) {
+            ylo = std::min(ylo, p[k].position.y);
+            yhi = std::max(yhi, p[k].position.y);
+        }
+        for (float y = std::ceil(ylo - 0.5f); y + 0.5f < yhi; y += 1.0f) {
+            const float yc = y + 0.5f;
+            float xl = INFINITY;
+            float xr = -INFINITY;
+            for (std::size_t k = 0; k < n; ++k) {
+                const glm::vec2 a = p[k].position;
+                const glm::vec2 b = p[(k + 1) % n].position;
+                if ((a.y <= yc) != (b.y <= yc)) {
+                    const float x = a.x + (yc - a.y) * (b.x - a.x) / (b.y - a.y);
+                    xl = std::min(xl, x);
+                    xr = std::max(xr, x);
+                }
+            }
+            const float x0 = std::ceil(xl - 0.5f);
+            const float x1 = std::ceil(xr - 0.5f);
+            if (x1 > x0) {
+                rects.push_back({x0, y, x1 - x0, 1.0f});
+            }
+        }
+    }
+
+    bool fillAsRects(std::span<const Vertex> v, std::span<const int> idx) {
         const Color c = v[0].color;
-        rects.clear();
-        for (std::size_t q = 0; q < idx.size() / 6; ++q) {
-            const int b = static_cast<int>(q * 4);
-            const int* i = &idx[q * 6];
-            if (i[0] != b || i[1] != b + 1 || i[2] != b + 2 || i[3] != b || i[4] != b + 2 || i[5] != b + 3) {
+        for (const Vertex& x : v) {
+            if (!(x.color == c)) {
                 return false;
             }
-            const glm::vec2 p0 = v[b].position, p1 = v[b + 1].position, p2 = v[b + 2].position, p3 = v[b + 3].position;
-            auto same = [](float a, float bb) { return std::abs(a - bb) < 1e-3f; };
-            const bool upright = (same(p0.y, p1.y) && same(p1.x, p2.x) && same(p2.y, p3.y) && same(p3.x, p0.x)) ||
-                                 (same(p0.x, p1.x) && same(p1.y, p2.y) && same(p2.x, p3.x) && same(p3.y, p0.y));
-            for (int k = 0; k < 4; ++k) {
-                if (!(v[static_cast<std::size_t>(b + k)].color == c)) {
+        }
+        rects.clear();
+        bool quads = idx.size() % 6 == 0 && v.size() == idx.size() / 6 * 4;
+        for (std::size_t q = 0; quads && q < idx.size() / 6; ++q) {
+            const int b = static_cast<int>(q * 4);
+            const int* i = &idx[q * 6];
+            quads = i[0] == b && i[1] == b + 1 && i[2] == b + 2 && i[3] == b && i[4] == b + 2 && i[5] == b + 3;
+        }
+        if (quads) {
+            for (std::size_t q = 0; q < v.size() / 4; ++q) {
+                const Vertex* quad = &v[q * 4];
+                if (upright(quad)) {
+                    uprightRect(quad);
+                } else if (spans) {
+                    convexRows(quad, 4);
+                } else {
                     return false;
                 }
             }
-            if (!upright) {
+        } else {
+            // A convex fan (0, i, i + 1), as fillPolygon makes.
+            const std::size_t n = v.size();
+            if (!spans || n < 3 || idx.size() != 3 * (n - 2)) {
                 return false;
             }
-            const glm::vec2 lo = glm::min(glm::min(p0, p1), glm::min(p2, p3));
-            const glm::vec2 hi = glm::max(glm::max(p0, p1), glm::max(p2, p3));
-            // Pixel centres inside, as the triangle rasteriser would cover them.
-            const float x0 = std::round(lo.x), y0 = std::round(lo.y), x1 = std::round(hi.x), y1 = std::round(hi.y);
-            if (x1 > x0 && y1 > y0) {
-                rects.push_back({x0, y0, x1 - x0, y1 - y0});
+            for (std::size_t t = 0; t + 2 < n; ++t) {
+                if (idx[t * 3] != 0 || idx[t * 3 + 1] != static_cast<int>(t + 1) || idx[t * 3 + 2] != static_cast<int>(t + 2)) {
+                    return false;
+                }
             }
+            convexRows(v.data(), n);
         }
         const std::uint8_t a = toByte(c.a);
         if (a == 0 || rects.empty()) {
@@ -336,7 +394,8 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : impl_(std::make_unique<Impl>
     }
     SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
-    m.useTarget = !(SDL_GetRendererInfo(m.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE));
+    m.spans = SDL_GetRendererInfo(m.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    m.useTarget = !m.spans;
     Log::info("RENDER", "window {}x{} with the {} renderer", m.options.windowSize.x, m.options.windowSize.y,
               rendererName());
 }
