@@ -18,8 +18,8 @@ void buildScene(plat::Engine& engine, bool rotated, bool labelled) {
     cam.addComponent<plat::Camera>();
     for (int i = 0; i < 500; ++i) {
         auto& go = engine.createObject("item");
-        go.transform().setPosition({-8.5f + static_cast<float>(i % 25) * 0.7f, -4.6f + static_cast<float>(i / 25) * 0.48f,
-                                    static_cast<float>(i % 7)});
+        go.transform().setPosition({-8.5f + static_cast<float>(i % 25) * 0.7f,
+                                    -4.6f + static_cast<float>(i / 25) * 0.48f, static_cast<float>(i % 7)});
         if (rotated) {
             go.transform().setEulerAngles({0, 0, static_cast<float>(i % 13) * 5.0f});
         }

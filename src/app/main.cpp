@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     std::string dataDir;
     std::string assetsDir;
     app.add_flag("--headless", options.headless, "run without a window");
-    app.add_option("--quit-after", options.quitAfterSeconds, "quit after this many seconds of game time");
+    app.add_option("--quit-after", options.quitAfterSeconds, "quit after this many seconds");
     app.add_option("--screenshot", screenshot, "save what the window showed as a PNG at quit-after time");
     app.add_option("--data-dir", dataDir, "keep saves in this folder");
     app.add_option("--assets-dir", assetsDir, "read runtime data from this folder");

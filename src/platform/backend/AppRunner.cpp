@@ -61,7 +61,8 @@ int AppRunner::run(const StartUp& startUp) {
     }
     const bool headless = sdl == nullptr;
     const bool fixed = headless || options_.fixedFrameTime > 0.0f;
-    const float fixedDt = options_.fixedFrameTime > 0.0f ? std::min(options_.fixedFrameTime, kMaxFrame) : kHeadlessFrame;
+    const float fixedDt =
+        options_.fixedFrameTime > 0.0f ? std::min(options_.fixedFrameTime, kMaxFrame) : kHeadlessFrame;
     if (!backend) {
         backend = std::make_unique<NullBackend>();
     }
@@ -93,7 +94,8 @@ int AppRunner::run(const StartUp& startUp) {
             last = now;
         }
         engine.step(dt);
-        if (options_.quitAfterSeconds >= 0.0 && engine.time().unscaledTime() >= options_.quitAfterSeconds - 1e-6) {
+        if (options_.quitAfterSeconds >= 0.0 &&
+            engine.time().unscaledTime() >= options_.quitAfterSeconds - 1e-6) {
             if (!options_.screenshotFile.empty() && !render.saveScreenshot(options_.screenshotFile)) {
                 exitCode = 1;
             }

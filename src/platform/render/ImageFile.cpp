@@ -2,10 +2,10 @@
 
 #include "platform/log/Log.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <cstring>
 #include <memory>
+#include <SDL.h>
+#include <SDL_image.h>
 
 namespace plat {
 
@@ -29,7 +29,8 @@ std::optional<ImageFile> ImageFile::load(const std::filesystem::path& file) {
     SDL_LockSurface(conv.get());
     for (int y = 0; y < img.height; ++y) {
         std::memcpy(img.rgba.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(img.width),
-                    static_cast<const std::uint8_t*>(conv->pixels) + static_cast<std::ptrdiff_t>(y) * conv->pitch,
+                    static_cast<const std::uint8_t*>(conv->pixels) +
+                        static_cast<std::ptrdiff_t>(y) * conv->pitch,
                     static_cast<std::size_t>(img.width) * 4);
     }
     SDL_UnlockSurface(conv.get());

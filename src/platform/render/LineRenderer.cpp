@@ -46,7 +46,8 @@ void LineRenderer::setPosition(int index, glm::vec3 point) {
 void LineRenderer::setPositions(std::vector<glm::vec3> points) {
     for (const glm::vec3& p : points) {
         if (!Finite::check(p)) {
-            Log::warn("RENDER", "line points of '{}' with NaN or infinities turned away", gameObject().name());
+            Log::warn("RENDER", "line points of '{}' with NaN or infinities turned away",
+                      gameObject().name());
             return;
         }
     }

@@ -117,7 +117,8 @@ void RenderPassContext::drawTexture(TextureId texture, std::span<const glm::vec3
                                     glm::vec4 uv) {
     vertices_.clear();
     // Our v runs from the bottom of the image, the backend's from its top row.
-    const glm::vec2 uvs[4] = {{uv.x, 1.0f - uv.y}, {uv.z, 1.0f - uv.y}, {uv.z, 1.0f - uv.w}, {uv.x, 1.0f - uv.w}};
+    const glm::vec2 uvs[4] = {
+        {uv.x, 1.0f - uv.y}, {uv.z, 1.0f - uv.y}, {uv.z, 1.0f - uv.w}, {uv.x, 1.0f - uv.w}};
     for (int i = 0; i < 4; ++i) {
         vertices_.push_back({toOutput(toScreen(corners[static_cast<std::size_t>(i)])), tint, uvs[i]});
     }

@@ -14,7 +14,8 @@ class RenderPassContext : public RenderContext {
 public:
     using TextureLookup = std::function<TextureId(const std::string&)>;
 
-    RenderPassContext(RenderBackend& backend, PixelRect gameArea, const Camera* camera, TextureLookup textures);
+    RenderPassContext(RenderBackend& backend, PixelRect gameArea, const Camera* camera,
+                      TextureLookup textures);
     ~RenderPassContext() override;
 
     const Camera* camera() const override { return camera_; }

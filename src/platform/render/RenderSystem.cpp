@@ -4,8 +4,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ImageFile.h"
 #include "platform/render/Letterbox.h"
-#include "platform/render/RenderPassContext.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/RenderPassContext.h"
 #include "platform/render/ScreenRect.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/SpriteMask.h"
@@ -216,7 +216,8 @@ void RenderSystem::drawWorld(Engine& engine, const Camera& camera, const std::ve
         outside = ScreenRect::outside(area, rects);
     }
 
-    RenderPassContext ctx(*backend_, gameArea_, &camera, [this](const std::string& p) { return imageTexture(p); });
+    RenderPassContext ctx(*backend_, gameArea_, &camera,
+                          [this](const std::string& p) { return imageTexture(p); });
     for (const SortKey& k : keys) {
         const MaskInteraction mi = k.renderer->maskInteraction();
         if (mi == MaskInteraction::None || (mi == MaskInteraction::VisibleOutsideMask && inside.empty())) {

@@ -13,10 +13,10 @@ std::vector<ScreenRect> ScreenRect::minus(const ScreenRect& cut) const {
             out.push_back(r);
         }
     };
-    add({min, {max.x, c.min.y}});                 // below
-    add({{min.x, c.max.y}, max});                 // above
-    add({{min.x, c.min.y}, {c.min.x, c.max.y}});  // left
-    add({{c.max.x, c.min.y}, {max.x, c.max.y}});  // right
+    add({min, {max.x, c.min.y}});                // below
+    add({{min.x, c.max.y}, max});                // above
+    add({{min.x, c.min.y}, {c.min.x, c.max.y}}); // left
+    add({{c.max.x, c.min.y}, {max.x, c.max.y}}); // right
     return out;
 }
 

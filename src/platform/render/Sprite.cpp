@@ -17,7 +17,9 @@ Sprite Sprite::placeholder(std::string name, glm::vec2 sizePixels, float pixelsP
         h = (h ^ ch) * 16777619u;
     }
     // Mid-bright colours keep the outline and the label readable.
-    auto channel = [](std::uint32_t bits) { return 0.35f + 0.55f * static_cast<float>(bits & 0xFF) / 255.0f; };
+    auto channel = [](std::uint32_t bits) {
+        return 0.35f + 0.55f * static_cast<float>(bits & 0xFF) / 255.0f;
+    };
     Sprite s;
     s.name = std::move(name);
     s.size = sizePixels;

@@ -27,7 +27,8 @@ Color labelColorOn(Color fill) {
 
 void SpriteRenderer::setSprite(std::optional<Sprite> sprite) {
     if (sprite && !sprite->valid()) {
-        Log::warn("RENDER", "sprite '{}' with a bad size, pivot or pixels per unit turned away", sprite->name);
+        Log::warn("RENDER", "sprite '{}' with a bad size, pivot or pixels per unit turned away",
+                  sprite->name);
         return;
     }
     sprite_ = std::move(sprite);

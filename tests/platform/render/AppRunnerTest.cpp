@@ -1,4 +1,5 @@
 #include "platform/backend/AppRunner.h"
+
 #include "platform/backend/null/NullBackend.h"
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
@@ -7,9 +8,9 @@
 #include "platform/scene/Engine.h"
 #include "support/Harness.h"
 
+#include <gtest/gtest.h>
 #include <SDL.h>
 #include <SDL_image.h>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -32,7 +33,8 @@ public:
         }
         for (const auto& r : nb->records()) {
             log->texturedDraw = log->texturedDraw || r.texture != 0;
-            log->placeholderDraw = log->placeholderDraw || (r.kind == plat::DrawRecord::Kind::Text && r.text == "escape");
+            log->placeholderDraw =
+                log->placeholderDraw || (r.kind == plat::DrawRecord::Kind::Text && r.text == "escape");
         }
     }
     void onAppQuit() override { ++log->quits; }

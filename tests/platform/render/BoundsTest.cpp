@@ -1,7 +1,7 @@
-#include "RenderFixture.h"
 #include "platform/log/Log.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteMask.h"
+#include "RenderFixture.h"
 
 #include <cmath>
 
@@ -35,7 +35,14 @@ TEST_F(BoundsTest, SpriteBoundsFollowPivotRotationScaleAndFlip) {
     const std::vector<BoundsCase> cases = {
         {"centred", {0.5f, 0.5f}, {1, 2, 0}, 0, {1, 1, 1}, false, {1, 2, 0}, {1, 0.5f, 0}},
         {"pivot bottom left", {0, 0}, {0, 0, 0}, 0, {1, 1, 1}, false, {1, 0.5f, 0}, {1, 0.5f, 0}},
-        {"flipX mirrors around the pivot", {0, 0}, {0, 0, 0}, 0, {1, 1, 1}, true, {-1, 0.5f, 0}, {1, 0.5f, 0}},
+        {"flipX mirrors around the pivot",
+         {0, 0},
+         {0, 0, 0},
+         0,
+         {1, 1, 1},
+         true,
+         {-1, 0.5f, 0},
+         {1, 0.5f, 0}},
         {"scaled", {0.5f, 0.5f}, {0, 0, 3}, 0, {3, 0.5f, 1}, false, {0, 0, 3}, {3, 0.25f, 0}},
         {"negative scale", {0, 0}, {0, 0, 0}, 0, {-1, 1, 1}, false, {-1, 0.5f, 0}, {1, 0.5f, 0}},
         {"quarter turn", {0.5f, 0.5f}, {0, 0, 0}, 90, {1, 1, 1}, false, {0, 0, 0}, {0.5f, 1, 0}},

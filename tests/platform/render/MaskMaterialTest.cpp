@@ -1,8 +1,8 @@
-#include "RenderFixture.h"
 #include "platform/log/Log.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ScreenRect.h"
 #include "platform/render/SpriteMask.h"
+#include "RenderFixture.h"
 
 namespace {
 
@@ -160,7 +160,8 @@ TEST_F(MaskMaterialTest, SpriteDrawsFillOutlineAndLabelOnlyWhenItFits) {
     ASSERT_EQ(nb.labels(), (std::vector<std::string>{"Bucket"}));
     // Fill, then a darker outline (one batch of four quads), then the label.
     const auto& rec = nb.records();
-    auto label = std::find_if(rec.begin(), rec.end(), [](const auto& r) { return r.kind == plat::DrawRecord::Kind::Text; });
+    auto label = std::find_if(rec.begin(), rec.end(),
+                              [](const auto& r) { return r.kind == plat::DrawRecord::Kind::Text; });
     ASSERT_GE(label - rec.begin(), 2);
     const auto& outline = *(label - 1);
     EXPECT_EQ(outline.vertexCount, 16);

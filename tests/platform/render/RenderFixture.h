@@ -32,8 +32,8 @@ protected:
     }
 
     // A 2 x 1 unit sprite named like its object, big enough for its label.
-    plat::SpriteRenderer& sprite(const std::string& name, glm::vec3 pos = {0, 0, 0}, std::string layer = "Default",
-                                 int order = 0) {
+    plat::SpriteRenderer& sprite(const std::string& name, glm::vec3 pos = {0, 0, 0},
+                                 std::string layer = "Default", int order = 0) {
         auto& go = e.createObject(name);
         go.transform().setPosition(pos);
         plat::Sprite s;

@@ -25,15 +25,19 @@ TEST_F(RenderOrderTest, WorldRenderersSortByLayerOrderZThenCreation) {
     const std::vector<OrderCase> cases = {
         {"layer beats order", {{"top", "VeryTop", -100, 0}, {"bg", "Background", 100, 0}}, {"bg", "top"}},
         {"order within a layer", {{"b", "Default", 2, 0}, {"a", "Default", 1, 0}}, {"a", "b"}},
-        {"greater z is farther, drawn first", {{"near", "Default", 0, -1}, {"far", "Default", 0, 5}}, {"far", "near"}},
+        {"greater z is farther, drawn first",
+         {{"near", "Default", 0, -1}, {"far", "Default", 0, 5}},
+         {"far", "near"}},
         {"order beats z", {{"o2far", "Items", 2, 10}, {"o1near", "Items", 1, -10}}, {"o1near", "o2far"}},
-        {"ties keep creation order", {{"zed", "Items", 3, 1}, {"abe", "Items", 3, 1}, {"mid", "Items", 3, 1}},
+        {"ties keep creation order",
+         {{"zed", "Items", 3, 1}, {"abe", "Items", 3, 1}, {"mid", "Items", 3, 1}},
          {"zed", "abe", "mid"}},
         {"an unknown layer sorts as Default",
          {{"items", "Items", -5, 0}, {"unknown", "NoSuchLayer", 1, 0}, {"default", "Default", 0, 0}},
          {"default", "unknown", "items"}},
         {"VeryTop is last whatever the order",
-         {{"vt", "VeryTop", -1000, 50}, {"ui", "UI", 1000, -50}, {"fg", "Foreground", 0, 0}}, {"fg", "ui", "vt"}},
+         {{"vt", "VeryTop", -1000, 50}, {"ui", "UI", 1000, -50}, {"fg", "Foreground", 0, 0}},
+         {"fg", "ui", "vt"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

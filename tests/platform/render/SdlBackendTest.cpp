@@ -1,4 +1,5 @@
 #include "platform/backend/sdl/SdlBackend.h"
+
 #include "platform/input/InputFeed.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
@@ -6,11 +7,11 @@
 #include "platform/scene/Engine.h"
 #include "support/Harness.h"
 
-#include <SDL.h>
 #include <algorithm>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <SDL.h>
+#include <SDL_image.h>
 #include <string>
 #include <vector>
 
@@ -78,13 +79,18 @@ TEST_F(SdlBackendTest, ScreenshotShowsTheSceneInTheGameAreaWithBars) {
     auto& cam = camera();
     box({-3, 0, 0}, {1, 0, 0, 1}, 0, "Red");
     box({3, 0, 0}, {0, 1, 0, 1}, 0);
-    box({-2, 1, 0}, {1, 1, 0, 1}, 1); // overlaps the red one, drawn over it
+    box({-2, 1, 0}, {1, 1, 0, 1}, 1);                  // overlaps the red one, drawn over it
+    auto& turned = box({0, 2.5f, 0}, {1, 1, 1, 1}, 0); // a diamond: its bounding-box corners stay background
+    turned.transform().setEulerAngles({0, 0, 45});
+    auto& glass = box({6, -3, 0}, {1, 1, 1, 0.5f}, 0); // half-transparent white over blue
+    (void)glass;
     h.step();
     test::TempDir dir;
     const auto file = dir.path() / "shot.png";
     ASSERT_TRUE(rs->saveScreenshot(file));
 
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> raw(IMG_Load(file.string().c_str()), &SDL_FreeSurface);
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> raw(IMG_Load(file.string().c_str()),
+                                                                 &SDL_FreeSurface);
     ASSERT_NE(raw, nullptr) << IMG_GetError();
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> img(
         SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0), &SDL_FreeSurface);
@@ -105,6 +111,10 @@ TEST_F(SdlBackendTest, ScreenshotShowsTheSceneInTheGameAreaWithBars) {
         {"green box", at({3, 0, 0}), {0, 255, 0}},
         {"yellow over red", at({-2.5f, 0.5f, 0}), {255, 255, 0}},
         {"camera background", at({0, -3, 0}), {0, 0, 255}},
+        {"turned box centre", at({0, 2.5f, 0}), {255, 255, 255}},
+        {"turned box tip", at({0, 2.5f + 1.3f, 0}), {255, 255, 255}},
+        {"beside the turned box", at({0.9f, 2.5f + 0.9f, 0}), {0, 0, 255}},
+        {"half-transparent box", at({6, -3, 0}), {128, 128, 255}},
         {"top bar", pixelAt(img.get(), 400, 10), {0, 0, 0}},
         {"bottom bar", pixelAt(img.get(), 400, 590), {0, 0, 0}},
     };

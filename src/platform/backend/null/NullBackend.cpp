@@ -44,7 +44,8 @@ void NullBackend::drawText(std::string_view utf8, glm::vec2 position, float pixe
 }
 
 TextureId NullBackend::createTexture(int width, int height, std::span<const std::uint32_t> rgba) {
-    if (width <= 0 || height <= 0 || rgba.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+    if (width <= 0 || height <= 0 ||
+        rgba.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
         return 0;
     }
     const TextureId id = nextTexture_++;

@@ -6,13 +6,13 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/Engine.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
 #include <stdexcept>
 #include <string_view>
 #include <unordered_map>
@@ -122,7 +122,8 @@ struct SdlBackend::Impl {
     CachedText* text(std::string_view utf8, float pixelHeight, std::optional<SDL_Color> paint) const {
         const int size = fontSizeOf(pixelHeight);
         const std::uint32_t rgb =
-            paint ? (std::uint32_t{paint->r} << 16 | std::uint32_t{paint->g} << 8 | paint->b) | 0x1000000u : 0u;
+            paint ? (std::uint32_t{paint->r} << 16 | std::uint32_t{paint->g} << 8 | paint->b) | 0x1000000u
+                  : 0u;
         TextKey key{std::string(utf8), size, rgb};
         auto it = texts.find(key);
         if (it == texts.end()) {
@@ -140,7 +141,8 @@ struct SdlBackend::Impl {
         t.lastUsed = frame;
         if (paint && !t.texture) {
             TTF_Font* f = font(size);
-            SDL_Surface* s = f ? TTF_RenderUTF8_Blended(f, it->first.text.c_str(), SDL_Color{paint->r, paint->g, paint->b, 255})
+            SDL_Surface* s = f ? TTF_RenderUTF8_Blended(f, it->first.text.c_str(),
+                                                        SDL_Color{paint->r, paint->g, paint->b, 255})
                                : nullptr;
             if (!s) {
                 return nullptr;
@@ -194,7 +196,8 @@ struct SdlBackend::Impl {
             lo = glm::min(lo, q[k].position);
             hi = glm::max(hi, q[k].position);
         }
-        const float x0 = std::round(lo.x), y0 = std::round(lo.y), x1 = std::round(hi.x), y1 = std::round(hi.y);
+        const float x0 = std::round(lo.x), y0 = std::round(lo.y), x1 = std::round(hi.x),
+                    y1 = std::round(hi.y);
         if (x1 > x0 && y1 > y0) {
             rects.push_back({x0, y0, x1 - x0, y1 - y0});
         }
@@ -240,7 +243,8 @@ struct SdlBackend::Impl {
         for (std::size_t q = 0; quads && q < idx.size() / 6; ++q) {
             const int b = static_cast<int>(q * 4);
             const int* i = &idx[q * 6];
-            quads = i[0] == b && i[1] == b + 1 && i[2] == b + 2 && i[3] == b && i[4] == b + 2 && i[5] == b + 3;
+            quads =
+                i[0] == b && i[1] == b + 1 && i[2] == b + 2 && i[3] == b && i[4] == b + 2 && i[5] == b + 3;
         }
         if (quads) {
             for (std::size_t q = 0; q < v.size() / 4; ++q) {
@@ -260,7 +264,8 @@ struct SdlBackend::Impl {
                 return false;
             }
             for (std::size_t t = 0; t + 2 < n; ++t) {
-                if (idx[t * 3] != 0 || idx[t * 3 + 1] != static_cast<int>(t + 1) || idx[t * 3 + 2] != static_cast<int>(t + 2)) {
+                if (idx[t * 3] != 0 || idx[t * 3 + 1] != static_cast<int>(t + 1) ||
+                    idx[t * 3 + 2] != static_cast<int>(t + 2)) {
                     return false;
                 }
             }
@@ -378,7 +383,8 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : impl_(std::make_unique<Impl>
     // Without a display there is nothing to accelerate, and the software renderer gives the same
     // pixels on every machine.
     const char* driver = SDL_GetCurrentVideoDriver();
-    const bool noDisplay = driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+    const bool noDisplay =
+        driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
     if (noDisplay || m.options.softwareRenderer) {
         // Else the software renderer presents through a hidden GL context.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -443,7 +449,8 @@ void SdlBackend::beginFrame(Color clear) {
     SDL_RenderClear(m.renderer);
 }
 
-void SdlBackend::drawTriangles(std::span<const Vertex> vertices, std::span<const int> indices, TextureId texture) {
+void SdlBackend::drawTriangles(std::span<const Vertex> vertices, std::span<const int> indices,
+                               TextureId texture) {
     Impl& m = *impl_;
     ++counters_.triangleBatches;
     if (m.clipEmpty || vertices.empty() || indices.empty()) {
@@ -463,12 +470,13 @@ void SdlBackend::drawTriangles(std::span<const Vertex> vertices, std::span<const
     m.vertices.resize(vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = vertices[i];
-        m.vertices[i] = SDL_Vertex{{v.position.x, v.position.y},
-                                   {toByte(v.color.r), toByte(v.color.g), toByte(v.color.b), toByte(v.color.a)},
-                                   {v.uv.x, v.uv.y}};
+        m.vertices[i] =
+            SDL_Vertex{{v.position.x, v.position.y},
+                       {toByte(v.color.r), toByte(v.color.g), toByte(v.color.b), toByte(v.color.a)},
+                       {v.uv.x, v.uv.y}};
     }
-    SDL_RenderGeometry(m.renderer, tex, m.vertices.data(), static_cast<int>(m.vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    SDL_RenderGeometry(m.renderer, tex, m.vertices.data(), static_cast<int>(m.vertices.size()),
+                       indices.data(), static_cast<int>(indices.size()));
 }
 
 void SdlBackend::drawText(std::string_view utf8, glm::vec2 position, float pixelHeight, Color color) {
@@ -477,13 +485,14 @@ void SdlBackend::drawText(std::string_view utf8, glm::vec2 position, float pixel
     if (m.clipEmpty || utf8.empty()) {
         return;
     }
-    CachedText* t = m.text(utf8, pixelHeight, SDL_Color{toByte(color.r), toByte(color.g), toByte(color.b), 255});
+    CachedText* t =
+        m.text(utf8, pixelHeight, SDL_Color{toByte(color.r), toByte(color.g), toByte(color.b), 255});
     if (!t || !t->texture) {
         return;
     }
     SDL_SetTextureAlphaMod(t->texture, toByte(color.a));
-    const SDL_Rect dst{static_cast<int>(std::lround(position.x)), static_cast<int>(std::lround(position.y)), t->w,
-                       t->h};
+    const SDL_Rect dst{static_cast<int>(std::lround(position.x)), static_cast<int>(std::lround(position.y)),
+                       t->w, t->h};
     SDL_RenderCopy(m.renderer, t->texture, nullptr, &dst);
 }
 
@@ -499,10 +508,12 @@ glm::vec2 SdlBackend::measureText(std::string_view utf8, float pixelHeight) cons
 
 TextureId SdlBackend::createTexture(int width, int height, std::span<const std::uint32_t> rgba) {
     Impl& m = *impl_;
-    if (width <= 0 || height <= 0 || rgba.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+    if (width <= 0 || height <= 0 ||
+        rgba.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
         return 0;
     }
-    SDL_Texture* t = SDL_CreateTexture(m.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_Texture* t =
+        SDL_CreateTexture(m.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!t) {
         Log::warn("RENDER", "texture {}x{} not made: {}", width, height, SDL_GetError());
         return 0;
@@ -557,7 +568,8 @@ bool SdlBackend::saveScreenshot(const std::filesystem::path& file) {
     const glm::ivec2 size = m.target ? m.targetSize : m.output();
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> s(
         SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32), &SDL_FreeSurface);
-    bool ok = s && SDL_RenderReadPixels(m.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
+    bool ok =
+        s && SDL_RenderReadPixels(m.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
     if (m.target) {
         SDL_SetRenderTarget(m.renderer, nullptr);
     }
@@ -594,13 +606,15 @@ void SdlBackend::processEvents(Engine& engine) {
             break;
         case SDL_MOUSEMOTION:
             if (m.feed && ev.motion.which != SDL_TOUCH_MOUSEID) {
-                m.feed->pointerMoved(m.toGame(engine, static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y)));
+                m.feed->pointerMoved(
+                    m.toGame(engine, static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y)));
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (m.feed && ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT) {
-                const glm::vec2 p = m.toGame(engine, static_cast<float>(ev.button.x), static_cast<float>(ev.button.y));
+                const glm::vec2 p =
+                    m.toGame(engine, static_cast<float>(ev.button.x), static_cast<float>(ev.button.y));
                 if (ev.type == SDL_MOUSEBUTTONDOWN) {
                     m.feed->pointerPressed(p);
                 } else {
@@ -623,8 +637,8 @@ void SdlBackend::processEvents(Engine& engine) {
             int ww = 0;
             int wh = 0;
             SDL_GetWindowSize(m.window, &ww, &wh);
-            const glm::vec2 p =
-                m.toGame(engine, ev.tfinger.x * static_cast<float>(ww), ev.tfinger.y * static_cast<float>(wh));
+            const glm::vec2 p = m.toGame(engine, ev.tfinger.x * static_cast<float>(ww),
+                                         ev.tfinger.y * static_cast<float>(wh));
             if (ev.type == SDL_FINGERDOWN) {
                 m.feed->pointerPressed(p);
             } else if (ev.type == SDL_FINGERMOTION) {
