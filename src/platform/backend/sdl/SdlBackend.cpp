@@ -231,6 +231,59 @@ struct SdlBackend::Impl {
         }
     }
 
+    // An upright textured quad as a copy, turned by quarters and flipped as its corners say: SDL
+    // takes such geometry for a plain flipped copy and loses quarter turns; a copy is faster too.
+    bool copyUprightQuad(SDL_Texture* tex, std::span<const Vertex> v, std::span<const int> idx) {
+        static const int quad[6] = {0, 1, 2, 0, 2, 3};
+        if (v.size() != 4 || idx.size() != 6 || !std::equal(idx.begin(), idx.end(), quad) ||
+            !upright(v.data())) {
+            return false;
+        }
+        glm::vec2 uvLo = v[0].uv;
+        glm::vec2 uvHi = uvLo;
+        glm::vec2 centre{0.0f};
+        for (const Vertex& x : v) {
+            uvLo = glm::min(uvLo, x.uv);
+            uvHi = glm::max(uvHi, x.uv);
+            centre += x.position * 0.25f;
+        }
+        auto at = [&](glm::vec2 uv) -> const Vertex* {
+            for (const Vertex& x : v) {
+                if (glm::all(glm::lessThan(glm::abs(x.uv - uv), glm::vec2(1e-4f)))) {
+                    return &x;
+                }
+            }
+            return nullptr;
+        };
+        const Vertex* a = at(uvLo);
+        const Vertex* b = at({uvHi.x, uvLo.y});
+        const Vertex* d = at({uvLo.x, uvHi.y});
+        if (!a || !b || !d) {
+            return false;
+        }
+        const glm::vec2 du = b->position - a->position; // where the picture's x runs on the output
+        const glm::vec2 dv = d->position - a->position; // and its y (downwards in the picture)
+        const float angle = std::round(glm::degrees(std::atan2(du.y, du.x)) / 90.0f) * 90.0f;
+        const float rad = glm::radians(angle);
+        const bool flipV = glm::dot(dv, glm::vec2(-std::sin(rad), std::cos(rad))) < 0.0f;
+        int tw = 0;
+        int th = 0;
+        SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+        const SDL_Rect src{static_cast<int>(std::lround(uvLo.x * static_cast<float>(tw))),
+                           static_cast<int>(std::lround(uvLo.y * static_cast<float>(th))),
+                           static_cast<int>(std::lround((uvHi.x - uvLo.x) * static_cast<float>(tw))),
+                           static_cast<int>(std::lround((uvHi.y - uvLo.y) * static_cast<float>(th)))};
+        const float w = std::round(glm::length(du));
+        const float h = std::round(glm::length(dv));
+        const SDL_FRect dst{std::round(centre.x - w * 0.5f), std::round(centre.y - h * 0.5f), w, h};
+        const Color c = v[0].color;
+        SDL_SetTextureColorMod(tex, toByte(c.r), toByte(c.g), toByte(c.b));
+        SDL_SetTextureAlphaMod(tex, toByte(c.a));
+        SDL_RenderCopyExF(renderer, tex, &src, &dst, static_cast<double>(angle), nullptr,
+                          flipV ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+        return true;
+    }
+
     bool fillAsRects(std::span<const Vertex> v, std::span<const int> idx) {
         const Color c = v[0].color;
         for (const Vertex& x : v) {
@@ -466,6 +519,9 @@ void SdlBackend::drawTriangles(std::span<const Vertex> vertices, std::span<const
             return;
         }
         tex = it->second;
+        if (m.copyUprightQuad(tex, vertices, indices)) {
+            return;
+        }
     }
     m.vertices.resize(vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
