@@ -44,6 +44,10 @@ int AppRunner::run(const StartUp& startUp) {
         Log::warn("APP", "data folder {} not made: {}", cfg.dataDir.string(), ec.message());
     }
 
+    if (!options_.screenshotFile.empty() && options_.quitAfterSeconds < 0.0) {
+        Log::warn("APP", "a screenshot is taken at quit-after time; without one none is written");
+    }
+
     Engine engine(cfg);
     SdlBackend* sdl = nullptr;
     std::unique_ptr<RenderBackend> backend;
