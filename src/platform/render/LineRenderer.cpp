@@ -37,7 +37,7 @@ glm::vec3 LineRenderer::position(int index) const {
 
 void LineRenderer::setPosition(int index, glm::vec3 point) {
     if (index < 0 || index >= positionCount() || !Finite::check(point)) {
-        Log::warn("RENDER", "line point {} of '{}' turned away", index, gameObject().name());
+        Log::warn("RENDER", "line point {} ({} points) turned away", index, points_.size());
         return;
     }
     points_[static_cast<std::size_t>(index)] = point;
@@ -46,8 +46,7 @@ void LineRenderer::setPosition(int index, glm::vec3 point) {
 void LineRenderer::setPositions(std::vector<glm::vec3> points) {
     for (const glm::vec3& p : points) {
         if (!Finite::check(p)) {
-            Log::warn("RENDER", "line points of '{}' with NaN or infinities turned away",
-                      gameObject().name());
+            Log::warn("RENDER", "line points with NaN or infinities turned away");
             return;
         }
     }

@@ -36,7 +36,7 @@ void SpriteRenderer::setSprite(std::optional<Sprite> sprite) {
 
 void SpriteRenderer::setColor(Color c) {
     if (!std::isfinite(c.r) || !std::isfinite(c.g) || !std::isfinite(c.b) || !std::isfinite(c.a)) {
-        Log::warn("RENDER", "colour of '{}' turned away", gameObject().name());
+        Log::warn("RENDER", "sprite colour ({}, {}, {}, {}) turned away", c.r, c.g, c.b, c.a);
         return;
     }
     color_ = c;

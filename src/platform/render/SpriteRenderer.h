@@ -16,7 +16,7 @@ namespace plat {
 class SpriteRenderer : public Renderer {
 public:
     SpriteRenderer() = default;
-    explicit SpriteRenderer(Sprite sprite) : sprite_(std::move(sprite)) {}
+    explicit SpriteRenderer(Sprite sprite) { setSprite(std::move(sprite)); }
 
     const std::optional<Sprite>& sprite() const { return sprite_; }
     void setSprite(std::optional<Sprite> sprite); // an invalid sprite is turned away
