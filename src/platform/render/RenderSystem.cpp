@@ -66,8 +66,18 @@ RenderSystem::~RenderSystem() {
 }
 
 void RenderSystem::runPhase(FramePhase phase, Engine& engine) {
-    if (phase == FramePhase::Render) {
+    if (phase == FramePhase::Clock) {
+        // Before input and game code convert points through the cameras this frame.
+        refreshLayout();
+        syncCameras(engine);
+    } else if (phase == FramePhase::Render) {
         render(engine);
+    }
+}
+
+void RenderSystem::syncCameras(Engine& engine) {
+    for (Camera* c : engine.findObjectsOfType<Camera>()) {
+        c->setPixelSize({static_cast<float>(gameArea_.w), static_cast<float>(gameArea_.h)});
     }
 }
 
@@ -132,9 +142,9 @@ void RenderSystem::render(Engine& engine) {
     refreshLayout();
     stats_ = {};
 
+    syncCameras(engine);
     std::vector<Camera*> cameras;
     for (Camera* c : engine.findObjectsOfType<Camera>()) {
-        c->setPixelSize({static_cast<float>(gameArea_.w), static_cast<float>(gameArea_.h)});
         if (c->isActiveAndEnabled()) {
             cameras.push_back(c);
         }

@@ -44,7 +44,8 @@ public:
     // Draws one frame now (the render phase calls it).
     void render(Engine& engine);
 
-    // Recomputes the game area from the output size (on resize; every frame does it too).
+    // Recomputes the game area from the output size (on resize; every frame does it too, and
+    // gives the cameras its size at the start of the frame).
     void refreshLayout();
     // In output pixels, origin top left.
     PixelRect gameArea() const { return gameArea_; }
@@ -72,6 +73,7 @@ public:
     const FrameStats& lastFrame() const { return stats_; }
 
 private:
+    void syncCameras(Engine& engine);
     void drawWorld(Engine& engine, const Camera& camera, const std::vector<Renderer*>& renderers);
     void fillArea(Color c);
 

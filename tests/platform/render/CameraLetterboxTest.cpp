@@ -56,9 +56,19 @@ TEST_F(CameraLetterboxTest, WindowPixelsMapToGamePixelsAndBack) {
     }
 }
 
+class SizeReader : public plat::Component {
+public:
+    plat::Camera* cam = nullptr;
+    glm::vec2 seen{0};
+    void onFrame() override { seen = cam->pixelSize(); }
+};
+
 TEST_F(CameraLetterboxTest, CamerasTakeTheGameAreaSizeEachFrame) {
     nb.setOutputSize({1000, 1000});
+    auto& reader = e.createObject("reader").addComponent<SizeReader>();
+    reader.cam = &cam;
     h.step();
+    EXPECT_EQ(reader.seen, glm::vec2(1000, 563)); // already in the frame's game code
     EXPECT_EQ(cam.pixelSize(), glm::vec2(1000, 563));
     EXPECT_NEAR(cam.aspect(), 1000.0f / 563.0f, 1e-5f);
     nb.setOutputSize({1920, 1080});
