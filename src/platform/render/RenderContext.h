@@ -33,6 +33,12 @@ public:
                              glm::vec4 uvRect = {0, 0, 1, 1}) = 0;
     // A short line of text centred at a point, height in world units (pixels in screen space).
     virtual void drawLabel(std::string_view utf8, glm::vec3 centre, float height, Color color) = 0;
+    // A label over an opaque background that is known to fill the label's box.
+    virtual void drawLabelOn(std::string_view utf8, glm::vec3 centre, float height, Color color,
+                             Color background) {
+        (void)background;
+        drawLabel(utf8, centre, height, color);
+    }
     // Rectangular masks: drawing is limited to the rectangle (screen pixels) until popped.
     virtual void pushClip(glm::vec2 minScreen, glm::vec2 maxScreen) = 0;
     virtual void popClip() = 0;

@@ -127,13 +127,28 @@ void RenderPassContext::drawTexture(TextureId texture, std::span<const glm::vec3
 }
 
 void RenderPassContext::drawLabel(std::string_view utf8, glm::vec3 centre, float height, Color color) {
+    drawLabelAt(utf8, centre, height, color, std::nullopt);
+}
+
+void RenderPassContext::drawLabelOn(std::string_view utf8, glm::vec3 centre, float height, Color color,
+                                    Color background) {
+    drawLabelAt(utf8, centre, height, color, background);
+}
+
+void RenderPassContext::drawLabelAt(std::string_view utf8, glm::vec3 centre, float height, Color color,
+                                    std::optional<Color> background) {
     const float px = height * ppu_;
     if (utf8.empty() || !(px >= 1.0f)) {
         return;
     }
     const glm::vec2 size = backend_.measureText(utf8, px);
     const glm::vec2 c = toOutput(toScreen(centre));
-    backend_.drawText(utf8, {std::round(c.x - size.x * 0.5f), std::round(c.y - size.y * 0.5f)}, px, color);
+    const glm::vec2 at{std::round(c.x - size.x * 0.5f), std::round(c.y - size.y * 0.5f)};
+    if (background) {
+        backend_.drawTextOn(utf8, at, px, color, *background);
+    } else {
+        backend_.drawText(utf8, at, px, color);
+    }
 }
 
 void RenderPassContext::pushClip(glm::vec2 lo, glm::vec2 hi) {

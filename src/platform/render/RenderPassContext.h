@@ -3,6 +3,7 @@
 #include "platform/render/RenderContext.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace plat {
@@ -28,6 +29,8 @@ public:
     void drawTexture(TextureId texture, std::span<const glm::vec3, 4> corners, Color tint,
                      glm::vec4 uvRect = {0, 0, 1, 1}) override;
     void drawLabel(std::string_view utf8, glm::vec3 centre, float height, Color color) override;
+    void drawLabelOn(std::string_view utf8, glm::vec3 centre, float height, Color color,
+                     Color background) override;
     void pushClip(glm::vec2 minScreen, glm::vec2 maxScreen) override;
     void popClip() override;
     float labelWidth(std::string_view utf8, float height) const override;
@@ -38,6 +41,9 @@ public:
     glm::vec2 toOutput(glm::vec2 screen) const;
 
 private:
+    void drawLabelAt(std::string_view utf8, glm::vec3 centre, float height, Color color,
+                     std::optional<Color> background);
+
     RenderBackend& backend_;
     PixelRect area_;
     const Camera* camera_;

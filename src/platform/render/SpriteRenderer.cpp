@@ -111,7 +111,15 @@ void SpriteRenderer::draw(RenderContext& ctx) {
         }
     }
     const glm::vec3 centre = (corners[0] + corners[1] + corners[2] + corners[3]) * 0.25f;
-    ctx.drawLabel(sprite_->name, centre, labelPx / ppu, labelColorOn(fill));
+    // On an opaque upright rectangle the label's box lies on the fill alone.
+    const glm::vec2 s1 = ctx.toScreen(corners[1]);
+    const glm::vec2 s2 = ctx.toScreen(corners[2]);
+    const bool upright = std::abs(s0.y - s1.y) < 0.01f && std::abs(s1.x - s2.x) < 0.01f;
+    if (fill.a >= 1.0f && upright) {
+        ctx.drawLabelOn(sprite_->name, centre, labelPx / ppu, labelColorOn(fill), fill);
+    } else {
+        ctx.drawLabel(sprite_->name, centre, labelPx / ppu, labelColorOn(fill));
+    }
 }
 
 } // namespace plat

@@ -40,11 +40,14 @@ struct TextKey {
     std::string text;
     int size;
     std::uint32_t rgb;
+    std::uint32_t background; // 0: blended over whatever lies below
     bool operator==(const TextKey&) const = default;
 };
 struct TextKeyHash {
     std::size_t operator()(const TextKey& k) const {
-        return (std::hash<std::string>()(k.text) * 31u + static_cast<std::size_t>(k.size)) * 31u + k.rgb;
+        return ((std::hash<std::string>()(k.text) * 31u + static_cast<std::size_t>(k.size)) * 31u + k.rgb) *
+                   31u +
+               k.background;
     }
 };
 struct CachedText {
@@ -119,12 +122,14 @@ struct SdlBackend::Impl {
         return f;
     }
 
-    CachedText* text(std::string_view utf8, float pixelHeight, std::optional<SDL_Color> paint) const {
+    static std::uint32_t keyOf(const std::optional<SDL_Color>& c) {
+        return c ? (std::uint32_t{c->r} << 16 | std::uint32_t{c->g} << 8 | c->b) | 0x1000000u : 0u;
+    }
+
+    CachedText* text(std::string_view utf8, float pixelHeight, std::optional<SDL_Color> paint,
+                     std::optional<SDL_Color> background = std::nullopt) const {
         const int size = fontSizeOf(pixelHeight);
-        const std::uint32_t rgb =
-            paint ? (std::uint32_t{paint->r} << 16 | std::uint32_t{paint->g} << 8 | paint->b) | 0x1000000u
-                  : 0u;
-        TextKey key{std::string(utf8), size, rgb};
+        TextKey key{std::string(utf8), size, keyOf(paint), keyOf(background)};
         auto it = texts.find(key);
         if (it == texts.end()) {
             TTF_Font* f = font(size);
@@ -141,9 +146,10 @@ struct SdlBackend::Impl {
         t.lastUsed = frame;
         if (paint && !t.texture) {
             TTF_Font* f = font(size);
-            SDL_Surface* s = f ? TTF_RenderUTF8_Blended(f, it->first.text.c_str(),
-                                                        SDL_Color{paint->r, paint->g, paint->b, 255})
-                               : nullptr;
+            const SDL_Color fg{paint->r, paint->g, paint->b, 255};
+            SDL_Surface* s = !f           ? nullptr
+                             : background ? TTF_RenderUTF8_Shaded(f, it->first.text.c_str(), fg, *background)
+                                          : TTF_RenderUTF8_Blended(f, it->first.text.c_str(), fg);
             if (!s) {
                 return nullptr;
             }
@@ -152,7 +158,7 @@ struct SdlBackend::Impl {
             t.h = s->h;
             SDL_FreeSurface(s);
             if (t.texture) {
-                SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureBlendMode(t.texture, background ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             }
         }
         return &t;
@@ -547,6 +553,28 @@ void SdlBackend::drawText(std::string_view utf8, glm::vec2 position, float pixel
         return;
     }
     SDL_SetTextureAlphaMod(t->texture, toByte(color.a));
+    const SDL_Rect dst{static_cast<int>(std::lround(position.x)), static_cast<int>(std::lround(position.y)),
+                       t->w, t->h};
+    SDL_RenderCopy(m.renderer, t->texture, nullptr, &dst);
+}
+
+void SdlBackend::drawTextOn(std::string_view utf8, glm::vec2 position, float pixelHeight, Color color,
+                            Color background) {
+    Impl& m = *impl_;
+    if (color.a < 1.0f || background.a < 1.0f) {
+        drawText(utf8, position, pixelHeight, color);
+        return;
+    }
+    ++counters_.texts;
+    if (m.clipEmpty || utf8.empty()) {
+        return;
+    }
+    CachedText* t =
+        m.text(utf8, pixelHeight, SDL_Color{toByte(color.r), toByte(color.g), toByte(color.b), 255},
+               SDL_Color{toByte(background.r), toByte(background.g), toByte(background.b), 255});
+    if (!t || !t->texture) {
+        return;
+    }
     const SDL_Rect dst{static_cast<int>(std::lround(position.x)), static_cast<int>(std::lround(position.y)),
                        t->w, t->h};
     SDL_RenderCopy(m.renderer, t->texture, nullptr, &dst);

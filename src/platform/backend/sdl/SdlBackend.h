@@ -35,6 +35,8 @@ public:
     void drawTriangles(std::span<const Vertex> vertices, std::span<const int> indices,
                        TextureId texture = 0) override;
     void drawText(std::string_view utf8, glm::vec2 position, float pixelHeight, Color color) override;
+    void drawTextOn(std::string_view utf8, glm::vec2 position, float pixelHeight, Color color,
+                    Color background) override;
     glm::vec2 measureText(std::string_view utf8, float pixelHeight) const override;
     TextureId createTexture(int width, int height, std::span<const std::uint32_t> rgba) override;
     void destroyTexture(TextureId id) override;
