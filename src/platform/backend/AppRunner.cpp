@@ -1,9 +1,11 @@
 #include "platform/backend/AppRunner.h"
 
 #include "platform/backend/null/NullBackend.h"
+#include "platform/backend/PlatformServices.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/input/InputFeed.h"
 #include "platform/log/Log.h"
+#include "platform/prefs/DataFolder.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/Engine.h"
 
@@ -23,26 +25,20 @@ constexpr std::chrono::microseconds kMinFrame{16000};
 
 AppRunner::AppRunner(AppOptions options) : options_(std::move(options)) {}
 
-std::filesystem::path AppRunner::defaultDataDir(const std::string& folderName) {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
-        return std::filesystem::path(xdg) / folderName;
-    }
-    if (const char* home = std::getenv("HOME"); home && *home) {
-        return std::filesystem::path(home) / ".local" / "share" / folderName;
-    }
-    return std::filesystem::temp_directory_path() / folderName;
-}
-
 int AppRunner::run(const StartUp& startUp) {
     EngineConfig cfg;
-    cfg.dataDir = options_.dataDir.empty() ? defaultDataDir(options_.dataFolderName) : options_.dataDir;
+    try {
+        cfg.dataDir = DataFolder::resolve(
+            options_.dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(options_.dataDir),
+            options_.dataFolderName);
+    } catch (const std::exception& e) {
+        cfg.dataDir = std::filesystem::temp_directory_path() / options_.dataFolderName;
+        Log::warn("APP", "no data folder ({}); saves go to {}", e.what(), cfg.dataDir.string());
+    }
     cfg.assetsDir = options_.assetsDir.empty() ? std::filesystem::path(GAME_ASSETS_DIR) : options_.assetsDir;
     cfg.randomSeed = options_.randomSeed;
     std::error_code ec;
     std::filesystem::create_directories(cfg.dataDir, ec);
-    if (ec) {
-        Log::warn("APP", "data folder {} not made: {}", cfg.dataDir.string(), ec.message());
-    }
 
     if (!options_.screenshotFile.empty() && options_.quitAfterSeconds < 0.0) {
         Log::warn("APP", "a screenshot is taken at quit-after time; without one none is written");
@@ -71,6 +67,10 @@ int AppRunner::run(const StartUp& startUp) {
         backend = std::make_unique<NullBackend>();
     }
     auto& render = engine.addSystem<RenderSystem>(std::move(backend));
+    // After the renderer, so the sound device closes before the window does.
+    PlatformServicesOptions services;
+    services.audioDevice = !headless;
+    installPlatformServices(engine, services);
 
     startUp(engine);
     if (sdl && !sdl->inputFeed()) {

@@ -23,8 +23,6 @@ public:
     int run(const StartUp& startUp);
 
     const AppOptions& options() const { return options_; }
-    // Where saves go when no data folder is given.
-    static std::filesystem::path defaultDataDir(const std::string& folderName);
 
 private:
     AppOptions options_;
