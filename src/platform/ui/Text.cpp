@@ -3,6 +3,7 @@
 #include "platform/log/Log.h"
 #include "platform/render/RenderContext.h"
 #include "platform/scene/Engine.h"
+#include "platform/text/TextDrawing.h"
 #include "platform/text/TextSystem.h"
 #include "platform/text/Utf16.h"
 #include "platform/ui/Canvas.h"
@@ -108,24 +109,7 @@ void Text::drawGraphic(RenderContext& ctx, float groupAlpha) {
         const glm::vec3 w = t.transformPoint({r.min.x + lp.x, r.max.y - lp.y, 0});
         return canvas ? glm::vec3(canvas->canvasToScreen(canvas->worldToCanvas(w)), 0) : w;
     };
-    if (!l.hasFonts()) {
-        // No font file at all: each line as a plain label.
-        for (const auto& line : l.lines()) {
-            const std::string part = Utf16::substring(l.plainText(), line.firstUnit, line.unitCount);
-            ctx.drawLabel(part, toScreen({line.left + line.width * 0.5f, line.top + line.height * 0.5f}),
-                          line.height * 0.8f, color() * tintColor);
-        }
-        return;
-    }
-    const TextTexture tex = TextSystem::of(engine()).renderer().textureFor(l, maxVisible_, ctx.backend());
-    if (tex.id == 0) {
-        return;
-    }
-    const glm::vec2 o = tex.origin;
-    const glm::vec2 s(tex.size);
-    const std::array<glm::vec3, 4> quad = {toScreen({o.x, o.y + s.y}), toScreen({o.x + s.x, o.y + s.y}),
-                                           toScreen({o.x + s.x, o.y}), toScreen(o)};
-    ctx.drawTexture(tex.id, quad, tintColor);
+    drawTextLayout(ctx, engine(), l, maxVisible_, toScreen, 1.0f, color() * tintColor, tintColor);
 }
 
 } // namespace plat

@@ -3,6 +3,7 @@
 #include "platform/log/Log.h"
 #include "platform/render/RenderContext.h"
 #include "platform/scene/Engine.h"
+#include "platform/text/TextDrawing.h"
 #include "platform/text/TextSystem.h"
 #include "platform/text/Utf16.h"
 
@@ -107,23 +108,7 @@ void TextMesh::draw(RenderContext& ctx) {
     const float k = 1.0f / kPixelsPerUnit;
     const Transform& t = transform();
     auto toWorld = [&](glm::vec2 lp) { return t.transformPoint({tl.x + lp.x * k, tl.y - lp.y * k, 0.0f}); };
-    if (!l.hasFonts()) {
-        for (const auto& line : l.lines()) {
-            ctx.drawLabel(Utf16::substring(l.plainText(), line.firstUnit, line.unitCount),
-                          toWorld({line.left + line.width * 0.5f, line.top + line.height * 0.5f}),
-                          line.height * k * 0.8f, settings_.color);
-        }
-        return;
-    }
-    const TextTexture tex = TextSystem::of(engine()).renderer().textureFor(l, maxVisible_, ctx.backend());
-    if (tex.id == 0) {
-        return;
-    }
-    const glm::vec2 o = tex.origin;
-    const glm::vec2 s(tex.size);
-    const std::array<glm::vec3, 4> quad = {toWorld({o.x, o.y + s.y}), toWorld({o.x + s.x, o.y + s.y}),
-                                           toWorld({o.x + s.x, o.y}), toWorld(o)};
-    ctx.drawTexture(tex.id, quad, Color::white());
+    drawTextLayout(ctx, engine(), l, maxVisible_, toWorld, k, settings_.color, Color::white());
 }
 
 Bounds TextMesh::bounds() const {
