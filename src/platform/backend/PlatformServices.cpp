@@ -12,6 +12,7 @@
 #include "platform/sdk/CrashReporter.h"
 #include "platform/sdk/Settings.h"
 #include "platform/time/ClockService.h"
+#include "platform/ui/UiEventSystem.h"
 
 namespace plat {
 
@@ -41,7 +42,10 @@ void installPlatformServices(Engine& engine, const PlatformServicesOptions& opti
     audio.useDevice = options.audioDevice;
     engine.addSystem<AudioSystem>(engine, audio);
     engine.addSystem<PhysicsWorld>(engine);
-    engine.addSystem<PointerInput>(engine);
+    auto& input = engine.addSystem<PointerInput>(engine);
+    // The interface sees the pointer first; a press it takes never reaches the scene.
+    UiEventSystem& ui = UiEventSystem::of(engine);
+    input.setInterfaceHandler([&ui](const PointerState& state) { return ui.process(state); });
 }
 
 } // namespace plat

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/Color.h"
 #include "platform/scene/Component.h"
 
 #include <glm/glm.hpp>
@@ -22,6 +23,12 @@ public:
     // Only objects whose layer bit is set are drawn and picked through this camera.
     std::uint32_t cullingMask() const { return cullingMask_; }
     void setCullingMask(std::uint32_t mask) { cullingMask_ = mask; }
+    // The first camera drawn fills the game area with its background colour; a later one does
+    // only when it clears (the interface camera usually does not).
+    Color backgroundColor() const { return backgroundColor_; }
+    void setBackgroundColor(Color c) { backgroundColor_ = c; }
+    bool clearsBackground() const { return clearsBackground_; }
+    void setClearsBackground(bool clears) { clearsBackground_ = clears; }
     bool isMain() const { return isMain_; }
     void setMain(bool main) { isMain_ = main; }
 
@@ -43,6 +50,8 @@ private:
     int depth_ = 0;
     std::uint32_t cullingMask_ = 0xFFFFFFFFu;
     bool isMain_ = false;
+    Color backgroundColor_{0.19f, 0.30f, 0.47f, 1.0f};
+    bool clearsBackground_ = false;
 };
 
 } // namespace plat

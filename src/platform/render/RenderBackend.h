@@ -17,7 +17,7 @@ using TextureId = std::uint32_t; // 0: none
 struct Vertex {
     glm::vec2 position;
     Color color;
-    glm::vec2 uv{0.0f};
+    glm::vec2 uv{0.0f}; // 0..1 across the texture, v from its top row
 };
 
 struct PixelRect {
@@ -39,6 +39,18 @@ public:
                                TextureId texture = 0) = 0;
     // A left-to-right line of text with its top-left corner at position (pixels); for labels.
     virtual void drawText(std::string_view utf8, glm::vec2 position, float pixelHeight, Color color) = 0;
+    // The same over a known opaque background that fills the whole text box: a backend may then
+    // draw the text already blended onto it, which is cheaper.
+    virtual void drawTextOn(std::string_view utf8, glm::vec2 position, float pixelHeight, Color color,
+                            Color background) {
+        (void)background;
+        drawText(utf8, position, pixelHeight, color);
+    }
+    // Size of that line of text in pixels; a rough estimate unless the backend has fonts.
+    virtual glm::vec2 measureText(std::string_view utf8, float pixelHeight) const {
+        return {static_cast<float>(utf8.size()) * pixelHeight * 0.55f, pixelHeight};
+    }
+    // rgba: one pixel per value, bytes R, G, B, A in memory order, rows from the top.
     virtual TextureId createTexture(int width, int height, std::span<const std::uint32_t> rgba) = 0;
     virtual void destroyTexture(TextureId id) = 0;
     virtual void setClip(std::optional<PixelRect> clip) = 0;

@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace plat {
@@ -26,13 +27,32 @@ public:
     virtual void drawPolyline(std::span<const glm::vec3> points, bool closed, float startWidth,
                               float endWidth, Color startColor, Color endColor) = 0;
     // A texture on a quad given by its corners (bottom left, bottom right, top right, top left).
+    // uvRect is (u0, v0, u1, v1) with v from the bottom of the image: the bottom-left corner takes
+    // (u0, v0), the top-right (u1, v1).
     virtual void drawTexture(TextureId texture, std::span<const glm::vec3, 4> corners, Color tint,
                              glm::vec4 uvRect = {0, 0, 1, 1}) = 0;
     // A short line of text centred at a point, height in world units (pixels in screen space).
     virtual void drawLabel(std::string_view utf8, glm::vec3 centre, float height, Color color) = 0;
+    // A label over an opaque background that is known to fill the label's box.
+    virtual void drawLabelOn(std::string_view utf8, glm::vec3 centre, float height, Color color,
+                             Color background) {
+        (void)background;
+        drawLabel(utf8, centre, height, color);
+    }
     // Rectangular masks: drawing is limited to the rectangle (screen pixels) until popped.
     virtual void pushClip(glm::vec2 minScreen, glm::vec2 maxScreen) = 0;
     virtual void popClip() = 0;
+
+    // Width of a label of the given height, in the same units as the height.
+    virtual float labelWidth(std::string_view utf8, float height) const {
+        return static_cast<float>(utf8.size()) * height * 0.55f;
+    }
+    // The texture of an image file under the assets folder, loaded once; 0 when there is no such
+    // file (the caller then draws its placeholder).
+    virtual TextureId imageTexture(const std::string& assetPath) {
+        (void)assetPath;
+        return 0;
+    }
 
     virtual RenderBackend& backend() = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/MaskInteraction.h"
 #include "platform/scene/Component.h"
 
 #include <glm/glm.hpp>
@@ -35,6 +36,8 @@ public:
     // Screen-space renderers (interface canvases) draw after every world camera, in pixels, by
     // sorting order.
     virtual bool screenSpace() const { return false; }
+    // The render system clips the drawing to (or around) the active sprite masks accordingly.
+    virtual MaskInteraction maskInteraction() const { return MaskInteraction::None; }
 
 private:
     std::string sortingLayer_ = "Default";

@@ -8,8 +8,9 @@
 namespace plat {
 
 SceneManager::SceneManager(Engine& engine)
-    : engine_(engine), persistent_(std::make_unique<Scene>("DontDestroyOnLoad", 1)),
-      active_(std::make_unique<Scene>("Untitled", nextHandle_++)) {}
+    : engine_(engine), persistent_(std::make_unique<Scene>("DontDestroyOnLoad", 1)) {
+    active_ = std::make_unique<Scene>("Untitled", nextHandle_++);
+}
 
 void SceneManager::registerScene(const std::string& name, Builder builder) {
     builders_[name] = std::move(builder);

@@ -1,0 +1,112 @@
+#include "platform/backend/AppRunner.h"
+
+#include "platform/backend/null/NullBackend.h"
+#include "platform/backend/PlatformServices.h"
+#include "platform/backend/sdl/SdlBackend.h"
+#include "platform/input/InputFeed.h"
+#include "platform/log/Log.h"
+#include "platform/prefs/DataFolder.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/scene/Engine.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+namespace plat {
+
+namespace {
+constexpr float kHeadlessFrame = 1.0f / 60.0f;
+constexpr float kMaxFrame = 0.1f;
+// Without vsync a window would spin; about 60 frames a second is plenty for this game.
+constexpr std::chrono::microseconds kMinFrame{16000};
+} // namespace
+
+AppRunner::AppRunner(AppOptions options) : options_(std::move(options)) {}
+
+int AppRunner::run(const StartUp& startUp) {
+    EngineConfig cfg;
+    try {
+        cfg.dataDir = DataFolder::resolve(
+            options_.dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(options_.dataDir),
+            options_.dataFolderName);
+    } catch (const std::exception& e) {
+        cfg.dataDir = std::filesystem::temp_directory_path() / options_.dataFolderName;
+        Log::warn("APP", "no data folder ({}); saves go to {}", e.what(), cfg.dataDir.string());
+    }
+    cfg.assetsDir = options_.assetsDir.empty() ? std::filesystem::path(GAME_ASSETS_DIR) : options_.assetsDir;
+    cfg.randomSeed = options_.randomSeed;
+    std::error_code ec;
+    std::filesystem::create_directories(cfg.dataDir, ec);
+
+    if (!options_.screenshotFile.empty() && options_.quitAfterSeconds < 0.0) {
+        Log::warn("APP", "a screenshot is taken at quit-after time; without one none is written");
+    }
+
+    Engine engine(cfg);
+    SdlBackend* sdl = nullptr;
+    std::unique_ptr<RenderBackend> backend;
+    if (!options_.headless) {
+        try {
+            SdlBackendOptions so;
+            so.title = options_.title;
+            so.windowSize = options_.windowSize;
+            auto window = std::make_unique<SdlBackend>(so);
+            sdl = window.get();
+            backend = std::move(window);
+        } catch (const std::exception& e) {
+            Log::error("APP", "no window ({}); running headless", e.what());
+        }
+    }
+    const bool headless = sdl == nullptr;
+    const bool fixed = headless || options_.fixedFrameTime > 0.0f;
+    const float fixedDt =
+        options_.fixedFrameTime > 0.0f ? std::min(options_.fixedFrameTime, kMaxFrame) : kHeadlessFrame;
+    if (!backend) {
+        backend = std::make_unique<NullBackend>();
+    }
+    auto& render = engine.addSystem<RenderSystem>(std::move(backend));
+    // After the renderer, so the sound device closes before the window does.
+    PlatformServicesOptions services;
+    services.audioDevice = !headless;
+    installPlatformServices(engine, services);
+
+    startUp(engine);
+    if (sdl && !sdl->inputFeed()) {
+        sdl->setInputFeed(engine.findSystem<InputFeed>());
+    }
+
+    int exitCode = 0;
+    auto last = std::chrono::steady_clock::now();
+    while (!engine.quitRequested()) {
+        if (sdl) {
+            sdl->processEvents(engine);
+            if (engine.quitRequested()) {
+                break;
+            }
+        }
+        float dt = fixedDt;
+        if (!fixed) {
+            auto now = std::chrono::steady_clock::now();
+            const auto spent = now - last;
+            if (spent < kMinFrame) {
+                std::this_thread::sleep_for(kMinFrame - spent);
+                now = std::chrono::steady_clock::now();
+            }
+            dt = std::min(kMaxFrame, std::chrono::duration<float>(now - last).count());
+            last = now;
+        }
+        engine.step(dt);
+        if (options_.quitAfterSeconds >= 0.0 &&
+            engine.time().unscaledTime() >= options_.quitAfterSeconds - 1e-6) {
+            if (!options_.screenshotFile.empty() && !render.saveScreenshot(options_.screenshotFile)) {
+                exitCode = 1;
+            }
+            engine.quit();
+        }
+    }
+    return exitCode;
+}
+
+} // namespace plat

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "platform/render/Color.h"
+#include "platform/render/RenderBackend.h"
+#include "platform/scene/EngineSystem.h"
+
+#include <filesystem>
+#include <glm/glm.hpp>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace plat {
+
+class Camera;
+class Renderer;
+
+// Draws the frame in the render phase. Every active, enabled camera, by increasing depth, draws
+// the enabled world renderers on active objects whose layer bit is in its culling mask, sorted by
+// sorting layer (SortingLayers, "VeryTop" last), order in layer, world z (greater z first:
+// farther first) and creation order. Then the screen-space renderers draw in game-area pixels by
+// sorting layer and order. Everything lands in the game area: the largest 16:9 rectangle of the
+// output, with bars outside; cameras take their pixel size from it.
+//
+// Masks: a renderer visible inside masks is drawn clipped to the union of the active masks'
+// screen rectangles (not at all when there is none); one visible outside them is clipped to the
+// rest of the game area. Both are exact for rectangles.
+class RenderSystem : public EngineSystem {
+public:
+    explicit RenderSystem(std::unique_ptr<RenderBackend> backend);
+    ~RenderSystem() override;
+    RenderSystem(const RenderSystem&) = delete;
+    RenderSystem& operator=(const RenderSystem&) = delete;
+
+    RenderBackend& backend() { return *backend_; }
+    template <class B>
+    B& backendAs() {
+        return dynamic_cast<B&>(*backend_);
+    }
+
+    void runPhase(FramePhase phase, Engine& engine) override;
+    // Draws one frame now (the render phase calls it).
+    void render(Engine& engine);
+
+    // Recomputes the game area from the output size (on resize; every frame does it too, and
+    // gives the cameras its size at the start of the frame).
+    void refreshLayout();
+    // In output pixels, origin top left.
+    PixelRect gameArea() const { return gameArea_; }
+    // Window pixels (origin top left, y down) to game-area screen pixels (origin bottom left, y
+    // up), and back. Points in the bars map outside [0, size).
+    glm::vec2 screenToGame(glm::vec2 window) const;
+    glm::vec2 gameToScreen(glm::vec2 game) const;
+
+    // The colour of the bars around the game area, and of the game area when no camera draws.
+    Color barColor() const { return barColor_; }
+    void setBarColor(Color c) { barColor_ = c; }
+
+    // Writes what the last frame showed (the whole output) as a PNG.
+    bool saveScreenshot(const std::filesystem::path& file);
+
+    // The texture of an image under the assets folder, loaded once; 0 when missing or when the
+    // path leaves the assets folder.
+    TextureId imageTexture(const std::string& assetPath);
+
+    struct FrameStats {
+        int cameras = 0;
+        int worldDraws = 0; // renderer draws through cameras (a renderer may draw per camera)
+        int screenDraws = 0;
+    };
+    const FrameStats& lastFrame() const { return stats_; }
+
+private:
+    void syncCameras(Engine& engine);
+    void drawWorld(Engine& engine, const Camera& camera, const std::vector<Renderer*>& renderers);
+    void fillArea(Color c);
+
+    std::unique_ptr<RenderBackend> backend_;
+    PixelRect gameArea_;
+    Color barColor_ = Color::black();
+    std::filesystem::path assetsDir_;
+    std::unordered_map<std::string, TextureId> textures_;
+    std::set<std::string> missing_;
+    FrameStats stats_;
+};
+
+} // namespace plat

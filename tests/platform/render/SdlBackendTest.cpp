@@ -1,0 +1,261 @@
+#include "platform/backend/sdl/SdlBackend.h"
+
+#include "platform/input/InputFeed.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Engine.h"
+#include "support/Harness.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <memory>
+#include <SDL.h>
+#include <SDL_image.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Under SDL's offscreen driver (set by ctest): a real window and renderer with no display.
+class SdlBackendTest : public ::testing::Test {
+protected:
+    test::Harness h;
+    plat::Engine& e = h.engine();
+    plat::RenderSystem* rs = nullptr;
+    plat::SdlBackend* sdl = nullptr;
+
+    void open(glm::ivec2 size) {
+        plat::SdlBackendOptions o;
+        o.title = "test";
+        o.windowSize = size;
+        auto b = std::make_unique<plat::SdlBackend>(o);
+        sdl = b.get();
+        rs = &e.addSystem<plat::RenderSystem>(std::move(b));
+        sdl->processEvents(e); // whatever the window said when it opened
+    }
+
+    plat::Camera& camera() {
+        auto& go = e.createObject("cam");
+        go.transform().setPosition({0, 0, -10});
+        auto& c = go.addComponent<plat::Camera>();
+        c.setBackgroundColor({0, 0, 1, 1});
+        return c;
+    }
+
+    plat::SpriteRenderer& box(glm::vec3 pos, plat::Color color, int order, std::string name = "") {
+        plat::Sprite s;
+        s.name = std::move(name);
+        s.size = {200, 200};
+        s.color = color;
+        auto& go = e.createObject("box");
+        go.transform().setPosition(pos);
+        auto& sr = go.addComponent<plat::SpriteRenderer>(s);
+        sr.setSortingOrder(order);
+        return sr;
+    }
+
+    void push(Uint8 windowEvent) {
+        SDL_Event ev{};
+        ev.type = SDL_WINDOWEVENT;
+        ev.window.event = windowEvent;
+        ev.window.windowID = sdl->windowId();
+        ASSERT_EQ(SDL_PushEvent(&ev), 1);
+    }
+};
+
+struct Pixel {
+    int r, g, b;
+};
+
+Pixel pixelAt(SDL_Surface* s, int x, int y) {
+    const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+    const Uint8* p = row + x * 4;
+    return {p[0], p[1], p[2]};
+}
+
+TEST_F(SdlBackendTest, ScreenshotShowsTheSceneInTheGameAreaWithBars) {
+    open({800, 600}); // game area 800 x 450 at y 75
+    auto& cam = camera();
+    box({-3, 0, 0}, {1, 0, 0, 1}, 0, "Red");
+    box({3, 0, 0}, {0, 1, 0, 1}, 0);
+    box({-2, 1, 0}, {1, 1, 0, 1}, 1);                  // overlaps the red one, drawn over it
+    auto& turned = box({0, 2.5f, 0}, {1, 1, 1, 1}, 0); // a diamond: its bounding-box corners stay background
+    turned.transform().setEulerAngles({0, 0, 45});
+    auto& glass = box({6, -3, 0}, {1, 1, 1, 0.5f}, 0); // half-transparent white over blue
+    (void)glass;
+    h.step();
+    test::TempDir dir;
+    const auto file = dir.path() / "shot.png";
+    ASSERT_TRUE(rs->saveScreenshot(file));
+
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> raw(IMG_Load(file.string().c_str()),
+                                                                 &SDL_FreeSurface);
+    ASSERT_NE(raw, nullptr) << IMG_GetError();
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> img(
+        SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0), &SDL_FreeSurface);
+    ASSERT_EQ(img->w, 800);
+    ASSERT_EQ(img->h, 600);
+    auto at = [&](glm::vec3 world) {
+        const glm::vec3 s = cam.worldToScreenPoint(world);
+        const glm::vec2 w = rs->gameToScreen({s.x, s.y});
+        return pixelAt(img.get(), static_cast<int>(w.x), static_cast<int>(w.y));
+    };
+    struct Probe {
+        const char* what;
+        Pixel got;
+        Pixel want;
+    };
+    const std::vector<Probe> probes = {
+        {"red box, below its label", at({-3.5f, -0.7f, 0}), {255, 0, 0}},
+        {"green box", at({3, 0, 0}), {0, 255, 0}},
+        {"yellow over red", at({-2.5f, 0.5f, 0}), {255, 255, 0}},
+        {"camera background", at({0, -3, 0}), {0, 0, 255}},
+        {"turned box centre", at({0, 2.5f, 0}), {255, 255, 255}},
+        {"turned box tip", at({0, 2.5f + 1.3f, 0}), {255, 255, 255}},
+        {"beside the turned box", at({0.9f, 2.5f + 0.9f, 0}), {0, 0, 255}},
+        {"half-transparent box", at({6, -3, 0}), {128, 128, 255}},
+        {"top bar", pixelAt(img.get(), 400, 10), {0, 0, 0}},
+        {"bottom bar", pixelAt(img.get(), 400, 590), {0, 0, 0}},
+    };
+    for (const auto& p : probes) {
+        SCOPED_TRACE(p.what);
+        EXPECT_NEAR(p.got.r, p.want.r, 2);
+        EXPECT_NEAR(p.got.g, p.want.g, 2);
+        EXPECT_NEAR(p.got.b, p.want.b, 2);
+    }
+    // The darker outline (0.45 of the fill) across the green box's left edge.
+    bool outline = false;
+    for (float dx = -3; dx <= 3; dx += 1) {
+        const Pixel p = at({2.0f + dx / 45.0f, 0, 0});
+        outline = outline || (p.r < 3 && p.b < 3 && std::abs(p.g - 115) < 4);
+    }
+    EXPECT_TRUE(outline);
+}
+
+class Journal : public plat::Component {
+public:
+    std::vector<std::string>* out = nullptr;
+    void onAppPaused(bool p) override { out->push_back(p ? "paused" : "resumed"); }
+    void onAppQuit() override { out->push_back("quit"); }
+};
+
+TEST_F(SdlBackendTest, WindowEventsPauseResumeAndQuitOnlyOnChanges) {
+    open({640, 360});
+    std::vector<std::string> j;
+    e.createObject("j").addComponent<Journal>().out = &j;
+    struct Step {
+        Uint8 event;
+        std::vector<std::string> after;
+    };
+    const std::vector<Step> steps = {
+        {SDL_WINDOWEVENT_FOCUS_GAINED, {}}, // not paused: no change
+        {SDL_WINDOWEVENT_MINIMIZED, {"paused"}},
+        {SDL_WINDOWEVENT_FOCUS_LOST, {"paused"}}, // already paused
+        {SDL_WINDOWEVENT_RESTORED, {"paused", "resumed"}},
+        {SDL_WINDOWEVENT_FOCUS_GAINED, {"paused", "resumed"}},
+        {SDL_WINDOWEVENT_FOCUS_LOST, {"paused", "resumed", "paused"}},
+        {SDL_WINDOWEVENT_FOCUS_GAINED, {"paused", "resumed", "paused", "resumed"}},
+        {SDL_WINDOWEVENT_CLOSE, {"paused", "resumed", "paused", "resumed", "quit"}},
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(i);
+        push(steps[i].event);
+        sdl->processEvents(e);
+        EXPECT_EQ(j, steps[i].after);
+    }
+    EXPECT_TRUE(e.quitRequested());
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    sdl->processEvents(e);
+    EXPECT_EQ(j.back(), "quit");
+    EXPECT_EQ(std::count(j.begin(), j.end(), "quit"), 1); // once
+}
+
+class FakeFeed : public plat::InputFeed {
+public:
+    std::vector<std::string> calls;
+    glm::vec2 last{0};
+    void pointerMoved(glm::vec2 p) override { note("move", p); }
+    void pointerPressed(glm::vec2 p) override { note("down", p); }
+    void pointerReleased(glm::vec2 p) override { note("up", p); }
+    void keyChanged(std::string_view key, bool down) override {
+        calls.push_back(std::string(down ? "key down " : "key up ") + std::string(key));
+    }
+
+private:
+    void note(const char* what, glm::vec2 p) {
+        calls.push_back(what);
+        last = p;
+    }
+};
+
+TEST_F(SdlBackendTest, MouseTouchAndKeysReachTheFeedInGamePixels) {
+    open({800, 600}); // bars of 75 px above and below
+    FakeFeed feed;
+    sdl->setInputFeed(&feed);
+
+    SDL_Event ev{};
+    ev.type = SDL_MOUSEBUTTONDOWN;
+    ev.button.button = SDL_BUTTON_LEFT;
+    ev.button.x = 100;
+    ev.button.y = 500;
+    ev.button.windowID = sdl->windowId();
+    SDL_PushEvent(&ev);
+    sdl->processEvents(e);
+    ASSERT_EQ(feed.calls, (std::vector<std::string>{"down"}));
+    EXPECT_EQ(feed.last, glm::vec2(100, 25));
+
+    // A touch the system also reports as a mouse click counts once, as the first finger.
+    SDL_Event synth = ev;
+    synth.button.which = SDL_TOUCH_MOUSEID;
+    synth.type = SDL_MOUSEBUTTONUP;
+    SDL_PushEvent(&synth);
+    SDL_Event f{};
+    f.type = SDL_FINGERDOWN;
+    f.tfinger.fingerId = 7;
+    f.tfinger.x = 0.5f;
+    f.tfinger.y = 0.5f;
+    SDL_PushEvent(&f);
+    SDL_Event second = f;
+    second.tfinger.fingerId = 8; // a second finger is ignored
+    SDL_PushEvent(&second);
+    f.type = SDL_FINGERUP;
+    SDL_PushEvent(&f);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_SPACE;
+    SDL_PushEvent(&key);
+    sdl->processEvents(e);
+    EXPECT_EQ(feed.calls, (std::vector<std::string>{"down", "down", "up", "key down Space"}));
+    EXPECT_EQ(feed.last, glm::vec2(400, 225));
+}
+
+TEST_F(SdlBackendTest, ResizingRecomputesTheLetterbox) {
+    open({1280, 720});
+    EXPECT_EQ(rs->gameArea().w, 1280);
+    SDL_Window* w = SDL_GetWindowFromID(sdl->windowId());
+    ASSERT_NE(w, nullptr);
+    SDL_SetWindowSize(w, 1000, 1000);
+    sdl->processEvents(e);
+    EXPECT_EQ(rs->gameArea().y, 218);
+    EXPECT_EQ(rs->gameArea().h, 563);
+    h.step(); // the frame draws at the new size
+    EXPECT_EQ(sdl->outputSize(), glm::ivec2(1000, 1000));
+}
+
+TEST_F(SdlBackendTest, LabelsAreMeasuredWithTheFontAndCached) {
+    open({640, 360});
+    const glm::vec2 a = sdl->measureText("Bucket", 16);
+    const glm::vec2 b = sdl->measureText("Bucket Bucket", 16);
+    EXPECT_GT(a.x, 20);
+    EXPECT_GT(b.x, a.x * 1.8f);
+    EXPECT_GE(a.y, 16);
+    camera();
+    box({0, 0, 0}, {1, 1, 1, 1}, 0, "Bucket");
+    h.step(2);
+    EXPECT_EQ(sdl->counters().texts, 2u);
+}
+
+} // namespace

@@ -1,0 +1,394 @@
+#include "platform/text/TextLayout.h"
+
+#include "platform/log/Log.h"
+#include "platform/text/FontLibrary.h"
+#include "platform/text/RichText.h"
+#include "platform/text/TextRenderer.h"
+#include "platform/text/Utf16.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace {
+
+using plat::HorizontalAlignment;
+using plat::TextLayout;
+using plat::TextSettings;
+using plat::VerticalAlignment;
+
+class TextLayoutTest : public ::testing::Test {
+protected:
+    static plat::FontLibrary& fonts() {
+        static plat::FontLibrary lib;
+        return lib;
+    }
+    static TextLayout lay(TextSettings s) { return TextLayout::build(s, fonts()); }
+    static TextSettings box(std::string text, float w, float h, float size = 20.0f) {
+        TextSettings s;
+        s.text = std::move(text);
+        s.box = {w, h};
+        s.fontSize = size;
+        return s;
+    }
+    // Glyphs sorted left to right, as they are drawn.
+    static std::vector<TextLayout::Glyph> visual(const TextLayout& l) {
+        auto g = l.glyphs();
+        std::stable_sort(g.begin(), g.end(),
+                         [](const auto& a, const auto& b) { return a.position.x < b.position.x; });
+        return g;
+    }
+};
+
+TEST(Utf16Test, LengthsAndSubstringsCountUtf16Units) {
+    struct Case {
+        const char* text;
+        int units;
+    };
+    const Case cases[] = {{"", 0},
+                          {"abc", 3},
+                          {"é", 1},                // two UTF-8 bytes, one unit
+                          {"日本語", 3},           // three bytes each
+                          {"\xF0\x9F\x98\x80", 2}, // an emoji: a surrogate pair
+                          {"a\xF0\x9F\x98\x80"
+                           "b",
+                           4},
+                          {"\xFF", 1}}; // a stray byte counts once
+    for (const auto& c : cases) {
+        EXPECT_EQ(plat::utf16Length(c.text), c.units) << c.text;
+    }
+    const std::string s = "a\xF0\x9F\x98\x80"
+                          "bé";
+    EXPECT_EQ(plat::utf16Substring(s, 0, 3), "a\xF0\x9F\x98\x80");
+    EXPECT_EQ(plat::utf16Substring(s, 1, 1), ""); // half a pair is left out
+    EXPECT_EQ(plat::utf16Substring(s, 3, 10), "bé");
+    EXPECT_EQ(plat::utf16Substring(s, -4, 2), "a");
+}
+
+TEST(RichTextTest, ColourAndBoldTagsAreStrippedUnknownTagsStay) {
+    const auto chars = plat::RichText::parse(
+        "a<color=#FF0000>b<color=#00FF0080>c</color>d</color><b>e</b><i>f", plat::Color::white(), true);
+    std::u32string text;
+    for (const auto& c : chars) {
+        text += c.value;
+    }
+    EXPECT_EQ(text, U"abcde<i>f");
+    EXPECT_EQ(chars[0].color, plat::Color::white());
+    EXPECT_EQ(chars[1].color, (plat::Color{1, 0, 0, 1}));
+    EXPECT_NEAR(chars[2].color.a, 128.0f / 255.0f, 1e-6);
+    EXPECT_EQ(chars[2].color.g, 1.0f);
+    EXPECT_EQ(chars[3].color, (plat::Color{1, 0, 0, 1})); // the outer colour again
+    EXPECT_FALSE(chars[3].bold);
+    EXPECT_TRUE(chars[4].bold);
+    EXPECT_EQ(chars[5].color, plat::Color::white());
+    EXPECT_EQ(chars[8].unitIndex, 8);
+
+    // Malformed colours and plain text mode keep everything.
+    const auto bad = plat::RichText::parse("<color=#12>x<color=red>", plat::Color::white(), true);
+    EXPECT_EQ(bad.size(), 23u);
+    EXPECT_EQ(plat::RichText::parse("<b>x</b>", plat::Color::white(), false).size(), 8u);
+}
+
+TEST_F(TextLayoutTest, FontsAreFoundAndUnknownNamesFallBackWithALogLine) {
+    ASSERT_NE(fonts().defaultFont(), nullptr);
+    EXPECT_EQ(fonts().defaultFont()->name(), "DejaVuSans");
+    EXPECT_TRUE(fonts().hasFont("NotoSansArabic"));
+    EXPECT_TRUE(fonts().hasFont("NotoSansCJK"));
+    plat::Log::clearRecent();
+    EXPECT_EQ(fonts().font("NoSuchFont"), fonts().defaultFont());
+    EXPECT_TRUE(plat::Log::contains("font NoSuchFont is unknown"));
+    EXPECT_FALSE(fonts().addFont("Gone", "/nonexistent/font.ttf"));
+    EXPECT_EQ(fonts().fontNameForLanguage("ar"), "NotoSansArabic");
+    EXPECT_EQ(fonts().fontNameForLanguage("en"), "DejaVuSans");
+}
+
+TEST_F(TextLayoutTest, WrapsAtSpacesAndAlignsEachLine) {
+    const std::string text = "one two three four five six";
+    struct Case {
+        HorizontalAlignment align;
+    };
+    for (auto align : {HorizontalAlignment::Left, HorizontalAlignment::Center, HorizontalAlignment::Right}) {
+        auto s = box(text, 120, 200);
+        s.horizontal = align;
+        const auto l = lay(s);
+        ASSERT_GT(l.lineCount(), 1);
+        for (const auto& line : l.lines()) {
+            EXPECT_LE(line.width, 120.0f + 0.01f);
+            const float expectedLeft = align == HorizontalAlignment::Left     ? 0.0f
+                                       : align == HorizontalAlignment::Center ? (120.0f - line.width) / 2
+                                                                              : 120.0f - line.width;
+            EXPECT_NEAR(line.left, expectedLeft, 0.01f);
+            // Every line starts with a word (the break's spaces stay at the end of the line before).
+            EXPECT_NE(l.plainText()[static_cast<std::size_t>(line.firstUnit)], ' ');
+        }
+        // The first character of each line sits at the line's left edge.
+        for (const auto& line : l.lines()) {
+            EXPECT_NEAR(l.character(line.firstUnit).left, line.left, 0.01f);
+        }
+    }
+    // Without wrapping everything is one line.
+    auto s = box(text, 120, 200);
+    s.wrap = false;
+    EXPECT_EQ(lay(s).lineCount(), 1);
+    EXPECT_FALSE(lay(s).fitsBox());
+}
+
+TEST_F(TextLayoutTest, JustifiedLinesFillTheBoxExceptTheLast) {
+    auto s = box("one two three four five six seven", 150, 300);
+    s.horizontal = HorizontalAlignment::Justified;
+    const auto l = lay(s);
+    ASSERT_GE(l.lineCount(), 2);
+    EXPECT_NEAR(l.lines()[0].width, 150.0f, 0.01f);
+    EXPECT_LT(l.lines().back().width, 150.0f);
+}
+
+TEST_F(TextLayoutTest, VerticalAlignmentAndLineSpacingMoveLines) {
+    auto s = box("a\nb\nc", 100, 300);
+    const auto top = lay(s);
+    ASSERT_EQ(top.lineCount(), 3);
+    const float h = top.lines()[0].height;
+    EXPECT_NEAR(top.lines()[1].top - top.lines()[0].top, h, 0.01f);
+    EXPECT_NEAR(top.renderedHeight(), 3 * h, 0.01f);
+    s.vertical = VerticalAlignment::Bottom;
+    EXPECT_NEAR(lay(s).lines().back().top + h, 300.0f, 0.01f);
+    s.vertical = VerticalAlignment::Middle;
+    EXPECT_NEAR(lay(s).lines()[0].top, (300.0f - 3 * h) / 2, 0.01f);
+    s.vertical = VerticalAlignment::Top;
+    s.lineSpacing = 1.5f;
+    const auto spaced = lay(s);
+    EXPECT_NEAR(spaced.lines()[1].top, 1.5f * h, 0.01f);
+    EXPECT_NEAR(spaced.renderedHeight(), 2 * 1.5f * h + h, 0.01f);
+}
+
+TEST_F(TextLayoutTest, CharacterQueriesAreByUtf16UnitWithoutTags) {
+    auto s = box("<color=#FF0000>ab</color> c\xF0\x9F\x98\x80\nd", 400, 200);
+    const auto l = lay(s);
+    // "ab c" + emoji (2 units) + "\n" + "d"
+    ASSERT_EQ(l.characterCount(), 8);
+    EXPECT_EQ(l.lineCount(), 2);
+    EXPECT_EQ(l.character(0).line, 0);
+    EXPECT_EQ(l.character(7).line, 1);
+    EXPECT_LT(l.character(0).left, l.character(1).left);
+    EXPECT_NEAR(l.character(0).right, l.character(1).left, 0.01f);
+    EXPECT_GT(l.character(3).left, l.character(2).left); // after the space
+    EXPECT_FALSE(l.character(2).visible);
+    EXPECT_FALSE(l.character(6).visible);                // the line break
+    EXPECT_EQ(l.character(4).left, l.character(5).left); // both halves of the pair
+    EXPECT_EQ(l.visibleCharacterCount(), 5);             // a, b, c, emoji, d
+    EXPECT_NEAR(l.character(7).top, l.lines()[1].top, 0.01f);
+    EXPECT_NEAR(l.character(7).bottom - l.character(7).top, l.lines()[1].height, 0.01f);
+    EXPECT_NEAR(l.character(7).left, 0.0f, 0.01f);
+    // Colour tags colour the glyphs of their characters.
+    EXPECT_EQ(l.glyphs().front().color, (plat::Color{1, 0, 0, 1}));
+    EXPECT_EQ(l.character(99).line, 0); // out of range: an empty record
+
+    const auto empty = lay(box("", 100, 100));
+    EXPECT_EQ(empty.lineCount(), 0);
+    EXPECT_EQ(empty.characterCount(), 0);
+    EXPECT_EQ(empty.renderedHeight(), 0.0f);
+    EXPECT_EQ(lay(box("<b></b>", 100, 100)).lineCount(), 0);
+}
+
+TEST_F(TextLayoutTest, BestFitPicksTheLargestSizeThatFits) {
+    const std::string text = "The sheriff looked at the old barn and saw a light in the window";
+    struct Case {
+        float w, h;
+    };
+    const Case cases[] = {{600, 60}, {300, 120}, {200, 200}, {120, 400}, {80, 40}, {1000, 1000}};
+    for (const auto& c : cases) {
+        auto s = box(text, c.w, c.h);
+        s.bestFit = true;
+        s.minSize = 8;
+        s.maxSize = 60;
+        const auto l = lay(s);
+        const float size = l.fontSize();
+        EXPECT_GE(size, 8.0f);
+        EXPECT_LE(size, 60.0f);
+        if (size > 8.0f) {
+            EXPECT_TRUE(l.fitsBox()) << c.w << "x" << c.h;
+        }
+        if (size < 60.0f) {
+            auto bigger = s;
+            bigger.bestFit = false;
+            bigger.fontSize = size + 1;
+            EXPECT_FALSE(lay(bigger).fitsBox()) << c.w << "x" << c.h << " size " << size;
+        }
+    }
+    auto huge = box(text, 1000, 1000);
+    huge.bestFit = true;
+    huge.maxSize = 60;
+    EXPECT_EQ(lay(huge).fontSize(), 60.0f);
+    auto tiny = box(text, 10, 5);
+    tiny.bestFit = true;
+    tiny.minSize = 8;
+    EXPECT_EQ(lay(tiny).fontSize(), 8.0f); // nothing fits: the minimum
+}
+
+TEST_F(TextLayoutTest, ArabicIsShapedIntoJoinedFormsRightToLeft) {
+    // Seen, Ba, Ain: three letters that join on both sides.
+    const std::string word = "\xD8\xB3\xD8\xA8\xD8\xB9";
+    const std::string letters[] = {"\xD8\xB3", "\xD8\xA8", "\xD8\xB9"};
+    auto s = box(word, 400, 100);
+    s.rightToLeft = true;
+    const auto l = lay(s);
+    ASSERT_EQ(l.glyphs().size(), 3u);
+    EXPECT_EQ(l.glyphs()[0].font->name(), "NotoSansArabic");
+    const auto v = visual(l);
+    // Drawn left to right: the last letter first.
+    EXPECT_EQ(v[0].unitIndex, 2);
+    EXPECT_EQ(v[1].unitIndex, 1);
+    EXPECT_EQ(v[2].unitIndex, 0);
+    EXPECT_GT(l.character(0).left, l.character(2).left);
+    for (int i = 0; i < 3; ++i) {
+        const auto isolated = lay(box(letters[i], 400, 100));
+        ASSERT_EQ(isolated.glyphs().size(), 1u);
+        // Initial, medial and final forms are other glyphs than the isolated letters.
+        EXPECT_NE(v[static_cast<std::size_t>(2 - i)].glyphId, isolated.glyphs()[0].glyphId) << i;
+    }
+    // A right-to-left paragraph aligned right ends at the box edge.
+    s.horizontal = HorizontalAlignment::Right;
+    EXPECT_NEAR(lay(s).lines()[0].left + lay(s).lines()[0].width, 400.0f, 0.01f);
+}
+
+TEST_F(TextLayoutTest, MixedLineKeepsLatinRunsLeftToRightAndArabicReversed) {
+    const std::string arabic = "\xD8\xB3\xD8\xA8\xD8\xB9"; // units 4..6
+    const std::string text = "abc " + arabic + " def";
+    const auto ltr = lay(box(text, 600, 100));
+    // Left-to-right paragraph: abc, then the Arabic run mirrored, then def.
+    EXPECT_LT(ltr.character(0).left, ltr.character(6).left);
+    EXPECT_GT(ltr.character(4).left, ltr.character(6).left);
+    EXPECT_LT(ltr.character(4).left, ltr.character(8).left);
+    EXPECT_LT(ltr.character(8).left, ltr.character(10).left);
+
+    auto s = box(text, 600, 100);
+    s.rightToLeft = true;
+    const auto rtl = lay(s);
+    // Right-to-left paragraph: "abc" is read first, so it stands on the right.
+    EXPECT_GT(rtl.character(0).left, rtl.character(4).left);
+    EXPECT_GT(rtl.character(4).left, rtl.character(8).left);
+    EXPECT_LT(rtl.character(0).left, rtl.character(2).left); // inside a Latin run still left to right
+}
+
+TEST_F(TextLayoutTest, RasterisedPixelsFollowMaxVisibleCharacters) {
+    auto s = box("Hello", 200, 50, 24);
+    s.color = {1, 0, 0, 1};
+    const auto l = lay(s);
+    glm::ivec2 size;
+    glm::vec2 origin;
+    auto countInk = [&](int maxVisible) {
+        const auto px = plat::TextRenderer::rasterise(l, maxVisible, size, origin);
+        int n = 0;
+        for (auto p : px) {
+            n += (p >> 24) > 128 ? 1 : 0;
+        }
+        return n;
+    };
+    const int all = countInk(-1);
+    const int two = countInk(2);
+    EXPECT_GT(all, 50);
+    EXPECT_GT(two, 0);
+    EXPECT_LT(two, all);
+    EXPECT_EQ(countInk(0), 0);
+    const auto px = plat::TextRenderer::rasterise(l, -1, size, origin);
+    const auto solid = std::find_if(px.begin(), px.end(), [](auto p) { return (p >> 24) == 255; });
+    ASSERT_NE(solid, px.end());
+    EXPECT_EQ(*solid & 0xFFu, 255u); // red
+    EXPECT_EQ((*solid >> 8) & 0xFFu, 0u);
+}
+
+} // namespace
+
+#include "platform/ui/FakeRender.h"
+
+namespace {
+
+TEST_F(TextLayoutTest, TextureCacheReusesByContentAndEvictsTheOldest) {
+    plat::TextRenderer renderer;
+    test::FakeBackend backend;
+    const auto hello = lay(box("Hello", 200, 50));
+    const auto first = renderer.textureFor(hello, -1, backend);
+    EXPECT_NE(first.id, 0u);
+    EXPECT_EQ(renderer.textureFor(hello, -1, backend).id, first.id);
+    EXPECT_NE(renderer.textureFor(hello, 3, backend).id, first.id); // fewer letters: another picture
+    EXPECT_EQ(renderer.textureFor(lay(box("", 200, 50)), -1, backend).id, 0u);
+    EXPECT_EQ(renderer.textureFor(hello, 0, backend).id, 0u);
+
+    for (int i = 0; i < static_cast<int>(plat::TextRenderer::kCapacity); ++i) {
+        renderer.textureFor(lay(box("line " + std::to_string(i), 200, 50)), -1, backend);
+    }
+    EXPECT_EQ(renderer.cachedCount(), plat::TextRenderer::kCapacity);
+    // The two oldest went, their textures given back to the backend.
+    EXPECT_EQ(backend.destroyed, (std::vector<plat::TextureId>{first.id, first.id + 1}));
+
+    // A new backend: the old textures went with the old one, nothing is destroyed twice.
+    test::FakeBackend other;
+    renderer.textureFor(hello, -1, other);
+    EXPECT_EQ(renderer.cachedCount(), 1u);
+    EXPECT_TRUE(other.destroyed.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(FontFallbackTest, WithoutFontFilesTextIsLaidOutWithEstimatesAndALogLine) {
+    plat::Log::clearRecent();
+    plat::FontLibrary none(std::vector<std::filesystem::path>{"/nonexistent-fonts"});
+    EXPECT_TRUE(plat::Log::contains("DejaVuSans"));
+    EXPECT_EQ(none.defaultFont(), nullptr);
+    plat::TextSettings s;
+    s.text = "one two three four";
+    s.box = {100, 200};
+    s.fontSize = 20;
+    const auto l = plat::TextLayout::build(s, none);
+    EXPECT_FALSE(l.hasFonts());
+    EXPECT_TRUE(l.glyphs().empty());
+    EXPECT_GT(l.lineCount(), 1); // still wrapped, on estimated advances
+    EXPECT_EQ(l.characterCount(), 18);
+    EXPECT_LT(l.character(0).left, l.character(1).left);
+    s.rightToLeft = true;
+    s.text = "\xD8\xB3\xD8\xA8\xD8\xB9";
+    const auto rtl = plat::TextLayout::build(s, none);
+    EXPECT_GT(rtl.character(0).left, rtl.character(2).left);
+}
+
+} // namespace
+
+namespace {
+
+// Ink columns of the first `visible` units, in layout pixels.
+std::pair<float, float> inkSpan(const TextLayout& l, int visible) {
+    glm::ivec2 size;
+    glm::vec2 origin;
+    const auto px = plat::TextRenderer::rasterise(l, visible, size, origin);
+    int lo = size.x, hi = -1;
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            if ((px[static_cast<std::size_t>(y * size.x + x)] >> 24) > 64) {
+                lo = std::min(lo, x);
+                hi = std::max(hi, x);
+            }
+        }
+    }
+    return {origin.x + static_cast<float>(lo), origin.x + static_cast<float>(hi + 1)};
+}
+
+TEST_F(TextLayoutTest, DrawnInkSitsWhereTheLayoutPutsEachCharacter) {
+    auto s = box("HW", 300, 60, 32);
+    s.horizontal = HorizontalAlignment::Center;
+    const auto latin = lay(s);
+    const auto [lo, hi] = inkSpan(latin, 1);
+    EXPECT_GE(lo, latin.character(0).left - 1.0f);
+    EXPECT_LE(hi, latin.character(0).right + 1.0f);
+    EXPECT_LT(hi, latin.character(1).left + 2.0f);
+
+    // Right to left: the first letter is drawn on the right, inside its own span.
+    auto a = box("\xD8\xB3\xD8\xA8\xD8\xB9", 300, 60, 32);
+    a.rightToLeft = true;
+    const auto arabic = lay(a);
+    const auto [alo, ahi] = inkSpan(arabic, 1);
+    EXPECT_GE(alo, arabic.character(0).left - 2.0f);
+    EXPECT_LE(ahi, arabic.character(0).right + 2.0f);
+    EXPECT_GT(alo, arabic.character(2).right - 2.0f);
+}
+
+} // namespace
