@@ -30,13 +30,17 @@ void DataManager::SaveLocationState(LocName locName, int locState) {
     PlayerPrefs::SetInt(locationStateKey(locName), locState);
 }
 
-int DataManager::GetLocationState(LocName locName) { return PlayerPrefs::GetInt(locationStateKey(locName), 0); }
+int DataManager::GetLocationState(LocName locName) {
+    return PlayerPrefs::GetInt(locationStateKey(locName), 0);
+}
 
 void DataManager::SaveLocationCompleted(LocName locName, bool isCompleted) {
     PlayerPrefs::SetFlag(locationCompletedKey(locName), isCompleted);
 }
 
-bool DataManager::IsLocationCompleted(LocName locName) { return PlayerPrefs::GetFlag(locationCompletedKey(locName)); }
+bool DataManager::IsLocationCompleted(LocName locName) {
+    return PlayerPrefs::GetFlag(locationCompletedKey(locName));
+}
 
 void DataManager::SaveBunkerCodeItemCollected(int itemIndex) {
     const int mask = withBit(PlayerPrefs::GetInt(ALL_CODE_ITEMS_KEY, 0), itemIndex);
@@ -54,26 +58,42 @@ void DataManager::SaveCodeItemInProgressFlag(bool isInProgress) {
     PlayerPrefs::SetFlag(CODE_ITEMS_IN_PROGRESS_FLAG_KEY, isInProgress);
 }
 
-bool DataManager::AreCodeItemsInProgressToBeFound() { return PlayerPrefs::GetFlag(CODE_ITEMS_IN_PROGRESS_FLAG_KEY); }
+bool DataManager::AreCodeItemsInProgressToBeFound() {
+    return PlayerPrefs::GetFlag(CODE_ITEMS_IN_PROGRESS_FLAG_KEY);
+}
 
-bool DataManager::IsPartAvailable(const PartData& data) { return IsLocationCompleted(data.partReadyLoc); }
+bool DataManager::IsPartAvailable(const PartData& data) {
+    return IsLocationCompleted(data.partReadyLoc);
+}
 
 bool DataManager::IsPartOverDialogShouldBeShown(const PartData& data) {
     return IsLocationCompleted(data.partReadyLoc) && !IsLocationCompleted(data.nextLocationToCheck) &&
            !IsPartOverDialogShown(data);
 }
 
-bool DataManager::IsPartOverDialogShown(const PartData& data) { return PlayerPrefs::GetFlag(partOverDialogKey(data)); }
+bool DataManager::IsPartOverDialogShown(const PartData& data) {
+    return PlayerPrefs::GetFlag(partOverDialogKey(data));
+}
 
-void DataManager::SavePartCompletedDialogShown(const PartData& data) { PlayerPrefs::SetInt(partOverDialogKey(data), 1); }
+void DataManager::SavePartCompletedDialogShown(const PartData& data) {
+    PlayerPrefs::SetInt(partOverDialogKey(data), 1);
+}
 
-void DataManager::SavePrequelReadyDialogShown() { PlayerPrefs::SetInt(PREQUEL_DIALOG_SHOWN_KEY, 1); }
+void DataManager::SavePrequelReadyDialogShown() {
+    PlayerPrefs::SetInt(PREQUEL_DIALOG_SHOWN_KEY, 1);
+}
 
-void DataManager::SavePart_3_DialogShown() { PlayerPrefs::SetInt(PART_3_DIALOG_SHOWN_KEY, 1); }
+void DataManager::SavePart_3_DialogShown() {
+    PlayerPrefs::SetInt(PART_3_DIALOG_SHOWN_KEY, 1);
+}
 
-void DataManager::SaveGameRated() { PlayerPrefs::SetInt(GAME_RATED_TAG, 1); }
+void DataManager::SaveGameRated() {
+    PlayerPrefs::SetInt(GAME_RATED_TAG, 1);
+}
 
-bool DataManager::IsAppRated() { return PlayerPrefs::GetFlag(GAME_RATED_TAG); }
+bool DataManager::IsAppRated() {
+    return PlayerPrefs::GetFlag(GAME_RATED_TAG);
+}
 
 int DataManager::GetCurrentLocationIndex() {
     int count = 0;

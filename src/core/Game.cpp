@@ -20,7 +20,9 @@
 
 namespace game {
 
-int Game::bitOf(int index) { return static_cast<int>(1u << (static_cast<std::uint32_t>(index) % 32u)); }
+int Game::bitOf(int index) {
+    return static_cast<int>(1u << (static_cast<std::uint32_t>(index) % 32u));
+}
 
 int Game::allFoundMask(std::size_t count) {
     if (count == 0) {
@@ -32,14 +34,17 @@ int Game::allFoundMask(std::size_t count) {
     return static_cast<int>((1u << count) - 1u);
 }
 
-void Game::onCreated() { gm_ = GameManager::shared(); }
+void Game::onCreated() {
+    gm_ = GameManager::shared();
+}
 
 std::string Game::findClueText() const {
     GameManager* hub = gm_.get();
     return hub ? LocalExtension::value(hub->gameTexts.lastItemUIText) : std::string{};
 }
 
-void Game::loadGame(Location* loc, std::function<void(Location*)> onReady, std::function<void(Location*)> onFinished) {
+void Game::loadGame(Location* loc, std::function<void(Location*)> onReady,
+                    std::function<void(Location*)> onFinished) {
     OnReadyCallback = std::move(onReady);
     OnGameFinished = std::move(onFinished);
     initGame(loc);
@@ -127,7 +132,9 @@ void Game::loadData() {
     showLastElementCondition_ = loc ? allFoundMask(loc->findables.size()) : 0;
 }
 
-bool Game::isItemFound(int index) const { return (locationState_ & bitOf(index)) != 0; }
+bool Game::isItemFound(int index) const {
+    return (locationState_ & bitOf(index)) != 0;
+}
 
 void Game::OnLocationStarted() {
     IsLocationStarted_ = true;
@@ -179,11 +186,13 @@ void Game::SaveData(bool isLocCompleted) {
     }
     DataManager::SaveLocationState(loc->locName(), locationState_);
     // A completion is never taken back.
-    DataManager::SaveLocationCompleted(loc->locName(),
-                                       isLocCompleted ? true : DataManager::IsLocationCompleted(loc->locName()));
+    DataManager::SaveLocationCompleted(
+        loc->locName(), isLocCompleted ? true : DataManager::IsLocationCompleted(loc->locName()));
 }
 
-void Game::ActivateLastItem() { activation_ = startRoutine(WaitForGameStartAndActivate()); }
+void Game::ActivateLastItem() {
+    activation_ = startRoutine(WaitForGameStartAndActivate());
+}
 
 void Game::ActivateLastItemIfReady() {
     if (locationState_ == showLastElementCondition_ && !isLastElementActivated_) {

@@ -42,7 +42,8 @@ public:
     virtual void ActivateLastItem();
     CharacterNarrative* GetCharacterNarrativeDialog() override { return characterNarrativeSheriff.get(); }
 
-    void loadGame(Location* loc, std::function<void(Location*)> onReady, std::function<void(Location*)> onFinished);
+    void loadGame(Location* loc, std::function<void(Location*)> onReady,
+                  std::function<void(Location*)> onFinished);
     void OnLocationStarted();
     void itemFoundCallback(Findable* item, bool isFirstFound);
     void SaveData(bool isLocCompleted);

@@ -19,10 +19,11 @@ PartData part(MapType map, LocName ready, LocName next, LocName final, const cha
 } // namespace
 
 void GameInfoManager::useDefaultParts() {
-    dataPart_2 = part(MapType::MapDefault, LocName::Garage, LocName::Interrogation, LocName::Bunker, "part_2");
+    dataPart_2 =
+        part(MapType::MapDefault, LocName::Garage, LocName::Interrogation, LocName::Bunker, "part_2");
     dataPart_3 = part(MapType::MapPart_3, LocName::Bunker, LocName::ForestEdge, LocName::Reunion, "part_3");
-    comingSoonPart =
-        part(MapType::NextPartComing, LocName::Reunion, LocName::ComingSoon, LocName::ComingSoon, "coming_soon");
+    comingSoonPart = part(MapType::NextPartComing, LocName::Reunion, LocName::ComingSoon, LocName::ComingSoon,
+                          "coming_soon");
     xmasPart = part(MapType::MapXmas, LocName::Garage, LocName::ComingSoon, LocName::NY_Livingroom, "xmas");
     dataPart_4_Lirri =
         part(MapType::NextPartComing, LocName::Reunion, LocName::ComingSoon, LocName::ComingSoon, "part_4");
@@ -39,7 +40,9 @@ void GameInfoManager::onCreated() {
     }
 }
 
-void GameInfoManager::onStarted() { gamePartsInfo_ = {dataPart_2, dataPart_3, comingSoonPart}; }
+void GameInfoManager::onStarted() {
+    gamePartsInfo_ = {dataPart_2, dataPart_3, comingSoonPart};
+}
 
 void GameInfoManager::onDestroyed() {
     if (shared_ == this) {

@@ -2,6 +2,7 @@
 
 #include "data/MapType.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Material.h"
 #include "platform/scene/Action.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
@@ -50,7 +51,9 @@ public:
     LocationSpecificText locSpecTexts;
     plat::Handle<plat::GameObject> topPoint;
     plat::Handle<plat::GameObject> bottomPoint;
+    plat::Material collectEffectMaterial;
     plat::Handle<plat::GameObject> collectEffect;
+    plat::Material lineMaterial;
 
     Game* game() const { return game_.get(); }
     LocPlayTimeTracker* locPlayTimeTracker() const { return locPlayTimeTracker_.get(); }

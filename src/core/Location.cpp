@@ -18,7 +18,8 @@
 
 namespace game {
 
-void Location::Init(const SFXData*, const LocationSpecificText* dialogs, INarrativesProvider* narrativesProvider) {
+void Location::Init(const SFXData*, const LocationSpecificText* dialogs,
+                    INarrativesProvider* narrativesProvider) {
     dialogTexts_ = dialogs;
     narrativesProvider_ = narrativesProvider;
     if (narrativesProvider) {
@@ -39,7 +40,8 @@ void Location::Init(const SFXData*, const LocationSpecificText* dialogs, INarrat
             t->setLocalScale(s);
         }
     }
-    characterNarrativeSheriff_ = narrativesProvider ? narrativesProvider->GetCharacterNarrativeDialog() : nullptr;
+    characterNarrativeSheriff_ =
+        narrativesProvider ? narrativesProvider->GetCharacterNarrativeDialog() : nullptr;
     if (auto* goal = lastElementToFindItem.get()) {
         goal->SetTexts(dialogs);
     }
@@ -82,7 +84,9 @@ void Location::locStartPoint() {
         true);
 }
 
-void Location::PlayBgMusic() { SoundManager::shared().playBgMusic(GetBgMusicSound()); }
+void Location::PlayBgMusic() {
+    SoundManager::shared().playBgMusic(GetBgMusicSound());
+}
 
 void Location::locEndPoint(bool isClueFound) {
     plat::Log::line("Last action completed called");
@@ -99,7 +103,8 @@ void Location::locEndPoint(bool isClueFound) {
     AnalyticsHelper::logClueFound(locName(), goal ? goal->gameObject().name() : std::string{});
 }
 
-void Location::showSheriffLine(const plat::LocalizedString& text, std::function<void()> finished, bool isMonolog) {
+void Location::showSheriffLine(const plat::LocalizedString& text, std::function<void()> finished,
+                               bool isMonolog) {
     CharacterNarrativeController* speech = CharacterNarrativeController::Instance();
     if (!speech) {
         plat::Log::warn("LOC__", "no speech window in the scene; the line is skipped");
@@ -135,7 +140,8 @@ plat::Routine Location::MakeConversation(NarrativeCloud* cloud, bool isSheriffSp
 }
 
 plat::Routine Location::MakeConversation(NarrativeCloud* cloud, bool isSheriffSpeaksFirst,
-                                         std::function<void()> OnFinished, std::vector<plat::LocalizedString> texts) {
+                                         std::function<void()> OnFinished,
+                                         std::vector<plat::LocalizedString> texts) {
     plat::Handle<NarrativeCloud> cloudRef(cloud);
     bool sheriffTurn = isSheriffSpeaksFirst;
     for (const auto& text : texts) {

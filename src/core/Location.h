@@ -66,7 +66,8 @@ public:
 
     plat::Routine MakeConversation(NarrativeCloud* cloud, bool isSheriffSpeaksFirst,
                                    std::vector<plat::LocalizedString> texts);
-    plat::Routine MakeConversation(NarrativeCloud* cloud, bool isSheriffSpeaksFirst, std::function<void()> OnFinished,
+    plat::Routine MakeConversation(NarrativeCloud* cloud, bool isSheriffSpeaksFirst,
+                                   std::function<void()> OnFinished,
                                    std::vector<plat::LocalizedString> texts);
     void ShowCurrentNarrative(const plat::LocalizedString& text, std::function<void()> onCompleted);
 

@@ -51,7 +51,8 @@ SoundManager::SoundManager(plat::Engine& engine) : engine_(&engine) {
     engine.keepAcrossScenes(go);
 }
 
-void SoundManager::PlaySound(plat::AudioSource* source, const plat::AudioClipRef& clip, bool isLooping, float delay) {
+void SoundManager::PlaySound(plat::AudioSource* source, const plat::AudioClipRef& clip, bool isLooping,
+                             float delay) {
     if (!IsSFXOn() || !source) {
         return;
     }
@@ -77,7 +78,9 @@ void SoundManager::playUISound(const plat::AudioClipRef& clip, bool loop, float 
     PlaySound(uiSoundsAS(), clip, loop, delay);
 }
 
-void SoundManager::playCommonSound(const SoundCommon& sound) { playSound(findableAudioSource(), &sound, false, 0.0f); }
+void SoundManager::playCommonSound(const SoundCommon& sound) {
+    playSound(findableAudioSource(), &sound, false, 0.0f);
+}
 
 void SoundManager::playLocationSound(plat::AudioSource* source, const SoundLocation& sound, bool isLooping) {
     if (source) {
@@ -151,7 +154,8 @@ void SoundManager::SetVoiceOverOn(bool isOn) {
     PlayerPrefs::SetInt(VOICE_OVER_KEY, isOn ? 1 : 0);
 }
 
-plat::Handle<plat::AudioSource> SoundManager::PlayGameSound(const plat::AudioClipRef& clip, bool isLooped, float volume) {
+plat::Handle<plat::AudioSource> SoundManager::PlayGameSound(const plat::AudioClipRef& clip, bool isLooped,
+                                                            float volume) {
     if (!shared().IsSFXOn() || !clip) {
         return {};
     }

@@ -54,7 +54,8 @@ public:
     void SetVoiceOverOn(bool isOn);
     bool IsVoiceOverOn() const { return false; } // lines are never voiced
 
-    static plat::Handle<plat::AudioSource> PlayGameSound(const plat::AudioClipRef& clip, bool isLooped, float volume);
+    static plat::Handle<plat::AudioSource> PlayGameSound(const plat::AudioClipRef& clip, bool isLooped,
+                                                         float volume);
     static plat::Handle<plat::AudioSource> PlaySound(const plat::AudioClipRef& clip, float volume);
     static plat::Handle<plat::AudioSource> PlayMusic(const plat::AudioClipRef& clip, float volume);
 

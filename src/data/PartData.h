@@ -2,7 +2,6 @@
 
 #include "data/LocName.h"
 #include "data/MapType.h"
-
 #include "platform/locale/LocalizedString.h"
 
 #include <string>

@@ -46,14 +46,14 @@ void CamFocuser::focus(glm::vec3 target, bool local, float orthoSize, float dura
 
 void CamFocuser::focusOnPosition(const CamFocusData& data, std::function<void()> onComplete) {
     const glm::vec3 p = data.transform().position();
-    focus({p.x, p.y, transform().position().z}, false, data.camOrthoSize, data.focusAnimDuration, 0.0f, data.ease,
-          std::move(onComplete));
+    focus({p.x, p.y, transform().position().z}, false, data.camOrthoSize, data.focusAnimDuration, 0.0f,
+          data.ease, std::move(onComplete));
 }
 
 void CamFocuser::focusOnPosition(glm::vec3 targetPos, float orthoSize, float duration,
                                  std::function<void()> onComplete) {
-    focus({targetPos.x, targetPos.y, transform().position().z}, false, orthoSize, duration, 0.0f, std::nullopt,
-          std::move(onComplete));
+    focus({targetPos.x, targetPos.y, transform().position().z}, false, orthoSize, duration, 0.0f,
+          std::nullopt, std::move(onComplete));
 }
 
 void CamFocuser::focusOnLocalPosition(glm::vec3 targetPos, float orthoSize, float duration,
@@ -64,8 +64,8 @@ void CamFocuser::focusOnLocalPosition(glm::vec3 targetPos, float orthoSize, floa
 void CamFocuser::focusOnLocalPosition(glm::vec3 targetPos, float orthoSize, float duration, float delay,
                                       std::function<void()> onComplete) {
     // The local move keeps the camera's current world z as its z, as the game always had it.
-    focus({targetPos.x, targetPos.y, transform().position().z}, true, orthoSize, duration, delay, std::nullopt,
-          std::move(onComplete));
+    focus({targetPos.x, targetPos.y, transform().position().z}, true, orthoSize, duration, delay,
+          std::nullopt, std::move(onComplete));
 }
 
 void CamFocuser::focusOnOriginPos(float duration, std::function<void()> onComplete) {

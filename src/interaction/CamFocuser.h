@@ -27,8 +27,10 @@ public:
     void onStarted() override;
 
     void focusOnPosition(const CamFocusData& data, std::function<void()> onComplete);
-    void focusOnPosition(glm::vec3 targetPos, float orthoSize, float duration, std::function<void()> onComplete);
-    void focusOnLocalPosition(glm::vec3 targetPos, float orthoSize, float duration, std::function<void()> onComplete);
+    void focusOnPosition(glm::vec3 targetPos, float orthoSize, float duration,
+                         std::function<void()> onComplete);
+    void focusOnLocalPosition(glm::vec3 targetPos, float orthoSize, float duration,
+                              std::function<void()> onComplete);
     void focusOnLocalPosition(glm::vec3 targetPos, float orthoSize, float duration, float delay,
                               std::function<void()> onComplete);
     void focusOnOriginPos(float duration, std::function<void()> onComplete);

@@ -25,6 +25,8 @@ void Findable::found() {
     foundCallback.invoke(this, !wasFound);
 }
 
-void Findable::setUiIcon(UIItemIcon* icon) { uiItemIcon_ = icon; }
+void Findable::setUiIcon(UIItemIcon* icon) {
+    uiItemIcon_ = icon;
+}
 
 } // namespace game

@@ -19,7 +19,7 @@ class UIItemIcon;
 class Findable : public plat::Component {
 public:
     float finalFxScaleFactor = 1.0f;
-    std::string uiIcon; // sprite name of the bar icon
+    std::string uiIcon;                          // sprite name of the bar icon
     plat::Action<Findable*, bool> foundCallback; // (findable, first time)
     plat::Action<> onInitialized;
 

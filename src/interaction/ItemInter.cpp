@@ -5,6 +5,7 @@
 #include "platform/log/Log.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Engine.h"
 #include "platform/sdk/CrashReporter.h"
 
@@ -18,11 +19,17 @@ void ItemInter::onStarted() {
     }
 }
 
-void ItemInter::onParentChanged() { initOriginTransform(); }
+void ItemInter::onParentChanged() {
+    initOriginTransform();
+}
 
-void ItemInter::touchDown() { onTouchedDown.invoke(); }
+void ItemInter::touchDown() {
+    onTouchedDown.invoke();
+}
 
-void ItemInter::touchUp(bool) { onTouchedUp.invoke(); }
+void ItemInter::touchUp(bool) {
+    onTouchedUp.invoke();
+}
 
 void ItemInter::Initialize(Location* loc) {
     isInitialized_ = true;
@@ -62,16 +69,18 @@ void ItemInter::actionFinished() {
     enableInteraction(!disableInteractionAtFinish);
 }
 
-void ItemInter::ResetItem() { setIsPlaced(false); }
+void ItemInter::ResetItem() {
+    setIsPlaced(false);
+}
 
-void ItemInter::bringToCustomLayer(plat::Renderer* sr, const std::string& layerName, int sortOrder) {
+void ItemInter::bringToCustomLayer(plat::SpriteRenderer* sr, const std::string& layerName, int sortOrder) {
     if (sr) {
         sr->setSortingLayerName(layerName);
         sr->setSortingOrder(sortOrder);
     }
 }
 
-void ItemInter::bringToDefLayer(plat::Renderer* sr, const std::string& defLayerName) {
+void ItemInter::bringToDefLayer(plat::SpriteRenderer* sr, const std::string& defLayerName) {
     if (sr) {
         sr->setSortingLayerName(defLayerName);
     }

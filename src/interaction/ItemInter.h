@@ -12,6 +12,7 @@ namespace plat {
 class Collider2D;
 class Camera;
 class Renderer;
+class SpriteRenderer;
 } // namespace plat
 
 namespace game {
@@ -70,8 +71,8 @@ public:
     virtual void actionFinished();
     virtual void playActionFinishedSound() {}
     virtual void ResetItem();
-    virtual void bringToCustomLayer(plat::Renderer* sr, const std::string& layerName, int sortOrder);
-    virtual void bringToDefLayer(plat::Renderer* sr, const std::string& defLayerName);
+    virtual void bringToCustomLayer(plat::SpriteRenderer* sr, const std::string& layerName, int sortOrder);
+    virtual void bringToDefLayer(plat::SpriteRenderer* sr, const std::string& defLayerName);
     virtual void bringToFront(plat::Renderer* renderer);
     virtual void enableInteraction(bool isEnabled);
 

@@ -16,15 +16,29 @@ void event(std::string_view name, LocName loc, std::string_view extra = {}) {
 }
 } // namespace
 
-void AnalyticsHelper::logLevelStarted(LocName loc) { event("level_start", loc); }
-void AnalyticsHelper::logLevelStartedReplay(LocName loc) { event("level_start_replay", loc); }
-void AnalyticsHelper::logLevelCompleted(LocName loc) { event("level_complete", loc); }
-void AnalyticsHelper::logLevelCompletedReplay(LocName loc) { event("level_complete_replay", loc); }
-void AnalyticsHelper::logItemFound(LocName loc, std::string_view item) { event("item_found", loc, item); }
+void AnalyticsHelper::logLevelStarted(LocName loc) {
+    event("level_start", loc);
+}
+void AnalyticsHelper::logLevelStartedReplay(LocName loc) {
+    event("level_start_replay", loc);
+}
+void AnalyticsHelper::logLevelCompleted(LocName loc) {
+    event("level_complete", loc);
+}
+void AnalyticsHelper::logLevelCompletedReplay(LocName loc) {
+    event("level_complete_replay", loc);
+}
+void AnalyticsHelper::logItemFound(LocName loc, std::string_view item) {
+    event("item_found", loc, item);
+}
 void AnalyticsHelper::logItemFoundAfterHint(LocName loc, std::string_view item) {
     event("item_found_after_hint", loc, item);
 }
-void AnalyticsHelper::logClueActivated(LocName loc, std::string_view goal) { event("clue_activated", loc, goal); }
-void AnalyticsHelper::logClueFound(LocName loc, std::string_view goal) { event("clue_found", loc, goal); }
+void AnalyticsHelper::logClueActivated(LocName loc, std::string_view goal) {
+    event("clue_activated", loc, goal);
+}
+void AnalyticsHelper::logClueFound(LocName loc, std::string_view goal) {
+    event("clue_found", loc, goal);
+}
 
 } // namespace game

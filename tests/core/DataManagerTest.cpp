@@ -1,4 +1,5 @@
 #include "core/DataManager.h"
+
 #include "core/PlayerPrefs.h"
 #include "support/Harness.h"
 

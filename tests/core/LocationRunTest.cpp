@@ -37,12 +37,13 @@ TEST_F(LocationRunTest, FirstPlayFindsAllActivatesGoalOnceSavesAndSendsEventsInO
     EXPECT_TRUE(maps->shown);
     EXPECT_FALSE(bar->gameObject().activeSelf());
     EXPECT_EQ(logged({"ANALYTICS", "METR_", "LB__", "LOC__"}),
-              (std::vector<std::string>{"METR_ level_start Backyard", "ANALYTICS level_start Backyard",
-                                        "ANALYTICS item_found Backyard item0", "ANALYTICS item_found Backyard item1",
-                                        "LB__ Activate Item 1", "LB__ Activate Item 2",
-                                        "ANALYTICS clue_activated Backyard Goal", "ANALYTICS item_found Backyard item2",
-                                        "ANALYTICS clue_found Backyard Goal", "LOC__ locationEnded, loc: Backyard",
-                                        "METR_ level_finish Backyard", "ANALYTICS level_complete Backyard"}));
+              (std::vector<std::string>{
+                  "METR_ level_start Backyard", "ANALYTICS level_start Backyard",
+                  "ANALYTICS item_found Backyard item0", "ANALYTICS item_found Backyard item1",
+                  "LB__ Activate Item 1", "LB__ Activate Item 2", "ANALYTICS clue_activated Backyard Goal",
+                  "ANALYTICS item_found Backyard item2", "ANALYTICS clue_found Backyard Goal",
+                  "LOC__ locationEnded, loc: Backyard", "METR_ level_finish Backyard",
+                  "ANALYTICS level_complete Backyard"}));
 }
 
 TEST_F(LocationRunTest, ResumedFirstPlayRestoresTheStoredMask) {
@@ -171,7 +172,7 @@ TEST_P(StartGameChoiceTest, PicksTheRunByMapType) {
     auto b = buildLocation();
     gm->StartGame(GetParam().map, b.location);
     const std::string run = GetParam().run;
-    game::Game* expected = run == "codeItem" ? static_cast<game::Game*>(gm->gameCodeItem.get())
+    game::Game* expected = run == "codeItem"  ? static_cast<game::Game*>(gm->gameCodeItem.get())
                            : run == "prequel" ? static_cast<game::Game*>(gm->gamePrequel.get())
                                               : gm->gameMain.get();
     EXPECT_EQ(gm->game(), expected);
@@ -180,7 +181,8 @@ TEST_P(StartGameChoiceTest, PicksTheRunByMapType) {
 INSTANTIATE_TEST_SUITE_P(Table, StartGameChoiceTest,
                          ::testing::Values(RunCase{MapType::MapCodeItem, "codeItem"},
                                            RunCase{MapType::MapPartPrequel, "prequel"},
-                                           RunCase{MapType::MapPart_3, "main"}, RunCase{MapType::MapXmas, "main"},
+                                           RunCase{MapType::MapPart_3, "main"},
+                                           RunCase{MapType::MapXmas, "main"},
                                            RunCase{MapType::MapDefault, "main"}));
 
 struct OpenMapCase {

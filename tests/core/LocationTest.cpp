@@ -83,7 +83,8 @@ public:
         for (int i = 0; i < lines; ++i) {
             texts.push_back({"T", "line" + std::to_string(i)});
         }
-        co_await loc->MakeConversation(cloud, true, [finished] { *finished = true; }, texts);
+        co_await loc->MakeConversation(
+            cloud, true, [finished] { *finished = true; }, texts);
     }
 };
 

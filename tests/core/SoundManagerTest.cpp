@@ -1,5 +1,6 @@
-#include "core/PlayerPrefs.h"
 #include "core/SoundManager.h"
+
+#include "core/PlayerPrefs.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/scene/SceneManager.h"
 #include "support/Harness.h"
@@ -76,9 +77,9 @@ TEST_P(SoundSwitchTest, MusicNeedsBothSwitches) {
 
 INSTANTIATE_TEST_SUITE_P(Table, SoundSwitchTest,
                          ::testing::Values(SwitchCase{-1, -1, true, true}, SwitchCase{1, 1, true, true},
-                                           SwitchCase{0, 1, false, true},  // music on, sound off: clip only
-                                           SwitchCase{1, 0, false, false}, // music off: nothing
-                                           SwitchCase{2, 1, false, true}));  // only 1 counts as on
+                                           SwitchCase{0, 1, false, true},   // music on, sound off: clip only
+                                           SwitchCase{1, 0, false, false},  // music off: nothing
+                                           SwitchCase{2, 1, false, true})); // only 1 counts as on
 
 TEST_F(SoundManagerTest, MusicSwitchedOffKeepsRunningMutedUntilAskedAgain) {
     auto& sm = SoundManager::shared();

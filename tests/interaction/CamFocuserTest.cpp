@@ -1,7 +1,8 @@
-#include "interaction/CamFocusData.h"
 #include "interaction/CamFocuser.h"
-#include "interaction/Extensioner.h"
+
 #include "interaction/CameraProvider.h"
+#include "interaction/CamFocusData.h"
+#include "interaction/Extensioner.h"
 #include "platform/render/Camera.h"
 #include "support/Harness.h"
 

@@ -20,7 +20,6 @@
 #include "ui/narrative/CharacterNarrativeController.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -68,8 +67,8 @@ protected:
         gm->gameMain = &runs.addComponent<game::Game>();
         gm->gameCodeItem = &runs.addComponent<game::GameCodeItem>();
         gm->gamePrequel = &runs.addComponent<game::GamePrequel>();
-        for (game::Game* g : std::vector<game::Game*>{gm->gameMain.get(), gm->gameCodeItem.get(),
-                                                      gm->gamePrequel.get()}) {
+        for (game::Game* g :
+             std::vector<game::Game*>{gm->gameMain.get(), gm->gameCodeItem.get(), gm->gamePrequel.get()}) {
             g->characterNarrativeSheriff = &window;
             g->locMetricsTracker = &metrics;
         }

@@ -2,14 +2,18 @@
 
 namespace game {
 
-void UIGamePlay::resetUIItemsState() { ++resetCount; }
+void UIGamePlay::resetUIItemsState() {
+    ++resetCount;
+}
 
 void UIGamePlay::Init(Location*, const std::string& findClueText) {
     ++initCount;
     clueText = findClueText;
 }
 
-void UIGamePlay::showScrollingAllTheElements() { ++scrollCount; }
+void UIGamePlay::showScrollingAllTheElements() {
+    ++scrollCount;
+}
 
 void UIGamePlay::showItemForLastElement(std::function<void()> onComplete) {
     ++lastItemShowCount;

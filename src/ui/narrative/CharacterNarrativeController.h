@@ -16,11 +16,13 @@ class CharacterNarrativeController : public plat::Component {
 public:
     static CharacterNarrativeController* Instance() { return instance_; }
 
-    virtual void ShowDialog(const Narrative& narrative, bool isLeft, std::function<void()> closeCallbackAction);
+    virtual void ShowDialog(const Narrative& narrative, bool isLeft,
+                            std::function<void()> closeCallbackAction);
     virtual plat::Routine ShowDialogWaitForClose(Narrative narrative, bool isLeft,
                                                  std::function<void()> closeCallbackAction);
     virtual void ShowMonolog(const Narrative& narrative, std::function<void()> closeCallbackAction);
-    virtual plat::Routine ShowMonologWaitForClose(Narrative narrative, std::function<void()> closeCallbackAction);
+    virtual plat::Routine ShowMonologWaitForClose(Narrative narrative,
+                                                  std::function<void()> closeCallbackAction);
 
     bool isOpened() const { return current_.has_value(); }
     const std::optional<Narrative>& current() const { return current_; }

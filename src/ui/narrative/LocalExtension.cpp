@@ -26,6 +26,8 @@ Narrative LocalExtension::ConvertToNarrative(const plat::LocalizedString& text) 
     return n;
 }
 
-std::string HintData::hintText() const { return LocalExtension::value(hintTextKey); }
+std::string HintData::hintText() const {
+    return LocalExtension::value(hintTextKey);
+}
 
 } // namespace game
