@@ -14,6 +14,7 @@
 namespace game {
 
 void ItemInter::onStarted() {
+    GestureAdapter::onStarted();
     if (initItselfAtStart) {
         Initialize(nullptr);
     }

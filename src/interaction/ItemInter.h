@@ -1,5 +1,6 @@
 #pragma once
 
+#include "interaction/GestureAdapter.h"
 #include "platform/scene/Action.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
@@ -28,8 +29,7 @@ public:
 
 // Base of every interactive object of a location: binds to its location, remembers where it
 // started, finishes its action with callbacks, and switches interaction through its collider.
-// The gesture hooks join with the gesture step.
-class ItemInter : public plat::Component {
+class ItemInter : public GestureAdapter {
 public:
     static constexpr const char* VERY_TOP_LAYER_NAME = "VeryTop";
 
@@ -58,12 +58,9 @@ public:
     void onStarted() override;
     void onParentChanged() override;
 
-    virtual void touchDown();
-    virtual void touchDown(glm::vec3 worldPos) { (void)worldPos; }
-    virtual void touchUp(bool isDragged);
-    virtual void clicked() {}
-    virtual void doubleClicked() {}
-    virtual void dragged(glm::vec3 worldPos) { (void)worldPos; }
+    using GestureAdapter::touchDown;
+    void touchDown() override;
+    void touchUp(bool isDragged) override;
 
     virtual bool isPlaced() const { return isPlaced_; }
     virtual void setIsPlaced(bool placed) { isPlaced_ = placed; }
