@@ -93,7 +93,8 @@ void ItemDefDrag_2::Initialize(Location* loc) {
 
 void ItemDefDrag_2::RescalePlacingAreaRadius() {
     if (LocationResizerV2* resizer = FindResizer()) {
-        placingAreaRadius = originPlacingArea_ * (resizer->transform().localScale().x / resizer->OriginScale());
+        placingAreaRadius =
+            originPlacingArea_ * (resizer->transform().localScale().x / resizer->OriginScale());
     }
 }
 

@@ -27,7 +27,8 @@ void ItemDefSwipe_2::playActionFinishedSound() {
     SoundManager& sm = SoundManager::shared();
     if (!sm.soundsData().swiped.clip) {
         if (auto* crash = engine().findSystem<plat::CrashReporter>()) {
-            const std::string loc = location() ? std::string(toString(location()->locName())) : std::string("none");
+            const std::string loc =
+                location() ? std::string(toString(location()->locName())) : std::string("none");
             crash->setCustomKey("info_3", fmt::format("loc:{} audio info is null", loc));
         }
     }

@@ -39,8 +39,7 @@ void ItemDragReusable::RescalePlacingAreaRadius() {
 plat::Transform* ItemDragReusable::findPlaceInReach() {
     for (std::size_t i = 0; i < destPlaces.size(); ++i) {
         plat::Transform* place = transformOf(destPlaces[i]);
-        if (place &&
-            ItemDefDrag_2::isInsidePlaceableArea(place, getRadiusForDetPlace(static_cast<int>(i)))) {
+        if (place && ItemDefDrag_2::isInsidePlaceableArea(place, getRadiusForDetPlace(static_cast<int>(i)))) {
             lastInside_ = &place->gameObject();
             lastInsideIndex_ = static_cast<int>(i);
             return place;

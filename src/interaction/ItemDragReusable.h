@@ -25,7 +25,9 @@ public:
     void Initialize(Location* loc) override;
     void onEnabled() override { ItemDefDrag_2::onEnabled(); }
     void RescalePlacingAreaRadius() override;
-    void touchUpInsideDestArea(plat::Transform* targetTr) override { ItemDefDrag_2::touchUpInsideDestArea(targetTr); }
+    void touchUpInsideDestArea(plat::Transform* targetTr) override {
+        ItemDefDrag_2::touchUpInsideDestArea(targetTr);
+    }
     bool canPlaceInDestArea(plat::Transform*& targetTr) override;
     bool isInsidePlaceableArea(plat::Transform* destTransform, float r) override;
 

@@ -10,7 +10,8 @@
 namespace game {
 
 void ItemShelf_2::onStarted() {
-    plat::Log::line(fmt::format("Name: {}, openedAtStart: {}", gameObject().name(), openedAtStart ? "True" : "False"));
+    plat::Log::line(
+        fmt::format("Name: {}, openedAtStart: {}", gameObject().name(), openedAtStart ? "True" : "False"));
     setState(openedAtStart);
     enableInteraction(isInteractionEnabledAtStart);
 }
@@ -56,7 +57,8 @@ void ItemShelf_2::playOpenShelfSound() {
     if (disableOpenAudioFX || isPlayingFromSTART) {
         return;
     }
-    SoundManager::PlaySound(openSound ? openSound : SoundManager::shared().soundsData().lockerOpen.clip, 1.0f);
+    SoundManager::PlaySound(openSound ? openSound : SoundManager::shared().soundsData().lockerOpen.clip,
+                            1.0f);
 }
 
 void ItemShelf_2::playCloseShelfSound() {

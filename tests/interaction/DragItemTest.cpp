@@ -1,14 +1,14 @@
-#include "GestureScript.h"
-#include "TouchScene.h"
 #include "core/DebugDataContainer.h"
+#include "GestureScript.h"
 #include "interaction/ItemDefDrag.h"
+#include "interaction/ItemDefDrag_2.h"
 #include "interaction/ItemDefDragShaded.h"
 #include "interaction/ItemDefDragWithShadow.h"
-#include "interaction/ItemDefDrag_2.h"
 #include "interaction/ItemGeneralKey.h"
 #include "interaction/LocationResizerV2.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/tween/TweenManager.h"
+#include "TouchScene.h"
 
 #include <gtest/gtest.h>
 
@@ -221,9 +221,20 @@ TEST_F(DragItemTest, OwnClipsReplaceTheCommonOnesAndSwitchesSilenceThem) {
     EXPECT_EQ(playsOf("drop"), 0);
 }
 
+// Switches the debug panel's placing-area drawing on for one test.
+struct PlacingAreaDebugOn {
+    PlacingAreaDebugOn() {
+        game::DebugDataContainer::IsDebugEnabled = true;
+        game::DebugDataContainer::ShowPlacingArea = true;
+    }
+    ~PlacingAreaDebugOn() {
+        game::DebugDataContainer::IsDebugEnabled = false;
+        game::DebugDataContainer::ShowPlacingArea = false;
+    }
+};
+
 TEST_F(DragItemTest, DebugPivotMarkerShowsOnlyWhileHeld) {
-    game::DebugDataContainer::IsDebugEnabled = true;
-    game::DebugDataContainer::ShowPlacingArea = true;
+    PlacingAreaDebugOn debug;
     initialize(cup);
     touch.press({-2.0f, 1.0f});
     plat::GameObject* marker = cup.debugPivotPoint();
@@ -235,8 +246,7 @@ TEST_F(DragItemTest, DebugPivotMarkerShowsOnlyWhileHeld) {
     touch.release();
     h.step();
     EXPECT_EQ(cup.debugPivotPoint(), nullptr);
-    game::DebugDataContainer::IsDebugEnabled = false;
-    game::DebugDataContainer::ShowPlacingArea = false;
+    EXPECT_EQ(e.findObject("cup_pivot"), nullptr);
 }
 
 class DragResizerTest : public test::TouchScene {};

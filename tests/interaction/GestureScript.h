@@ -83,7 +83,8 @@ public:
         if (len >= 1e-15f) {
             unsignedAngle = glm::degrees(std::acos(std::clamp(glm::dot(move, left) / len, -1.0f, 1.0f)));
         }
-        const float signedAngle = (move.x * left.y - move.y * left.x) >= 0.0f ? unsignedAngle : -unsignedAngle;
+        const float signedAngle =
+            (move.x * left.y - move.y * left.x) >= 0.0f ? unsignedAngle : -unsignedAngle;
         const float angle = 180.0f - signedAngle;
         if (angle >= 315.0f || angle < 45.0f) {
             return game::SwipeDirection::right;

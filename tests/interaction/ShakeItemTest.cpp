@@ -1,6 +1,6 @@
-#include "TouchScene.h"
 #include "interaction/ItemDefShake.h"
 #include "platform/input/PointerInput.h"
+#include "TouchScene.h"
 
 #include <gtest/gtest.h>
 

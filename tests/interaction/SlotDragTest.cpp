@@ -1,10 +1,10 @@
 #include "GestureScript.h"
-#include "TouchScene.h"
 #include "interaction/DragSlot.h"
+#include "interaction/ItemDraggedFromAnim.h"
 #include "interaction/ItemDragReusable.h"
 #include "interaction/ItemDragToSlots.h"
-#include "interaction/ItemDraggedFromAnim.h"
 #include "interaction/LocationResizerV2.h"
+#include "TouchScene.h"
 
 #include <gtest/gtest.h>
 
@@ -162,12 +162,10 @@ protected:
         item.areasRadii = {0.2f, 1.0f}; // the third place uses placingAreaRadius
         item.placingAreaRadius = 0.3f;
         item.disableInteractionAtFinish = false;
-        item.OnPlacedAsItem += [this](plat::Transform* t, int i) {
-            placed.emplace_back(t->gameObject().name(), i);
-        };
-        item.OnPlacedAsDecoy += [this](plat::Transform* t, int i) {
-            decoys.emplace_back(t->gameObject().name(), i);
-        };
+        item.OnPlacedAsItem +=
+            [this](plat::Transform* t, int i) { placed.emplace_back(t->gameObject().name(), i); };
+        item.OnPlacedAsDecoy +=
+            [this](plat::Transform* t, int i) { decoys.emplace_back(t->gameObject().name(), i); };
     }
     void dropAt(glm::vec2 from, glm::vec2 target) {
         test::GestureScript touch{h, item};

@@ -1,6 +1,6 @@
 #include "GestureScript.h"
-#include "TouchScene.h"
 #include "interaction/ItemDefSpin.h"
+#include "TouchScene.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

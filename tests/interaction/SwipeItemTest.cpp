@@ -1,11 +1,11 @@
 #include "GestureScript.h"
-#include "TouchScene.h"
 #include "interaction/ItemDefSwipe.h"
 #include "interaction/ItemDefSwipe_2.h"
 #include "interaction/ItemMovedAfterSwiped.h"
 #include "interaction/ItemWhoHidesFindable.h"
 #include "interaction/ItemWhoHidesFindable_2.h"
 #include "platform/sdk/CrashReporter.h"
+#include "TouchScene.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +37,10 @@ struct SwipeCase {
     int frames;
     bool finishes;
 };
+
+void PrintTo(const SwipeCase& c, std::ostream* os) {
+    *os << "dir " << static_cast<int>(c.dir) << " over " << c.frames << " frames";
+}
 
 class SwipeDirectionTest : public SwipeItemTest, public ::testing::WithParamInterface<SwipeCase> {};
 
@@ -79,8 +83,8 @@ TEST_F(SwipeItemTest, ManyDirectionsFinishAndEverySwipeIsReported) {
     EXPECT_EQ(playsOf("swiped"), 0);
     swipe(item, {0, 0}, SwipeDirection::left); // also after it finished
     EXPECT_EQ(finished, 2);
-    EXPECT_EQ(reported, (std::vector<SwipeDirection>{SwipeDirection::down, SwipeDirection::up,
-                                                      SwipeDirection::left}));
+    EXPECT_EQ(reported,
+              (std::vector<SwipeDirection>{SwipeDirection::down, SwipeDirection::up, SwipeDirection::left}));
 }
 
 TEST_F(SwipeItemTest, MissingCommonSwipeSoundLeavesACrashKeyAndStillPlays) {

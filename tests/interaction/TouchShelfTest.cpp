@@ -1,9 +1,9 @@
 #include "GestureScript.h"
-#include "TouchScene.h"
 #include "interaction/ItemDefTouch.h"
 #include "interaction/ItemShelf.h"
 #include "interaction/ItemShelf_2.h"
 #include "platform/log/Log.h"
+#include "TouchScene.h"
 
 #include <gtest/gtest.h>
 
@@ -129,6 +129,10 @@ struct MuteCase {
     int closePlays;
 };
 
+void PrintTo(const MuteCase& c, std::ostream* os) {
+    *os << "open off " << c.disableOpen << ", close off " << c.disableClose << ", from start " << c.fromStart;
+}
+
 class Shelf2MuteTest : public Shelf2Test, public ::testing::WithParamInterface<MuteCase> {};
 
 TEST_P(Shelf2MuteTest, SwitchesSilenceTheirOwnSound) {
@@ -147,7 +151,8 @@ TEST_P(Shelf2MuteTest, SwitchesSilenceTheirOwnSound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Shelf2MuteTest,
-                         ::testing::Values(MuteCase{false, false, false, 1, 1}, MuteCase{true, false, false, 0, 1},
+                         ::testing::Values(MuteCase{false, false, false, 1, 1},
+                                           MuteCase{true, false, false, 0, 1},
                                            MuteCase{false, true, false, 1, 0},
                                            MuteCase{false, false, true, 0, 0}));
 
