@@ -97,6 +97,7 @@ TEST_F(DragItemTest, DropInsideSnapsFinishesOnceAndWakesTheTarget) {
 }
 
 TEST_F(DragItemTest, DropExactlyAtTheRadiusSlidesBackAndLeavesTheTopLayerOnArrival) {
+    cup.dragRotation = {0, 0, 60};
     initialize(cup);
     dragTo({0.0f, 0.0f}); // the cup ends at (0, 0.5): exactly the radius away
     EXPECT_FALSE(cup.isPlaced());
@@ -108,10 +109,19 @@ TEST_F(DragItemTest, DropExactlyAtTheRadiusSlidesBackAndLeavesTheTopLayerOnArriv
     EXPECT_EQ(movedBack, 0);
     h.runFor(0.2f);
     expectNear(cup.transform().position(), {-2.0f, 1.0f, 0.5f});
+    EXPECT_NEAR(cup.transform().localEulerAngles().z, 0.0f, 1e-3f);
     EXPECT_EQ(sr().sortingLayerName(), "Items");
     EXPECT_EQ(sr().sortingOrder(), 4);
     EXPECT_EQ(movedBack, 1);
     EXPECT_EQ(playsOf("drop"), 0);
+}
+
+TEST_F(DragItemTest, TapWithoutDraggingIsJudgedWhereThePickUpPutTheItem) {
+    cup.transform().setPosition({0.0f, -0.5f, 0.5f});
+    initialize(cup);
+    touch.tap({0.0f, -0.5f}); // lifted 0.5: onto the saucer
+    EXPECT_TRUE(cup.isPlaced());
+    EXPECT_EQ(finished, 1);
 }
 
 TEST_F(DragItemTest, PickingUpDuringTheSlideBackStopsIt) {
