@@ -1,0 +1,10 @@
+#include "interaction/ItemDefTouch.h"
+
+namespace game {
+
+void ItemDefTouch::touchDown() {
+    onTouchedDown.invoke();
+    actionFinished();
+}
+
+} // namespace game
