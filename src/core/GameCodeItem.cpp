@@ -8,9 +8,9 @@
 
 namespace game {
 
-std::string GameCodeItem::findClueText() const {
+plat::LocalizedString GameCodeItem::findClueText() const {
     GameManager* hub = gm();
-    return hub ? LocalExtension::value(hub->gameTexts.codeItemUIText) : std::string{};
+    return hub ? hub->gameTexts.codeItemUIText : plat::LocalizedString{};
 }
 
 void GameCodeItem::initGame(Location* loadedLocation) {
