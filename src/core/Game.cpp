@@ -14,7 +14,6 @@
 #include "ui/hints/ResourceManager.h"
 #include "ui/hud/UIGamePlay.h"
 #include "ui/hud/UIItemIcon.h"
-#include "ui/narrative/LocalExtension.h"
 
 #include <cstdint>
 

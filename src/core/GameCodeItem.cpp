@@ -4,7 +4,6 @@
 #include "core/GameManager.h"
 #include "interaction/LocationCI.h"
 #include "ui/hud/UIGamePlay.h"
-#include "ui/narrative/LocalExtension.h"
 
 namespace game {
 

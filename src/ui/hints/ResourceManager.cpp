@@ -25,7 +25,8 @@ void ResourceManager::ResetSingleton() {
 }
 
 ResourceManager::ResourceManager()
-    : hintsCount_(PlayerPrefs::GetInt(HINTS_COUNT_KEY, 3)), skipsCount_(PlayerPrefs::GetInt(SKIPS_COUNT_KEY, 2)) {}
+    : hintsCount_(PlayerPrefs::GetInt(HINTS_COUNT_KEY, 3)),
+      skipsCount_(PlayerPrefs::GetInt(SKIPS_COUNT_KEY, 2)) {}
 
 std::string ResourceManager::hintUsedKey(const Location& loc, int itemIndex) {
     return std::string(IS_HINT_USED_KEY) + std::string(toString(loc.locName())) + std::to_string(itemIndex);

@@ -62,7 +62,8 @@ public:
     void resetUIItemsState();
     void itemFound(Findable* findable, bool firstTime);
     void navigateToItem(int itemIndex);
-    void navigateToItemAnimated(int itemIndex, float duration, plat::Ease ease, std::function<void()> onComplete);
+    void navigateToItemAnimated(int itemIndex, float duration, plat::Ease ease,
+                                std::function<void()> onComplete);
     void showScrollingAllTheElements();
     void showItemForLastElement(std::function<void()> showingCompleted);
     void showLastItemHintPanel();

@@ -10,8 +10,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollView.h"
 #include "platform/ui/Scrollbar.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "ui/hud/UIGamePlay.h"
 #include "ui/hud/UIIconLastItem.h"
@@ -65,8 +65,8 @@ std::shared_ptr<const plat::AnimatorController> handAnimController() {
     auto c = std::make_shared<plat::AnimatorController>();
     c->addState("Idle", 1.0f, true);
     c->addState("HandAnim", UIGamePlayBuilder::kHandClipDuration, false);
-    c->addEvent("HandAnim", {UIGamePlayBuilder::kStampTime / UIGamePlayBuilder::kHandClipDuration,
-                             "handStamped", {}});
+    c->addEvent("HandAnim",
+                {UIGamePlayBuilder::kStampTime / UIGamePlayBuilder::kHandClipDuration, "handStamped", {}});
     c->addEvent("HandAnim", {1.0f, "handAnimFinished", {}});
     plat::AnimatorTransition back;
     back.from = "HandAnim";
@@ -154,8 +154,8 @@ UIGamePlay& UIGamePlayBuilder::build(plat::Engine& e, int slotCount, plat::Camer
     goalButton.clicked.bind(lastItem, "clicked");
     bar.lastItem = &lastItem;
 
-    Node panel = node(e, "BottomPanel", root, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, kPanelHeight},
-                      {0, 0});
+    Node panel =
+        node(e, "BottomPanel", root, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, kPanelHeight}, {0, 0});
     picture(panel.go, "bottom_panel", true);
     bar.bottomPanel = &panel.rect;
 
@@ -168,7 +168,8 @@ UIGamePlay& UIGamePlayBuilder::build(plat::Engine& e, int slotCount, plat::Camer
     auto& scrollView = scroll.go.addComponent<plat::ScrollView>();
     scrollView.setHorizontal(true);
     scrollView.setVertical(false);
-    Node content = node(e, "Content", scroll.go, {0.0f, 0.0f}, {0.0f, 1.0f}, {0.0f, 0.5f}, {0.0f, 0.0f}, {0, 0});
+    Node content =
+        node(e, "Content", scroll.go, {0.0f, 0.0f}, {0.0f, 1.0f}, {0.0f, 0.5f}, {0.0f, 0.0f}, {0, 0});
     scrollView.setContent(&content.rect);
     const auto anim = handAnimController();
     for (int i = 0; i < slotCount; ++i) {
@@ -201,7 +202,8 @@ UIGamePlay& UIGamePlayBuilder::build(plat::Engine& e, int slotCount, plat::Camer
     bar.marketButton = &button(e, "MarketButton", panel.go, {1.0f, 0.5f}, {-250.0f, 40.0f}, {90.0f, 70.0f});
     bar.skipMarketButton =
         &button(e, "SkipMarketButton", panel.go, {1.0f, 0.5f}, {-250.0f, -40.0f}, {90.0f, 70.0f});
-    bar.settingsButton = &button(e, "SettingsButton", panel.go, {1.0f, 0.5f}, {-100.0f, 0.0f}, {120.0f, 120.0f});
+    bar.settingsButton =
+        &button(e, "SettingsButton", panel.go, {1.0f, 0.5f}, {-100.0f, 0.0f}, {120.0f, 120.0f});
 
     // The last-item show's swinging hand and papers.
     Node circling = node(e, "HandCircling", root, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {120.0f, 120.0f},

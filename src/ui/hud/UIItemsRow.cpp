@@ -2,8 +2,8 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollView.h"
 #include "platform/ui/Scrollbar.h"
+#include "platform/ui/ScrollView.h"
 
 namespace game {
 

@@ -1,9 +1,10 @@
+#include "ui/hints/ResourceManager.h"
+
 #include "core/Location.h"
 #include "core/PlayerPrefs.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Engine.h"
 #include "support/Harness.h"
-#include "ui/hints/ResourceManager.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -77,8 +78,9 @@ TEST_P(CountChangeTest, ChangesRaisesThenSaves) {
     rm.OnHintCountChanged.add([&] { record("hint"); });
     rm.OnSkipCountChanged.add([&] { record("skip"); });
     c.change(rm);
-    EXPECT_EQ(seen, (std::vector<std::string>{std::string(c.hints ? "hint" : "skip") + " count " +
-                                              std::to_string(c.expected) + " stored " + std::to_string(before)}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{std::string(c.hints ? "hint" : "skip") + " count " +
+                                        std::to_string(c.expected) + " stored " + std::to_string(before)}));
     EXPECT_EQ(PlayerPrefs::GetInt(key, -99), c.expected);
     EXPECT_EQ(c.hints ? rm.HintsCount() : rm.SkipsCount(), c.expected);
 }
@@ -93,8 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      EXPECT_TRUE(r.UseHint(loc, 2));
                                  },
                                  true, 0},
-                      ChangeCase{"UseHintForMiniGame", 5, 2, [](ResourceManager& r) { r.UseHintForMiniGame(); },
-                                 true, 4},
+                      ChangeCase{"UseHintForMiniGame", 5, 2,
+                                 [](ResourceManager& r) { r.UseHintForMiniGame(); }, true, 4},
                       ChangeCase{"AddSkip", 3, 2, [](ResourceManager& r) { r.AddSkip(3); }, false, 5},
                       ChangeCase{"UseSkip", 3, 2, [](ResourceManager& r) { r.UseSkip(); }, false, 1},
                       ChangeCase{"UseSkipAtZero", 3, 0, [](ResourceManager& r) { r.UseSkip(); }, false, 0}),

@@ -47,7 +47,9 @@ protected:
     float containerY(int i) { return icon(i).container->anchoredPosition().y; }
     bool dark(int i) { return icon(i).darkOverlay->activeSelf(); }
 
-    static glm::vec2 centreOf(plat::GameObject& go) { return plat::RectTransform::of(go).screenRect().center(); }
+    static glm::vec2 centreOf(plat::GameObject& go) {
+        return plat::RectTransform::of(go).screenRect().center();
+    }
     // A press and a release over a screen point, one frame each, through the pointer input.
     void tap(glm::vec2 screen) {
         auto& input = e.system<plat::PointerInput>();
@@ -118,8 +120,8 @@ TEST_P(UIGamePlayRowTest, BindsOneIconPerFindableInOrderAndScrollsToEach) {
 
 INSTANTIATE_TEST_SUITE_P(Table, UIGamePlayRowTest,
                          ::testing::Values(RowCase{1, 0, 0.0f}, // a single icon stays at the start
-                                           RowCase{7, 3, 0.5f}, RowCase{2, 1, 1.0f},
-                                           RowCase{32, 31, 1.0f}, RowCase{32, 10, 10.0f / 31.0f}));
+                                           RowCase{7, 3, 0.5f}, RowCase{2, 1, 1.0f}, RowCase{32, 31, 1.0f},
+                                           RowCase{32, 10, 10.0f / 31.0f}));
 
 TEST_F(UIGamePlayTest, ThirtyTwoIconsScrollTheRowSoEachComesIntoView) {
     play(32);
@@ -130,6 +132,23 @@ TEST_F(UIGamePlayTest, ThirtyTwoIconsScrollTheRowSoEachComesIntoView) {
     }
     bar->navigateToItem(0);
     EXPECT_FALSE(insideViewport(31)); // the row is wider than its view
+}
+
+TEST_F(UIGamePlayTest, DraggingTheRowMovesTheScrollBarAndSelectsNothing) {
+    play(32);
+    auto& input = e.system<plat::PointerInput>();
+    const glm::vec2 from = centreOf(icon(3).gameObject());
+    input.pointerPressed(from);
+    h.step();
+    for (int k = 1; k <= 10; ++k) {
+        input.pointerMoved(from - glm::vec2(60.0f * static_cast<float>(k), 0.0f));
+        h.step();
+    }
+    input.pointerReleased(from - glm::vec2(600.0f, 0.0f));
+    h.step();
+    EXPECT_GT(barValue(), 0.1f);
+    EXPECT_EQ(bar->selectedItem.get(), nullptr);
+    EXPECT_FALSE(hints->panelOpen);
 }
 
 TEST_F(UIGamePlayTest, TheStartScrollJumpsToTheEndOnceAndEasesBackToTheFirstIcon) {
