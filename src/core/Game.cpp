@@ -14,7 +14,6 @@
 #include "ui/hints/ResourceManager.h"
 #include "ui/hud/UIGamePlay.h"
 #include "ui/hud/UIItemIcon.h"
-#include "ui/narrative/LocalExtension.h"
 
 #include <cstdint>
 
@@ -38,9 +37,9 @@ void Game::onCreated() {
     gm_ = GameManager::shared();
 }
 
-std::string Game::findClueText() const {
+plat::LocalizedString Game::findClueText() const {
     GameManager* hub = gm_.get();
-    return hub ? LocalExtension::value(hub->gameTexts.lastItemUIText) : std::string{};
+    return hub ? hub->gameTexts.lastItemUIText : plat::LocalizedString{};
 }
 
 void Game::loadGame(Location* loc, std::function<void(Location*)> onReady,
@@ -169,7 +168,7 @@ void Game::itemFoundCallback(Findable* item, bool isFirstFound) {
                                      ? hints[static_cast<std::size_t>(item->index())].itemName
                                      : std::string{};
     AnalyticsHelper::logItemFound(loc->locName(), itemName);
-    if (isFirstFound && ResourceManager::IsHintUsedFor(loc, item->index())) {
+    if (isFirstFound && ResourceManager::shared().IsHintUsedFor(loc, item->index())) {
         AnalyticsHelper::logItemFoundAfterHint(loc->locName(), itemName);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/INarrativesProvider.h"
+#include "platform/locale/LocalizedString.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
@@ -34,7 +35,7 @@ public:
 
     void onCreated() override;
 
-    virtual std::string findClueText() const;
+    virtual plat::LocalizedString findClueText() const;
     virtual void initGame(Location* loadedLocation);
     virtual plat::Routine waitAndInitGame();
     virtual void OnLocationEnded(Location* loc, bool isClueFound);

@@ -4,13 +4,12 @@
 #include "core/GameManager.h"
 #include "interaction/LocationCI.h"
 #include "ui/hud/UIGamePlay.h"
-#include "ui/narrative/LocalExtension.h"
 
 namespace game {
 
-std::string GameCodeItem::findClueText() const {
+plat::LocalizedString GameCodeItem::findClueText() const {
     GameManager* hub = gm();
-    return hub ? LocalExtension::value(hub->gameTexts.codeItemUIText) : std::string{};
+    return hub ? hub->gameTexts.codeItemUIText : plat::LocalizedString{};
 }
 
 void GameCodeItem::initGame(Location* loadedLocation) {

@@ -11,7 +11,7 @@ class LocationCI;
 // is saved instead of found objects.
 class GameCodeItem : public Game {
 public:
-    std::string findClueText() const override;
+    plat::LocalizedString findClueText() const override;
     void initGame(Location* loadedLocation) override;
     void SaveItemFound(Findable* item) override;
     void ActivateLastItem() override;

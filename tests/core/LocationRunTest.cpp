@@ -16,16 +16,21 @@ TEST_F(LocationRunTest, FirstPlayFindsAllActivatesGoalOnceSavesAndSendsEventsInO
     plat::Handle<plat::GameObject> root(b.location->gameObject());
     start(b);
     EXPECT_TRUE(b.location->gameObject().activeSelf());
-    EXPECT_EQ(bar->initCount, 1);
+    // The bar is bound to the three findables and the goal.
+    EXPECT_EQ(bar->uiItems[2]->findable(), b.findables[2]);
+    EXPECT_FALSE(bar->uiItems[3]->gameObject().activeSelf());
+    EXPECT_EQ(bar->lastItem->index, 3);
     closeSpeech(); // the opening monologue
     EXPECT_TRUE(gm->game()->IsLocationStarted());
-    EXPECT_EQ(bar->scrollCount, 1);
+    EXPECT_TRUE(startScrollRunning());
 
     for (auto* f : b.findables) {
         f->found();
         EXPECT_EQ(PlayerPrefs::GetInt("location_state_Backyard"), gm->game()->locationState());
     }
     h.step();
+    EXPECT_EQ(b.goal->activations, 0); // the bar's last-item show runs first
+    h.runFor(kLastItemShow);
     EXPECT_EQ(b.goal->activations, 1);
     EXPECT_EQ(PlayerPrefs::GetInt("location_state_Backyard"), 7);
     EXPECT_FALSE(DataManager::IsLocationCompleted(LocName::Backyard));
@@ -40,8 +45,8 @@ TEST_F(LocationRunTest, FirstPlayFindsAllActivatesGoalOnceSavesAndSendsEventsInO
               (std::vector<std::string>{
                   "METR_ level_start Backyard", "ANALYTICS level_start Backyard",
                   "ANALYTICS item_found Backyard item0", "ANALYTICS item_found Backyard item1",
-                  "LB__ Activate Item 1", "LB__ Activate Item 2", "ANALYTICS clue_activated Backyard Goal",
-                  "ANALYTICS item_found Backyard item2", "ANALYTICS clue_found Backyard Goal",
+                  "LB__ Activate Item 1", "LB__ Activate Item 2", "ANALYTICS item_found Backyard item2",
+                  "ANALYTICS clue_activated Backyard Goal", "ANALYTICS clue_found Backyard Goal",
                   "LOC__ locationEnded, loc: Backyard", "METR_ level_finish Backyard",
                   "ANALYTICS level_complete Backyard"}));
 }
@@ -57,7 +62,7 @@ TEST_F(LocationRunTest, ResumedFirstPlayRestoresTheStoredMask) {
     EXPECT_EQ(gm->game()->locationState(), 5);
     EXPECT_EQ(gm->game()->showLastElementCondition(), 15);
     closeSpeech();
-    EXPECT_EQ(bar->scrollCount, 1);
+    EXPECT_TRUE(startScrollRunning());
     EXPECT_EQ(b.goal->activations, 0);
 }
 
@@ -68,9 +73,11 @@ TEST_F(LocationRunTest, ResumedWithEverythingFoundActivatesTheGoalAfterTheOpenin
     h.step(5);
     EXPECT_EQ(b.goal->activations, 0); // waits for the start
     closeSpeech();
+    EXPECT_FALSE(startScrollRunning()); // nothing left to find
+    h.runFor(kLastItemShow);
     EXPECT_EQ(b.goal->activations, 1);
-    EXPECT_EQ(bar->lastItemShowCount, 1);
-    EXPECT_EQ(bar->scrollCount, 0); // nothing left to find
+    EXPECT_TRUE(bar->papersSkAnim->gameObject().activeSelf()); // the show ran
+    EXPECT_TRUE(bar->lastItem->gameObject().activeSelf());
 }
 
 TEST_F(LocationRunTest, FindBeforeTheOpeningLineClosesActivatesOnlyAfterIt) {
@@ -80,6 +87,7 @@ TEST_F(LocationRunTest, FindBeforeTheOpeningLineClosesActivatesOnlyAfterIt) {
     h.step(10);
     EXPECT_EQ(b.goal->activations, 0);
     closeSpeech();
+    h.runFor(kLastItemShow);
     EXPECT_EQ(b.goal->activations, 1);
 }
 
@@ -97,7 +105,7 @@ TEST_F(LocationRunTest, ReplayCountsFromNothingSendsReplayEventsAndLeavesStoredK
     EXPECT_EQ(gm->game()->locationState(), 2);
     b.findables[0]->found();
     b.findables[2]->found();
-    h.step();
+    h.runFor(kLastItemShow);
     EXPECT_EQ(b.goal->activations, 1);
     PlayerPrefs::SetInt("location_state_Backyard", 99); // a replay writes neither key
     b.goal->finish(true);
@@ -128,7 +136,7 @@ TEST_F(LocationRunTest, GoalWithoutClueEndsWithoutCompletion) {
     start(b);
     closeSpeech();
     b.findables[0]->found();
-    h.step();
+    h.runFor(kLastItemShow);
     b.goal->finish(false);
     closeSpeech();
     EXPECT_FALSE(DataManager::IsLocationCompleted(LocName::Backyard));
@@ -143,7 +151,7 @@ TEST_F(LocationRunTest, ThirtyTwoFindablesGiveTheFullMask) {
     for (auto* f : b.findables) {
         f->found();
     }
-    h.step();
+    h.runFor(kLastItemShow);
     EXPECT_EQ(PlayerPrefs::GetInt("location_state_Backyard"), -1);
     EXPECT_EQ(b.goal->activations, 1);
 }
@@ -157,7 +165,7 @@ TEST_F(LocationRunTest, BackButtonDuringTheGoalWaitLeavesNothingForTheNextRun) {
     auto second = buildLocation(1, LocName::LivingRoom);
     start(second);
     closeSpeech();
-    h.step(3);
+    h.runFor(kLastItemShow);
     EXPECT_EQ(second.goal->activations, 0); // the first run's wait died with it
 }
 
@@ -226,12 +234,15 @@ TEST_F(LocationRunTest, StartGamePutsTheCameraBackWhereTheSceneStarted) {
 }
 
 TEST_F(LocationRunTest, CodeItemRunActivatesTheGoalAtOnceAndUsesItsCaption) {
+    gm->gameTexts.lastItemUIText = {"UI", "last_item"};
+    gm->gameTexts.codeItemUIText = {"UI", "code_item"};
     auto b = buildLocation(0, LocName::CI_Backyard);
     gm->StartGame(MapType::MapCodeItem, b.location);
     EXPECT_EQ(b.goal->activations, 1); // before the wait and the set-up
     h.runFor(0.12f);
     EXPECT_EQ(b.goal->activations, 2); // the stored mask equals the empty all-found mask
-    EXPECT_EQ(bar->clueText, gm->gameCodeItem->findClueText());
+    EXPECT_EQ(bar->lastItem->currentLocalizeString, gm->gameTexts.codeItemUIText);
+    EXPECT_TRUE(bar->lastItem->gameObject().activeSelf()); // shown alone, no show
 }
 
 } // namespace

@@ -7,13 +7,20 @@
 #include "core/Location.h"
 #include "interaction/Findable.h"
 #include "interaction/ItemLastElementToFind.h"
+#include "platform/anim/SkeletonAnimation.h"
 #include "platform/log/Log.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/scene/Engine.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/Scrollbar.h"
 #include "services/AdsManager.h"
 #include "services/LocationMetricsTracker.h"
 #include "support/Harness.h"
+#include "ui/hints/HintsController.h"
+#include "ui/hints/ResourceManager.h"
 #include "ui/hud/UIGamePlay.h"
+#include "ui/hud/UIGamePlayBuilder.h"
+#include "ui/hud/UIIconLastItem.h"
 #include "ui/hud/UIItemIcon.h"
 #include "ui/map/MapMenu.h"
 #include "ui/narrative/CharacterNarrative.h"
@@ -40,7 +47,8 @@ public:
     void finish(bool clue) { lastActionCompletedCallback.invoke(clue); }
 };
 
-// The main scene's hub with the three runs, a gameplay bar, the speech windows and a map screen.
+// The main scene's hub with the three runs, the gameplay bar of 32 icon slots on its interface
+// camera, the hints, the speech windows and a map screen.
 class LocationRunFixture : public ::testing::Test {
 protected:
     GameHarness h;
@@ -49,9 +57,14 @@ protected:
     game::CharacterNarrativeController* speech = nullptr;
     game::UIGamePlay* bar = nullptr;
     game::MapMenu* maps = nullptr;
+    game::HintsController* hints = nullptr;
+
+    // Seconds from the last find to the goal's activation: the bar's last-item show.
+    static constexpr float kLastItemShow = 1.0f + 0.06f + 0.65f + 1.6f + 0.1f;
 
     void SetUp() override {
         plat::Log::clearRecent();
+        game::ResourceManager::ResetSingleton(); // counts of an earlier test's engine
         plat::Engine::Batch batch(e);
         auto& hub = e.createObject("GameManager");
         gm = &hub.addComponent<game::GameManager>();
@@ -72,12 +85,13 @@ protected:
             g->characterNarrativeSheriff = &window;
             g->locMetricsTracker = &metrics;
         }
-        auto& barObject = e.createObject("UIGamePlay");
-        bar = &barObject.addComponent<game::UIGamePlay>();
-        for (int i = 0; i < 32; ++i) {
-            bar->uiItems.emplace_back(&e.createObject("icon", &barObject).addComponent<game::UIItemIcon>());
-        }
+        auto& uiCam = e.createObject("UICamera");
+        gm->UICamera = &uiCam.addComponent<plat::Camera>();
+        bar = &game::UIGamePlayBuilder::build(e, 32, gm->UICamera.get());
         gm->uiGamePlay = bar;
+        hints = &e.createObject("Hints").addComponent<game::HintsController>();
+        gm->hintsController = hints;
+        bar->hintsController = hints;
         maps = &e.createObject("MapMenu").addComponent<game::MapMenu>();
         gm->mapMenu = maps;
         gm->adsManager = &e.createObject("Ads").addComponent<game::AdsManager>();
@@ -121,6 +135,9 @@ protected:
         speech->closeCurrent();
         h.step();
     }
+
+    // The bar's start scroll over all icons is running.
+    bool startScrollRunning() const { return e.tweens().isTweening(*bar->bar); }
 
     // The lines the run wrote, in order, that start with one of the prefixes.
     static std::vector<std::string> logged(const std::vector<std::string>& prefixes) {
