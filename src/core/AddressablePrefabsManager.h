@@ -2,7 +2,6 @@
 
 #include "core/AddressableAssetsProvider.h"
 #include "core/LoadingScreen.h"
-#include "platform/log/Log.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Handle.h"
@@ -11,7 +10,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <typeinfo>
 
@@ -52,8 +50,25 @@ public:
     void ReleaseAsset(const std::string& key, plat::GameObject* go);
 
 private:
+    // Type-erased pieces, so the coroutines live in one place and not in every caller.
+    using Deliver = std::function<bool(plat::GameObject*)>; // false: no such component
+    using Fail = std::function<void(std::exception_ptr)>;
+    using HandOver = std::function<void(std::shared_ptr<plat::AssetOperation>, const std::string&)>;
+
     static inline AddressablePrefabsManager* shared_ = nullptr;
 
+    template <class T>
+    static Deliver deliver(LoadedCallback<T> callback);
+    template <class T>
+    static Fail failure(LoadedCallback<T> callback);
+    template <class T>
+    static HandOver handOver(LoadedCallback<T> callback);
+
+    plat::Task<void> load(std::string key, bool withLoadingScreen, HandOver handOver, Fail fail);
+    static plat::Task<void> awaitLoad(std::shared_ptr<AddressableAssetsProvider> provider,
+                                      std::function<void(float)> onProgressChanged, plat::Condition condition);
+    static plat::Task<void> handOverWhenDone(std::shared_ptr<plat::AssetOperation> handle, std::string key,
+                                             std::string typeName, Deliver deliver, Fail fail);
     static std::string shortTypeName(const std::type_info& type);
     // An instance that cannot be handed over is destroyed and released, so it never lingers.
     static void discardInstance(plat::GameObject& go);
@@ -64,107 +79,50 @@ template <class T>
 plat::Task<void> AddressablePrefabsManager::LoadPrefabWithLoadingScreen(std::string key,
                                                                         LoadedCallback<T> onAssetLoaded,
                                                                         plat::Transform*) {
-    auto provider = std::make_shared<AddressableAssetsProvider>(key);
-    plat::Log::line("BGG__  LoadPrefabWithLoadingScreen for key: " + key);
-    plat::Handle<LoadingScreen> screen = loadingScreen;
-    if (LoadingScreen* s = screen.get()) {
-        s->Show();
-    }
-    plat::Handle<AddressablePrefabsManager> self(this);
-    std::weak_ptr<AddressableAssetsProvider> weak = provider;
-    provider->OnLoaded.add([self, screen, weak, key, onAssetLoaded](std::shared_ptr<plat::AssetOperation> handle,
-                                                                   std::exception_ptr error) {
-        if (LoadingScreen* s = screen.get()) {
-            s->Hide();
-        }
-        if (error) {
-            plat::Log::line("BGG__ key: " + key);
-            plat::Log::line("BGG__ handle.DebugName: " + (handle ? handle->debugName() : std::string()));
-            plat::Log::line("BGG__ ______");
-            if (onAssetLoaded) {
-                onAssetLoaded(nullptr, error);
-            }
-            return;
-        }
-        if (!self) {
-            // The manager went with its scene: nobody would release this instance.
-            if (auto p = weak.lock(); p && p->loadedObject()) {
-                discardInstance(*p->loadedObject());
-            }
-            return;
-        }
-        OnAssetLoaded<T>(handle, key, onAssetLoaded);
-        if (AddressablePrefabsManager* m = self.get()) {
-            m->track(key, weak.lock());
-        }
-    });
-    plat::Condition barDone =
-        screen ? screen->WaitUntilProgressFinishes() : plat::Condition::satisfied();
-    plat::Task<void> load = provider->Load(
-        [screen](float progress) {
-            if (LoadingScreen* s = screen.get()) {
-                s->SetLoadingProgress(progress);
-            }
-        },
-        barDone);
-    co_await load;
+    return load(std::move(key), true, handOver<T>(onAssetLoaded), failure<T>(onAssetLoaded));
 }
 
 template <class T>
 plat::Task<void> AddressablePrefabsManager::LoadPrefab(std::string key, LoadedCallback<T> onAssetLoaded) {
-    auto provider = std::make_shared<AddressableAssetsProvider>(key);
-    plat::Handle<AddressablePrefabsManager> self(this);
-    std::weak_ptr<AddressableAssetsProvider> weak = provider;
-    provider->OnLoaded.add([self, weak, key, onAssetLoaded](std::shared_ptr<plat::AssetOperation> handle,
-                                                           std::exception_ptr error) {
-        if (error) {
-            if (onAssetLoaded) {
-                onAssetLoaded(nullptr, error);
-            }
-            return;
-        }
-        if (!self) {
-            if (auto p = weak.lock(); p && p->loadedObject()) {
-                discardInstance(*p->loadedObject());
-            }
-            return;
-        }
-        OnAssetLoaded<T>(handle, key, onAssetLoaded);
-        if (AddressablePrefabsManager* m = self.get()) {
-            m->track(key, weak.lock());
-        }
-    });
-    plat::Task<void> load = provider->Load(nullptr, plat::Condition::satisfied());
-    co_await load;
+    return load(std::move(key), false, handOver<T>(onAssetLoaded), failure<T>(onAssetLoaded));
 }
 
 template <class T>
 plat::Task<void> AddressablePrefabsManager::OnAssetLoaded(std::shared_ptr<plat::AssetOperation> handle,
                                                           std::string key,
                                                           LoadedCallback<T> onAssetLoadedCallback) {
-    if (handle && !handle->isDone()) {
-        plat::Task<plat::Handle<plat::GameObject>> completion = handle->task();
-        try {
-            co_await completion;
-        } catch (...) {
-            // A failed handle has no instance: reported below like a missing component.
+    return handOverWhenDone(std::move(handle), std::move(key), shortTypeName(typeid(T)),
+                            deliver<T>(onAssetLoadedCallback), failure<T>(onAssetLoadedCallback));
+}
+
+template <class T>
+AddressablePrefabsManager::Deliver AddressablePrefabsManager::deliver(LoadedCallback<T> callback) {
+    return [callback](plat::GameObject* go) {
+        T* component = go ? go->getComponent<T>() : nullptr;
+        if (!component) {
+            return false;
         }
-    }
-    plat::GameObject* go = handle ? handle->result().get() : nullptr;
-    if (T* component = go ? go->getComponent<T>() : nullptr) {
-        if (onAssetLoadedCallback) {
-            onAssetLoadedCallback(component, nullptr);
+        if (callback) {
+            callback(component, nullptr);
         }
-        co_return;
-    }
-    if (go) {
-        discardInstance(*go);
-    }
-    if (onAssetLoadedCallback) {
-        onAssetLoadedCallback(nullptr, std::make_exception_ptr(std::runtime_error(
-                                           "Some dependencies issues or no component of type " +
-                                           shortTypeName(typeid(T)) + " was found for the key " + key)));
-    }
+        return true;
+    };
+}
+
+template <class T>
+AddressablePrefabsManager::Fail AddressablePrefabsManager::failure(LoadedCallback<T> callback) {
+    return [callback](std::exception_ptr error) {
+        if (callback) {
+            callback(nullptr, std::move(error));
+        }
+    };
+}
+
+template <class T>
+AddressablePrefabsManager::HandOver AddressablePrefabsManager::handOver(LoadedCallback<T> callback) {
+    return [callback](std::shared_ptr<plat::AssetOperation> handle, const std::string& key) {
+        OnAssetLoaded<T>(std::move(handle), key, callback);
+    };
 }
 
 } // namespace game
