@@ -113,7 +113,8 @@ plat::Task<void> AddressablePrefabsManager::handOverWhenDone(std::shared_ptr<pla
                                                     typeName + " was found for the key " + key)));
 }
 
-std::string AddressablePrefabsManager::GetKeyForDictionary(const std::string& key, const plat::GameObject& go) {
+std::string AddressablePrefabsManager::GetKeyForDictionary(const std::string& key,
+                                                           const plat::GameObject& go) {
     return fmt::format("{}_{}", key, go.instanceId());
 }
 

@@ -66,7 +66,8 @@ private:
 
     plat::Task<void> load(std::string key, bool withLoadingScreen, HandOver handOver, Fail fail);
     static plat::Task<void> awaitLoad(std::shared_ptr<AddressableAssetsProvider> provider,
-                                      std::function<void(float)> onProgressChanged, plat::Condition condition);
+                                      std::function<void(float)> onProgressChanged,
+                                      plat::Condition condition);
     static plat::Task<void> handOverWhenDone(std::shared_ptr<plat::AssetOperation> handle, std::string key,
                                              std::string typeName, Deliver deliver, Fail fail);
     static std::string shortTypeName(const std::type_info& type);

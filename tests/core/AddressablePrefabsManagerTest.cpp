@@ -1,5 +1,6 @@
-#include "core/AddressableAssetsProvider.h"
 #include "core/AddressablePrefabsManager.h"
+
+#include "core/AddressableAssetsProvider.h"
 #include "core/LoadingScreen.h"
 #include "platform/assets/AssetStore.h"
 #include "platform/log/Log.h"
@@ -177,8 +178,9 @@ TEST_F(AddressablePrefabsManagerTest, AFailedLoadHidesTheScreenAndReportsOnce) {
         const char* key;
         const char* message;
     };
-    for (const Case& c : {Case{"Thing", "download failed"}, Case{"Missing", "the asset store has no key 'Missing'"},
-                          Case{"SomeScene", "the key 'SomeScene' is not an object asset"}}) {
+    for (const Case& c :
+         {Case{"Thing", "download failed"}, Case{"Missing", "the asset store has no key 'Missing'"},
+          Case{"SomeScene", "the key 'SomeScene' is not an object asset"}}) {
         plat::Log::clearRecent();
         Result r;
         auto task = assets->LoadPrefabWithLoadingScreen<Thing>(c.key, recordInto(r));
@@ -189,11 +191,11 @@ TEST_F(AddressablePrefabsManagerTest, AFailedLoadHidesTheScreenAndReportsOnce) {
         EXPECT_EQ(r.error, c.message) << c.key;
         EXPECT_FALSE(r.screenVisibleAtCall) << c.key;
         EXPECT_FALSE(screen->gameObject().activeSelf()) << c.key;
-        EXPECT_EQ(bggLines(), (std::vector<std::string>{
-                                  std::string("BGG__  LoadPrefabWithLoadingScreen for key: ") + c.key,
-                                  std::string("BGG__ key: ") + c.key,
-                                  std::string("BGG__ handle.DebugName: Instantiate '") + c.key + "'",
-                                  "BGG__ ______"}))
+        EXPECT_EQ(bggLines(),
+                  (std::vector<std::string>{
+                      std::string("BGG__  LoadPrefabWithLoadingScreen for key: ") + c.key,
+                      std::string("BGG__ key: ") + c.key,
+                      std::string("BGG__ handle.DebugName: Instantiate '") + c.key + "'", "BGG__ ______"}))
             << c.key;
         EXPECT_TRUE(assets->loadedAssets.empty()) << c.key;
     }
@@ -227,7 +229,8 @@ TEST_F(AddressablePrefabsManagerTest, AnInstanceWithoutTheComponentIsDiscardedBe
         h.step();
         EXPECT_EQ(r.calls, 1);
         EXPECT_EQ(r.thing, nullptr);
-        EXPECT_EQ(r.error, "Some dependencies issues or no component of type Thing was found for the key Plain");
+        EXPECT_EQ(r.error,
+                  "Some dependencies issues or no component of type Thing was found for the key Plain");
         EXPECT_FALSE(made);
         EXPECT_EQ(store.liveInstanceCount(), 0u);
         EXPECT_TRUE(assets->loadedAssets.empty());

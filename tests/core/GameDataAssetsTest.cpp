@@ -1,4 +1,5 @@
 #include "core/GameDataAssets.h"
+
 #include "core/SoundManager.h"
 #include "data/SoundsData.h"
 #include "platform/assets/DataAssets.h"

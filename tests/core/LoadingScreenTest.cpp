@@ -1,4 +1,5 @@
 #include "core/LoadingScreen.h"
+
 #include "core/SceneLoader.h"
 #include "core/SceneLoaderFromAddressables.h"
 #include "platform/assets/AssetStore.h"
@@ -147,7 +148,8 @@ TEST_F(LoadingScreenTest, AFailedLoadHidesTheScreenAndReachesTheCaller) {
     const std::vector<Case> cases = {
         {"scene not in the build", [] { return std::make_shared<game::SceneLoader>("Nowhere"); },
          [](game::ILoadable&) {}},
-        {"scene not in the asset store", [] { return std::make_shared<game::SceneLoaderFromAddressables>("Nowhere"); },
+        {"scene not in the asset store",
+         [] { return std::make_shared<game::SceneLoaderFromAddressables>("Nowhere"); },
          [](game::ILoadable&) {}},
         {"loader failure", [] { return std::make_shared<ScriptedLoadable>(); },
          [](game::ILoadable& l) {
@@ -170,7 +172,8 @@ TEST_F(LoadingScreenTest, AFailedLoadHidesTheScreenAndReachesTheCaller) {
 }
 
 TEST_F(LoadingScreenTest, AStoredSceneLoadsWithoutWaitingForTheBar) {
-    e.system<plat::AssetStore>().registerScene("Other", [](plat::Engine& en) { en.createObject("OtherRoot"); });
+    e.system<plat::AssetStore>().registerScene("Other",
+                                               [](plat::Engine& en) { en.createObject("OtherRoot"); });
     plat::Handle<LoadingScreen> kept(screen);
     auto task = screen->Load(std::make_shared<game::SceneLoaderFromAddressables>("Other"), true);
     const double start = e.time().unscaledTime();

@@ -11,6 +11,7 @@
 #include "support/Harness.h"
 #include "ui/hud/EasyProgressBar.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -171,6 +172,33 @@ TEST_F(StartUpTest, TheMainSceneHoldsTheHubAndItsParts) {
     ASSERT_NE(s, nullptr);
     EXPECT_FALSE(s->gameObject().activeSelf());
     EXPECT_NE(s->progressBar(), nullptr);
+}
+
+TEST_F(StartUpTest, LoadMainSceneFollowsTheLoadBehindTheScreenAndRetryStartsAgain) {
+    game::UserConsentManager::SetInstance(std::make_unique<HeldConsent>());
+    boot();
+    auto* init = e.findObjectOfType<GameInitialization>();
+    ASSERT_NE(init, nullptr);
+    init->Retry();
+    h.step(2); // the switch ends this frame; the new sequence starts on the next
+    EXPECT_EQ(scenesLoaded(), (std::vector<std::string>{"StartScene", "StartScene"}));
+    EXPECT_EQ(HeldConsent::asked, 2); // the sequence began again
+
+    init = e.findObjectOfType<GameInitialization>();
+    init->LoadMainScene();
+    LoadingScreen* s = screen();
+    EXPECT_TRUE(s->gameObject().activeSelf());
+    std::vector<float> targets;
+    ASSERT_TRUE(h.runUntil([&] {
+        if (sceneName() == "MainScene") {
+            return true;
+        }
+        targets.push_back(screen()->targetProgress);
+        return false;
+    }));
+    ASSERT_FALSE(targets.empty());
+    EXPECT_TRUE(std::is_sorted(targets.begin(), targets.end()));
+    EXPECT_EQ(scenesLoaded().back(), "MainScene");
 }
 
 TEST(StartUpLines, SecondsAreCutToTwoDecimals) {

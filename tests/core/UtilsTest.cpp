@@ -28,11 +28,11 @@ TEST(UtilsFormat, SecondsToClockText) {
         const char* text;
     };
     const std::vector<Case> cases = {
-        {65, false, false, "01:05"},     {65, false, true, "01:05"},      {3725, true, true, "01:02:05"},
-        {40000, true, true, "11:06:40"}, {0, false, false, "00:00"},      {0, true, true, "00:00:00"},
-        {35999, true, true, "09:59:59"}, {36000, true, true, "10:00:00"}, {3725, true, false, "05"},
-        {59, false, false, "00:59"},     {600, false, false, "10:00"},    {599, false, false, "09:59"},
-        {3600, false, false, "00:00"},   {9, true, false, "09"},          {10, true, false, "10"},
+        {65, false, false, "01:05"},       {65, false, true, "01:05"},      {3725, true, true, "01:02:05"},
+        {40000, true, true, "11:06:40"},   {0, false, false, "00:00"},      {0, true, true, "00:00:00"},
+        {35999, true, true, "09:59:59"},   {36000, true, true, "10:00:00"}, {3725, true, false, "05"},
+        {59, false, false, "00:59"},       {600, false, false, "10:00"},    {599, false, false, "09:59"},
+        {3600, false, false, "00:00"},     {9, true, false, "09"},          {10, true, false, "10"},
         {360000, true, true, "100:00:00"},
     };
     for (const Case& c : cases) {
@@ -47,10 +47,14 @@ TEST(UtilsFormat, TimeSpanToClockText) {
         const char* text;
     };
     const std::vector<Case> cases = {
-        {plat::TimeSpan(2, 3, 4, 5), "02:03:04:05"},  {plat::TimeSpan(0, 3, 4, 5), "03:04:05"},
-        {plat::TimeSpan(12, 0, 0, 0), "12:00:00:00"}, {plat::TimeSpan(), "00:00:00"},
-        {plat::TimeSpan(0, 23, 59, 59), "23:59:59"},  {plat::TimeSpan(1, 0, 0, 0), "01:00:00:00"},
-        {plat::TimeSpan(0, 0, 0, 45), "00:00:45"},    {plat::TimeSpan(120, 10, 10, 10), "120:10:10:10"},
+        {plat::TimeSpan(2, 3, 4, 5), "02:03:04:05"},
+        {plat::TimeSpan(0, 3, 4, 5), "03:04:05"},
+        {plat::TimeSpan(12, 0, 0, 0), "12:00:00:00"},
+        {plat::TimeSpan(), "00:00:00"},
+        {plat::TimeSpan(0, 23, 59, 59), "23:59:59"},
+        {plat::TimeSpan(1, 0, 0, 0), "01:00:00:00"},
+        {plat::TimeSpan(0, 0, 0, 45), "00:00:45"},
+        {plat::TimeSpan(120, 10, 10, 10), "120:10:10:10"},
         {plat::TimeSpan::fromMilliseconds(59999), "00:00:59"},
     };
     for (const Case& c : cases) {
@@ -64,7 +68,8 @@ protected:
     test::GameHarness h;
     plat::Engine& e = h.engine();
     plat::RecordingWebClient& web = e.system<plat::WebService>().useClient<plat::RecordingWebClient>();
-    const std::vector<std::string> sites = e.system<plat::Settings>().getStringList(Utils::kProbeAddressesSetting);
+    const std::vector<std::string> sites =
+        e.system<plat::Settings>().getStringList(Utils::kProbeAddressesSetting);
 
     void SetUp() override { plat::Log::clearRecent(); }
     template <class T>
@@ -107,7 +112,8 @@ TEST_F(ProbeTest, OfflineAnswersFalseAfterThreeRequests) {
 
 TEST_F(ProbeTest, AnAssetAlreadyHereNeedsNoNetwork) {
     auto& store = e.system<plat::AssetStore>();
-    store.registerPrefab("Backyard", [](plat::Engine& en) -> plat::GameObject& { return en.createObject("B"); });
+    store.registerPrefab("Backyard",
+                         [](plat::Engine& en) -> plat::GameObject& { return en.createObject("B"); });
     auto task = Utils::CanLoadAddressable("Backyard");
     ASSERT_TRUE(finish(task));
     EXPECT_TRUE(task.result());
@@ -116,7 +122,8 @@ TEST_F(ProbeTest, AnAssetAlreadyHereNeedsNoNetwork) {
 
 TEST_F(ProbeTest, AnAssetToDownloadAsksTheNetwork) {
     auto& store = e.system<plat::AssetStore>();
-    store.registerPrefab("Backyard", [](plat::Engine& en) -> plat::GameObject& { return en.createObject("B"); });
+    store.registerPrefab("Backyard",
+                         [](plat::Engine& en) -> plat::GameObject& { return en.createObject("B"); });
     store.scriptDownloadSize("Backyard", 5 * 1024 * 1024);
     auto offline = Utils::CanLoadAddressable("Backyard");
     ASSERT_TRUE(finish(offline));
@@ -133,7 +140,8 @@ TEST_F(ProbeTest, AnAssetToDownloadAsksTheNetwork) {
 
 TEST_F(ProbeTest, AFailedSizeQueryReachesTheCaller) {
     auto& store = e.system<plat::AssetStore>();
-    store.registerPrefab("Backyard", [](plat::Engine& en) -> plat::GameObject& { return en.createObject("B"); });
+    store.registerPrefab("Backyard",
+                         [](plat::Engine& en) -> plat::GameObject& { return en.createObject("B"); });
     store.scriptSizeQueryFailure("Backyard", "catalogue unreachable");
     for (const char* key : {"Backyard", "NoSuchKey"}) {
         auto task = Utils::CanLoadAddressable(key);

@@ -1,7 +1,6 @@
 #include "core/Extensions.h"
 #include "core/WaitForMaxOfSecondsOrWhile.h"
 #include "core/WaitForMinOfSecondsOrWhile.h"
-
 #include "platform/routine/Routine.h"
 #include "platform/scene/Engine.h"
 #include "support/Harness.h"
@@ -41,7 +40,8 @@ TEST_F(WaitsTest, MaxOfSecondsWaitsTheTimeThenWhileTheConditionHolds) {
         double conditionUntil; // the predicate holds before this game time (-1: no predicate)
         double expectedEnd;
     };
-    for (const Case& c : {Case{3.0f, 0.0, 3.0}, Case{3.0f, -1.0, 3.0}, Case{3.0f, 5.0, 5.0}, Case{0.0f, 0.0, 0.0}}) {
+    for (const Case& c :
+         {Case{3.0f, 0.0, 3.0}, Case{3.0f, -1.0, 3.0}, Case{3.0f, 5.0, 5.0}, Case{0.0f, 0.0, 0.0}}) {
         const double start = now();
         std::function<bool()> predicate;
         if (c.conditionUntil >= 0.0) {
@@ -50,7 +50,8 @@ TEST_F(WaitsTest, MaxOfSecondsWaitsTheTimeThenWhileTheConditionHolds) {
         waiter.endedAt = -1.0;
         waiter.startRoutine(waiter.waitFor(game::WaitForMaxOfSecondsOrWhile(c.seconds, predicate)));
         h.runUntil([&] { return waiter.endedAt >= 0.0; }, 600);
-        EXPECT_NEAR(waiter.endedAt - start, c.expectedEnd, kFrame + 1e-6) << c.seconds << " " << c.conditionUntil;
+        EXPECT_NEAR(waiter.endedAt - start, c.expectedEnd, kFrame + 1e-6)
+            << c.seconds << " " << c.conditionUntil;
         EXPECT_GE(waiter.endedAt - start, c.expectedEnd - 1e-6);
     }
 }
@@ -61,7 +62,8 @@ TEST_F(WaitsTest, MinOfSecondsEndsAtTheTimeOrWhenTheConditionFails) {
         double conditionUntil; // -1: no predicate
         double expectedEnd;
     };
-    for (const Case& c : {Case{4.0f, 1.0, 1.0}, Case{4.0f, 10.0, 4.0}, Case{4.0f, -1.0, 0.0}, Case{4.0f, 0.0, 0.0}}) {
+    for (const Case& c :
+         {Case{4.0f, 1.0, 1.0}, Case{4.0f, 10.0, 4.0}, Case{4.0f, -1.0, 0.0}, Case{4.0f, 0.0, 0.0}}) {
         const double start = now();
         std::function<bool()> predicate;
         if (c.conditionUntil >= 0.0) {
@@ -70,7 +72,8 @@ TEST_F(WaitsTest, MinOfSecondsEndsAtTheTimeOrWhenTheConditionFails) {
         waiter.endedAt = -1.0;
         waiter.startRoutine(waiter.waitFor(game::WaitForMinOfSecondsOrWhile(c.seconds, predicate)));
         h.runUntil([&] { return waiter.endedAt >= 0.0; }, 600);
-        EXPECT_NEAR(waiter.endedAt - start, c.expectedEnd, kFrame + 1e-6) << c.seconds << " " << c.conditionUntil;
+        EXPECT_NEAR(waiter.endedAt - start, c.expectedEnd, kFrame + 1e-6)
+            << c.seconds << " " << c.conditionUntil;
         EXPECT_GE(waiter.endedAt - start, c.expectedEnd - 1e-6);
     }
 }

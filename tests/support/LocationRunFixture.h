@@ -22,6 +22,7 @@
 #include "ui/narrative/CharacterNarrativeController.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -95,31 +96,37 @@ protected:
 
     // The location comes from the asset store, as a map loads it, so the run can release it.
     Built buildLocation(int findableCount = 3, game::LocName name = game::LocName::Backyard) {
-        Built b{nullptr, {}, nullptr};
+        // Shared with the builder, which the store keeps after this call.
+        auto built = std::make_shared<Built>(Built{nullptr, {}, nullptr});
         const std::string key(game::toString(name));
-        e.system<plat::AssetStore>().registerPrefab(key, [&b, findableCount, name](plat::Engine& en) -> plat::GameObject& {
-            auto& root = en.createObject(std::string(game::toString(name)));
-            root.setActive(false); // as the map hands it over
-            auto& loc = root.addComponent<TestLocation>();
-            loc.name = name;
-            b.location = &loc;
-            for (int i = 0; i < findableCount; ++i) {
-                auto& f = en.createObject("findable" + std::to_string(i), &root).addComponent<game::Findable>();
-                loc.findables.emplace_back(&f);
-                loc.locTextsData.hintsData.push_back({"item" + std::to_string(i), {}});
-                b.findables.push_back(&f);
-            }
-            loc.locTextsData.hintsData.push_back({"goal", {}});
-            auto& goalObject = en.createObject("Goal", &root);
-            goalObject.addComponent<plat::BoxCollider2D>();
-            b.goal = &goalObject.addComponent<TestGoal>();
-            loc.lastElementToFindItem = b.goal;
-            return root;
-        });
+        e.system<plat::AssetStore>().registerPrefab(
+            key, [built, findableCount, name](plat::Engine& en) -> plat::GameObject& {
+                Built& b = *built;
+                b = Built{nullptr, {}, nullptr};
+                auto& root = en.createObject(std::string(game::toString(name)));
+                root.setActive(false); // as the map hands it over
+                auto& loc = root.addComponent<TestLocation>();
+                loc.name = name;
+                b.location = &loc;
+                for (int i = 0; i < findableCount; ++i) {
+                    auto& f =
+                        en.createObject("findable" + std::to_string(i), &root).addComponent<game::Findable>();
+                    loc.findables.emplace_back(&f);
+                    loc.locTextsData.hintsData.push_back({"item" + std::to_string(i), {}});
+                    b.findables.push_back(&f);
+                }
+                loc.locTextsData.hintsData.push_back({"goal", {}});
+                auto& goalObject = en.createObject("Goal", &root);
+                goalObject.addComponent<plat::BoxCollider2D>();
+                b.goal = &goalObject.addComponent<TestGoal>();
+                loc.lastElementToFindItem = b.goal;
+                return root;
+            });
         bool loaded = false;
-        auto load = assets->LoadPrefab<TestLocation>(key, [&loaded](TestLocation*, std::exception_ptr) { loaded = true; });
+        auto load = assets->LoadPrefab<TestLocation>(
+            key, [&loaded](TestLocation*, std::exception_ptr) { loaded = true; });
         EXPECT_TRUE(h.runUntil([&] { return loaded; }, 120));
-        return b;
+        return *built;
     }
 
     // Starts a run and plays it to the opening line (shown, not yet closed).
