@@ -241,7 +241,9 @@ void Game::FinishGame() {
     stopRoutine(activation_);
     Location* loc = location_.get();
     if (loc) {
-        AddressablePrefabsManager::ReleaseAsset(std::string(toString(loc->locName())), &loc->gameObject());
+        if (AddressablePrefabsManager* assets = AddressablePrefabsManager::shared()) {
+            assets->ReleaseAsset(std::string(toString(loc->locName())), &loc->gameObject());
+        }
     }
     if (OnGameFinished) {
         OnGameFinished(loc);

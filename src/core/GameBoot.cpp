@@ -1,14 +1,17 @@
 #include "core/GameBoot.h"
 
+#include "core/GameDataAssets.h"
+#include "core/GameInitialization.h"
+#include "core/SceneBuilders.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
 
 namespace game {
 
 void bootGame(plat::Engine& engine) {
-    auto& scenes = engine.scenes();
-    scenes.registerScene("StartScene", [](plat::Engine&) {});
-    scenes.loadScene("StartScene");
+    registerGameDataAssets(engine);
+    registerGameScenes(engine);
+    engine.scenes().loadScene(GameInitialization::kStartScene);
 }
 
 } // namespace game

@@ -44,7 +44,7 @@ public:
     plat::Handle<Game> gameMain;
     plat::Handle<GameCodeItem> gameCodeItem;
     plat::Handle<GamePrequel> gamePrequel;
-    plat::Handle<plat::Component> loadingScreen;
+    plat::Handle<LoadingScreen> loadingScreen;
     plat::Handle<NoConnectionScreen> noConnectionScreen;
     plat::Handle<CollectHintFX> collectHintFX;
     GameTexts gameTexts;

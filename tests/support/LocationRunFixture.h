@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/AddressablePrefabsManager.h"
 #include "core/Game.h"
 #include "core/GameCodeItem.h"
 #include "core/GameManager.h"
@@ -8,6 +9,7 @@
 #include "interaction/Findable.h"
 #include "interaction/ItemLastElementToFind.h"
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/assets/AssetStore.h"
 #include "platform/log/Log.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/scene/Engine.h"
@@ -27,6 +29,7 @@
 #include "ui/narrative/CharacterNarrativeController.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,6 +57,7 @@ protected:
     GameHarness h;
     plat::Engine& e = h.engine();
     game::GameManager* gm = nullptr;
+    game::AddressablePrefabsManager* assets = nullptr;
     game::CharacterNarrativeController* speech = nullptr;
     game::UIGamePlay* bar = nullptr;
     game::MapMenu* maps = nullptr;
@@ -68,6 +72,7 @@ protected:
         plat::Engine::Batch batch(e);
         auto& hub = e.createObject("GameManager");
         gm = &hub.addComponent<game::GameManager>();
+        assets = &hub.addComponent<game::AddressablePrefabsManager>();
         auto& cam = e.createObject("Main Camera");
         auto& camera = cam.addComponent<plat::Camera>();
         camera.setMain(true);
@@ -103,25 +108,39 @@ protected:
         TestGoal* goal;
     };
 
+    // The location comes from the asset store, as a map loads it, so the run can release it.
     Built buildLocation(int findableCount = 3, game::LocName name = game::LocName::Backyard) {
-        plat::Engine::Batch batch(e);
-        auto& root = e.createObject(std::string(game::toString(name)));
-        root.setActive(false); // as the asset store hands it over
-        auto& loc = root.addComponent<TestLocation>();
-        loc.name = name;
-        Built b{&loc, {}, nullptr};
-        for (int i = 0; i < findableCount; ++i) {
-            auto& f = e.createObject("findable" + std::to_string(i), &root).addComponent<game::Findable>();
-            loc.findables.emplace_back(&f);
-            loc.locTextsData.hintsData.push_back({"item" + std::to_string(i), {}});
-            b.findables.push_back(&f);
-        }
-        loc.locTextsData.hintsData.push_back({"goal", {}});
-        auto& goalObject = e.createObject("Goal", &root);
-        goalObject.addComponent<plat::BoxCollider2D>();
-        b.goal = &goalObject.addComponent<TestGoal>();
-        loc.lastElementToFindItem = b.goal;
-        return b;
+        // Shared with the builder, which the store keeps after this call.
+        auto built = std::make_shared<Built>(Built{nullptr, {}, nullptr});
+        const std::string key(game::toString(name));
+        e.system<plat::AssetStore>().registerPrefab(
+            key, [built, findableCount, name](plat::Engine& en) -> plat::GameObject& {
+                Built& b = *built;
+                b = Built{nullptr, {}, nullptr};
+                auto& root = en.createObject(std::string(game::toString(name)));
+                root.setActive(false); // as the map hands it over
+                auto& loc = root.addComponent<TestLocation>();
+                loc.name = name;
+                b.location = &loc;
+                for (int i = 0; i < findableCount; ++i) {
+                    auto& f =
+                        en.createObject("findable" + std::to_string(i), &root).addComponent<game::Findable>();
+                    loc.findables.emplace_back(&f);
+                    loc.locTextsData.hintsData.push_back({"item" + std::to_string(i), {}});
+                    b.findables.push_back(&f);
+                }
+                loc.locTextsData.hintsData.push_back({"goal", {}});
+                auto& goalObject = en.createObject("Goal", &root);
+                goalObject.addComponent<plat::BoxCollider2D>();
+                b.goal = &goalObject.addComponent<TestGoal>();
+                loc.lastElementToFindItem = b.goal;
+                return root;
+            });
+        bool loaded = false;
+        auto load = assets->LoadPrefab<TestLocation>(
+            key, [&loaded](TestLocation*, std::exception_ptr) { loaded = true; });
+        EXPECT_TRUE(h.runUntil([&] { return loaded; }, 120));
+        return *built;
     }
 
     // Starts a run and plays it to the opening line (shown, not yet closed).

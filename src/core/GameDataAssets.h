@@ -1,0 +1,13 @@
+#pragma once
+
+namespace plat {
+class Engine;
+}
+
+namespace game {
+
+// Registers the sound-set data assets "LocSFXData" and "UIAndCommonSounds" with their clips by
+// name (silent until the sound files exist).
+void registerGameDataAssets(plat::Engine& engine);
+
+} // namespace game

@@ -1,0 +1,30 @@
+#include "services/UserConsentManager.h"
+
+namespace game {
+
+namespace {
+std::unique_ptr<UserConsentManager>& instanceSlot() {
+    static std::unique_ptr<UserConsentManager> instance;
+    return instance;
+}
+} // namespace
+
+UserConsentManager& UserConsentManager::Instance() {
+    auto& slot = instanceSlot();
+    if (!slot) {
+        slot = std::make_unique<UserConsentManager>();
+    }
+    return *slot;
+}
+
+void UserConsentManager::SetInstance(std::unique_ptr<UserConsentManager> manager) {
+    instanceSlot() = std::move(manager);
+}
+
+void UserConsentManager::HandleGdpr(std::function<void()> onConfirmed) {
+    if (onConfirmed) {
+        onConfirmed();
+    }
+}
+
+} // namespace game
