@@ -15,10 +15,13 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "services/AdsManager.h"
 #include "services/LocationMetricsTracker.h"
 #include "ui/cutscene/CutSceneController.h"
+#include "ui/hints/HintsController.h"
 #include "ui/hud/EasyProgressBar.h"
 #include "ui/hud/UIGamePlay.h"
+#include "ui/hud/UIGamePlayBuilder.h"
 #include "ui/map/MapMenu.h"
 #include "ui/narrative/CharacterNarrative.h"
 #include "ui/narrative/CharacterNarrativeController.h"
@@ -119,9 +122,18 @@ void buildMainScene(plat::Engine& e) {
         run->locMetricsTracker = &metrics;
     }
 
-    auto& barGo = e.createObject("UIGamePlay", &canvas);
-    hub.uiGamePlay = &barGo.addComponent<UIGamePlay>();
-    barGo.setActive(false); // shown by the hub when a run starts
+    // The interface camera draws nothing of the world; the bar measures the screen with it.
+    auto& uiCamGo = e.createObject("UICamera");
+    auto& uiCam = uiCamGo.addComponent<plat::Camera>();
+    uiCam.setCullingMask(0);
+    uiCam.setDepth(1);
+    hub.UICamera = &uiCam;
+    UIGamePlay& bar = UIGamePlayBuilder::build(e, 32, &uiCam, &canvas);
+    hub.uiGamePlay = &bar;
+    bar.gameObject().setActive(false); // shown by the hub when a run starts
+    hub.hintsController = &e.createObject("HintsController").addComponent<HintsController>();
+    bar.hintsController = hub.hintsController;
+    hub.adsManager = &e.createObject("AdsManager").addComponent<AdsManager>();
 
     auto& mapGo = e.createObject("MapMenu", &canvas);
     hub.mapMenu = &mapGo.addComponent<MapMenu>();
