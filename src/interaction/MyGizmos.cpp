@@ -68,7 +68,8 @@ void MyGizmos::VisualizeCollider(plat::Transform& item, plat::Collider2D* collid
         return;
     }
     const std::string& itemName = item.gameObject().name();
-    plat::GameObject& go = plat::Engine::current().createObject("Collider for " + itemName, &item.gameObject());
+    plat::GameObject& go =
+        plat::Engine::current().createObject("Collider for " + itemName, &item.gameObject());
     auto& line = go.addComponent<plat::LineRenderer>();
     line.setColor(plat::Color{0.0f, 1.0f, 0.0f, 1.0f});
     line.setSortingLayerName(ItemInter::VERY_TOP_LAYER_NAME);

@@ -1,6 +1,7 @@
 #include "interaction/ClickCatcher.h"
 #include "interaction/Findable.h"
 #include "interaction/InteractionScene.h"
+#include "interaction/ItemClickPlayAnim.h"
 #include "interaction/ItemCommonDoor.h"
 #include "interaction/ItemDecoyClick.h"
 #include "interaction/ItemDefClick.h"
@@ -283,6 +284,58 @@ TEST_F(ClickCatcherTest, WithoutTintTheColourStays) {
     catcher.enableInteraction(false);
     EXPECT_EQ(sr.color().r, 0.5f);
     EXPECT_FALSE(catcher.col()->enabled());
+}
+
+} // namespace
+
+namespace {
+
+class ClickPlayAnimTest : public test::InteractionScene {
+protected:
+    game::ItemClickPlayAnim* chest = nullptr;
+    plat::SkeletonAnimation* sk = nullptr;
+
+    void SetUp() override {
+        InteractionScene::SetUp();
+        auto data = std::make_shared<plat::SkeletonData>();
+        data->addAnimation("idle", 1.0f);
+        data->addAnimation("click", 0.5f);
+        data->addAnimation("wrong", 0.3f);
+        auto& go = e.createObject("Chest", root);
+        go.addComponent<plat::BoxCollider2D>();
+        sk = &go.addComponent<plat::SkeletonAnimation>(data);
+        go.addComponent<game::GestureDetector>();
+        chest = &go.addComponent<game::ItemClickPlayAnim>();
+        chest->disableInteractionOnAnim = true;
+        chest->soundAnimStarted = clip("creak");
+        chest->soundAnimEnded = clip("thud");
+        h.step();
+        chest->InitializeItem(nullptr);
+    }
+};
+
+TEST_F(ClickPlayAnimTest, ClickPlaysTheAnimationThenIdlesAndTakesClicksAgain) {
+    EXPECT_EQ(sk->currentAnimationName(), "idle");
+    pointer.tapObject("Chest");
+    EXPECT_EQ(sk->currentAnimationName(), "click");
+    EXPECT_FALSE(sk->current()->loop());
+    EXPECT_FALSE(chest->attachedCollider()->enabled());
+    EXPECT_TRUE(oneShotPlayed(chest->soundAnimStarted));
+    h.runFor(0.55f);
+    EXPECT_EQ(sk->currentAnimationName(), "idle");
+    EXPECT_TRUE(sk->current()->loop());
+    EXPECT_TRUE(chest->attachedCollider()->enabled());
+    EXPECT_TRUE(oneShotPlayed(chest->soundAnimEnded));
+    EXPECT_FALSE(chest->isPlaced());
+}
+
+TEST_F(ClickPlayAnimTest, ReplacedClickAnimationStillReEnables) {
+    chest->SetWrongAnimName("wrong");
+    pointer.tapObject("Chest");
+    EXPECT_EQ(sk->currentAnimationName(), "wrong");
+    h.runFor(0.35f);
+    EXPECT_TRUE(chest->attachedCollider()->enabled());
+    EXPECT_EQ(sk->currentAnimationName(), "idle");
 }
 
 } // namespace

@@ -127,68 +127,108 @@ TEST_P(GestureSequences, GiveTheListenerTheseCalls) {
 const float kJustUnderDrag = std::nextafter(0.05f, 0.0f);
 const float kJustOverSwipe = std::nextafter(0.1f, 1.0f);
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, GestureSequences,
-    ::testing::Values(
-        GestureCase{"Tap", [](auto& p, auto&) { p.tap({0, 0}); }, kTap},
-        GestureCase{"DoubleClickWithinTheLimit",
-                    [](auto& p, auto&) {
-                        p.tap({0, 0});
-                        p.tap({0, 0});
-                    },
-                    join({kTap, kDoubleTap})},
-        GestureCase{"ClicksPastTheLimitAreSingleAndTheSecondArmsAgain",
-                    [](auto& p, auto& h) {
-                        p.tap({0, 0});
-                        h.runFor(0.45f);
-                        p.tap({0, 0});
-                        p.tap({0, 0});
-                    },
-                    join({kTap, kTap, kDoubleTap})},
-        GestureCase{"TripleClickReArmsOnTheThird",
-                    [](auto& p, auto&) {
-                        for (int i = 0; i < 4; ++i) {
-                            p.tap({0, 0});
-                        }
-                    },
-                    join({kTap, kDoubleTap, kTap, kDoubleTap})},
-        GestureCase{"MoveOfExactlyTheDragThresholdIsADrag", [](auto& p, auto&) { dragTo(p, {0.05f, 0}); },
-                    dragThen(std::nullopt), 1},
-        GestureCase{"MoveJustUnderTheDragThresholdIsAClick",
-                    [](auto& p, auto&) { dragTo(p, {kJustUnderDrag, 0}); }, kTap},
-        GestureCase{"SwipeOfExactlyTheLengthLimitIsNoSwipe", [](auto& p, auto&) { dragTo(p, {0.1f, 0}); },
-                    dragThen(std::nullopt)},
-        GestureCase{"SwipeJustOverTheLengthLimit", [](auto& p, auto&) { dragTo(p, {kJustOverSwipe, 0}); },
-                    dragThen("swiped(right)")},
-        GestureCase{"At45DegreesIsUp", [](auto& p, auto&) { dragTo(p, {0.25f, 0.25f}); },
-                    dragThen("swiped(up)")},
-        GestureCase{"At135DegreesIsLeft", [](auto& p, auto&) { dragTo(p, {-0.25f, 0.25f}); },
-                    dragThen("swiped(left)")},
-        GestureCase{"At225DegreesIsDown", [](auto& p, auto&) { dragTo(p, {-0.25f, -0.25f}); },
-                    dragThen("swiped(down)")},
-        GestureCase{"At315DegreesIsRight", [](auto& p, auto&) { dragTo(p, {0.25f, -0.25f}); },
-                    dragThen("swiped(right)")},
-        GestureCase{"StraightUp", [](auto& p, auto&) { dragTo(p, {0, 0.25f}); }, dragThen("swiped(up)")},
-        GestureCase{"StraightLeft", [](auto& p, auto&) { dragTo(p, {-0.25f, 0}); }, dragThen("swiped(left)")},
-        GestureCase{"StraightDown", [](auto& p, auto&) { dragTo(p, {0, -0.25f}); }, dragThen("swiped(down)")},
-        GestureCase{"SlowLongDragEndsWithoutClickOrSwipe",
-                    [](auto& p, auto& h) {
-                        p.press({0, 0});
-                        p.moveTo({0.25f, 0});
-                        h.runFor(0.7f);
-                        p.release({0.25f, 0});
-                    },
-                    dragThen(std::nullopt)},
-        GestureCase{"BackWithinTheThresholdReportsNothingButStaysADrag",
-                    [](auto& p, auto&) {
-                        p.press({0, 0});
-                        p.moveTo({0.2f, 0});
-                        p.moveTo({0.01f, 0});
-                        p.moveTo({0.01f, 0});
-                        p.release({0.01f, 0});
-                    },
-                    dragThen(std::nullopt), 1}),
-    [](const ::testing::TestParamInfo<GestureCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, GestureSequences,
+                         ::testing::Values(GestureCase{"Tap",
+                                                       [](auto& p, auto&) {
+                                                           p.tap({0, 0});
+                                                       },
+                                                       kTap},
+                                           GestureCase{"DoubleClickWithinTheLimit",
+                                                       [](auto& p, auto&) {
+                                                           p.tap({0, 0});
+                                                           p.tap({0, 0});
+                                                       },
+                                                       join({kTap, kDoubleTap})},
+                                           GestureCase{"ClicksPastTheLimitAreSingleAndTheSecondArmsAgain",
+                                                       [](auto& p, auto& h) {
+                                                           p.tap({0, 0});
+                                                           h.runFor(0.45f);
+                                                           p.tap({0, 0});
+                                                           p.tap({0, 0});
+                                                       },
+                                                       join({kTap, kTap, kDoubleTap})},
+                                           GestureCase{"TripleClickReArmsOnTheThird",
+                                                       [](auto& p, auto&) {
+                                                           for (int i = 0; i < 4; ++i) {
+                                                               p.tap({0, 0});
+                                                           }
+                                                       },
+                                                       join({kTap, kDoubleTap, kTap, kDoubleTap})},
+                                           GestureCase{"MoveOfExactlyTheDragThresholdIsADrag",
+                                                       [](auto& p, auto&) {
+                                                           dragTo(p, {0.05f, 0});
+                                                       },
+                                                       dragThen(std::nullopt), 1},
+                                           GestureCase{"MoveJustUnderTheDragThresholdIsAClick",
+                                                       [](auto& p, auto&) {
+                                                           dragTo(p, {kJustUnderDrag, 0});
+                                                       },
+                                                       kTap},
+                                           GestureCase{"SwipeOfExactlyTheLengthLimitIsNoSwipe",
+                                                       [](auto& p, auto&) {
+                                                           dragTo(p, {0.1f, 0});
+                                                       },
+                                                       dragThen(std::nullopt)},
+                                           GestureCase{"SwipeJustOverTheLengthLimit",
+                                                       [](auto& p, auto&) {
+                                                           dragTo(p, {kJustOverSwipe, 0});
+                                                       },
+                                                       dragThen("swiped(right)")},
+                                           GestureCase{"At45DegreesIsUp",
+                                                       [](auto& p, auto&) {
+                                                           dragTo(p, {0.25f, 0.25f});
+                                                       },
+                                                       dragThen("swiped(up)")},
+                                           GestureCase{"At135DegreesIsLeft",
+                                                       [](auto& p, auto&) {
+                                                           dragTo(p, {-0.25f, 0.25f});
+                                                       },
+                                                       dragThen("swiped(left)")},
+                                           GestureCase{"At225DegreesIsDown",
+                                                       [](auto& p, auto&) {
+                                                           dragTo(p, {-0.25f, -0.25f});
+                                                       },
+                                                       dragThen("swiped(down)")},
+                                           GestureCase{"At315DegreesIsRight",
+                                                       [](auto& p, auto&) {
+                                                           dragTo(p, {0.25f, -0.25f});
+                                                       },
+                                                       dragThen("swiped(right)")},
+                                           GestureCase{"StraightUp",
+                                                       [](auto& p, auto&) {
+                                                           dragTo(p, {0, 0.25f});
+                                                       },
+                                                       dragThen("swiped(up)")},
+                                           GestureCase{"StraightLeft",
+                                                       [](auto& p, auto&) {
+                                                           dragTo(p, {-0.25f, 0});
+                                                       },
+                                                       dragThen("swiped(left)")},
+                                           GestureCase{"StraightDown",
+                                                       [](auto& p, auto&) {
+                                                           dragTo(p, {0, -0.25f});
+                                                       },
+                                                       dragThen("swiped(down)")},
+                                           GestureCase{"SlowLongDragEndsWithoutClickOrSwipe",
+                                                       [](auto& p, auto& h) {
+                                                           p.press({0, 0});
+                                                           p.moveTo({0.25f, 0});
+                                                           h.runFor(0.7f);
+                                                           p.release({0.25f, 0});
+                                                       },
+                                                       dragThen(std::nullopt)},
+                                           GestureCase{"BackWithinTheThresholdReportsNothingButStaysADrag",
+                                                       [](auto& p, auto&) {
+                                                           p.press({0, 0});
+                                                           p.moveTo({0.2f, 0});
+                                                           p.moveTo({0.01f, 0});
+                                                           p.moveTo({0.01f, 0});
+                                                           p.release({0.01f, 0});
+                                                       },
+                                                       dragThen(std::nullopt), 1}),
+                         [](const ::testing::TestParamInfo<GestureCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(GestureDetectorTest, PositionsAreWorldPointsWithZeroDepth) {
     pointer.press({0.001f, -0.001f});

@@ -1,7 +1,8 @@
+#include "interaction/ItemInter.h"
+
 #include "core/DebugDataContainer.h"
 #include "interaction/InteractionScene.h"
 #include "interaction/ItemDefClick.h"
-#include "interaction/ItemInter.h"
 #include "platform/log/Log.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/PolygonCollider2D.h"

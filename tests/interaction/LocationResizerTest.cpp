@@ -1,5 +1,6 @@
-#include "interaction/InteractionScene.h"
 #include "interaction/LocationResizer.h"
+
+#include "interaction/InteractionScene.h"
 #include "interaction/LocationResizerV2.h"
 #include "interaction/MyGizmos.h"
 #include "platform/log/Log.h"
@@ -14,8 +15,8 @@ namespace {
 
 int linesWith(std::string_view text) {
     const auto lines = plat::Log::recent();
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                          [&](const std::string& l) { return l.find(text) != std::string::npos; }));
+    return static_cast<int>(std::count_if(
+        lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; }));
 }
 
 // A 20 x 10 background; the camera shows 17.78 x 10; the gameplay region is 8 high from y = -4.
@@ -99,8 +100,8 @@ TEST_F(LocationResizerTest, OlderResizerFitsTheBackdropToTheScreen) {
 }
 
 TEST_F(LocationResizerTest, PlacingCircleHasThirtyPointsAroundItsCentre) {
-    plat::LineRenderer* line = game::MyGizmos::highlightPlacingArea({1, 2, 0}, 2.0f, {1, 0, 0, 1},
-                                                                    &root->transform(), "Slot");
+    plat::LineRenderer* line =
+        game::MyGizmos::highlightPlacingArea({1, 2, 0}, 2.0f, {1, 0, 0, 1}, &root->transform(), "Slot");
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->gameObject().name(), "Line_Circ_Slot");
     EXPECT_EQ(line->sortingOrder(), 100);
