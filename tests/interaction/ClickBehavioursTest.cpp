@@ -9,6 +9,9 @@
 #include "interaction/ItemMultipurpose.h"
 #include "interaction/ItemWhoIsHiddenBeforeSwipe.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -270,6 +273,27 @@ TEST_F(ClickCatcherTest, RaisesOnThePressAndTintsWhileDisabled) {
     pointer.press({0, 0});
     EXPECT_EQ(clicks, 1); // on the press, not the release
     pointer.release();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ClickCatcherTest, PressOverAnInterfaceElementRaisesNothing) {
+    auto& go = e.createObject("Hotspot", root);
+    go.addComponent<plat::BoxCollider2D>().setSize({1, 1});
+    auto& catcher = go.addComponent<game::ClickCatcher>();
+    int clicks = 0;
+    catcher.OnClicked.addListener([&] { ++clicks; });
+    auto& canvasObject = e.createObject("Canvas");
+    canvasObject.addComponent<plat::Canvas>().setScreenSize({1280, 720});
+    auto& imageObject = e.createObject("Image", &canvasObject);
+    imageObject.addComponent<plat::RectTransform>().setSizeDelta({40, 40}); // over the hotspot's middle
+    imageObject.addComponent<plat::Image>();
+    h.step();
+    pointer.tap({0, 0});
+    EXPECT_EQ(clicks, 0);
+    pointer.moveTo({0, 0});
+    catcher.onPointerDown(); // its own check, should the platform let a press through
+    EXPECT_EQ(clicks, 0);
+    pointer.tap({0.45f, 0.45f}); // the hotspot's corner, beside the image
     EXPECT_EQ(clicks, 1);
 }
 
