@@ -4,6 +4,7 @@
 #include "interaction/Extensioner.h"
 #include "interaction/ItemInter.h"
 #include "interaction/ItemLastElementToFind.h"
+#include "interaction/LocationResizerV2.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "services/AnalyticsHelper.h"
@@ -38,6 +39,10 @@ void Location::Init(const SFXData*, const LocationSpecificText* dialogs,
         if (std::abs(s.z - 1.0f) > std::numeric_limits<float>::denorm_min()) {
             s.z = 1.0f;
             t->setLocalScale(s);
+            if (auto* resizer = go.getComponent<LocationResizerV2>()) {
+                const glm::vec3 rs = resizer->transform().localScale();
+                plat::Log::line(fmt::format("RES__ res scale in init: {} : {}", rs.x, rs.y));
+            }
         }
     }
     characterNarrativeSheriff_ =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/routine/Routine.h"
 #include "platform/scene/Action.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
@@ -12,12 +13,16 @@ class Transform;
 
 namespace game {
 
+class ItemDefClick;
 class UIItemIcon;
 
 // One of the objects to find in a location; its index is its bit in the stored mask and its slot
 // in the gameplay bar.
 class Findable : public plat::Component {
 public:
+    // The glow amount of the collect-effect material.
+    static constexpr const char* GLOW_PROPERTY = "_B";
+
     float finalFxScaleFactor = 1.0f;
     std::string uiIcon;                          // sprite name of the bar icon
     plat::Action<Findable*, bool> foundCallback; // (findable, first time)
@@ -26,18 +31,22 @@ public:
     int index() const { return index_; }
     bool isFound() const { return isFound_; }
     bool isCurrentlyFound() const { return isCurrentlyFound_; }
+    ItemDefClick* itemDef() const { return itemDef_.get(); }
     UIItemIcon* uiItemIcon() const { return uiItemIcon_.get(); }
     plat::Transform* finalParent() const;
 
     void init(int ind, bool isFound, plat::Transform* finalParent);
-    // Marks the object found (also when found before) and raises foundCallback.
-    void found();
+    // Marks the object found (also when found before), raises foundCallback and plays the effect.
+    // The click item is not used.
+    void found(ItemDefClick* itemDef = nullptr);
     void setUiIcon(UIItemIcon* icon);
+    plat::Routine makeFoundEffect();
 
 private:
     int index_ = 0;
     bool isFound_ = false;
     bool isCurrentlyFound_ = false;
+    plat::Handle<ItemDefClick> itemDef_;
     plat::Handle<UIItemIcon> uiItemIcon_;
     plat::Handle<plat::GameObject> finalParent_;
 };

@@ -1,7 +1,9 @@
 #include "interaction/ItemInter.h"
 
+#include "core/DebugDataContainer.h"
 #include "core/Location.h"
 #include "interaction/CameraProvider.h"
+#include "interaction/MyGizmos.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Renderer.h"
@@ -46,6 +48,9 @@ void ItemInter::Initialize(Location* loc) {
         cam_ = provider->Camera();
     }
     enableInteraction(!disableInteractionAtStart);
+    if (DebugDataContainer::IsDebugEnabled && DebugDataContainer::ShowCollider) {
+        MyGizmos::VisualizeCollider(transform(), attachedCollider_.get());
+    }
 }
 
 void ItemInter::InitializeItem(Location* loc) {

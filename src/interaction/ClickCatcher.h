@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/physics/Collider2D.h"
+#include "platform/render/Color.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
+#include "platform/scene/SceneEvent.h"
+
+namespace game {
+
+// The simplest click target: raises its event on the press, with an optional tint while disabled.
+class ClickCatcher : public plat::Component {
+public:
+    bool changeDisableStateColor = false;
+    plat::Color disableStateColor = plat::Color::white();
+    plat::SceneEvent<> OnClicked;
+
+    plat::Collider2D* col() const { return col_.get(); }
+    plat::SpriteRenderer* sr() const { return sr_.get(); }
+    bool isInit() const { return isInit_; }
+
+    void Init();
+    // Content overrides it and calls it first.
+    void onStarted() override;
+    void enableInteraction(bool enable);
+    void onPointerDown() override;
+
+private:
+    plat::Handle<plat::Collider2D> col_;
+    plat::Handle<plat::SpriteRenderer> sr_;
+    plat::Color originColor_ = plat::Color::white();
+    bool isInit_ = false;
+    bool hasSpriteRenderer_ = false;
+};
+
+} // namespace game
