@@ -2,6 +2,8 @@
 
 #include "platform/log/Log.h"
 #include "platform/render/RenderContext.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
@@ -55,6 +57,16 @@ glm::vec3 Canvas::canvasToWorld(glm::vec2 canvas) const {
 
 void Canvas::onCreated() {
     UiEventSystem::of(engine());
+}
+
+void Canvas::onEnabled() {
+    UiEventSystem::of(engine()).canvasEnabled(*this);
+}
+
+void Canvas::onDisabled() {
+    if (auto* ui = engine().findSystem<UiEventSystem>()) {
+        ui->canvasDisabled(*this);
+    }
 }
 
 void Canvas::draw(RenderContext& ctx) {

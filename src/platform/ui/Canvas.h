@@ -43,6 +43,8 @@ public:
     std::vector<Graphic*> raycastAll(glm::vec2 screen) const;
 
     void onCreated() override; // installs the interface event system
+    void onEnabled() override;
+    void onDisabled() override;
     void draw(RenderContext& ctx) override;
     Bounds bounds() const override;
     bool screenSpace() const override { return true; }

@@ -1,6 +1,7 @@
 #include "platform/ui/UiEventSystem.h"
 
 #include "platform/log/Log.h"
+#include "platform/render/SortingLayers.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -26,18 +27,38 @@ void UiEventSystem::setDragThreshold(float pixels) {
     dragThreshold_ = pixels;
 }
 
+void UiEventSystem::canvasEnabled(Canvas& canvas) {
+    std::erase_if(canvases_, [&canvas](const Handle<Canvas>& h) { return !h || h.get() == &canvas; });
+    canvases_.emplace_back(canvas);
+}
+
+void UiEventSystem::canvasDisabled(Canvas& canvas) {
+    std::erase_if(canvases_, [&canvas](const Handle<Canvas>& h) { return !h || h.get() == &canvas; });
+}
+
 Graphic* UiEventSystem::raycast(glm::vec2 screen) const {
-    auto canvases = engine_->findObjectsOfType<Canvas>();
-    // Drawn by sorting order (ties in tree order, so a nested canvas is above its parent): the
-    // last drawn is tried first.
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        Canvas* c = *it;
-        if (!c->isActiveAndEnabled()) {
-            continue;
+    std::vector<Canvas*> canvases;
+    canvases.reserve(canvases_.size());
+    for (const auto& h : canvases_) {
+        if (Canvas* c = h.get(); c && c->isActiveAndEnabled()) {
+            canvases.push_back(c);
         }
-        const auto hits = c->raycastAll(screen);
+    }
+    // In the order the render system draws them (layer, order, creation): the last drawn is tried
+    // first.
+    std::sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        const int la = SortingLayers::indexOf(a->sortingLayerName());
+        const int lb = SortingLayers::indexOf(b->sortingLayerName());
+        if (la != lb) {
+            return la < lb;
+        }
+        if (a->sortingOrder() != b->sortingOrder()) {
+            return a->sortingOrder() < b->sortingOrder();
+        }
+        return a->instanceId() < b->instanceId();
+    });
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        const auto hits = (*it)->raycastAll(screen);
         if (!hits.empty()) {
             return hits.front();
         }

@@ -11,6 +11,8 @@
 
 namespace plat {
 
+class Canvas;
+
 class Component;
 class Engine;
 class GameObject;
@@ -48,6 +50,10 @@ public:
 
     void runPhase(FramePhase phase, Engine& engine) override;
 
+    // Canvases tell the system while they are enabled, so a raycast never walks the scene.
+    void canvasEnabled(Canvas& canvas);
+    void canvasDisabled(Canvas& canvas);
+
 private:
     GameObject* targetFor(GameObject* hit, unsigned event) const;
     void send(GameObject* target, const PointerEventData& data,
@@ -55,6 +61,7 @@ private:
     void updateHover(GameObject* hit, const PointerEventData& data);
 
     Engine* engine_;
+    std::vector<Handle<Canvas>> canvases_;
     std::function<PointerState()> source_;
     float dragThreshold_ = kDefaultDragThreshold;
     bool overInterface_ = false;
