@@ -13,6 +13,7 @@
 #include "services/AdsManager.h"
 #include "services/LocationMetricsTracker.h"
 #include "support/Harness.h"
+#include "support/SpeechDriver.h"
 #include "ui/hud/UIGamePlay.h"
 #include "ui/hud/UIItemIcon.h"
 #include "ui/map/MapMenu.h"
@@ -116,9 +117,10 @@ protected:
         h.runFor(0.12f);
     }
 
+    // Taps the speech window's cloud until the line closes, as the player does.
     void closeSpeech() {
         ASSERT_TRUE(speech->isOpened());
-        speech->closeCurrent();
+        ASSERT_TRUE(SpeechDriver(h).closeSpeech());
         h.step();
     }
 
