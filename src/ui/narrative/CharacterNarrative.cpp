@@ -4,11 +4,10 @@
 #include "platform/locale/Localization.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/text/Utf16.h"
 #include "platform/tween/TweenManager.h"
 #include "ui/narrative/DialogsMessageSplitter.h"
 #include "ui/narrative/SpeechWindowLayout.h"
-
-#include "platform/text/Utf16.h"
 
 #include <cmath>
 #include <memory>
@@ -137,9 +136,8 @@ void CharacterNarrative::show(const Narrative& narrative, bool isLeft, const Lay
     bgMusicVolumeBeforeShowing_ = sound.GetBgMusicVolume();
     sound.SetBgMusicVolume(bgMusicVolumeBeforeShowing_ * kMusicShare);
 
-    for (plat::Graphic* g : std::initializer_list<plat::Graphic*>{cloudDialog.get(), cloudMonolog.get(),
-                                                                   messageDialogText.get(),
-                                                                   messageMonologText.get()}) {
+    for (plat::Graphic* g : std::initializer_list<plat::Graphic*>{
+             cloudDialog.get(), cloudMonolog.get(), messageDialogText.get(), messageMonologText.get()}) {
         if (g) {
             g->gameObject().setActive(false);
         }

@@ -57,11 +57,13 @@ public:
     void OnPartTypingFinished(const std::string& partText) override;
     void OnTypingOver() override;
 
-    virtual void ShowDialog(const Narrative& narrative, bool isLeft, std::function<void()> closeCallbackAction);
+    virtual void ShowDialog(const Narrative& narrative, bool isLeft,
+                            std::function<void()> closeCallbackAction);
     virtual plat::Routine ShowDialogWaitForClose(Narrative narrative, bool isLeft,
                                                  std::function<void()> closeCallbackAction);
     virtual void ShowMonolog(const Narrative& narrative, std::function<void()> closeCallbackAction);
-    virtual plat::Routine ShowMonologWaitForClose(Narrative narrative, std::function<void()> closeCallbackAction);
+    virtual plat::Routine ShowMonologWaitForClose(Narrative narrative,
+                                                  std::function<void()> closeCallbackAction);
 
     void SetSkin(SheriffSkin s) { skin = s; }
     void narrativeButtonClicked();

@@ -32,7 +32,8 @@ CharacterNarrative* CharacterNarrativeController::plainWindow() {
 CharacterNarrative_Scrollable* CharacterNarrativeController::voicedWindow() {
     if (!_characterNarrativeScrollable) {
         auto* found = gameObject().getComponent<CharacterNarrative_Scrollable>();
-        _characterNarrativeScrollable = found ? found : engine().findObjectOfType<CharacterNarrative_Scrollable>(true);
+        _characterNarrativeScrollable =
+            found ? found : engine().findObjectOfType<CharacterNarrative_Scrollable>(true);
     }
     return _characterNarrativeScrollable.get();
 }
@@ -63,8 +64,9 @@ void CharacterNarrativeController::ShowMonolog(const Narrative& narrative,
     }
 }
 
-plat::Routine CharacterNarrativeController::ShowDialogWaitForClose(Narrative narrative, bool isLeft,
-                                                                   std::function<void()> closeCallbackAction) {
+plat::Routine
+CharacterNarrativeController::ShowDialogWaitForClose(Narrative narrative, bool isLeft,
+                                                     std::function<void()> closeCallbackAction) {
     CharacterNarrative_Scrollable* voiced = narrative.VoiceOver ? voicedWindow() : nullptr;
     if (voiced) {
         co_await voiced->ShowDialogWaitForClose(std::move(narrative), isLeft, std::move(closeCallbackAction));
@@ -73,8 +75,9 @@ plat::Routine CharacterNarrativeController::ShowDialogWaitForClose(Narrative nar
     }
 }
 
-plat::Routine CharacterNarrativeController::ShowMonologWaitForClose(Narrative narrative,
-                                                                    std::function<void()> closeCallbackAction) {
+plat::Routine
+CharacterNarrativeController::ShowMonologWaitForClose(Narrative narrative,
+                                                      std::function<void()> closeCallbackAction) {
     CharacterNarrative_Scrollable* voiced = narrative.VoiceOver ? voicedWindow() : nullptr;
     if (voiced) {
         co_await voiced->ShowMonologWaitForClose(std::move(narrative), std::move(closeCallbackAction));

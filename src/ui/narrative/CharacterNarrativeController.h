@@ -22,11 +22,13 @@ public:
     plat::Handle<CharacterNarrative> _characterNarrative;
     plat::Handle<CharacterNarrative_Scrollable> _characterNarrativeScrollable;
 
-    virtual void ShowDialog(const Narrative& narrative, bool isLeft, std::function<void()> closeCallbackAction);
+    virtual void ShowDialog(const Narrative& narrative, bool isLeft,
+                            std::function<void()> closeCallbackAction);
     virtual plat::Routine ShowDialogWaitForClose(Narrative narrative, bool isLeft,
                                                  std::function<void()> closeCallbackAction);
     virtual void ShowMonolog(const Narrative& narrative, std::function<void()> closeCallbackAction);
-    virtual plat::Routine ShowMonologWaitForClose(Narrative narrative, std::function<void()> closeCallbackAction);
+    virtual plat::Routine ShowMonologWaitForClose(Narrative narrative,
+                                                  std::function<void()> closeCallbackAction);
 
     CharacterNarrative* plainWindow();
     CharacterNarrative_Scrollable* voicedWindow();

@@ -21,8 +21,9 @@ void CharacterNarrative_Scrollable::ShowMonolog(const Narrative& narrative,
     ShowDialog(narrative, true, std::move(closeCallbackAction));
 }
 
-plat::Routine CharacterNarrative_Scrollable::ShowDialogWaitForClose(Narrative narrative, bool isLeft,
-                                                                    std::function<void()> closeCallbackAction) {
+plat::Routine
+CharacterNarrative_Scrollable::ShowDialogWaitForClose(Narrative narrative, bool isLeft,
+                                                      std::function<void()> closeCallbackAction) {
     auto closed = std::make_shared<bool>(false);
     ShowDialog(narrative, isLeft, [closed, closeCallbackAction] {
         *closed = true;
@@ -33,8 +34,9 @@ plat::Routine CharacterNarrative_Scrollable::ShowDialogWaitForClose(Narrative na
     co_await plat::WaitUntil{[closed] { return *closed; }};
 }
 
-plat::Routine CharacterNarrative_Scrollable::ShowMonologWaitForClose(Narrative narrative,
-                                                                     std::function<void()> closeCallbackAction) {
+plat::Routine
+CharacterNarrative_Scrollable::ShowMonologWaitForClose(Narrative narrative,
+                                                       std::function<void()> closeCallbackAction) {
     co_await ShowDialogWaitForClose(std::move(narrative), true, std::move(closeCallbackAction));
 }
 

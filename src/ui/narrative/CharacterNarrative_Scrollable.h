@@ -18,11 +18,13 @@ class CharacterNarrative_Scrollable : public plat::Component, public ICharacterN
 public:
     SheriffSkin skin = SheriffSkin::Default;
 
-    virtual void ShowDialog(const Narrative& narrative, bool isLeft, std::function<void()> closeCallbackAction);
+    virtual void ShowDialog(const Narrative& narrative, bool isLeft,
+                            std::function<void()> closeCallbackAction);
     virtual plat::Routine ShowDialogWaitForClose(Narrative narrative, bool isLeft,
                                                  std::function<void()> closeCallbackAction);
     virtual void ShowMonolog(const Narrative& narrative, std::function<void()> closeCallbackAction);
-    virtual plat::Routine ShowMonologWaitForClose(Narrative narrative, std::function<void()> closeCallbackAction);
+    virtual plat::Routine ShowMonologWaitForClose(Narrative narrative,
+                                                  std::function<void()> closeCallbackAction);
 
     void OnNarrativeCloseButtonClicked();
     void SetSkin(SheriffSkin s) { skin = s; }

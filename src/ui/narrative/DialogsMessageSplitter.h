@@ -12,7 +12,8 @@ class DialogsMessageSplitter {
 public:
     static const std::set<char32_t> separators;
 
-    static std::vector<std::string> splitMessageCustom(std::string_view message, int maxCharactersCountMessage);
+    static std::vector<std::string> splitMessageCustom(std::string_view message,
+                                                       int maxCharactersCountMessage);
 };
 
 } // namespace game

@@ -5,9 +5,9 @@
 #include "platform/scene/Handle.h"
 #include "ui/narrative/INarrativeCloud.h"
 #include "ui/narrative/Narrative.h"
-#include "ui/narrative/NarrativeCloudTouchToType.h"
-#include "ui/narrative/NarrativeCloud_Scrollable.h"
 #include "ui/narrative/NarrativeClosedDelegate.h"
+#include "ui/narrative/NarrativeCloud_Scrollable.h"
+#include "ui/narrative/NarrativeCloudTouchToType.h"
 
 namespace game {
 

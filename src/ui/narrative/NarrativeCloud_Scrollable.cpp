@@ -29,7 +29,8 @@ void NarrativeCloud_Scrollable::CloseNarrative() {
 }
 
 void NarrativeCloud_Scrollable::SetUpClouds(const NarrativeCloudTouchToType& referenceCloud) {
-    auto copy = [](const plat::Handle<plat::SpriteRenderer>& from, const plat::Handle<plat::SpriteRenderer>& to) {
+    auto copy = [](const plat::Handle<plat::SpriteRenderer>& from,
+                   const plat::Handle<plat::SpriteRenderer>& to) {
         if (from && to) {
             to->gameObject().setActive(from->gameObject().activeSelf());
         }

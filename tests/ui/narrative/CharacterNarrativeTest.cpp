@@ -1,13 +1,14 @@
+#include "ui/narrative/CharacterNarrative.h"
+
 #include "core/SoundManager.h"
 #include "platform/backend/PlatformServices.h"
+#include "platform/input/PointerInput.h"
 #include "platform/locale/Localization.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/text/Utf16.h"
-#include "platform/input/PointerInput.h"
 #include "support/Harness.h"
 #include "support/SpeechDriver.h"
-#include "ui/narrative/CharacterNarrative.h"
 #include "ui/narrative/CharacterNarrativeController.h"
 #include "ui/narrative/CharacterNarrativeForTolvan.h"
 
@@ -35,7 +36,8 @@ class SpeechWindowTest : public ::testing::Test {
 protected:
     // With a locale folder of its own: English, Arabic and a language whose display name holds
     // the two letters "ar".
-    explicit SpeechWindowTest(bool ownLocales = false) : owned(ownLocales ? ownLocaleHarness() : gameHarness()), h(*owned) {}
+    explicit SpeechWindowTest(bool ownLocales = false)
+        : owned(ownLocales ? ownLocaleHarness() : gameHarness()), h(*owned) {}
 
     test::TempDir localeDir;
     std::unique_ptr<test::Harness> owned;
@@ -85,14 +87,19 @@ protected:
     // Until the current part is complete: all of it shown and the arrow asking for a touch.
     void untilPartShown(const std::string& part) {
         ASSERT_TRUE(h.runUntil(
-            [&] { return shown(*window->currentMessage()) == part && window->arrow()->gameObject().activeSelf(); },
+            [&] {
+                return shown(*window->currentMessage()) == part && window->arrow()->gameObject().activeSelf();
+            },
             600))
             << part;
     }
     void untilTyping() {
-        ASSERT_TRUE(h.runUntil([&] { return window->currentMessage()->maxVisibleCharacters() >= 1 &&
-                                            window->currentMessage()->maxVisibleCharacters() < 5; },
-                               600));
+        ASSERT_TRUE(h.runUntil(
+            [&] {
+                return window->currentMessage()->maxVisibleCharacters() >= 1 &&
+                       window->currentMessage()->maxVisibleCharacters() < 5;
+            },
+            600));
     }
 };
 
@@ -175,9 +182,8 @@ TEST_F(SpeechWindowTest, MusicPlaysLowerWhileOpenAndReturnsOnClose) {
 
 TEST_F(SpeechWindowTest, ACloseCallbackThatOpensTheNextLineKeepsItsCallbackAndTheMusic) {
     int secondClosed = 0;
-    speech->ShowDialog(line("First line."), false, [&] {
-        speech->ShowDialog(line("Second line."), false, [&] { ++secondClosed; });
-    });
+    speech->ShowDialog(line("First line."), false,
+                       [&] { speech->ShowDialog(line("Second line."), false, [&] { ++secondClosed; }); });
     untilPartShown("First line.");
     tap();
     // The close of the first line opened the second at once, the music still lowered once.
@@ -262,7 +268,8 @@ TEST_F(SpeechWindowTest, CloseButtonShowsAfterHalfASecondAndClosesAtOnce) {
     h.runFor(0.1f);
     ASSERT_TRUE(button.activeSelf());
     test::PointerDriver pointer(h);
-    const glm::vec2 p = window->closeButton->gameObject().getComponent<plat::Image>()->rectTransform().screenRect().center();
+    const glm::vec2 p =
+        window->closeButton->gameObject().getComponent<plat::Image>()->rectTransform().screenRect().center();
     pointer.input().pointerPressed(p);
     h.step();
     pointer.input().pointerReleased(p);
@@ -348,7 +355,8 @@ TEST_F(SpeechWindowTest, ASecondControllerLeavesTheFirstRegistered) {
 }
 
 TEST_F(SpeechWindowTest, VoicedLinesGoToTheVoicedWindow) {
-    auto& voiced = h.engine().createObject("VoicedSpeech").addComponent<game::CharacterNarrative_Scrollable>();
+    auto& voiced =
+        h.engine().createObject("VoicedSpeech").addComponent<game::CharacterNarrative_Scrollable>();
     speech->_characterNarrativeScrollable = &voiced;
     game::Narrative n = line("Recorded.");
     n.VoiceOver = std::make_shared<game::VoiceOverSound>();
@@ -368,8 +376,12 @@ class RightToLeftTest : public SpeechWindowTest {
 protected:
     RightToLeftTest() : SpeechWindowTest(true) {}
     plat::Localization& loc() { return *h.engine().findSystem<plat::Localization>(); }
-    bool rtl() { return window->messageDialogText->rightToLeft() && window->messageMonologText->rightToLeft(); }
-    bool ltr() { return !window->messageDialogText->rightToLeft() && !window->messageMonologText->rightToLeft(); }
+    bool rtl() {
+        return window->messageDialogText->rightToLeft() && window->messageMonologText->rightToLeft();
+    }
+    bool ltr() {
+        return !window->messageDialogText->rightToLeft() && !window->messageMonologText->rightToLeft();
+    }
 };
 
 TEST_F(RightToLeftTest, CloudTextsFollowTheLanguageNotTheDisplayName) {

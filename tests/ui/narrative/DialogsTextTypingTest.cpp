@@ -1,7 +1,8 @@
+#include "ui/narrative/DialogsTextTyping.h"
+
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "support/Harness.h"
-#include "ui/narrative/DialogsTextTyping.h"
 #include "ui/narrative/FontSizeFitter.h"
 
 #include <gtest/gtest.h>
@@ -83,7 +84,8 @@ TEST_F(TypingTest, LettersFollowTheStartPauseAndTheLetterInterval) {
     EXPECT_LT(first, 0.4 + kFrame + 1e-4);
     EXPECT_DOUBLE_EQ(rec.events[0].at, first); // the part starts in the step of its first letter
     for (int i = 2; i <= 4; ++i) {
-        const double gap = rec.events[static_cast<std::size_t>(i)].at - rec.events[static_cast<std::size_t>(i - 1)].at;
+        const double gap =
+            rec.events[static_cast<std::size_t>(i)].at - rec.events[static_cast<std::size_t>(i - 1)].at;
         EXPECT_GE(gap, 0.04 - 1e-4);
         EXPECT_LT(gap, 0.04 + kFrame + 1e-4);
     }
@@ -115,8 +117,8 @@ TEST_F(TypingTest, FirstTouchCompletesThePartNextGoesOnLastEndsTheLine) {
     runUntilEvent("finished:Second");
     typing->skipOrClose();
     h.step();
-    EXPECT_EQ(rec.kinds(), (std::vector<std::string>{"start:First part", "finished:First part", "start:Second",
-                                                     "finished:Second", "over"}));
+    EXPECT_EQ(rec.kinds(), (std::vector<std::string>{"start:First part", "finished:First part",
+                                                     "start:Second", "finished:Second", "over"}));
 }
 
 TEST_F(TypingTest, TouchesBeforeTheFirstLetterAreForgotten) {

@@ -1,3 +1,5 @@
+#include "ui/narrative/NarrativeCloud.h"
+
 #include "core/Location.h"
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
@@ -9,7 +11,6 @@
 #include "ui/narrative/CharacterNarrative.h"
 #include "ui/narrative/CharacterNarrativeController.h"
 #include "ui/narrative/LocationSpecificText.h"
-#include "ui/narrative/NarrativeCloud.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -48,7 +49,8 @@ protected:
     bool holderActive() { return cloud->gameObject().activeSelf(); }
     bool typedActive() { return typed().gameObject().activeSelf(); }
     void untilTyping() {
-        ASSERT_TRUE(h.runUntil([&] { return text().maxVisibleCharacters() >= 1 && text().maxVisibleCharacters() < 5; }));
+        ASSERT_TRUE(h.runUntil(
+            [&] { return text().maxVisibleCharacters() >= 1 && text().maxVisibleCharacters() < 5; }));
     }
     // Typed out and counted complete (one letter interval after the last letter).
     void untilComplete(const std::string& part) {
@@ -190,7 +192,8 @@ public:
     game::LocName locName() const override { return game::LocName::LivingRoom; }
     std::vector<std::string>* log = nullptr;
     plat::Routine talk(game::NarrativeCloud* cloud, std::vector<plat::LocalizedString> texts) {
-        co_await MakeConversation(cloud, true, [this] { log->push_back("finished"); }, std::move(texts));
+        co_await MakeConversation(
+            cloud, true, [this] { log->push_back("finished"); }, std::move(texts));
     }
 };
 
@@ -202,8 +205,8 @@ TEST_F(CloudTest, ConversationAlternatesWindowAndCloudEachAfterThePreviousClosed
     std::vector<std::string> log;
     location.log = &log;
     const game::LocationSpecificText texts;
-    location.startRoutine(location.talk(cloud, {texts.sheriffSpeechAfterTV, texts.momSpeechAfterTV,
-                                                texts.sheriffThanks}));
+    location.startRoutine(
+        location.talk(cloud, {texts.sheriffSpeechAfterTV, texts.momSpeechAfterTV, texts.sheriffThanks}));
     EXPECT_TRUE(window.isOpened());
     EXPECT_FALSE(holderActive());
     ASSERT_TRUE(driver.closeSpeech());

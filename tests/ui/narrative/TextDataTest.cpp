@@ -78,15 +78,16 @@ TEST_F(TextDataTest, ValueGivesTheFixedTextForNothingAndForMissingEntries) {
         plat::LocalizedString ref;
         std::string text;
     };
-    for (const Case& c : {Case{{}, kNull}, Case{{"LocationSpecificText", ""}, kNull}, Case{{"", "yes"}, kNull},
-                          Case{{"LocationSpecificText", "noSuchEntry"}, kNull},
+    for (const Case& c : {Case{{}, kNull}, Case{{"LocationSpecificText", ""}, kNull},
+                          Case{{"", "yes"}, kNull}, Case{{"LocationSpecificText", "noSuchEntry"}, kNull},
                           Case{{"LocationSpecificText", "yes"}, "Yes"}}) {
         EXPECT_EQ(game::LocalExtension::value(c.ref), c.text) << c.ref.table << "/" << c.ref.entry;
     }
 }
 
 TEST_F(TextDataTest, NarrativeCarriesTheTextAndNoRecording) {
-    const game::Narrative n = game::LocalExtension::ConvertToNarrative({"LocationSpecificText", "sheriffThanks"});
+    const game::Narrative n =
+        game::LocalExtension::ConvertToNarrative({"LocationSpecificText", "sheriffThanks"});
     EXPECT_EQ(n.Message, "Much obliged, kid. Now stay out of trouble.");
     EXPECT_EQ(n.VoiceOver, nullptr);
     const game::Narrative empty = game::LocalExtension::ConvertToNarrative({});
