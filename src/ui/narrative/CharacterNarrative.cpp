@@ -307,6 +307,11 @@ void CharacterNarrative::narrativeButtonClicked() {
 }
 
 void CharacterNarrative::hide() {
+    if (!isOpened_) {
+        // Nothing is shown: no callbacks wait, and the music keeps its volume.
+        gameObject().setActive(false);
+        return;
+    }
     isOpened_ = false;
     gameObject().setActive(false);
     // Taken out first: a callback that opens the next line adds that line's callback afresh.

@@ -279,6 +279,14 @@ TEST_F(SpeechWindowTest, CloseButtonShowsAfterHalfASecondAndClosesAtOnce) {
     EXPECT_FLOAT_EQ(music(), 0.8f);
 }
 
+TEST_F(SpeechWindowTest, HidingAClosedWindowLeavesTheMusicAlone) {
+    speech->ShowMonolog(line("Once."), nullptr);
+    ASSERT_TRUE(driver->closeWindow(*window));
+    game::SoundManager::shared().SetBgMusicVolume(0.3f);
+    window->hide();
+    EXPECT_FLOAT_EQ(music(), 0.3f);
+}
+
 TEST_F(SpeechWindowTest, EmptyMessageClosesByItselfAfterTheStartPause) {
     int closed = 0;
     speech->ShowMonolog(line(""), [&] { ++closed; });
@@ -399,6 +407,10 @@ TEST_F(RightToLeftTest, CloudTextsFollowTheLanguageNotTheDisplayName) {
     EXPECT_TRUE(window->isOpened());
     ASSERT_TRUE(loc().setSelectedLocale("ar"));
     EXPECT_TRUE(rtl());
+    // A destroyed window no longer listens.
+    h.engine().destroy(window->gameObject());
+    h.step();
+    EXPECT_TRUE(loc().setSelectedLocale("en"));
 }
 
 } // namespace
