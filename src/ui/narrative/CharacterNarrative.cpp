@@ -35,8 +35,12 @@ void CharacterNarrative::onCreated() {
             }
         });
     }
-    // Closed until a show; a show that activates the window for the first time keeps it open.
-    if (!isOpened_ && !activating_) {
+}
+
+void CharacterNarrative::onStarted() {
+    // Closed until a show. Not in onCreated: components created with it on the same object (the
+    // controller) are set up first.
+    if (!isOpened_) {
         gameObject().setActive(false);
     }
 }
@@ -118,9 +122,7 @@ plat::Routine CharacterNarrative::ShowMonologWaitForClose(Narrative narrative,
 
 void CharacterNarrative::show(const Narrative& narrative, bool isLeft, const Layout& layout,
                               std::function<void()> callback) {
-    activating_ = true;
     gameObject().setActive(true);
-    activating_ = false;
     if (callback) {
         closeCallback.add(std::move(callback));
     }

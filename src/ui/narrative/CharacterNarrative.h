@@ -72,6 +72,7 @@ public:
     void applyTextDirection();
 
     void onCreated() override;
+    void onStarted() override;
     void onDestroyed() override;
 
 protected:
@@ -100,7 +101,6 @@ private:
     float arrowOriginY_ = 0.0f;
     float bgMusicVolumeBeforeShowing_ = 0.0f;
     bool isOpened_ = false;
-    bool activating_ = false;
     plat::TweenRef arrowTween_;
     plat::RoutineHandle closeButtonRoutine_;
     plat::ListenerToken localeToken_ = 0;

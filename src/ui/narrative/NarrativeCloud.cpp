@@ -7,8 +7,11 @@ namespace game {
 
 void NarrativeCloud::onCreated() {
     ensureLayout();
-    // Hidden until a show; a show that activates the holder the first time keeps it.
-    if (!activating_) {
+}
+
+void NarrativeCloud::onStarted() {
+    // Hidden until a show.
+    if (shows_ == 0) {
         gameObject().setActive(false);
     }
 }
@@ -24,9 +27,7 @@ INarrativeCloud* NarrativeCloud::currentNarrative() const {
 }
 
 INarrativeCloud* NarrativeCloud::prepare(const Narrative& narrative) {
-    activating_ = true;
     gameObject().setActive(true);
-    activating_ = false;
     ensureLayout();
     NarrativeCloudTouchToType* typed = _narrativeCloudTouchToType.get();
     NarrativeCloud_Scrollable* voiced = _narrativeCloudScrollable.get();

@@ -31,6 +31,7 @@ public:
     void closeCurrent();
 
     void onCreated() override;
+    void onStarted() override;
     void onPointerDown() override { OverallColliderClicked(); }
 
 private:
@@ -39,7 +40,6 @@ private:
     INarrativeCloud* prepare(const Narrative& narrative);
 
     plat::Handle<plat::Component> currentNarrative_;
-    bool activating_ = false;
     unsigned shows_ = 0;
 };
 

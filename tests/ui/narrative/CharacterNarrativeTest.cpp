@@ -414,3 +414,27 @@ TEST_F(RightToLeftTest, CloudTextsFollowTheLanguageNotTheDisplayName) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(SpeechWindowSceneTest, AWindowBuiltBeforeItsControllerStaysHiddenAndReachable) {
+    test::GameHarness h;
+    h.initLocalization();
+    game::CharacterNarrative* window = nullptr;
+    {
+        plat::Engine::Batch batch(h.engine());
+        auto& go = h.engine().createObject("Speech");
+        window = &go.addComponent<game::CharacterNarrative>();
+        go.addComponent<game::CharacterNarrativeController>();
+    }
+    ASSERT_NE(game::CharacterNarrativeController::Instance(), nullptr);
+    h.step();
+    EXPECT_FALSE(window->gameObject().activeSelf());
+    int closed = 0;
+    game::CharacterNarrativeController::Instance()->ShowDialog(line("Still here."), true, [&] { ++closed; });
+    EXPECT_TRUE(window->isOpened());
+    ASSERT_TRUE(test::SpeechDriver(h).closeSpeech());
+    EXPECT_EQ(closed, 1);
+}
+
+} // namespace

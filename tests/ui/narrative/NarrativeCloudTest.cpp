@@ -43,6 +43,8 @@ protected:
         auto& holder = h.engine().createObject("MomCloud");
         holder.transform().setPosition({1.0f, 1.5f, 0.0f});
         cloud = &holder.addComponent<game::NarrativeCloud>();
+        h.step();
+        ASSERT_FALSE(holderActive()); // hidden until a show
     }
     game::NarrativeCloudTouchToType& typed() { return *cloud->_narrativeCloudTouchToType; }
     plat::TextMesh& text() { return *typed().messageText; }
