@@ -18,6 +18,7 @@
 #include "services/AdsManager.h"
 #include "services/LocationMetricsTracker.h"
 #include "support/Harness.h"
+#include "support/SpeechDriver.h"
 #include "ui/hints/HintsController.h"
 #include "ui/hints/ResourceManager.h"
 #include "ui/hud/UIGamePlay.h"
@@ -149,9 +150,10 @@ protected:
         h.runFor(0.12f);
     }
 
+    // Taps the speech window's cloud until the line closes, as the player does.
     void closeSpeech() {
         ASSERT_TRUE(speech->isOpened());
-        speech->closeCurrent();
+        ASSERT_TRUE(SpeechDriver(h).closeSpeech());
         h.step();
     }
 

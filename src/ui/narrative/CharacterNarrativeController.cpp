@@ -1,8 +1,9 @@
 #include "ui/narrative/CharacterNarrativeController.h"
 
 #include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 
-#include <memory>
+#include <utility>
 
 namespace game {
 
@@ -20,54 +21,84 @@ void CharacterNarrativeController::onDestroyed() {
     }
 }
 
-void CharacterNarrativeController::ShowDialog(const Narrative& narrative, bool, std::function<void()> close) {
-    current_ = narrative;
-    close_ = std::move(close);
-    monolog_ = false;
+CharacterNarrative* CharacterNarrativeController::plainWindow() {
+    if (!_characterNarrative) {
+        CharacterNarrative* found = gameObject().getComponent<CharacterNarrative>();
+        _characterNarrative = found ? found : engine().findObjectOfType<CharacterNarrative>(true);
+    }
+    return _characterNarrative.get();
 }
 
-void CharacterNarrativeController::ShowMonolog(const Narrative& narrative, std::function<void()> close) {
-    current_ = narrative;
-    close_ = std::move(close);
-    monolog_ = true;
+CharacterNarrative_Scrollable* CharacterNarrativeController::voicedWindow() {
+    if (!_characterNarrativeScrollable) {
+        auto* found = gameObject().getComponent<CharacterNarrative_Scrollable>();
+        _characterNarrativeScrollable =
+            found ? found : engine().findObjectOfType<CharacterNarrative_Scrollable>(true);
+    }
+    return _characterNarrativeScrollable.get();
+}
+
+void CharacterNarrativeController::ShowDialog(const Narrative& narrative, bool isLeft,
+                                              std::function<void()> closeCallbackAction) {
+    if (narrative.VoiceOver) {
+        if (auto* voiced = voicedWindow()) {
+            voiced->ShowDialog(narrative, isLeft, std::move(closeCallbackAction));
+            return;
+        }
+    }
+    if (auto* plain = plainWindow()) {
+        plain->ShowDialog(narrative, isLeft, std::move(closeCallbackAction));
+    }
+}
+
+void CharacterNarrativeController::ShowMonolog(const Narrative& narrative,
+                                               std::function<void()> closeCallbackAction) {
+    if (narrative.VoiceOver) {
+        if (auto* voiced = voicedWindow()) {
+            voiced->ShowMonolog(narrative, std::move(closeCallbackAction));
+            return;
+        }
+    }
+    if (auto* plain = plainWindow()) {
+        plain->ShowMonolog(narrative, std::move(closeCallbackAction));
+    }
+}
+
+plat::Routine
+CharacterNarrativeController::ShowDialogWaitForClose(Narrative narrative, bool isLeft,
+                                                     std::function<void()> closeCallbackAction) {
+    CharacterNarrative_Scrollable* voiced = narrative.VoiceOver ? voicedWindow() : nullptr;
+    if (voiced) {
+        co_await voiced->ShowDialogWaitForClose(std::move(narrative), isLeft, std::move(closeCallbackAction));
+    } else if (auto* plain = plainWindow()) {
+        co_await plain->ShowDialogWaitForClose(std::move(narrative), isLeft, std::move(closeCallbackAction));
+    }
+}
+
+plat::Routine
+CharacterNarrativeController::ShowMonologWaitForClose(Narrative narrative,
+                                                      std::function<void()> closeCallbackAction) {
+    CharacterNarrative_Scrollable* voiced = narrative.VoiceOver ? voicedWindow() : nullptr;
+    if (voiced) {
+        co_await voiced->ShowMonologWaitForClose(std::move(narrative), std::move(closeCallbackAction));
+    } else if (auto* plain = plainWindow()) {
+        co_await plain->ShowMonologWaitForClose(std::move(narrative), std::move(closeCallbackAction));
+    }
+}
+
+bool CharacterNarrativeController::isOpened() {
+    CharacterNarrative* plain = plainWindow();
+    CharacterNarrative_Scrollable* voiced = voicedWindow();
+    return (plain && plain->isOpened()) || (voiced && voiced->isOpened());
 }
 
 void CharacterNarrativeController::closeCurrent() {
-    if (!current_) {
-        return;
+    if (CharacterNarrative_Scrollable* voiced = voicedWindow(); voiced && voiced->isOpened()) {
+        voiced->OnNarrativeCloseButtonClicked();
     }
-    current_.reset();
-    // The callback may open the next line: take it out first.
-    auto cb = std::move(close_);
-    close_ = nullptr;
-    if (cb) {
-        cb();
+    if (CharacterNarrative* plain = plainWindow(); plain && plain->isOpened()) {
+        plain->hide();
     }
-}
-
-plat::Routine CharacterNarrativeController::ShowDialogWaitForClose(Narrative narrative, bool isLeft,
-                                                                   std::function<void()> close) {
-    // Shared: the line may outlive a stopped routine.
-    auto closed = std::make_shared<bool>(false);
-    ShowDialog(narrative, isLeft, [closed, close] {
-        *closed = true;
-        if (close) {
-            close();
-        }
-    });
-    co_await plat::WaitUntil{[closed] { return *closed; }};
-}
-
-plat::Routine CharacterNarrativeController::ShowMonologWaitForClose(Narrative narrative,
-                                                                    std::function<void()> close) {
-    auto closed = std::make_shared<bool>(false);
-    ShowMonolog(narrative, [closed, close] {
-        *closed = true;
-        if (close) {
-            close();
-        }
-    });
-    co_await plat::WaitUntil{[closed] { return *closed; }};
 }
 
 } // namespace game

@@ -2,19 +2,25 @@
 
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
+#include "ui/narrative/CharacterNarrative.h"
+#include "ui/narrative/CharacterNarrative_Scrollable.h"
+#include "ui/narrative/ICharacterNarrative.h"
 #include "ui/narrative/Narrative.h"
 
 #include <functional>
-#include <optional>
 
 namespace game {
 
-// The scene-wide entry to the speech windows. Stand-in until the speech window is built: it
-// keeps the one open line and its close callback; closeCurrent() is the player's touch that
-// closes it.
-class CharacterNarrativeController : public plat::Component {
+// The scene-wide entry to the speech windows: a line with a recording goes to the voiced window,
+// every other line to the plain one. Unwired windows are found on the controller's object, then
+// in the scene.
+class CharacterNarrativeController : public plat::Component, public ICharacterNarrative {
 public:
     static CharacterNarrativeController* Instance() { return instance_; }
+
+    plat::Handle<CharacterNarrative> _characterNarrative;
+    plat::Handle<CharacterNarrative_Scrollable> _characterNarrativeScrollable;
 
     virtual void ShowDialog(const Narrative& narrative, bool isLeft,
                             std::function<void()> closeCallbackAction);
@@ -24,9 +30,11 @@ public:
     virtual plat::Routine ShowMonologWaitForClose(Narrative narrative,
                                                   std::function<void()> closeCallbackAction);
 
-    bool isOpened() const { return current_.has_value(); }
-    const std::optional<Narrative>& current() const { return current_; }
-    bool currentIsMonolog() const { return monolog_; }
+    CharacterNarrative* plainWindow();
+    CharacterNarrative_Scrollable* voicedWindow();
+    // A line is open in either window.
+    bool isOpened();
+    // The open window's close button: closes the line at once, its callbacks run.
     void closeCurrent();
 
     void onCreated() override;
@@ -34,9 +42,6 @@ public:
 
 private:
     static inline CharacterNarrativeController* instance_ = nullptr;
-    std::optional<Narrative> current_;
-    std::function<void()> close_;
-    bool monolog_ = false;
 };
 
 } // namespace game

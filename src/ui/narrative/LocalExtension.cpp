@@ -2,7 +2,6 @@
 
 #include "platform/locale/Localization.h"
 #include "platform/scene/Engine.h"
-#include "ui/narrative/LocationTextsData.h"
 
 namespace game {
 
@@ -14,20 +13,18 @@ std::string LocalExtension::value(const plat::LocalizedString& text) {
     if (!loc) {
         return NULL_TEXT;
     }
+    // The localisation falls back to the default locale; an entry missing there too has no text.
     auto found = loc->getString(text.table, text.entry);
     return found ? *found : std::string(NULL_TEXT);
 }
 
-// Lines are never voiced in this game (the voice-over switch reports off), so no recording is
-// attached.
+// A recording would come from the entry's "VoiceOver" variable while the voice-over switch is on;
+// table entries carry no variables and the switch reports off, so every line is typed.
 Narrative LocalExtension::ConvertToNarrative(const plat::LocalizedString& text) {
     Narrative n;
     n.Message = value(text);
+    n.VoiceOver = nullptr;
     return n;
-}
-
-std::string HintData::hintText() const {
-    return LocalExtension::value(hintTextKey);
 }
 
 } // namespace game

@@ -1,20 +1,17 @@
 #pragma once
 
-#include <optional>
+#include "ui/narrative/VoiceOverSound.h"
+
+#include <memory>
 #include <string>
 
 namespace game {
 
-// The spoken recording of a line.
-struct VoiceOverSound {
-    std::string VoiceOverClip;
-    float Volume = 1.0f;
-};
-
-// One line a character speaks: its text in the selected locale and an optional recording.
+// One line a character speaks: its text in the selected locale and its recording, if any. Built
+// by LocalExtension::ConvertToNarrative and never changed afterwards.
 struct Narrative {
     std::string Message;
-    std::optional<VoiceOverSound> VoiceOver;
+    std::shared_ptr<const VoiceOverSound> VoiceOver;
 };
 
 } // namespace game

@@ -1,31 +1,46 @@
 #pragma once
 
 #include "platform/routine/Routine.h"
-#include "platform/scene/Action.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
+#include "ui/narrative/INarrativeCloud.h"
 #include "ui/narrative/Narrative.h"
-
-#include <functional>
-#include <optional>
+#include "ui/narrative/NarrativeClosedDelegate.h"
+#include "ui/narrative/NarrativeCloud_Scrollable.h"
+#include "ui/narrative/NarrativeCloudTouchToType.h"
 
 namespace game {
 
-using NarrativeClosedDelegate = std::function<void()>;
-
-// A speech cloud over a character in a location. Stand-in until the speech clouds are built: it
-// keeps the open line; closeCurrent() is the player's touch that closes it.
-class NarrativeCloud : public plat::Component {
+// A character's speech cloud in the location: holds the typed and the voiced cloud and sends a
+// line to one of them. The holder's collider is the cloud's touch area. A holder whose clouds are
+// not wired builds the typed cloud (NarrativeCloudLayout).
+class NarrativeCloud : public plat::Component, public INarrativeCloud {
 public:
-    virtual void Show(const Narrative& narrative, NarrativeClosedDelegate closed);
+    plat::Handle<NarrativeCloudTouchToType> _narrativeCloudTouchToType;
+    plat::Handle<NarrativeCloud_Scrollable> _narrativeCloudScrollable;
+
+    void OverallColliderClicked() override;
+    void CloseNarrative() override;
+    virtual void Show(const Narrative& narrative, NarrativeClosedDelegate closedCallback);
     virtual plat::Routine ShowWaitForClose(Narrative narrative);
 
-    bool isOpened() const { return current_.has_value(); }
-    const std::optional<Narrative>& current() const { return current_; }
+    INarrativeCloud* currentNarrative() const;
+    // A line is shown and has not ended.
+    bool isOpened() const;
+    // Ends the shown line as the player's closing touch does.
     void closeCurrent();
 
+    void onCreated() override;
+    void onStarted() override;
+    void onPointerDown() override { OverallColliderClicked(); }
+
 private:
-    std::optional<Narrative> current_;
-    NarrativeClosedDelegate closed_;
+    void ensureLayout();
+    // Activates the holder, hides both clouds and activates the one for the line.
+    INarrativeCloud* prepare(const Narrative& narrative);
+
+    plat::Handle<plat::Component> currentNarrative_;
+    unsigned shows_ = 0;
 };
 
 } // namespace game
