@@ -36,6 +36,16 @@ void UiEventSystem::canvasDisabled(Canvas& canvas) {
     std::erase_if(canvases_, [&canvas](const Handle<Canvas>& h) { return !h || h.get() == &canvas; });
 }
 
+bool UiEventSystem::isPointerOverInterface(glm::vec2 screen) const {
+    // Inside a frame the scene's pointer hooks ask right after this frame's pointer pass: the answer
+    // for the same point is the one already found.
+    if (engine_->inFrame() && lastProcessed_ && lastProcessed_->first == engine_->time().frameCount() &&
+        lastProcessed_->second == screen) {
+        return overInterface_;
+    }
+    return raycast(screen) != nullptr;
+}
+
 Graphic* UiEventSystem::raycast(glm::vec2 screen) const {
     std::vector<Canvas*> canvases;
     canvases.reserve(canvases_.size());
@@ -121,6 +131,7 @@ bool UiEventSystem::process(const PointerState& p) {
     Graphic* graphic = raycast(p.position);
     GameObject* hit = graphic ? &graphic->gameObject() : nullptr;
     overInterface_ = hit != nullptr;
+    lastProcessed_ = {engine_->time().frameCount(), p.position};
     PointerEventData data{p.position, pressActive_ ? pressPosition_ : p.pressPosition, p.delta, dragging_};
     updateHover(hit, data);
 

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <glm/glm.hpp>
+#include <optional>
 #include <vector>
 
 namespace plat {
@@ -39,7 +40,7 @@ public:
     // Over an element that takes the pointer (transparent blockers included), as of the last
     // process() call, or at a given screen point now.
     bool isPointerOverInterface() const { return overInterface_; }
-    bool isPointerOverInterface(glm::vec2 screen) const { return raycast(screen) != nullptr; }
+    bool isPointerOverInterface(glm::vec2 screen) const;
     // The topmost raycast target at a screen point over every active canvas.
     Graphic* raycast(glm::vec2 screen) const;
 
@@ -65,7 +66,8 @@ private:
     std::function<PointerState()> source_;
     float dragThreshold_ = kDefaultDragThreshold;
     bool overInterface_ = false;
-    std::vector<Handle<GameObject>> hovered_; // the touched object and its parents
+    std::optional<std::pair<std::uint64_t, glm::vec2>> lastProcessed_; // frame and point
+    std::vector<Handle<GameObject>> hovered_;                          // the touched object and its parents
     bool pressActive_ = false;
     bool dragging_ = false;
     bool eligibleForClick_ = false;
