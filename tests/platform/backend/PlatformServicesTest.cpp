@@ -6,6 +6,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiEventSystem.h"
 #include "support/Harness.h"
 #include "support/PointerDriver.h"
 
@@ -62,6 +63,18 @@ TEST_F(PlatformServicesTest, PressOverAWidgetNeverReachesTheScene) {
     pointer.tap({3, 0}); // beside the button
     EXPECT_EQ(scene->downs, 1);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PlatformServicesTest, OverInterfaceAnswerFollowsWidgetsAddedBetweenFrames) {
+    test::PointerDriver pointer(h);
+    pointer.moveTo({3, 0}); // beside the button
+    auto& ui = plat::UiEventSystem::of(e);
+    const glm::vec2 screen = pointer.toScreen({3, 0});
+    EXPECT_FALSE(ui.isPointerOverInterface(screen));
+    auto& blocker = e.createObject("Blocker", &button->gameObject().transform().parent()->gameObject());
+    blocker.addComponent<plat::RectTransform>().setSizeDelta({1280, 720});
+    blocker.addComponent<plat::Image>();
+    EXPECT_TRUE(ui.isPointerOverInterface(screen)); // no stale answer from the last frame
 }
 
 TEST_F(PlatformServicesTest, PreferencesLiveInTheDataFolder) {
