@@ -128,9 +128,10 @@ TEST_F(DragItemTest, PickingUpDuringTheSlideBackStopsIt) {
     initialize(cup);
     dragTo({2.0f, -2.0f});
     h.runFor(0.1f);
-    touch.press({1.0f, -1.0f});
+    const glm::vec3 p = cup.transform().position(); // caught on its way back
+    touch.press({p.x, p.y});
     h.runFor(0.5f);
-    expectNear(cup.transform().position(), {1.0f, -0.5f, 0.5f});
+    expectNear(cup.transform().position(), {p.x, p.y + 0.5f, 0.5f});
     EXPECT_EQ(movedBack, 0);
 }
 

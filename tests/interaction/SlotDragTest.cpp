@@ -143,7 +143,9 @@ TEST_F(SlotDragTest, SlotsOutOfReachStayFreeAndLaterPiecesSlideBack) {
     EXPECT_EQ(slots[0]->item.get(), nullptr);
     EXPECT_EQ(slots[2]->item.get(), nullptr);
     EXPECT_EQ(p1.curSlot(), nullptr);
+    h.runFor(0.4f); // back where it started
     dropAt(p1, {-2, 3}, {0.6f, 0.0f});
+    ASSERT_NE(p1.curSlot(), nullptr);
     EXPECT_EQ(p1.curSlot()->ID(), 12);
 }
 

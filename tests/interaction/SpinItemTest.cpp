@@ -1,5 +1,6 @@
 #include "GestureScript.h"
 #include "interaction/ItemDefSpin.h"
+#include "platform/physics/BoxCollider2D.h"
 #include "TouchScene.h"
 
 #include <cmath>
@@ -19,6 +20,8 @@ protected:
 
     void SetUp() override {
         wheel.actionFinishedCallback += [this] { ++finished; };
+        // A wheel large enough that the finger turns it from well off its centre.
+        wheel.gameObject().getComponent<plat::BoxCollider2D>()->setSize({8.0f, 8.0f});
     }
     // The item's measured angle for a move of the finger from a to b around the origin.
     static float measured(glm::vec2 a, glm::vec2 b) {

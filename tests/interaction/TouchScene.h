@@ -2,6 +2,7 @@
 
 #include "core/SoundManager.h"
 #include "interaction/CameraProvider.h"
+#include "interaction/GestureDetector.h"
 #include "interaction/ItemInter.h"
 #include "platform/assets/DataAssets.h"
 #include "platform/audio/AudioSource.h"
@@ -58,6 +59,7 @@ protected:
         go.transform().setPosition(pos);
         go.addComponent<plat::SpriteRenderer>(plat::Sprite::placeholder(name, {50.0f, 50.0f}));
         go.addComponent<plat::BoxCollider2D>().setSize({0.5f, 0.5f});
+        go.addComponent<game::GestureDetector>();
         return go;
     }
 

@@ -3,6 +3,7 @@
 #include "interaction/ItemShelf.h"
 #include "interaction/ItemShelf_2.h"
 #include "platform/log/Log.h"
+#include "platform/physics/BoxCollider2D.h"
 #include "TouchScene.h"
 
 #include <gtest/gtest.h>
@@ -26,18 +27,25 @@ TEST_F(TouchShelfTest, TouchItemFinishesOnTheTouchItself) {
 
 class ShelfTest : public test::TouchScene {
 protected:
+    // Both state colliders sit on the drawer itself, so its touches reach its gesture detector.
     game::ItemShelf& shelf = makeItem<game::ItemShelf>("drawer", {0, 0, 0});
-    plat::GameObject& opened = makeObject("drawer_open", {0, -0.5f, 0});
-    plat::GameObject& closed = makeObject("drawer_shut", {0, 0, 0});
+    plat::GameObject& opened = e.createObject("drawer_open");
+    plat::GameObject& closed = e.createObject("drawer_shut");
     void SetUp() override {
         shelf.openedState = &opened;
         shelf.closedState = &closed;
-        shelf.colliderOpened = opened.getComponent<plat::Collider2D>();
-        shelf.colliderClosed = closed.getComponent<plat::Collider2D>();
+        auto& open = shelf.gameObject().addComponent<plat::BoxCollider2D>();
+        open.setSize({0.5f, 0.5f});
+        open.setOffset({0.0f, -0.5f});
+        shelf.colliderOpened = &open;
+        shelf.colliderClosed = shelf.gameObject().getComponent<plat::Collider2D>();
         shelf.disableInteractionAtFinish = false;
         initialize(shelf);
     }
-    bool enabled(plat::GameObject& go) { return go.getComponent<plat::Collider2D>()->enabled(); }
+    bool enabled(plat::GameObject& state) {
+        plat::Collider2D* c = &state == &opened ? shelf.colliderOpened.get() : shelf.colliderClosed.get();
+        return c->enabled();
+    }
 };
 
 TEST_F(ShelfTest, StartsClosedSilentlyAndTogglesOnEveryTouchWithTheLockerSound) {
@@ -57,7 +65,7 @@ TEST_F(ShelfTest, StartsClosedSilentlyAndTogglesOnEveryTouchWithTheLockerSound) 
     EXPECT_FALSE(enabled(closed));
     EXPECT_EQ(playsOf("locker"), 1);
     e.system<plat::AudioSystem>().stopAllSounds();
-    touch.tap({0, 0});
+    touch.tap({0, -0.5f});
     EXPECT_FALSE(shelf.isOpened());
     EXPECT_TRUE(closed.activeSelf());
     EXPECT_EQ(playsOf("locker"), 1);
