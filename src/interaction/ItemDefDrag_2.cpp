@@ -3,7 +3,9 @@
 #include "core/DebugDataContainer.h"
 #include "core/SoundManager.h"
 #include "interaction/LocationResizerV2.h"
+#include "interaction/MyGizmos.h"
 #include "interaction/PointerWorld.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -49,9 +51,23 @@ void ItemDefDrag_2::shiftUnderMousePos(glm::vec2 p) {
     transform().setPosition({p.x, p.y + dragUpShift, transform().position().z});
 }
 
+void ItemDefDrag_2::drawPlacingCircle() {
+    plat::GameObject* dest = destPosTransform.get();
+    if (!dest) {
+        return;
+    }
+    plat::LineRenderer* line =
+        MyGizmos::highlightPlacingArea(dest->transform().position(), placingAreaRadius, {1, 0, 0, 1},
+                                       dest->transform().parent(), gameObject().name());
+    debugLineCirc_ = line ? &line->gameObject() : nullptr;
+}
+
 void ItemDefDrag_2::ShowArea(bool show) {
-    // The placing circle is drawn by the debug gizmos; only the pivot marker is ours.
     if (show) {
+        if (!destPosTransform) {
+            return;
+        }
+        drawPlacingCircle();
         plat::GameObject& marker = engine().createObject(gameObject().name() + "_pivot", &gameObject());
         marker.transform().setLocalPosition(glm::vec3(0.0f));
         plat::Sprite white = plat::Sprite::white();
@@ -60,10 +76,22 @@ void ItemDefDrag_2::ShowArea(bool show) {
         sr.setSortingLayerName(VERY_TOP_LAYER_NAME);
         sr.setSortingOrder(kPivotMarkerOrder);
         debugPivotPoint_ = &marker;
-    } else if (plat::GameObject* marker = debugPivotPoint_.get()) {
-        engine().destroy(*marker);
-        debugPivotPoint_.reset();
+        return;
     }
+    for (plat::Handle<plat::GameObject>* h : {&debugLineCirc_, &debugPivotPoint_}) {
+        if (plat::GameObject* go = h->get()) {
+            engine().destroy(*go);
+        }
+        h->reset();
+    }
+}
+
+plat::Routine ItemDefDrag_2::resize() {
+    if (!destPosTransform) {
+        co_return;
+    }
+    co_await plat::WaitForSeconds{0.1f};
+    drawPlacingCircle();
 }
 
 void ItemDefDrag_2::Initialize(Location* loc) {

@@ -5,6 +5,7 @@
 #include "platform/render/MaskInteraction.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/routine/Routine.h"
 #include "platform/scene/Action.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/SceneEvent.h"
@@ -73,6 +74,9 @@ public:
     LocationResizerV2* FindResizer() const;
     void shiftUnderMousePos(glm::vec2 p);
     void ShowArea(bool show);
+    // Draws the placing circle after 0.1 s (started by content that wants it).
+    plat::Routine resize();
+    plat::GameObject* debugLineCirc() const { return debugLineCirc_.get(); }
 
     using ItemInter::touchDown;
     void Initialize(Location* loc) override;
@@ -100,10 +104,12 @@ protected:
     static plat::Transform* transformOf(const plat::Handle<plat::GameObject>& go);
 
 private:
+    void drawPlacingCircle();
     std::string defLayerName_ = "Default";
     int defSortOrder_ = 0;
     plat::MaskInteraction defMaskInteraction_ = plat::MaskInteraction::None;
     plat::Handle<plat::GameObject> debugPivotPoint_;
+    plat::Handle<plat::GameObject> debugLineCirc_;
     std::optional<plat::Sprite> spriteOrigin_;
     plat::Handle<plat::SpriteRenderer> srs_;
     plat::Handle<IItemActivateable> activateable_;

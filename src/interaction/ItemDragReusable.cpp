@@ -1,6 +1,8 @@
 #include "interaction/ItemDragReusable.h"
 
+#include "core/Location.h"
 #include "interaction/LocationResizerV2.h"
+#include "interaction/MyGizmos.h"
 #include "platform/scene/GameObject.h"
 
 namespace game {
@@ -67,6 +69,18 @@ void ItemDragReusable::onPlacedItem() {
 void ItemDragReusable::onPlacedDecoy() {
     if (plat::Transform* place = lastInside()) {
         OnPlacedAsDecoy.invoke(place, lastInsideIndex_);
+    }
+}
+
+plat::Routine ItemDragReusable::makeAreas() {
+    co_await plat::WaitWhile{[this] { return location() == nullptr; }};
+    Location* loc = location();
+    for (std::size_t i = 0; i < destPlaces.size(); ++i) {
+        if (plat::GameObject* place = destPlaces[i].get()) {
+            MyGizmos::highlightPlacingArea(place->transform().position(),
+                                           getRadiusForDetPlace(static_cast<int>(i)), {1, 0, 0, 1},
+                                           &loc->transform(), place->name() + "_area");
+        }
     }
 }
 

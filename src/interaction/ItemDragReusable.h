@@ -31,6 +31,9 @@ public:
     bool canPlaceInDestArea(plat::Transform*& targetTr) override;
     bool isInsidePlaceableArea(plat::Transform* destTransform, float r) override;
 
+    // Draws a red circle for each place once the item has a location (started by content).
+    plat::Routine makeAreas();
+
     virtual void onPlacedItem();
     virtual void onPlacedDecoy();
 

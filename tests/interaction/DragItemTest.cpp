@@ -244,10 +244,15 @@ struct PlacingAreaDebugOn {
     }
 };
 
-TEST_F(DragItemTest, DebugPivotMarkerShowsOnlyWhileHeld) {
+TEST_F(DragItemTest, DebugPivotMarkerAndRedCircleShowOnlyWhileHeld) {
     PlacingAreaDebugOn debug;
     initialize(cup);
     touch.press({-2.0f, 1.0f});
+    plat::GameObject* circle = cup.debugLineCirc();
+    ASSERT_NE(circle, nullptr);
+    auto* line = circle->getComponent<plat::LineRenderer>();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->startColor(), (plat::Color{1, 0, 0, 1}));
     plat::GameObject* marker = cup.debugPivotPoint();
     ASSERT_NE(marker, nullptr);
     auto* msr = marker->getComponent<plat::SpriteRenderer>();
@@ -257,6 +262,7 @@ TEST_F(DragItemTest, DebugPivotMarkerShowsOnlyWhileHeld) {
     touch.release();
     h.step();
     EXPECT_EQ(cup.debugPivotPoint(), nullptr);
+    EXPECT_EQ(cup.debugLineCirc(), nullptr);
     EXPECT_EQ(e.findObject("cup_pivot"), nullptr);
 }
 
