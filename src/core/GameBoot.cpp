@@ -3,6 +3,7 @@
 #include "core/GameDataAssets.h"
 #include "core/GameInitialization.h"
 #include "core/SceneBuilders.h"
+#include "locations/LocationCatalogue.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
 
@@ -11,6 +12,7 @@ namespace game {
 void bootGame(plat::Engine& engine) {
     registerGameDataAssets(engine);
     registerGameScenes(engine);
+    registerLocationCatalogue(engine);
     engine.scenes().loadScene(GameInitialization::kStartScene);
 }
 

@@ -1,0 +1,27 @@
+#include "locations/LocationCatalogue.h"
+
+#include "locations/part1/backyard/BackyardScene.h"
+#include "platform/scene/Engine.h"
+
+#include <string>
+
+namespace game {
+
+const std::vector<LocationEntry>& locationCatalogue() {
+    static const std::vector<LocationEntry> entries{
+        {LocName::Backyard, [](plat::Engine& e) -> plat::GameObject& { return buildBackyard(e); }},
+    };
+    return entries;
+}
+
+void registerLocationCatalogue(plat::Engine& engine) {
+    auto* store = engine.findSystem<plat::AssetStore>();
+    if (!store) {
+        return;
+    }
+    for (const auto& entry : locationCatalogue()) {
+        store->registerPrefab(std::string(toString(entry.name)), entry.build);
+    }
+}
+
+} // namespace game

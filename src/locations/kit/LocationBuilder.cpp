@@ -1,0 +1,132 @@
+#include "locations/kit/LocationBuilder.h"
+
+#include "core/Location.h"
+#include "interaction/Findable.h"
+#include "interaction/GestureDetector.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/PolygonCollider2D.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Engine.h"
+
+#include <memory>
+
+namespace game {
+
+namespace {
+constexpr float kPixelsPerUnit = 100.0f;
+}
+
+LocationBuilder::LocationBuilder(plat::Engine& engine, const LocationLayout& layout)
+    : engine_(&engine), layout_(&layout) {}
+
+plat::GameObject& LocationBuilder::root(const std::string& name) {
+    root_ = &engine_->createObject(name);
+    root_->setActive(false);
+    objects_[name] = root_;
+    return *root_;
+}
+
+plat::GameObject& LocationBuilder::object(const std::string& name, const std::string& parent) {
+    if (objects_.count(name) != 0) {
+        throw std::runtime_error(fmt::format("object '{}' is built twice", name));
+    }
+    const auto& l = layout_->object(name);
+    plat::GameObject* p = parent.empty() ? root_ : &find(parent);
+    auto& go = engine_->createObject(name, p);
+    go.transform().setLocalPosition({l.pos, 0.0f});
+    objects_[name] = &go;
+    return go;
+}
+
+plat::GameObject& LocationBuilder::find(const std::string& name) const {
+    auto it = objects_.find(name);
+    if (it == objects_.end()) {
+        throw std::runtime_error(fmt::format("location has no object '{}'", name));
+    }
+    return *it->second;
+}
+
+void LocationBuilder::collider(const std::string& name) {
+    const auto& l = layout_->object(name);
+    plat::GameObject& go = find(name);
+    if (l.collider == "box") {
+        go.addComponent<plat::BoxCollider2D>().setSize(l.size);
+    } else if (l.collider == "circle") {
+        go.addComponent<plat::CircleCollider2D>().setRadius(l.radius);
+    } else if (l.collider == "polygon") {
+        go.addComponent<plat::PolygonCollider2D>().setPoints(l.points);
+    } else {
+        throw std::runtime_error(fmt::format("object '{}' has an unknown collider '{}'", name, l.collider));
+    }
+}
+
+void LocationBuilder::addGestureDetector(const std::string& name) {
+    add<GestureDetector>(name);
+}
+
+plat::SpriteRenderer& LocationBuilder::sprite(const std::string& name) {
+    const auto& l = layout_->object(name);
+    plat::Sprite s = plat::Sprite::placeholder(name, l.size * kPixelsPerUnit, kPixelsPerUnit);
+    auto& sr = add<plat::SpriteRenderer>(name, s);
+    sr.setColor(l.color);
+    sr.setSortingLayerName(l.layer);
+    sr.setSortingOrder(l.order);
+    return sr;
+}
+
+plat::SkeletonAnimation& LocationBuilder::skeleton(const std::string& name,
+                                                   const std::vector<std::string>& clips) {
+    const auto& l = layout_->object(name);
+    auto data = layout_->skeleton(name);
+    for (const auto& clip : clips) {
+        if (!data->findAnimation(clip)) {
+            throw std::runtime_error(fmt::format("skeleton '{}' has no clip '{}'", name, clip));
+        }
+    }
+    auto& sk = add<plat::SkeletonAnimation>(name, data);
+    sk.setSize(l.size);
+    sk.setColor(l.color);
+    sk.setSortingLayerName(l.layer);
+    sk.setSortingOrder(l.order);
+    return sk;
+}
+
+Findable& LocationBuilder::findable(Location& location, const std::string& name, int index) {
+    if (index < 0 || index >= 32) {
+        throw std::runtime_error(
+            fmt::format("findable '{}' has index {} outside the stored mask", name, index));
+    }
+    auto& slots = location.findables;
+    if (slots.size() <= static_cast<std::size_t>(index)) {
+        slots.resize(static_cast<std::size_t>(index) + 1);
+    }
+    if (slots[static_cast<std::size_t>(index)]) {
+        throw std::runtime_error(fmt::format("findable '{}' takes index {}, already used", name, index));
+    }
+    auto& f = add<Findable>(name);
+    f.uiIcon = name;
+    slots[static_cast<std::size_t>(index)] = &f;
+    return f;
+}
+
+SoundLocation LocationBuilder::sound(const std::string& name) const {
+    SoundLocation s;
+    s.clip = std::make_shared<plat::AudioClip>(name, layout_->soundLength(name));
+    return s;
+}
+
+plat::Component& LocationBuilder::operationTarget(const std::string& target,
+                                                  const std::string& operation) const {
+    for (plat::Component* c : find(target).getComponents<plat::Component>()) {
+        if (plat::OperationRegistry::instance().has(*c, operation)) {
+            return *c;
+        }
+    }
+    throw std::runtime_error(fmt::format("object '{}' has no operation '{}'", target, operation));
+}
+
+} // namespace game

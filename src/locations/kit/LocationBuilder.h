@@ -1,0 +1,87 @@
+#pragma once
+
+#include "data/Sound.h"
+#include "locations/kit/LocationLayout.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/OperationRegistry.h"
+#include "platform/scene/SceneEvent.h"
+
+#include <fmt/format.h>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace plat {
+class Engine;
+class SkeletonAnimation;
+class SpriteRenderer;
+} // namespace plat
+
+namespace game {
+
+class Findable;
+class Location;
+
+// Builds one location's scene from code and its layout: objects by name, their components,
+// colliders with a gesture detector for every item, sprites, skeletons, findables with fixed
+// indices and scene-event bindings. Any name that resolves to nothing throws with that name.
+class LocationBuilder {
+public:
+    LocationBuilder(plat::Engine& engine, const LocationLayout& layout);
+
+    plat::Engine& engine() const { return *engine_; }
+    const LocationLayout& layout() const { return *layout_; }
+
+    // The location's root: inactive, as a map hands it over; no layout entry needed.
+    plat::GameObject& root(const std::string& name);
+    // A new object placed by the layout, under parent (the root when empty).
+    plat::GameObject& object(const std::string& name, const std::string& parent = {});
+    plat::GameObject& find(const std::string& name) const;
+
+    template <class T>
+    T& get(const std::string& name) const {
+        T* c = find(name).getComponent<T>();
+        if (!c) {
+            throw std::runtime_error(fmt::format("object '{}' has no such component", name));
+        }
+        return *c;
+    }
+    template <class T, class... Args>
+    T& add(const std::string& name, Args&&... args) {
+        return find(name).addComponent<T>(std::forward<Args>(args)...);
+    }
+
+    // The layout's collider, a gesture detector and the item itself.
+    template <class T>
+    T& item(const std::string& name) {
+        collider(name);
+        addGestureDetector(name);
+        return add<T>(name);
+    }
+    void collider(const std::string& name);
+    plat::SpriteRenderer& sprite(const std::string& name);
+    // A skeleton from the layout's skeleton of the same name, which must hold every clip the
+    // code plays on it.
+    plat::SkeletonAnimation& skeleton(const std::string& name, const std::vector<std::string>& clips);
+    // index is the findable's bit in the stored progress: it must never change.
+    Findable& findable(Location& location, const std::string& name, int index);
+    SoundLocation sound(const std::string& name) const;
+
+    template <class... A>
+    void bind(plat::SceneEvent<A...>& event, const std::string& target, const std::string& operation) {
+        plat::Component& c = operationTarget(target, operation);
+        event.bind(c, operation);
+    }
+
+private:
+    void addGestureDetector(const std::string& name);
+    plat::Component& operationTarget(const std::string& target, const std::string& operation) const;
+
+    plat::Engine* engine_;
+    const LocationLayout* layout_;
+    plat::GameObject* root_ = nullptr;
+    std::map<std::string, plat::GameObject*> objects_;
+};
+
+} // namespace game

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/anim/SkeletonData.h"
+#include "platform/render/Color.h"
+
+#include <filesystem>
+#include <glm/glm.hpp>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace game {
+
+// A location's layout file: where each object sits, how big it is and how it looks, the skeletal
+// clips of its animated objects, its sound lengths and its tunables. Every look-up of a name the
+// file lacks throws, so a location built against a stale layout fails at once, naming what is gone.
+//   {"objects": {"Goose": {"pos": [x, y], "size": [w, h], "color": [r, g, b, a],
+//                          "collider": "box" | "circle" | "polygon", "radius": r,
+//                          "points": [[x, y], ...], "layer": "Default", "order": 0}},
+//    "skeletons": {"Goose": {"animations": {"idle": 1.0, "egg": {"duration": 2.0, "events": []}}}},
+//    "sounds": {"gooseVoice": 0.8},
+//    "tunables": {"flowerClickPos": 0.6, "destPos": [x, y]}}
+class LocationLayout {
+public:
+    struct ObjectLayout {
+        glm::vec2 pos{0.0f};
+        glm::vec2 size{1.0f};
+        plat::Color color = plat::Color::white();
+        std::string collider = "box";
+        float radius = 0.5f;
+        std::vector<glm::vec2> points;
+        std::string layer = "Default";
+        int order = 0;
+    };
+
+    static LocationLayout fromJson(const nlohmann::json& j, std::string source);
+    static LocationLayout fromFile(const std::filesystem::path& file);
+
+    const std::string& source() const { return source_; }
+    const ObjectLayout& object(const std::string& name) const;
+    bool hasObject(const std::string& name) const { return objects_.count(name) != 0; }
+    std::shared_ptr<const plat::SkeletonData> skeleton(const std::string& name) const;
+    float soundLength(const std::string& name) const;
+    float tunable(const std::string& name) const;
+    glm::vec2 tunableVec2(const std::string& name) const;
+    std::string tunableText(const std::string& name) const;
+
+private:
+    [[noreturn]] void missing(const char* what, const std::string& name) const;
+    const nlohmann::json& tunableJson(const std::string& name) const;
+
+    std::string source_;
+    std::map<std::string, ObjectLayout> objects_;
+    std::map<std::string, std::shared_ptr<const plat::SkeletonData>> skeletons_;
+    std::map<std::string, float> sounds_;
+    nlohmann::json tunables_ = nlohmann::json::object();
+};
+
+} // namespace game

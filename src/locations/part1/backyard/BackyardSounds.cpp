@@ -1,0 +1,11 @@
+#include "locations/part1/backyard/BackyardSounds.h"
+
+#include "core/SoundManager.h"
+
+namespace game {
+
+void BackyardSounds::play(const SoundLocation& sound) {
+    SoundManager::shared().playLocationSound(sound, 0.0f);
+}
+
+} // namespace game

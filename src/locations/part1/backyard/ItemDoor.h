@@ -1,0 +1,16 @@
+#pragma once
+
+#include "interaction/ItemDefClick.h"
+
+namespace game {
+
+// The door: a click flips it open and shows the shoe.
+class ItemDoor : public ItemDefClick {
+public:
+    plat::Handle<ItemDefClick> shoe;
+
+    void Initialize(Location* loc) override;
+    void actionFinished() override;
+};
+
+} // namespace game

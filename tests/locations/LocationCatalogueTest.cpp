@@ -1,0 +1,137 @@
+#include "locations/LocationCatalogue.h"
+
+#include "core/Location.h"
+#include "interaction/Findable.h"
+#include "interaction/GestureDetector.h"
+#include "interaction/ItemInter.h"
+#include "interaction/ItemLastElementToFind.h"
+#include "locations/kit/LocationLayout.h"
+#include "locations/part1/backyard/BackyardScene.h"
+#include "platform/assets/AssetStore.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/scene/OperationRegistry.h"
+#include "support/Harness.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+
+namespace {
+
+using game::LocationEntry;
+
+class LocationCatalogueTest : public ::testing::TestWithParam<LocationEntry> {
+protected:
+    test::GameHarness h;
+    plat::Engine& e = h.engine();
+};
+
+std::string nameOf(const ::testing::TestParamInfo<LocationEntry>& info) {
+    return std::string(game::toString(info.param.name));
+}
+
+// Each listed location builds and is whole: its items can be touched and are bound to what
+// exists, its findables fit the stored mask with one hint each and one for the goal.
+TEST_P(LocationCatalogueTest, BuildsWhole) {
+    const LocationEntry& entry = GetParam();
+    plat::GameObject* root = nullptr;
+    {
+        plat::Engine::Batch batch(e);
+        ASSERT_NO_THROW(root = &entry.build(e));
+    }
+    auto* loc = root->getComponent<game::Location>();
+    ASSERT_NE(loc, nullptr);
+    EXPECT_EQ(loc->locName(), entry.name);
+    EXPECT_FALSE(root->activeSelf()); // handed over inactive, started by the run
+
+    ASSERT_LE(loc->findables.size(), 32u);
+    std::set<const game::Findable*> seen;
+    for (std::size_t i = 0; i < loc->findables.size(); ++i) {
+        const game::Findable* f = loc->findables[i].get();
+        ASSERT_NE(f, nullptr) << "no findable at index " << i;
+        EXPECT_TRUE(seen.insert(f).second) << "findable at two indices: " << f->gameObject().name();
+    }
+    EXPECT_EQ(loc->findables.size() + 1, loc->locTextsData.hintsData.size());
+    EXPECT_NE(loc->lastElementToFindItem.get(), nullptr);
+    EXPECT_FALSE(loc->locTextsData.sheriffSpeechAtStart.isEmpty());
+    EXPECT_FALSE(loc->locTextsData.sheriffSpeechAtEnd.isEmpty());
+
+    for (game::ItemInter* item : root->getComponentsInChildren<game::ItemInter>(true)) {
+        const std::string& name = item->gameObject().name();
+        EXPECT_NE(item->gameObject().getComponent<plat::Collider2D>(), nullptr) << name;
+        EXPECT_NE(item->gameObject().getComponent<game::GestureDetector>(), nullptr) << name;
+        for (const auto& binding : item->actionFinishedEvent.bindings()) {
+            plat::Component* target = binding.target.get();
+            ASSERT_NE(target, nullptr) << name << " is bound to a missing object";
+            EXPECT_TRUE(plat::OperationRegistry::instance().has(*target, binding.operation))
+                << name << " -> " << binding.operation;
+        }
+    }
+}
+
+TEST_P(LocationCatalogueTest, IsRegisteredInTheAssetStoreUnderItsName) {
+    game::registerLocationCatalogue(e);
+    EXPECT_TRUE(e.system<plat::AssetStore>().hasKey(std::string(game::toString(GetParam().name))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, LocationCatalogueTest, ::testing::ValuesIn(game::locationCatalogue()),
+                         nameOf);
+
+TEST(LocationCatalogue, ListsOnlyBuiltLocations) {
+    test::GameHarness h;
+    game::registerLocationCatalogue(h.engine());
+    auto& store = h.engine().system<plat::AssetStore>();
+    EXPECT_TRUE(store.hasKey("Backyard"));
+    EXPECT_FALSE(store.hasKey("LivingRoom"));
+}
+
+// A layout that lacks what the code needs fails the build, naming it.
+struct BrokenLayout {
+    const char* what;
+    std::function<void(nlohmann::json&)> breakIt;
+    const char* named;
+};
+
+class BrokenBackyardLayoutTest : public ::testing::TestWithParam<BrokenLayout> {};
+
+TEST_P(BrokenBackyardLayoutTest, FailsLoudlyWithTheName) {
+    std::ifstream in(game::backyardLayoutPath());
+    nlohmann::json j = nlohmann::json::parse(in);
+    GetParam().breakIt(j);
+    const auto layout = game::LocationLayout::fromJson(j, "backyard.json");
+    test::GameHarness h;
+    plat::Engine::Batch batch(h.engine());
+    try {
+        game::buildBackyard(h.engine(), layout);
+        FAIL() << "built without " << GetParam().named;
+    } catch (const std::runtime_error& err) {
+        EXPECT_NE(std::string(err.what()).find(GetParam().named), std::string::npos) << err.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layout, BrokenBackyardLayoutTest,
+    ::testing::Values(
+        BrokenLayout{"object", [](nlohmann::json& j) { j["objects"].erase("Goose"); }, "Goose"},
+        BrokenLayout{"clip",
+                     [](nlohmann::json& j) { j["skeletons"]["Goose"]["animations"].erase("fals_click"); },
+                     "fals_click"},
+        BrokenLayout{"skeleton", [](nlohmann::json& j) { j["skeletons"].erase("Dog"); }, "Dog"},
+        BrokenLayout{"sound", [](nlohmann::json& j) { j["sounds"].erase("chairSound"); }, "chairSound"},
+        BrokenLayout{"tunable", [](nlohmann::json& j) { j["tunables"].erase("destPos"); }, "destPos"},
+        BrokenLayout{"direction", [](nlohmann::json& j) { j["tunables"]["dwarfSwipe"] = "sideways"; },
+                     "dwarfSwipe"}),
+    [](const ::testing::TestParamInfo<BrokenLayout>& info) { return std::string(info.param.what); });
+
+TEST(LocationLayout, AMissingFileFailsWithItsPath) {
+    try {
+        game::LocationLayout::fromFile("/nonexistent/layout.json");
+        FAIL();
+    } catch (const std::runtime_error& err) {
+        EXPECT_NE(std::string(err.what()).find("/nonexistent/layout.json"), std::string::npos);
+    }
+}
+
+} // namespace
