@@ -1,0 +1,232 @@
+#include "core/DataManager.h"
+#include "core/PlayerPrefs.h"
+#include "locations/LocationCatalogue.h"
+#include "locations/part1/backyard/ItemBone.h"
+#include "locations/part1/backyard/ItemBoyInWindow.h"
+#include "locations/part1/backyard/ItemDogAndBone.h"
+#include "locations/part1/backyard/ItemGoose.h"
+#include "locations/part1/backyard/ItemSquirell.h"
+#include "locations/part1/backyard/LocBackyard.h"
+#include "platform/physics/Collider2D.h"
+#include "support/ContentDriver.h"
+#include "support/LocationRunFixture.h"
+
+namespace {
+
+using game::SwipeDirection;
+
+// The backyard loaded from the asset store by its key and started as a map starts it.
+class BackyardTest : public test::LocationRunFixture {
+protected:
+    test::ContentDriver play{h};
+    game::LocBackyard* loc = nullptr;
+
+    void SetUp() override {
+        LocationRunFixture::SetUp();
+        game::registerLocationCatalogue(e);
+        bool loaded = false;
+        auto load = assets->LoadPrefab<game::LocBackyard>(
+            "Backyard", [this, &loaded](game::LocBackyard* l, std::exception_ptr) {
+                loc = l;
+                loaded = true;
+            });
+        ASSERT_TRUE(h.runUntil([&] { return loaded; }, 120));
+        ASSERT_NE(loc, nullptr);
+        gm->StartGame(game::MapType::MapDefault, loc);
+        h.runFor(0.12f);
+        ASSERT_TRUE(play.closeSpeech()); // the opening monologue
+    }
+
+    template <class T>
+    T& item(const std::string& name) {
+        for (T* c : loc->gameObject().getComponentsInChildren<T>(true)) {
+            if (c->gameObject().name() == name) {
+                return *c;
+            }
+        }
+        throw std::runtime_error("no " + name);
+    }
+    std::string clipOf(const std::string& name) {
+        return item<plat::SkeletonAnimation>(name).currentAnimationName();
+    }
+    bool touchable(const std::string& name) {
+        auto* c = item<game::ItemInter>(name).attachedCollider();
+        return c && c->enabled() && c->gameObject().activeInHierarchy();
+    }
+    int found() const { return game::PlayerPrefs::GetInt("location_state_Backyard"); }
+
+    void findEgg() {
+        play.tap("WheatBag");
+        ASSERT_TRUE(play.runUntil([&] { return item<game::ItemInter>("Egg").gameObject().activeSelf(); }));
+        play.tap("Egg");
+    }
+    void findBone() {
+        play.swipe("Dog", SwipeDirection::left);
+        play.swipe("Dog", SwipeDirection::right);
+        play.tap("Bone");
+    }
+    void findNecklace() {
+        play.doubleTap("Chair");
+        play.tap("Necklace");
+    }
+    void wakeSquirrel() { play.swipe("Branch", SwipeDirection::down); }
+    void findShoe() {
+        play.tap("Door");
+        play.tap("Shoe");
+    }
+    void findFlower() {
+        play.swipe("Dwarf", SwipeDirection::up);
+        h.runFor(0.5f);
+        play.tap("Flower");
+    }
+    void findLetter() {
+        play.swipe("MailBox", SwipeDirection::left);
+        h.runFor(0.5f);
+        play.tap("Letter");
+    }
+    void findAll() {
+        findEgg();
+        findBone();
+        findNecklace();
+        wakeSquirrel();
+        h.runFor(1.0f);
+        play.tap("Squirrel");
+        findShoe();
+        findFlower();
+        findLetter();
+    }
+};
+
+TEST_F(BackyardTest, WalkthroughFindsEverythingByGesturesAndEndsWithTheClue) {
+    const std::vector<std::pair<const char*, std::function<void()>>> steps{
+        {"Egg", [&] { findEgg(); }},
+        {"Bone", [&] { findBone(); }},
+        {"Necklace", [&] { findNecklace(); }},
+        {"Squirrel",
+         [&] {
+             wakeSquirrel();
+             h.runFor(1.0f);
+             play.tap("Squirrel");
+         }},
+        {"Shoe", [&] { findShoe(); }},
+        {"Flower", [&] { findFlower(); }},
+        {"Letter", [&] { findLetter(); }},
+    };
+    int mask = 0;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        steps[i].second();
+        mask |= 1 << i;
+        EXPECT_EQ(found(), mask) << steps[i].first;
+        EXPECT_TRUE(loc->findables[i]->isFound()) << steps[i].first;
+    }
+    bool clue = false;
+    loc->OnClueActivated.add([&](game::Location*) { clue = true; });
+    ASSERT_TRUE(play.runUntil([&] { return clue; }, kLastItemShow + 1.0f));
+    h.runFor(0.6f); // the short circuit
+    EXPECT_EQ(clipOf("BoyInWindow"), game::ItemBoyInWindow::READY_FOR_INTERACTION_ANIM);
+    play.tap("BoyInWindow");
+    EXPECT_EQ(clipOf("BoyInWindow"), game::ItemBoyInWindow::AFTER_INTERACTION_ANIM);
+    EXPECT_FALSE(game::DataManager::IsLocationCompleted(game::LocName::Backyard));
+    ASSERT_TRUE(play.closeSpeech()); // the closing monologue
+    EXPECT_EQ(found(), 127);
+    EXPECT_TRUE(game::DataManager::IsLocationCompleted(game::LocName::Backyard));
+    EXPECT_TRUE(maps->shown);
+}
+
+TEST_F(BackyardTest, TheDogGivesUpTheBoneOnTheSecondSwipeOnly) {
+    play.tap("Dog");
+    EXPECT_EQ(clipOf("Dog"), game::ItemDogAndBone::ANGRY_DOG);
+    h.runFor(1.0f);
+    EXPECT_EQ(clipOf("Dog"), game::ItemDogAndBone::IDLE_EATING);
+
+    play.swipe("Dog", SwipeDirection::up);
+    EXPECT_EQ(item<game::ItemDogAndBone>("Dog").swipeCounts, 1);
+    EXPECT_FALSE(touchable("Bone"));
+    EXPECT_EQ(clipOf("Dog"), game::ItemDogAndBone::IDLE_EATING);
+
+    play.swipe("Dog", SwipeDirection::down);
+    EXPECT_EQ(clipOf("Dog"), game::ItemDogAndBone::HAPPY);
+    EXPECT_TRUE(item<game::ItemDogAndBone>("Dog").isPlaced());
+    EXPECT_TRUE(touchable("Bone"));
+    EXPECT_FALSE(touchable("Dog"));
+    item<game::ItemDogAndBone>("Dog").clicked(); // a click that still reaches it changes nothing
+    EXPECT_EQ(clipOf("Dog"), game::ItemDogAndBone::HAPPY);
+
+    play.tap("Bone");
+    EXPECT_EQ(found(), 2);
+    EXPECT_EQ(clipOf("Dog"), game::ItemDogAndBone::IDLE_NO_BONE);
+}
+
+TEST_F(BackyardTest, TheGooseProtestsUntilFedAndThenIgnoresTouches) {
+    play.tap("Goose");
+    EXPECT_EQ(clipOf("Goose"), game::ItemGoose::FALSE_CLICK);
+    h.runFor(0.7f);
+    EXPECT_EQ(clipOf("Goose"), game::ItemGoose::IDLE);
+
+    play.tap("WheatBag");
+    EXPECT_EQ(clipOf("Goose"), game::ItemGoose::BRING_EGG);
+    EXPECT_FALSE(touchable("Goose"));
+    play.tap("Goose");
+    EXPECT_EQ(clipOf("Goose"), game::ItemGoose::BRING_EGG);
+    EXPECT_FALSE(item<game::ItemInter>("Egg").gameObject().activeSelf());
+
+    h.runFor(2.0f); // the laying
+    EXPECT_TRUE(item<game::ItemInter>("Egg").gameObject().activeSelf());
+    EXPECT_EQ(clipOf("Goose"), game::ItemGoose::IDLE);
+    play.tap("Egg");
+    EXPECT_EQ(found(), 1);
+    EXPECT_EQ(clipOf("Goose"), game::ItemGoose::IDLE);
+}
+
+TEST_F(BackyardTest, TheSquirrelLaughsEveryFiveSecondsUntilCollected) {
+    auto& moving = item<plat::SkeletonAnimation>("SquirrelMoving");
+    int laughs = 0;
+    moving.onStart.add([&](plat::TrackEntry& t) {
+        if (t.animationName() == game::ItemSquirell::IDLE) {
+            ++laughs;
+        }
+    });
+    EXPECT_FALSE(touchable("Squirrel"));
+    h.runFor(6.0f);
+    EXPECT_EQ(laughs, 0); // asleep until the branch is swiped
+
+    play.swipe("Branch", SwipeDirection::up); // the wrong way
+    EXPECT_FALSE(touchable("Squirrel"));
+    wakeSquirrel();
+    EXPECT_TRUE(touchable("Squirrel"));
+    const int atWake = laughs; // the swipe's pause ends before the first laugh
+    h.runFor(0.7f - test::ContentDriver::kPauseAfterTap + 0.05f);
+    EXPECT_EQ(laughs, 1);
+    EXPECT_EQ(atWake, 0);
+    h.runFor(5.0f);
+    EXPECT_EQ(laughs, 2);
+    h.runFor(5.0f);
+    EXPECT_EQ(laughs, 3);
+
+    play.tap("Squirrel");
+    EXPECT_EQ(found(), 8);
+    EXPECT_FALSE(moving.gameObject().activeSelf());
+    h.runFor(11.0f);
+    EXPECT_EQ(laughs, 3);
+}
+
+TEST_F(BackyardTest, TheWindowTakesTouchesOnlyAfterTheDelay) {
+    findAll();
+    bool clue = false;
+    loc->OnClueActivated.add([&](game::Location*) { clue = true; });
+    ASSERT_TRUE(play.runUntil([&] { return clue; }, kLastItemShow + 1.0f));
+    EXPECT_FALSE(touchable("BoyInWindow"));
+    play.pointer().tapObject("BoyInWindow");
+    EXPECT_EQ(clipOf("BoyInWindow"), game::ItemBoyInWindow::PASSIVE_ANIM);
+    EXPECT_FALSE(item<game::ItemBoyInWindow>("BoyInWindow").isTouchedTheWindow);
+
+    h.runFor(0.5f);
+    EXPECT_TRUE(touchable("BoyInWindow"));
+    EXPECT_EQ(clipOf("BoyInWindow"), game::ItemBoyInWindow::READY_FOR_INTERACTION_ANIM);
+    play.tap("BoyInWindow");
+    EXPECT_EQ(clipOf("BoyInWindow"), game::ItemBoyInWindow::AFTER_INTERACTION_ANIM);
+    EXPECT_FALSE(touchable("BoyInWindow"));
+    EXPECT_TRUE(speech->isOpened()); // the closing line
+}
+
+} // namespace
