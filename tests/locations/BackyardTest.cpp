@@ -1,5 +1,6 @@
 #include "core/DataManager.h"
 #include "core/PlayerPrefs.h"
+#include "core/SoundManager.h"
 #include "locations/LocationCatalogue.h"
 #include "locations/part1/backyard/ItemBone.h"
 #include "locations/part1/backyard/ItemBoyInWindow.h"
@@ -7,6 +8,7 @@
 #include "locations/part1/backyard/ItemGoose.h"
 #include "locations/part1/backyard/ItemSquirell.h"
 #include "locations/part1/backyard/LocBackyard.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider2D.h"
 #include "support/ContentDriver.h"
 #include "support/LocationRunFixture.h"
@@ -54,6 +56,11 @@ protected:
         return c && c->enabled() && c->gameObject().activeInHierarchy();
     }
     int found() const { return game::PlayerPrefs::GetInt("location_state_Backyard"); }
+    // The clip last set on the location source, where every backyard sound plays.
+    static std::string locationSound() {
+        auto* source = game::SoundManager::shared().locationSoundsSource();
+        return source && source->clip() ? source->clip()->name() : std::string{};
+    }
 
     void findEgg() {
         play.tap("WheatBag");
@@ -136,6 +143,7 @@ TEST_F(BackyardTest, WalkthroughFindsEverythingByGesturesAndEndsWithTheClue) {
 TEST_F(BackyardTest, TheDogGivesUpTheBoneOnTheSecondSwipeOnly) {
     play.tap("Dog");
     EXPECT_EQ(clipOf("Dog"), game::ItemDogAndBone::ANGRY_DOG);
+    EXPECT_EQ(locationSound(), "dogAngry");
     h.runFor(1.0f);
     EXPECT_EQ(clipOf("Dog"), game::ItemDogAndBone::IDLE_EATING);
 
@@ -146,6 +154,7 @@ TEST_F(BackyardTest, TheDogGivesUpTheBoneOnTheSecondSwipeOnly) {
 
     play.swipe("Dog", SwipeDirection::down);
     EXPECT_EQ(clipOf("Dog"), game::ItemDogAndBone::HAPPY);
+    EXPECT_EQ(locationSound(), "dogHappy");
     EXPECT_TRUE(item<game::ItemDogAndBone>("Dog").isPlaced());
     EXPECT_TRUE(touchable("Bone"));
     EXPECT_FALSE(touchable("Dog"));
@@ -160,17 +169,25 @@ TEST_F(BackyardTest, TheDogGivesUpTheBoneOnTheSecondSwipeOnly) {
 TEST_F(BackyardTest, TheGooseProtestsUntilFedAndThenIgnoresTouches) {
     play.tap("Goose");
     EXPECT_EQ(clipOf("Goose"), game::ItemGoose::FALSE_CLICK);
+    EXPECT_EQ(locationSound(), "gooseWrongClick");
     h.runFor(0.7f);
     EXPECT_EQ(clipOf("Goose"), game::ItemGoose::IDLE);
 
-    play.tap("WheatBag");
+    play.tap("WheatBag"); // 0.45 s into the 2 s laying
+    EXPECT_EQ(locationSound(), "wheatScattered");
     EXPECT_EQ(clipOf("Goose"), game::ItemGoose::BRING_EGG);
     EXPECT_FALSE(touchable("Goose"));
-    play.tap("Goose");
+    play.pointer().tapObject("Goose");
     EXPECT_EQ(clipOf("Goose"), game::ItemGoose::BRING_EGG);
+    EXPECT_EQ(locationSound(), "wheatScattered");
     EXPECT_FALSE(item<game::ItemInter>("Egg").gameObject().activeSelf());
 
-    h.runFor(2.0f); // the laying
+    h.runFor(0.4f); // past 0.4 of the laying
+    EXPECT_EQ(locationSound(), "gooseVoice");
+    h.runFor(0.8f); // past 0.8 of it
+    EXPECT_EQ(locationSound(), "layingEgg");
+    EXPECT_FALSE(item<game::ItemInter>("Egg").gameObject().activeSelf());
+    h.runFor(0.4f);
     EXPECT_TRUE(item<game::ItemInter>("Egg").gameObject().activeSelf());
     EXPECT_EQ(clipOf("Goose"), game::ItemGoose::IDLE);
     play.tap("Egg");

@@ -1,5 +1,6 @@
 #include "locations/LocationCatalogue.h"
 
+#include "core/GameBoot.h"
 #include "core/Location.h"
 #include "interaction/Findable.h"
 #include "interaction/GestureDetector.h"
@@ -85,6 +86,12 @@ TEST(LocationCatalogue, ListsOnlyBuiltLocations) {
     auto& store = h.engine().system<plat::AssetStore>();
     EXPECT_TRUE(store.hasKey("Backyard"));
     EXPECT_FALSE(store.hasKey("LivingRoom"));
+}
+
+TEST(LocationCatalogue, TheGameRegistersItAtBoot) {
+    test::GameHarness h;
+    game::bootGame(h.engine());
+    EXPECT_TRUE(h.engine().system<plat::AssetStore>().hasKey("Backyard"));
 }
 
 // A layout that lacks what the code needs fails the build, naming it.
