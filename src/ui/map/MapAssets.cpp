@@ -145,8 +145,18 @@ plat::GameObject* buildMapAsset(plat::Engine& e, MapType type) {
         map.woodPart = &woodImage;
         return &map.gameObject();
     }
-    case MapType::MapCodeItem:
-        return &buildMap<MapCodeItems, MapIconCI>(e, type).gameObject();
+    case MapType::MapCodeItem: {
+        auto& map = buildMap<MapCodeItems, MapIconCI>(e, type);
+        for (auto& h : map.icons) {
+            auto* icon = static_cast<MapIconCI*>(h.get());
+            auto& mark = e.createObject("CodeItemMark", &icon->gameObject());
+            mark.addComponent<plat::Image>().setRaycastTarget(false);
+            plat::RectTransform::of(mark).setSize({70.0f, 70.0f});
+            plat::RectTransform::of(mark).setAnchoredPosition({-90.0f, 70.0f});
+            icon->codeItemIcon = &mark;
+        }
+        return &map.gameObject();
+    }
     case MapType::MapPart_3:
         return &buildMap<MapPart_3, MapIcon>(e, type).gameObject();
     case MapType::MapPartPrequel:
