@@ -7,7 +7,9 @@
 #include "core/GameInfoManager.h"
 #include "core/GameManager.h"
 #include "platform/log/Log.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/tween/TweenManager.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"
 #include "services/AdsManager.h"
@@ -74,6 +76,21 @@ void MapMenu::ShowMap(MapType type, bool isFromPackMenu) {
                 }
                 return;
             }
+            if (!menu->gameObject().activeSelf()) {
+                // The screen was hidden while the map loaded: nobody would show or release it.
+                // Released on the next frame, once the loader has recorded the instance.
+                plat::Handle<plat::GameObject> root(&map->gameObject());
+                const std::string mapKey(toString(map->mapType()));
+                root->setActive(false);
+                menu->engine().tweens().delayedCall(*root, 0.0f, [root, mapKey] {
+                    if (AddressablePrefabsManager* loader = AddressablePrefabsManager::shared()) {
+                        loader->ReleaseAsset(mapKey, root.get());
+                    }
+                });
+                return;
+            }
+            // Two loads in flight: only the last one delivered is kept.
+            menu->releaseMap();
             menu->currentOpenedMap = map;
             if (auto* parent = menu->mapsParent.get()) {
                 map->gameObject().transform().setParent(&parent->gameObject().transform(), false);

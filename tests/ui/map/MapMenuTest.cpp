@@ -7,7 +7,9 @@
 #include "ui/dialogs/LirriPromoDialog.h"
 #include "ui/dialogs/PartCompletedDialog.h"
 #include "ui/dialogs/RateDialog.h"
+#include "ui/map/MapIconXmas.h"
 #include "ui/map/MapScreenFixture.h"
+#include "ui/map/MapXmas.h"
 
 #include <optional>
 
@@ -366,6 +368,105 @@ TEST_F(MainSceneMapTest, TheDefaultMapOpensAndAClickReachesTheErrorDialog) {
     d->hide();
     ASSERT_TRUE(h.runUntil([&] { return m->isInteractionEnabled; }, 120));
     h.step(240);
+}
+
+} // namespace
+
+namespace {
+
+using game::LocName;
+using game::MapType;
+
+class MapMenuLoadTest : public test::MapScreenFixture {};
+
+TEST_F(MapMenuLoadTest, AMapThatArrivesAfterTheScreenHidIsReleased) {
+    menu->ShowMap(MapType::MapDefault, false);
+    menu->hide();
+    h.runFor(3.0f);
+    EXPECT_EQ(map(), nullptr);
+    EXPECT_EQ(e.findObject("MapDefault"), nullptr);
+    EXPECT_EQ(game::AddressablePrefabsManager::shared()->loadedAssets.size(), 0u);
+}
+
+TEST_F(MapMenuLoadTest, TwoLoadsInFlightKeepOneMap) {
+    menu->ShowMap(MapType::MapDefault, false);
+    menu->ShowMap(MapType::MapPart_3, false);
+    h.runFor(3.0f);
+    ASSERT_NE(map(), nullptr);
+    EXPECT_EQ(e.findObject("MapDefault") == nullptr, map()->mapType() != MapType::MapDefault);
+    EXPECT_EQ(e.findObject("MapPart_3") == nullptr, map()->mapType() != MapType::MapPart_3);
+}
+
+// The New Year map of the main scene, opened over the screen it hides.
+class XmasMapTest : public test::MapScreenFixture {
+protected:
+    game::MapXmas* xmas = nullptr;
+    plat::GameObject* chooser = nullptr;
+    void SetUp() override {
+        MapScreenFixture::SetUp();
+        plat::GameObject* go = game::buildMapAsset(e, MapType::MapXmas);
+        go->transform().setParent(&canvas->transform(), false);
+        xmas = go->getComponent<game::MapXmas>();
+        xmas->mapMenu = menu;
+        go->setActive(false);
+        gm->mapXmas = xmas;
+        chooser = &packs->gameObject();
+        chooser->setActive(true);
+    }
+};
+
+TEST_F(XmasMapTest, OpenedFromTheChooserAndClosedTheChooserComesBack) {
+    gm->OpenXmasMap(chooser, true);
+    EXPECT_FALSE(chooser->activeSelf());
+    EXPECT_TRUE(xmas->gameObject().activeSelf());
+    EXPECT_TRUE(xmas->isInteractionEnabled); // nothing animates on a first show
+    xmas->BackClicked();
+    EXPECT_TRUE(chooser->activeSelf());
+    EXPECT_FALSE(xmas->gameObject().activeSelf());
+    EXPECT_EQ(xmas->CurrentLiftOffScreen(), nullptr);
+    h.runFor(2.0f);
+    EXPECT_EQ(map(), nullptr); // no map screen behind it
+}
+
+TEST_F(XmasMapTest, OpenedFromTheMapScreenItReopensTheLastMap) {
+    open(MapType::MapPart_3);
+    menu->OnXmasClicked();
+    EXPECT_FALSE(menu->gameObject().activeSelf());
+    xmas->CloseMap();
+    EXPECT_TRUE(menu->gameObject().activeSelf());
+    ASSERT_TRUE(h.runUntil([&] { return map() && map()->mapType() == MapType::MapPart_3; }, 600));
+}
+
+TEST_F(XmasMapTest, TheFinalLocationsRunShowsThePartDialogBeforeTheIcons) {
+    completeRange(LocName::NY_Kitchen, LocName::NY_Livingroom);
+    game::PlayerPrefs::SetInt(game::Map::prevLastLocKey(MapType::MapXmas),
+                              static_cast<int>(LocName::NY_Livingroom));
+    gm->OpenXmasMap(chooser, true);
+    game::PartCompletedDialog* d = nullptr;
+    ASSERT_TRUE(h.runUntil(
+        [&] {
+            d = e.findObjectOfType<game::PartCompletedDialog>();
+            return d && d->onDialogClosed;
+        },
+        300));
+    EXPECT_EQ(d->partData().mapType, MapType::MapXmas);
+    EXPECT_FALSE(xmas->isInteractionEnabled);
+    tapDialogButton(*d, "CloseButton");
+    // Then the icons: the last one plays its completion.
+    ASSERT_TRUE(h.runUntil([&] { return xmas->isInteractionEnabled; }, 300));
+    auto* mark = static_cast<game::MapIconXmas*>(xmas->icons.back().get())->markIcon.get();
+    EXPECT_TRUE(mark->gameObject().activeSelf());
+    EXPECT_FALSE(game::DataManager::IsPartOverDialogShown(game::GameInfoManager::shared()->XmasPartInfo()));
+}
+
+TEST_F(XmasMapTest, TheComingSoonSlotLetsTheSheriffSpeak) {
+    open(MapType::MapPart_3);
+    ASSERT_TRUE(h.runUntil([&] { return map()->isInteractionEnabled; }, 300));
+    ASSERT_TRUE(map()->comingSoonIcon);
+    // Its button is locked on this map (the slot's index never matches), so the call is direct.
+    map()->OnLocIconClicked(LocName::ComingSoon);
+    EXPECT_TRUE(map()->isInteractionEnabled);
+    EXPECT_TRUE(plat::Log::contains("Loc enabled: True"));
 }
 
 } // namespace
