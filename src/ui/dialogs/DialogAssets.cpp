@@ -1,6 +1,7 @@
 #include "ui/dialogs/DialogAssets.h"
 
 #include "platform/assets/AssetStore.h"
+#include "platform/locale/Localization.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
@@ -27,6 +28,19 @@ constexpr glm::vec2 kPanelSize{1000.0f, 640.0f};
 constexpr glm::vec2 kButtonSize{320.0f, 110.0f};
 constexpr int kStarCount = 5;
 
+// The dialogs' fixed texts live in the "Dialogs" table; the English line stands in until the
+// table has the entry.
+constexpr const char* kTextTable = "Dialogs";
+
+std::string dialogText(const char* entry, const char* english) {
+    if (auto* loc = plat::Engine::current().findSystem<plat::Localization>()) {
+        if (auto found = loc->getString(kTextTable, entry)) {
+            return *found;
+        }
+    }
+    return english;
+}
+
 void stretch(plat::RectTransform& rt) {
     rt.setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     rt.setSizeDelta({0.0f, 0.0f});
@@ -46,7 +60,8 @@ plat::Text& label(plat::Engine& e, plat::GameObject& parent, const std::string& 
 }
 
 plat::Button& button(plat::Engine& e, plat::GameObject& parent, const std::string& name, glm::vec2 pos,
-                     std::function<void()> onClick) {
+                     std::function<void()> onClick, const char* labelEntry = "button_close",
+                     const char* englishLabel = "X") {
     auto& go = e.createObject(name, &parent);
     go.addComponent<plat::Image>().setColor({0.9f, 0.7f, 0.2f, 1.0f});
     auto& rt = plat::RectTransform::of(go);
@@ -54,7 +69,7 @@ plat::Button& button(plat::Engine& e, plat::GameObject& parent, const std::strin
     rt.setAnchoredPosition(pos);
     auto& b = go.addComponent<plat::Button>();
     b.onClick.add(std::move(onClick));
-    label(e, go, "Label", name, {0.0f, 0.0f}, kButtonSize);
+    label(e, go, "Label", dialogText(labelEntry, englishLabel), {0.0f, 0.0f}, kButtonSize);
     return b;
 }
 
@@ -99,7 +114,8 @@ constexpr glm::vec2 kMainButtonPos{0.0f, -200.0f};
 plat::GameObject& buildRate(plat::Engine& e) {
     plat::GameObject* panel = nullptr;
     auto& d = frame<RateDialog>(e, DialogsManager::RATE_DIALOG_KEY, panel);
-    label(e, *panel, "Info", "Do you like the game?", {0.0f, 180.0f}, {900.0f, 120.0f});
+    label(e, *panel, "Info", dialogText("rate_info", "Do you like the game? Please rate it!"), {0.0f, 180.0f},
+          {900.0f, 120.0f});
     for (int i = 0; i < kStarCount; ++i) {
         auto& starGo = e.createObject("Star" + std::to_string(i), panel);
         plat::RectTransform::of(starGo).setAnchoredPosition({(static_cast<float>(i) - 2.0f) * 150.0f, 20.0f});
@@ -120,38 +136,49 @@ plat::GameObject& buildRate(plat::Engine& e) {
         d.stars.emplace_back(&star);
     }
     plat::Handle<RateDialog> ref(&d);
-    button(e, *panel, "RateButton", kMainButtonPos, [ref] {
-        if (ref) {
-            ref->RateClicked();
-        }
-    });
+    button(
+        e, *panel, "RateButton", kMainButtonPos,
+        [ref] {
+            if (ref) {
+                ref->RateClicked();
+            }
+        },
+        "button_rate", "Rate");
     return d.gameObject();
 }
 
 plat::GameObject& buildError(plat::Engine& e) {
     plat::GameObject* panel = nullptr;
     auto& d = frame<ErrorInfoDialog>(e, DialogsManager::ERROR_DIALOG_KEY, panel);
-    d.infoText = &label(e, *panel, "Info", "Something went wrong. Please try again later.", {0.0f, 60.0f},
-                        {900.0f, 240.0f});
+    d.infoText =
+        &label(e, *panel, "Info", dialogText("error_info", "Something went wrong. Please try again later."),
+               {0.0f, 60.0f}, {900.0f, 240.0f});
     plat::Handle<ErrorInfoDialog> ref(&d);
-    button(e, *panel, "OkButton", kMainButtonPos, [ref] {
-        if (ref) {
-            ref->hide();
-        }
-    });
+    button(
+        e, *panel, "OkButton", kMainButtonPos,
+        [ref] {
+            if (ref) {
+                ref->hide();
+            }
+        },
+        "button_ok", "OK");
     return d.gameObject();
 }
 
 plat::GameObject& buildFollow(plat::Engine& e) {
     plat::GameObject* panel = nullptr;
     auto& d = frame<FacebookFollowDialoge>(e, DialogsManager::FACEBOOK_FOLLOW_KEY, panel);
-    label(e, *panel, "Info", "Follow us for news and new cases!", {0.0f, 60.0f}, {900.0f, 240.0f});
+    label(e, *panel, "Info", dialogText("follow_info", "Follow us for news and new cases!"), {0.0f, 60.0f},
+          {900.0f, 240.0f});
     plat::Handle<FacebookFollowDialoge> ref(&d);
-    button(e, *panel, "FollowButton", kMainButtonPos, [ref] {
-        if (ref) {
-            ref->OnFacebookClicked();
-        }
-    });
+    button(
+        e, *panel, "FollowButton", kMainButtonPos,
+        [ref] {
+            if (ref) {
+                ref->OnFacebookClicked();
+            }
+        },
+        "button_follow", "Follow");
     return d.gameObject();
 }
 
@@ -171,11 +198,14 @@ plat::GameObject& buildPartCompleted(plat::Engine& e) {
     auto& d = frame<PartCompletedDialog>(e, DialogsManager::PART_COMPLETED_KEY, panel);
     partTexts(e, *panel, d);
     plat::Handle<PartCompletedDialog> ref(&d);
-    button(e, *panel, "FollowButton", kMainButtonPos, [ref] {
-        if (ref) {
-            ref->OnFacebookClicked();
-        }
-    });
+    button(
+        e, *panel, "FollowButton", kMainButtonPos,
+        [ref] {
+            if (ref) {
+                ref->OnFacebookClicked();
+            }
+        },
+        "button_follow", "Follow");
     return d.gameObject();
 }
 
@@ -184,16 +214,22 @@ plat::GameObject& buildPromo(plat::Engine& e) {
     auto& d = frame<LirriPromoDialog>(e, DialogsManager::LIRRI_PROMO_DIALOG, panel);
     partTexts(e, *panel, d);
     plat::Handle<LirriPromoDialog> ref(&d);
-    auto& android = button(e, *panel, "GooglePlayButton", kMainButtonPos, [ref] {
-        if (ref) {
-            ref->GooglePlayBtnClicked();
-        }
-    });
-    auto& ios = button(e, *panel, "AppStoreButton", kMainButtonPos, [ref] {
-        if (ref) {
-            ref->AppStoreBtnClicked();
-        }
-    });
+    auto& android = button(
+        e, *panel, "GooglePlayButton", kMainButtonPos,
+        [ref] {
+            if (ref) {
+                ref->GooglePlayBtnClicked();
+            }
+        },
+        "button_store", "Get it");
+    auto& ios = button(
+        e, *panel, "AppStoreButton", kMainButtonPos,
+        [ref] {
+            if (ref) {
+                ref->AppStoreBtnClicked();
+            }
+        },
+        "button_store", "Get it");
     d.itemsToEnableForAndroid.emplace_back(&android.gameObject());
     d.itemsToEnableForIOS.emplace_back(&ios.gameObject());
     return d.gameObject();
