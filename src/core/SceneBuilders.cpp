@@ -202,6 +202,16 @@ void buildMapScreens(plat::Engine& e, plat::GameObject& canvas, GameManager& hub
     auto& packsGo = e.createObject("PackageMenu", &canvas);
     stretch(plat::RectTransform::of(packsGo));
     menu.packsMenu = &packsGo.addComponent<PackageMenu>();
+    // One entry for now, so the back button of the map screen leads somewhere.
+    plat::Handle<PackageMenu> packsRef(menu.packsMenu.get());
+    screenButton(e, packsGo, "Part1Button", {0.5f, 0.5f}, {0.0f, 0.0f}).onClick.add([packsRef] {
+        if (packsRef) {
+            packsRef->hide();
+        }
+        if (GameManager* gm = GameManager::shared()) {
+            gm->OpenMap(MapType::MapDefault, true);
+        }
+    });
 }
 
 } // namespace

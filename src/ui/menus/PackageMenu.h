@@ -8,7 +8,8 @@
 namespace game {
 
 // The story-part chooser. Stand-in until the part chooser step: at start it opens the default
-// map in its place; Show and ScrollToPart only record what the map screen asked for.
+// map in its place; Show and ScrollToPart only record what the map screen asked for, and the
+// main scene gives it a single button that opens the default map.
 class PackageMenu : public plat::Component {
 public:
     void onStarted() override {

@@ -470,3 +470,38 @@ TEST_F(XmasMapTest, TheComingSoonSlotLetsTheSheriffSpeak) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MainSceneMapTest, BackLeadsToTheChooserWhoseButtonOpensTheMapAgain) {
+    game::registerGameDataAssets(e);
+    game::registerGameScenes(e);
+    e.scenes().loadScene(game::GameInitialization::kMainScene);
+    game::MapMenu* menu = nullptr;
+    ASSERT_TRUE(h.runUntil(
+        [&] {
+            menu = e.findObjectOfType<game::MapMenu>();
+            return menu && menu->currentOpenedMap && menu->currentOpenedMap->isInteractionEnabled;
+        },
+        900));
+    auto tapNamed = [&](const char* name) {
+        plat::GameObject* go = e.findObject(name);
+        ASSERT_NE(go, nullptr) << name;
+        auto& input = e.system<plat::PointerInput>();
+        const glm::vec2 at = plat::RectTransform::of(*go).screenRect().center();
+        input.pointerPressed(at);
+        h.step();
+        input.pointerReleased(at);
+        h.step();
+    };
+    tapNamed("BackButton");
+    EXPECT_FALSE(menu->gameObject().activeSelf());
+    ASSERT_NE(e.findObjectOfType<game::PackageMenu>(), nullptr);
+    tapNamed("Part1Button");
+    EXPECT_FALSE(e.findObjectOfType<game::PackageMenu>(true)->gameObject().activeSelf());
+    EXPECT_TRUE(h.runUntil(
+        [&] { return menu->currentOpenedMap && menu->currentOpenedMap->isInteractionEnabled; }, 900));
+    h.step(240);
+}
+
+} // namespace
