@@ -10,6 +10,8 @@
 #include "ui/map/MapIconXmas.h"
 #include "ui/map/MapScreenFixture.h"
 #include "ui/map/MapXmas.h"
+#include "ui/narrative/CharacterNarrative.h"
+#include "ui/narrative/CharacterNarrativeController.h"
 
 #include <optional>
 
@@ -463,10 +465,16 @@ TEST_F(XmasMapTest, TheComingSoonSlotLetsTheSheriffSpeak) {
     open(MapType::MapPart_3);
     ASSERT_TRUE(h.runUntil([&] { return map()->isInteractionEnabled; }, 300));
     ASSERT_TRUE(map()->comingSoonIcon);
+    auto& speechGo = e.createObject("Speech", canvas);
+    auto& speech = speechGo.addComponent<game::CharacterNarrativeController>();
+    map()->SetCharacterNarrativeSheriff(&speechGo.addComponent<game::CharacterNarrative>());
+    gm->locSpecTexts.lines["sheriffTalksForMoreLevels"] = {"Texts", "sheriff_more_levels"};
     // Its button is locked on this map (the slot's index never matches), so the call is direct.
     map()->OnLocIconClicked(LocName::ComingSoon);
     EXPECT_TRUE(map()->isInteractionEnabled);
     EXPECT_TRUE(plat::Log::contains("Loc enabled: True"));
+    EXPECT_TRUE(speech.isOpened());
+    EXPECT_FALSE(plat::Log::contains("BGG__ Error in map: "));
 }
 
 } // namespace
