@@ -4,7 +4,7 @@
 
 namespace game {
 
-// Part 1 is over. No key opens it yet.
+// The first story part is over. No key opens it yet.
 class Part_1_OverDialog : public DialogOnWire {};
 
 } // namespace game

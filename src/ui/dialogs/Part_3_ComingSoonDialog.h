@@ -6,7 +6,7 @@
 
 namespace game {
 
-// Part 3 is coming; its flag is stored as soon as it shows. No key opens it yet.
+// The third story part is coming; its flag is stored as soon as it shows. No key opens it yet.
 class Part_3_ComingSoonDialog : public DialogOnWire {
 public:
     void show(std::function<void()> onClosed) override {

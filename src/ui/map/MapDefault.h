@@ -9,7 +9,8 @@ class Image;
 
 namespace game {
 
-// Parts 1 and 2 on one map; the part-2 area stays covered and out of reach until part 2 is open.
+// The first two story parts on one map; the second one's area stays covered and out of reach until it is
+// open.
 class MapDefault : public Map {
 public:
     static constexpr float PART_1_SCROLL_END_VALUE = 0.4424869f;

@@ -4,7 +4,7 @@
 
 namespace game {
 
-// Part 3.
+// The third story part.
 class MapPart_3 : public Map {
 public:
     MapType mapType() const override { return MapType::MapPart_3; }
