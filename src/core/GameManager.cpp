@@ -10,6 +10,7 @@
 #include "platform/scene/Engine.h"
 #include "services/AdsManager.h"
 #include "services/LocPlayTimeTracker.h"
+#include "ui/dialogs/NoConnectionScreen.h"
 #include "ui/hints/HintsController.h"
 #include "ui/hints/ResourceManager.h"
 #include "ui/hud/UIGamePlay.h"
@@ -164,10 +165,11 @@ void GameManager::OpenXmasMap(plat::GameObject* liftOffScreen, bool isFromPacksM
     if (!map) {
         return;
     }
-    map->liftOffScreen = liftOffScreen;
+    map->SetLiftOffScreen(liftOffScreen);
     map->isInteractionEnabled = false;
     plat::Handle<MapXmas> mapRef(map);
-    map->Show(noConnectionScreen.get(), isFromPacksMenu, [mapRef](bool) {
+    bool newLocationOpened = false;
+    map->Show(noConnectionScreen.get(), isFromPacksMenu, newLocationOpened, [mapRef] {
         if (MapXmas* m = mapRef.get()) {
             m->isInteractionEnabled = true;
         }

@@ -3,6 +3,7 @@
 #include "core/AddressablePrefabsManager.h"
 #include "core/Game.h"
 #include "core/GameCodeItem.h"
+#include "core/GameInfoManager.h"
 #include "core/GameInitialization.h"
 #include "core/GameManager.h"
 #include "core/GamePrequel.h"
@@ -12,17 +13,26 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Text.h"
 #include "services/AdsManager.h"
 #include "services/LocationMetricsTracker.h"
 #include "ui/cutscene/CutSceneController.h"
+#include "ui/dialogs/DialogAssets.h"
+#include "ui/dialogs/DialogsManager.h"
+#include "ui/dialogs/NoConnectionScreen.h"
 #include "ui/hints/HintsController.h"
 #include "ui/hud/EasyProgressBar.h"
 #include "ui/hud/UIGamePlay.h"
 #include "ui/hud/UIGamePlayBuilder.h"
+#include "ui/map/MapAssets.h"
 #include "ui/map/MapMenu.h"
+#include "ui/map/MapXmas.h"
+#include "ui/menus/PackageMenu.h"
 #include "ui/narrative/CharacterNarrative.h"
 #include "ui/narrative/CharacterNarrativeController.h"
 
@@ -94,6 +104,118 @@ void buildStartScene(plat::Engine& e) {
     init.loadingScreen = &screen;
 }
 
+namespace {
+
+plat::Button& screenButton(plat::Engine& e, plat::GameObject& parent, const char* name, glm::vec2 anchor,
+                           glm::vec2 pos) {
+    auto& go = e.createObject(name, &parent);
+    go.addComponent<plat::Image>().setColor({0.9f, 0.7f, 0.2f, 1.0f});
+    auto& rt = plat::RectTransform::of(go);
+    rt.setAnchors(anchor, anchor);
+    rt.setSize({220.0f, 100.0f});
+    rt.setAnchoredPosition(pos);
+    auto& label = e.createObject("Label", &go);
+    auto& text = label.addComponent<plat::Text>();
+    text.setText(name);
+    text.setRaycastTarget(false);
+    plat::RectTransform::of(label).setSize({220.0f, 100.0f});
+    return go.addComponent<plat::Button>();
+}
+
+// The map screen with its scroll view, the New Year map, the no-connection message, the dialog
+// hub, the part records and the part chooser.
+void buildMapScreens(plat::Engine& e, plat::GameObject& canvas, GameManager& hub,
+                     CharacterNarrative& sheriff) {
+    e.createObject("GameInfoManager").addComponent<GameInfoManager>().useDefaultParts();
+    e.createObject("DialogsManager").addComponent<DialogsManager>();
+
+    auto& mapGo = e.createObject("MapMenu", &canvas);
+    stretch(plat::RectTransform::of(mapGo));
+    auto& menu = mapGo.addComponent<MapMenu>();
+    hub.mapMenu = &menu;
+    auto& scrollGo = e.createObject("MapScroll", &mapGo);
+    stretch(plat::RectTransform::of(scrollGo));
+    auto& scroll = scrollGo.addComponent<plat::ScrollView>();
+    scroll.setVertical(false);
+    scroll.setMovement(plat::ScrollView::Movement::Clamped);
+    auto& defaultContent = e.createObject("DefaultContent", &scrollGo);
+    stretch(plat::RectTransform::of(defaultContent));
+    scroll.setContent(&plat::RectTransform::of(defaultContent));
+    menu.scrollRect = &scroll;
+    menu.mapsParent = &plat::RectTransform::of(scrollGo);
+    menu.defaultScrollContent = &plat::RectTransform::of(defaultContent);
+    plat::Handle<MapMenu> menuRef(&menu);
+    screenButton(e, mapGo, "BackButton", {0.0f, 1.0f}, {140.0f, -80.0f}).onClick.add([menuRef] {
+        if (menuRef) {
+            menuRef->BackClicked();
+        }
+    });
+    screenButton(e, mapGo, "RateButton", {1.0f, 1.0f}, {-140.0f, -80.0f}).onClick.add([menuRef] {
+        if (menuRef) {
+            menuRef->RateBtnClicked();
+        }
+    });
+    auto& xmasButton = screenButton(e, mapGo, "XmasButton", {1.0f, 1.0f}, {-380.0f, -80.0f});
+    xmasButton.onClick.add([menuRef] {
+        if (menuRef) {
+            menuRef->OnXmasClicked();
+        }
+    });
+    menu.xmasButton = &xmasButton.gameObject();
+    mapGo.setActive(false);
+
+    if (plat::GameObject* xmasGo = buildMapAsset(e, MapType::MapXmas)) {
+        xmasGo->transform().setParent(&canvas.transform(), false);
+        auto* xmas = xmasGo->getComponent<MapXmas>();
+        xmas->mapMenu = &menu;
+        plat::Handle<MapXmas> xmasRef(xmas);
+        screenButton(e, *xmasGo, "XmasBackButton", {0.0f, 1.0f}, {140.0f, -80.0f}).onClick.add([xmasRef] {
+            if (xmasRef) {
+                xmasRef->BackClicked();
+            }
+        });
+        xmas->SetCharacterNarrativeSheriff(&sheriff);
+        hub.mapXmas = xmas;
+        xmasGo->setActive(false);
+    }
+
+    auto& noConnGo = e.createObject("NoConnectionScreen", &canvas);
+    stretch(plat::RectTransform::of(noConnGo));
+    auto& panel = e.createObject("TextPanel", &noConnGo);
+    auto& panelImage = panel.addComponent<plat::Image>();
+    panelImage.setColor({0.0f, 0.0f, 0.0f, 0.6f});
+    panelImage.setRaycastTarget(false);
+    plat::RectTransform::of(panel).setSize({900.0f, 120.0f});
+    auto& textGo = e.createObject("Text", &panel);
+    auto& text = textGo.addComponent<plat::Text>();
+    text.setText("No internet connection");
+    text.setRaycastTarget(false);
+    plat::RectTransform::of(textGo).setSize({900.0f, 120.0f});
+    auto& noConnection = noConnGo.addComponent<NoConnectionScreen>();
+    noConnection.text = &text;
+    noConnection.textPanel = &plat::RectTransform::of(panel);
+    noConnGo.setActive(false);
+    menu.noConnectionScreen = &noConnection;
+    hub.noConnectionScreen = &noConnection;
+
+    // Stand-in until the part chooser: it opens the default map at start.
+    auto& packsGo = e.createObject("PackageMenu", &canvas);
+    stretch(plat::RectTransform::of(packsGo));
+    menu.packsMenu = &packsGo.addComponent<PackageMenu>();
+    // One entry for now, so the back button of the map screen leads somewhere.
+    plat::Handle<PackageMenu> packsRef(menu.packsMenu.get());
+    screenButton(e, packsGo, "Part1Button", {0.5f, 0.5f}, {0.0f, 0.0f}).onClick.add([packsRef] {
+        if (packsRef) {
+            packsRef->hide();
+        }
+        if (GameManager* gm = GameManager::shared()) {
+            gm->OpenMap(MapType::MapDefault, true);
+        }
+    });
+}
+
+} // namespace
+
 void buildMainScene(plat::Engine& e) {
     plat::Camera& camera = buildCamera(e, "Main Camera", true);
     auto& provider = camera.gameObject().addComponent<CameraProvider>();
@@ -135,8 +257,7 @@ void buildMainScene(plat::Engine& e) {
     bar.hintsController = hub.hintsController;
     hub.adsManager = &e.createObject("AdsManager").addComponent<AdsManager>();
 
-    auto& mapGo = e.createObject("MapMenu", &canvas);
-    hub.mapMenu = &mapGo.addComponent<MapMenu>();
+    buildMapScreens(e, canvas, hub, sheriffWindow);
 
     // Last, so it draws over everything else.
     LoadingScreen& screen = buildLoadingScreen(e, canvas);
@@ -155,6 +276,8 @@ void registerGameScenes(plat::Engine& engine) {
     scenes.registerScene(GameInitialization::kMainScene, buildMainScene);
     if (auto* store = engine.findSystem<plat::AssetStore>()) {
         store->registerScene(GameInitialization::kCutScene, buildCutScene);
+        registerMapAssets(*store);
+        registerDialogAssets(*store);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "services/AnalyticsHelper.h"
 
+#include "core/DataManager.h"
 #include "platform/log/Log.h"
 
 #include <fmt/format.h>
@@ -39,6 +40,31 @@ void AnalyticsHelper::logClueActivated(LocName loc, std::string_view goal) {
 }
 void AnalyticsHelper::logClueFound(LocName loc, std::string_view goal) {
     event("clue_found", loc, goal);
+}
+
+namespace {
+void locNumberEvent(std::string_view name) {
+    plat::Log::line(fmt::format("ANALYTICS {} loc_number {}", name, DataManager::GetCurrentLocationIndex()));
+}
+} // namespace
+
+void AnalyticsHelper::logPartCompletedDialogShown(MapType map) {
+    plat::Log::line(fmt::format("ANALYTICS part_completed_shown_{}", toString(map)));
+}
+void AnalyticsHelper::logFacebookButtonClicked(MapType map) {
+    plat::Log::line(fmt::format("ANALYTICS facebook_clicked_{}", toString(map)));
+}
+void AnalyticsHelper::RateDialogeAppeard() {
+    locNumberEvent("dialog_shown_rate");
+}
+void AnalyticsHelper::RateDialogeClicked() {
+    locNumberEvent("dialog_clicked_rate");
+}
+void AnalyticsHelper::FacebookDialogeAppeard() {
+    locNumberEvent("dialog_shown_facebook");
+}
+void AnalyticsHelper::FacebookDialogeClicked() {
+    locNumberEvent("dialog_clicked_facebook");
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/LocName.h"
+#include "data/MapType.h"
 
 #include <string>
 #include <string_view>
@@ -19,6 +20,13 @@ public:
     static void logItemFoundAfterHint(LocName loc, std::string_view itemName);
     static void logClueActivated(LocName loc, std::string_view goalName);
     static void logClueFound(LocName loc, std::string_view goalName);
+    // Map dialogs; "loc_number" is the number of completed locations.
+    static void logPartCompletedDialogShown(MapType map);
+    static void logFacebookButtonClicked(MapType map);
+    static void RateDialogeAppeard();
+    static void RateDialogeClicked();
+    static void FacebookDialogeAppeard();
+    static void FacebookDialogeClicked();
 };
 
 } // namespace game

@@ -39,7 +39,7 @@ TEST_F(LocationRunTest, FirstPlayFindsAllActivatesGoalOnceSavesAndSendsEventsInO
     closeSpeech(); // the closing monologue
     EXPECT_TRUE(DataManager::IsLocationCompleted(LocName::Backyard));
     EXPECT_FALSE(root); // released
-    EXPECT_TRUE(maps->shown);
+    EXPECT_TRUE(maps->gameObject().activeSelf());
     EXPECT_FALSE(bar->gameObject().activeSelf());
     EXPECT_EQ(logged({"ANALYTICS", "METR_", "LB__", "LOC__"}),
               (std::vector<std::string>{
@@ -128,7 +128,7 @@ TEST_F(LocationRunTest, BackButtonReleasesWithoutCompletionAndKeepsFinds) {
     EXPECT_EQ(PlayerPrefs::GetInt("location_state_Backyard"), 3);
     EXPECT_FALSE(DataManager::IsLocationCompleted(LocName::Backyard));
     EXPECT_FALSE(plat::Log::contains("ANALYTICS level_complete"));
-    EXPECT_TRUE(maps->shown);
+    EXPECT_TRUE(maps->gameObject().activeSelf());
 }
 
 TEST_F(LocationRunTest, GoalWithoutClueEndsWithoutCompletion) {
@@ -207,7 +207,7 @@ TEST_P(OpenMapTest, RemapsTheDefaultAndCodeItemMaps) {
     DataManager::SaveCodeItemInProgressFlag(c.huntRunning);
     PlayerPrefs::SetInt("bunker_code_items_state", c.allCollected ? 31 : 3);
     gm->OpenMap(c.asked, false);
-    EXPECT_EQ(maps->lastMap, c.opened);
+    EXPECT_EQ(maps->mapType, c.opened);
     EXPECT_EQ(gm->currentMapTypeActive(), c.opened);
 }
 

@@ -170,7 +170,8 @@ TEST_F(StartUpTest, TheMainSceneHoldsTheHubAndItsParts) {
     h.step();
     LoadingScreen* s = screen();
     ASSERT_NE(s, nullptr);
-    EXPECT_FALSE(s->gameObject().activeSelf());
+    // Up while the default map loads, down once it is shown.
+    EXPECT_TRUE(h.runUntil([&] { return !s->gameObject().activeSelf(); }, 600));
     EXPECT_NE(s->progressBar(), nullptr);
 }
 

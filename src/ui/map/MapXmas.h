@@ -1,26 +1,32 @@
 #pragma once
 
-#include "platform/scene/Component.h"
-#include "platform/scene/Handle.h"
-
-#include <functional>
+#include "ui/map/Map.h"
 
 namespace game {
 
-class NoConnectionScreen;
+class MapMenu;
 
-// The seasonal map. Stand-in until the maps step.
-class MapXmas : public plat::Component {
+// The New Year map: a scene object of the main scene, shown over the screen it was opened from.
+class MapXmas : public Map {
 public:
-    plat::Handle<plat::GameObject> liftOffScreen;
-    bool isInteractionEnabled = true;
-    void Show(NoConnectionScreen* noConnection, bool isFromPacksMenu, std::function<void(bool)> onShown) {
-        (void)noConnection;
-        (void)isFromPacksMenu;
-        if (onShown) {
-            onShown(false);
-        }
-    }
+    plat::Handle<MapMenu> mapMenu;
+    plat::Handle<plat::GameObject> _liftOffScreen;
+
+    bool isOpenedFromPackMenu() const { return isOpenedFromPackMenu_; }
+    plat::GameObject* CurrentLiftOffScreen() const { return _liftOffScreen.get(); }
+    void SetLiftOffScreen(plat::GameObject* screen) { _liftOffScreen = screen; }
+
+    MapType mapType() const override { return MapType::MapXmas; }
+    void Show(NoConnectionScreen* noConnectionScreen, bool isFromPackMenu, bool& isNewLocationOpened,
+              std::function<void()> onCompleted) override;
+    plat::Routine Showing(bool isFromMainMenu, int activeLocation, bool mapHasNewOpenedLocation) override;
+    void StartLocation(MapType mapType, Location* location) override;
+    void CloseMap();
+    void BackClicked() { CloseMap(); }
+    bool HasLocation(LocName loc) const;
+
+private:
+    bool isOpenedFromPackMenu_ = false;
 };
 
 } // namespace game

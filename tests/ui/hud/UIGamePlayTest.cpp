@@ -342,7 +342,7 @@ TEST_F(UIGamePlayTest, TheBackButtonClosesTheOpenPanelAndLeavesTheLocation) {
     EXPECT_FALSE(hints->panelOpen);
     EXPECT_EQ(bar->selectedItem.get(), nullptr);
     EXPECT_FALSE(root);
-    EXPECT_TRUE(maps->shown);
+    EXPECT_TRUE(maps->gameObject().activeSelf());
     EXPECT_FALSE(bar->gameObject().activeSelf());
     EXPECT_EQ(hints->location.get(), nullptr);
     EXPECT_EQ(icon(0).findable(), nullptr);

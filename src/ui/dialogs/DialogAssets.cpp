@@ -1,0 +1,248 @@
+#include "ui/dialogs/DialogAssets.h"
+
+#include "platform/assets/AssetStore.h"
+#include "platform/locale/Localization.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "ui/dialogs/DialogsManager.h"
+#include "ui/dialogs/ErrorInfoDialog.h"
+#include "ui/dialogs/FacebookFollowDialoge.h"
+#include "ui/dialogs/LirriPromoDialog.h"
+#include "ui/dialogs/PartCompletedDialog.h"
+#include "ui/dialogs/RateDialog.h"
+
+#include <functional>
+#include <string>
+
+namespace game {
+
+namespace {
+
+constexpr int kDialogSortingOrder = 50; // over the map screen, under the loading screen
+constexpr glm::vec2 kPanelSize{1000.0f, 640.0f};
+constexpr glm::vec2 kButtonSize{320.0f, 110.0f};
+constexpr int kStarCount = 5;
+
+// The dialogs' fixed texts live in the "Dialogs" table; the English line stands in until the
+// table has the entry.
+constexpr const char* kTextTable = "Dialogs";
+
+std::string dialogText(const char* entry, const char* english) {
+    if (auto* loc = plat::Engine::current().findSystem<plat::Localization>()) {
+        if (auto found = loc->getString(kTextTable, entry)) {
+            return *found;
+        }
+    }
+    return english;
+}
+
+void stretch(plat::RectTransform& rt) {
+    rt.setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    rt.setSizeDelta({0.0f, 0.0f});
+    rt.setAnchoredPosition({0.0f, 0.0f});
+}
+
+plat::Text& label(plat::Engine& e, plat::GameObject& parent, const std::string& name,
+                  const std::string& words, glm::vec2 pos, glm::vec2 size) {
+    auto& go = e.createObject(name, &parent);
+    auto& text = go.addComponent<plat::Text>();
+    text.setText(words);
+    text.setRaycastTarget(false);
+    auto& rt = plat::RectTransform::of(go);
+    rt.setSize(size);
+    rt.setAnchoredPosition(pos);
+    return text;
+}
+
+plat::Button& button(plat::Engine& e, plat::GameObject& parent, const std::string& name, glm::vec2 pos,
+                     std::function<void()> onClick, const char* labelEntry = "button_close",
+                     const char* englishLabel = "X") {
+    auto& go = e.createObject(name, &parent);
+    go.addComponent<plat::Image>().setColor({0.9f, 0.7f, 0.2f, 1.0f});
+    auto& rt = plat::RectTransform::of(go);
+    rt.setSize(kButtonSize);
+    rt.setAnchoredPosition(pos);
+    auto& b = go.addComponent<plat::Button>();
+    b.onClick.add(std::move(onClick));
+    label(e, go, "Label", dialogText(labelEntry, englishLabel), {0.0f, 0.0f}, kButtonSize);
+    return b;
+}
+
+// The common frame: its own canvas, the backdrop, the panel with a close button, the blocker.
+template <class T>
+T& frame(plat::Engine& e, const std::string& key, plat::GameObject*& panelOut) {
+    auto& root = e.createObject(key);
+    root.addComponent<plat::Canvas>().setSortingOrder(kDialogSortingOrder);
+    stretch(plat::RectTransform::of(root));
+    auto& dark = e.createObject("Dark", &root);
+    auto& darkImage = dark.addComponent<plat::Image>();
+    darkImage.setColor({0.0f, 0.0f, 0.0f, 0.0f});
+    stretch(plat::RectTransform::of(dark));
+    auto& panel = e.createObject("Panel", &root);
+    panel.addComponent<plat::Image>().setColor({0.25f, 0.2f, 0.15f, 1.0f});
+    plat::RectTransform::of(panel).setSize(kPanelSize);
+    auto& blocker = e.createObject("RaycastBlocker", &root);
+    blocker.addComponent<plat::Image>().setColor({0.0f, 0.0f, 0.0f, 0.0f});
+    stretch(plat::RectTransform::of(blocker));
+    blocker.setActive(false);
+
+    auto& dialog = root.addComponent<T>();
+    dialog.dialogTr = &plat::RectTransform::of(panel);
+    dialog.darkImage = &darkImage;
+    dialog.raycastBlocker = &blocker;
+    plat::Handle<T> ref(&dialog);
+    button(e, panel, "CloseButton", {kPanelSize.x * 0.5f - 90.0f, kPanelSize.y * 0.5f - 70.0f},
+           [ref] {
+               if (ref) {
+                   ref->hide();
+               }
+           })
+        .gameObject()
+        .transform()
+        .setLocalScale(glm::vec3(0.5f));
+    panelOut = &panel;
+    return dialog;
+}
+
+constexpr glm::vec2 kMainButtonPos{0.0f, -200.0f};
+
+plat::GameObject& buildRate(plat::Engine& e) {
+    plat::GameObject* panel = nullptr;
+    auto& d = frame<RateDialog>(e, DialogsManager::RATE_DIALOG_KEY, panel);
+    label(e, *panel, "Info", dialogText("rate_info", "Do you like the game? Please rate it!"), {0.0f, 180.0f},
+          {900.0f, 120.0f});
+    for (int i = 0; i < kStarCount; ++i) {
+        auto& starGo = e.createObject("Star" + std::to_string(i), panel);
+        plat::RectTransform::of(starGo).setAnchoredPosition({(static_cast<float>(i) - 2.0f) * 150.0f, 20.0f});
+        plat::RectTransform::of(starGo).setSize({120.0f, 120.0f});
+        auto& star = starGo.addComponent<RateStar>();
+        auto& top = e.createObject("TopStar", &starGo);
+        auto& topImage = top.addComponent<plat::Image>();
+        topImage.setColor({1.0f, 0.85f, 0.2f, 1.0f});
+        topImage.setRaycastTarget(false);
+        plat::RectTransform::of(top).setSize({110.0f, 110.0f});
+        plat::RectTransform::of(top).setAnchoredPosition({0.0f, 300.0f});
+        auto& pulse = e.createObject("Pulse", &starGo);
+        auto& pulseImage = pulse.addComponent<plat::Image>();
+        pulseImage.setRaycastTarget(false);
+        plat::RectTransform::of(pulse).setSize({110.0f, 110.0f});
+        star.topStar = &topImage;
+        star.topStarPulse = &pulseImage;
+        d.stars.emplace_back(&star);
+    }
+    plat::Handle<RateDialog> ref(&d);
+    button(
+        e, *panel, "RateButton", kMainButtonPos,
+        [ref] {
+            if (ref) {
+                ref->RateClicked();
+            }
+        },
+        "button_rate", "Rate");
+    return d.gameObject();
+}
+
+plat::GameObject& buildError(plat::Engine& e) {
+    plat::GameObject* panel = nullptr;
+    auto& d = frame<ErrorInfoDialog>(e, DialogsManager::ERROR_DIALOG_KEY, panel);
+    d.infoText =
+        &label(e, *panel, "Info", dialogText("error_info", "Something went wrong. Please try again later."),
+               {0.0f, 60.0f}, {900.0f, 240.0f});
+    plat::Handle<ErrorInfoDialog> ref(&d);
+    button(
+        e, *panel, "OkButton", kMainButtonPos,
+        [ref] {
+            if (ref) {
+                ref->hide();
+            }
+        },
+        "button_ok", "OK");
+    return d.gameObject();
+}
+
+plat::GameObject& buildFollow(plat::Engine& e) {
+    plat::GameObject* panel = nullptr;
+    auto& d = frame<FacebookFollowDialoge>(e, DialogsManager::FACEBOOK_FOLLOW_KEY, panel);
+    label(e, *panel, "Info", dialogText("follow_info", "Follow us for news and new cases!"), {0.0f, 60.0f},
+          {900.0f, 240.0f});
+    plat::Handle<FacebookFollowDialoge> ref(&d);
+    button(
+        e, *panel, "FollowButton", kMainButtonPos,
+        [ref] {
+            if (ref) {
+                ref->OnFacebookClicked();
+            }
+        },
+        "button_follow", "Follow");
+    return d.gameObject();
+}
+
+template <class T>
+void partTexts(plat::Engine& e, plat::GameObject& panel, T& d) {
+    auto& icon = e.createObject("LocationIcon", &panel);
+    d.locationIcon = &icon.addComponent<plat::Image>();
+    d.locationIcon->setRaycastTarget(false);
+    plat::RectTransform::of(icon).setSize({240.0f, 160.0f});
+    plat::RectTransform::of(icon).setAnchoredPosition({0.0f, 180.0f});
+    d.partOverText = &label(e, panel, "PartOverText", "", {0.0f, 40.0f}, {900.0f, 100.0f});
+    d.partReadyText = &label(e, panel, "PartReadyText", "", {0.0f, -60.0f}, {900.0f, 100.0f});
+}
+
+plat::GameObject& buildPartCompleted(plat::Engine& e) {
+    plat::GameObject* panel = nullptr;
+    auto& d = frame<PartCompletedDialog>(e, DialogsManager::PART_COMPLETED_KEY, panel);
+    partTexts(e, *panel, d);
+    plat::Handle<PartCompletedDialog> ref(&d);
+    button(
+        e, *panel, "FollowButton", kMainButtonPos,
+        [ref] {
+            if (ref) {
+                ref->OnFacebookClicked();
+            }
+        },
+        "button_follow", "Follow");
+    return d.gameObject();
+}
+
+plat::GameObject& buildPromo(plat::Engine& e) {
+    plat::GameObject* panel = nullptr;
+    auto& d = frame<LirriPromoDialog>(e, DialogsManager::LIRRI_PROMO_DIALOG, panel);
+    partTexts(e, *panel, d);
+    plat::Handle<LirriPromoDialog> ref(&d);
+    auto& android = button(
+        e, *panel, "GooglePlayButton", kMainButtonPos,
+        [ref] {
+            if (ref) {
+                ref->GooglePlayBtnClicked();
+            }
+        },
+        "button_store", "Get it");
+    auto& ios = button(
+        e, *panel, "AppStoreButton", kMainButtonPos,
+        [ref] {
+            if (ref) {
+                ref->AppStoreBtnClicked();
+            }
+        },
+        "button_store", "Get it");
+    d.itemsToEnableForAndroid.emplace_back(&android.gameObject());
+    d.itemsToEnableForIOS.emplace_back(&ios.gameObject());
+    return d.gameObject();
+}
+
+} // namespace
+
+void registerDialogAssets(plat::AssetStore& store) {
+    store.registerPrefab(DialogsManager::RATE_DIALOG_KEY, buildRate);
+    store.registerPrefab(DialogsManager::ERROR_DIALOG_KEY, buildError);
+    store.registerPrefab(DialogsManager::FACEBOOK_FOLLOW_KEY, buildFollow);
+    store.registerPrefab(DialogsManager::PART_COMPLETED_KEY, buildPartCompleted);
+    store.registerPrefab(DialogsManager::LIRRI_PROMO_DIALOG, buildPromo);
+}
+
+} // namespace game

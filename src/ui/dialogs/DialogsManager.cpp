@@ -1,0 +1,58 @@
+#include "ui/dialogs/DialogsManager.h"
+
+#include "platform/scene/Engine.h"
+#include "ui/dialogs/ErrorInfoDialog.h"
+#include "ui/dialogs/FacebookFollowDialoge.h"
+#include "ui/dialogs/LirriPromoDialog.h"
+#include "ui/dialogs/PartCompletedDialog.h"
+#include "ui/dialogs/RateDialog.h"
+
+namespace game {
+
+void DialogsManager::onCreated() {
+    if (!shared_) {
+        shared_ = this;
+    } else if (shared_ != this) {
+        engine().destroy(*this);
+        return;
+    }
+    if (!gameObject().transform().parent()) {
+        engine().keepAcrossScenes(gameObject());
+    }
+}
+
+void DialogsManager::onDestroyed() {
+    if (shared_ == this) {
+        shared_ = nullptr;
+    }
+}
+
+void DialogsManager::ShowRateDialog(std::function<void(RateDialog*)> OnDialogClosed) {
+    LoadDialog<RateDialog>(RATE_DIALOG_KEY, std::move(OnDialogClosed));
+}
+
+void DialogsManager::ShowErrorDialog(std::function<void(ErrorInfoDialog*)> OnDialogClosed) {
+    LoadDialog<ErrorInfoDialog>(ERROR_DIALOG_KEY, std::move(OnDialogClosed));
+}
+
+void DialogsManager::ShowFacebookFollow(std::function<void(FacebookFollowDialoge*)> OnDialogClosed) {
+    LoadDialog<FacebookFollowDialoge>(FACEBOOK_FOLLOW_KEY, std::move(OnDialogClosed));
+}
+
+void DialogsManager::ShowLirriPromoDialog(std::function<void(PartCompletedDialog*)> OnDialogClosed) {
+    // Loaded as the promo, handed back as its base.
+    std::function<void(LirriPromoDialog*)> closed;
+    if (OnDialogClosed) {
+        closed = [OnDialogClosed](LirriPromoDialog* d) { OnDialogClosed(d); };
+    }
+    LoadDialog<LirriPromoDialog>(LIRRI_PROMO_DIALOG, std::move(closed));
+}
+
+void DialogsManager::ShowPartCompletedDialog(const PartData& dialogData,
+                                             std::function<void(PartCompletedDialog*)> OnDialogClosed) {
+    PartData data = dialogData;
+    LoadDialog<PartCompletedDialog>(PART_COMPLETED_KEY, std::move(OnDialogClosed),
+                                    [data](PartCompletedDialog& d) { d.SetData(data); });
+}
+
+} // namespace game

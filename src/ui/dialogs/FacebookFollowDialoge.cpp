@@ -1,0 +1,14 @@
+#include "ui/dialogs/FacebookFollowDialoge.h"
+
+#include "services/AnalyticsHelper.h"
+#include "ui/dialogs/OutsideLinks.h"
+
+namespace game {
+
+void FacebookFollowDialoge::OnFacebookClicked() {
+    AnalyticsHelper::FacebookDialogeClicked();
+    OutsideLinks::open(OutsideLinks::SOCIAL_PAGE);
+    hide();
+}
+
+} // namespace game

@@ -1,0 +1,191 @@
+#include "ui/map/MapAssets.h"
+
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/SkeletonData.h"
+#include "platform/assets/AssetStore.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/map/MapCodeItems.h"
+#include "ui/map/MapDefault.h"
+#include "ui/map/MapIconCI.h"
+#include "ui/map/MapIconComingSoon.h"
+#include "ui/map/MapIconXmas.h"
+#include "ui/map/MapPart_3.h"
+#include "ui/map/MapPrequel.h"
+#include "ui/map/MapXmas.h"
+#include "ui/narrative/CharacterNarrative.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace game {
+
+namespace {
+
+constexpr float kIconStep = 400.0f;
+constexpr float kMapMargin = 300.0f;
+constexpr float kMapHeight = 1080.0f;
+constexpr float kIconRise = 150.0f;
+constexpr glm::vec2 kIconSize{260.0f, 200.0f};
+
+// The frame animations of every icon kind, with their lengths.
+std::shared_ptr<const plat::SkeletonData> iconSkeleton() {
+    static std::shared_ptr<const plat::SkeletonData> data = [] {
+        auto d = std::make_shared<plat::SkeletonData>();
+        for (const char* name : {"active_green_idle_code", "active_purple_idle_code", "completed_idle_code",
+                                 "done_idle_code2", "locked_idle_code"}) {
+            d->addAnimation(name, 1.0f);
+        }
+        d->addAnimation("unlock_green_code", 1.0f);
+        d->addAnimation("unlock_purple_code", 1.0f);
+        d->addAnimation("completed_code", 0.8f);
+        d->addAnimation("done_code", 0.8f);
+        return d;
+    }();
+    return data;
+}
+
+struct Layout {
+    int first = 0;
+    int count = 0;
+    bool comingSoon = false;
+};
+
+Layout layoutOf(MapType type) {
+    switch (type) {
+    case MapType::MapDefault:
+        return {static_cast<int>(LocName::PoliceRoom), 18, false};
+    case MapType::MapCodeItem:
+        return {static_cast<int>(LocName::CI_Backyard), 5, false};
+    case MapType::MapPart_3:
+        return {static_cast<int>(LocName::ForestEdge), 13, true};
+    case MapType::MapPartPrequel:
+        return {static_cast<int>(LocName::Preq_Library), 5, false};
+    case MapType::MapXmas:
+        return {static_cast<int>(LocName::NY_Kitchen), 4, false};
+    default:
+        return {};
+    }
+}
+
+template <class Icon>
+Icon& buildIcon(plat::Engine& e, plat::GameObject& mapGo, const std::string& name, int slot, LocName loc) {
+    auto& go = e.createObject(name, &mapGo);
+    auto& image = go.addComponent<plat::Image>();
+    auto& rt = plat::RectTransform::of(go);
+    rt.setAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
+    rt.setSize(kIconSize);
+    rt.setAnchoredPosition(
+        {kMapMargin + kIconStep * static_cast<float>(slot), (slot % 2 == 0 ? -1.0f : 1.0f) * kIconRise});
+    auto& button = go.addComponent<plat::Button>();
+    auto& frame = e.createObject("Frame", &go);
+    auto& sk = frame.addComponent<plat::SkeletonAnimation>(iconSkeleton());
+    sk.setScreenSpace(true);
+    sk.setSize(kIconSize + glm::vec2(40.0f));
+    auto& icon = go.addComponent<Icon>();
+    icon.locName = loc;
+    icon.selTr = &rt;
+    icon.skAnim = &sk;
+    icon.btn = &button;
+    icon.iconImage = &image;
+    icon.iconSprite = "map_icon_" + std::string(loc == LocName::ComingSoon ? "coming_soon" : toString(loc));
+    plat::Handle<Icon> ref(&icon);
+    button.onClick.add([ref] {
+        if (ref) {
+            ref->clicked();
+        }
+    });
+    return icon;
+}
+
+template <class M, class Icon>
+M& buildMap(plat::Engine& e, MapType type) {
+    const Layout layout = layoutOf(type);
+    auto& go = e.createObject(std::string(toString(type)));
+    auto& rt = plat::RectTransform::of(go);
+    rt.setAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
+    rt.setPivot({0.0f, 0.5f});
+    const int slots = layout.count + (layout.comingSoon ? 1 : 0);
+    const float width = 2.0f * kMapMargin + kIconStep * static_cast<float>(slots - 1);
+    rt.setSize({width, kMapHeight});
+    go.addComponent<plat::Image>().setColor({0.35f, 0.45f, 0.3f, 1.0f});
+    auto& map = go.addComponent<M>();
+    map.startLocName = static_cast<LocName>(layout.first);
+    for (int i = 0; i < layout.count; ++i) {
+        const auto loc = static_cast<LocName>(layout.first + i);
+        auto& icon = buildIcon<Icon>(e, go, "Icon_" + std::string(toString(loc)), i, loc);
+        map.icons.emplace_back(&icon);
+    }
+    if (layout.comingSoon) {
+        map.comingSoonIcon =
+            &buildIcon<MapIconComingSoon>(e, go, "Icon_ComingSoon", layout.count, LocName::ComingSoon);
+        // The coming-soon click lets the sheriff speak.
+        map.characterNarrativeSheriff = e.findObjectOfType<CharacterNarrative>(true);
+    }
+    return map;
+}
+
+} // namespace
+
+plat::GameObject* buildMapAsset(plat::Engine& e, MapType type) {
+    switch (type) {
+    case MapType::MapDefault: {
+        auto& map = buildMap<MapDefault, MapIcon>(e, type);
+        auto& wood = e.createObject("WoodPart", &map.gameObject());
+        auto& woodImage = wood.addComponent<plat::Image>();
+        woodImage.setColor({0.45f, 0.3f, 0.15f, 1.0f});
+        auto& rt = plat::RectTransform::of(wood);
+        rt.setAnchors({MapDefault::PART_1_SCROLL_END_VALUE, 0.0f}, {1.0f, 1.0f});
+        rt.setSizeDelta({0.0f, 0.0f});
+        rt.setAnchoredPosition({0.0f, 0.0f});
+        map.woodPart = &woodImage;
+        return &map.gameObject();
+    }
+    case MapType::MapCodeItem: {
+        auto& map = buildMap<MapCodeItems, MapIconCI>(e, type);
+        for (auto& h : map.icons) {
+            auto* icon = static_cast<MapIconCI*>(h.get());
+            auto& mark = e.createObject("CodeItemMark", &icon->gameObject());
+            mark.addComponent<plat::Image>().setRaycastTarget(false);
+            plat::RectTransform::of(mark).setSize({70.0f, 70.0f});
+            plat::RectTransform::of(mark).setAnchoredPosition({-90.0f, 70.0f});
+            icon->codeItemIcon = &mark;
+        }
+        return &map.gameObject();
+    }
+    case MapType::MapPart_3:
+        return &buildMap<MapPart_3, MapIcon>(e, type).gameObject();
+    case MapType::MapPartPrequel:
+        return &buildMap<MapPrequel, MapIcon>(e, type).gameObject();
+    case MapType::MapXmas: {
+        auto& map = buildMap<MapXmas, MapIconXmas>(e, type);
+        for (auto& h : map.icons) {
+            auto* icon = static_cast<MapIconXmas*>(h.get());
+            auto& mark = e.createObject("Mark", &icon->gameObject());
+            auto& markImage = mark.addComponent<plat::Image>();
+            markImage.setRaycastTarget(false);
+            plat::RectTransform::of(mark).setSize({80.0f, 80.0f});
+            plat::RectTransform::of(mark).setAnchoredPosition({90.0f, 70.0f});
+            icon->markIcon = &markImage;
+        }
+        return &map.gameObject();
+    }
+    default:
+        return nullptr;
+    }
+}
+
+void registerMapAssets(plat::AssetStore& store) {
+    for (MapType type : {MapType::MapDefault, MapType::MapCodeItem, MapType::MapPart_3,
+                         MapType::MapPartPrequel, MapType::MapXmas}) {
+        store.registerPrefab(std::string(toString(type)), [type](plat::Engine& e) -> plat::GameObject& {
+            return *buildMapAsset(e, type);
+        });
+    }
+}
+
+} // namespace game
