@@ -137,7 +137,7 @@ TEST_F(BackyardTest, WalkthroughFindsEverythingByGesturesAndEndsWithTheClue) {
     ASSERT_TRUE(play.closeSpeech()); // the closing monologue
     EXPECT_EQ(found(), 127);
     EXPECT_TRUE(game::DataManager::IsLocationCompleted(game::LocName::Backyard));
-    EXPECT_TRUE(maps->shown);
+    EXPECT_TRUE(maps->gameObject().activeSelf());
 }
 
 TEST_F(BackyardTest, TheDogGivesUpTheBoneOnTheSecondSwipeOnly) {

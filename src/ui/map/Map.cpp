@@ -187,10 +187,9 @@ void Map::OnLocIconClicked(LocName locName) {
             auto* speech = CharacterNarrativeController::Instance();
             GameManager* gm = GameManager::shared();
             if (speech && gm) {
-                auto line = gm->locSpecTexts.lines.find("sheriffTalksForMoreLevels");
-                if (line != gm->locSpecTexts.lines.end()) {
-                    speech->ShowDialog(LocalExtension::ConvertToNarrative(line->second), false, nullptr);
-                }
+                speech->ShowDialog(
+                    LocalExtension::ConvertToNarrative(gm->locSpecTexts.sheriffTalksForMoreLevels), false,
+                    nullptr);
             }
         }
         isInteractionEnabled = true;

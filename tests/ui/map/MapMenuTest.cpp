@@ -468,7 +468,7 @@ TEST_F(XmasMapTest, TheComingSoonSlotLetsTheSheriffSpeak) {
     auto& speechGo = e.createObject("Speech", canvas);
     auto& speech = speechGo.addComponent<game::CharacterNarrativeController>();
     map()->SetCharacterNarrativeSheriff(&speechGo.addComponent<game::CharacterNarrative>());
-    gm->locSpecTexts.lines["sheriffTalksForMoreLevels"] = {"Texts", "sheriff_more_levels"};
+    gm->locSpecTexts.sheriffTalksForMoreLevels = {"Texts", "sheriff_more_levels"};
     // Its button is locked on this map (the slot's index never matches), so the call is direct.
     map()->OnLocIconClicked(LocName::ComingSoon);
     EXPECT_TRUE(map()->isInteractionEnabled);
