@@ -23,6 +23,18 @@ namespace game {
 
 namespace {
 
+// A button action that reaches its dialog only while it exists.
+template <class T, class Owner>
+std::function<void()> callOn(T& target, void (Owner::*op)()) {
+    static_assert(std::is_base_of_v<Owner, T>);
+    plat::Handle<T> ref(&target);
+    return [ref, op] {
+        if (T* t = ref.get()) {
+            (t->*op)();
+        }
+    };
+}
+
 constexpr int kDialogSortingOrder = 50; // over the map screen, under the loading screen
 constexpr glm::vec2 kPanelSize{1000.0f, 640.0f};
 constexpr glm::vec2 kButtonSize{320.0f, 110.0f};
@@ -95,13 +107,8 @@ T& frame(plat::Engine& e, const std::string& key, plat::GameObject*& panelOut) {
     dialog.dialogTr = &plat::RectTransform::of(panel);
     dialog.darkImage = &darkImage;
     dialog.raycastBlocker = &blocker;
-    plat::Handle<T> ref(&dialog);
     button(e, panel, "CloseButton", {kPanelSize.x * 0.5f - 90.0f, kPanelSize.y * 0.5f - 70.0f},
-           [ref] {
-               if (ref) {
-                   ref->hide();
-               }
-           })
+           callOn(dialog, &T::hide))
         .gameObject()
         .transform()
         .setLocalScale(glm::vec3(0.5f));
@@ -135,15 +142,8 @@ plat::GameObject& buildRate(plat::Engine& e) {
         star.topStarPulse = &pulseImage;
         d.stars.emplace_back(&star);
     }
-    plat::Handle<RateDialog> ref(&d);
-    button(
-        e, *panel, "RateButton", kMainButtonPos,
-        [ref] {
-            if (ref) {
-                ref->RateClicked();
-            }
-        },
-        "button_rate", "Rate");
+    button(e, *panel, "RateButton", kMainButtonPos, callOn(d, &RateDialog::RateClicked), "button_rate",
+           "Rate");
     return d.gameObject();
 }
 
@@ -153,15 +153,7 @@ plat::GameObject& buildError(plat::Engine& e) {
     d.infoText =
         &label(e, *panel, "Info", dialogText("error_info", "Something went wrong. Please try again later."),
                {0.0f, 60.0f}, {900.0f, 240.0f});
-    plat::Handle<ErrorInfoDialog> ref(&d);
-    button(
-        e, *panel, "OkButton", kMainButtonPos,
-        [ref] {
-            if (ref) {
-                ref->hide();
-            }
-        },
-        "button_ok", "OK");
+    button(e, *panel, "OkButton", kMainButtonPos, callOn(d, &ErrorInfoDialog::hide), "button_ok", "OK");
     return d.gameObject();
 }
 
@@ -170,15 +162,8 @@ plat::GameObject& buildFollow(plat::Engine& e) {
     auto& d = frame<FacebookFollowDialoge>(e, DialogsManager::FACEBOOK_FOLLOW_KEY, panel);
     label(e, *panel, "Info", dialogText("follow_info", "Follow us for news and new cases!"), {0.0f, 60.0f},
           {900.0f, 240.0f});
-    plat::Handle<FacebookFollowDialoge> ref(&d);
-    button(
-        e, *panel, "FollowButton", kMainButtonPos,
-        [ref] {
-            if (ref) {
-                ref->OnFacebookClicked();
-            }
-        },
-        "button_follow", "Follow");
+    button(e, *panel, "FollowButton", kMainButtonPos, callOn(d, &FacebookFollowDialoge::OnFacebookClicked),
+           "button_follow", "Follow");
     return d.gameObject();
 }
 
@@ -197,15 +182,8 @@ plat::GameObject& buildPartCompleted(plat::Engine& e) {
     plat::GameObject* panel = nullptr;
     auto& d = frame<PartCompletedDialog>(e, DialogsManager::PART_COMPLETED_KEY, panel);
     partTexts(e, *panel, d);
-    plat::Handle<PartCompletedDialog> ref(&d);
-    button(
-        e, *panel, "FollowButton", kMainButtonPos,
-        [ref] {
-            if (ref) {
-                ref->OnFacebookClicked();
-            }
-        },
-        "button_follow", "Follow");
+    button(e, *panel, "FollowButton", kMainButtonPos, callOn(d, &PartCompletedDialog::OnFacebookClicked),
+           "button_follow", "Follow");
     return d.gameObject();
 }
 
@@ -213,23 +191,10 @@ plat::GameObject& buildPromo(plat::Engine& e) {
     plat::GameObject* panel = nullptr;
     auto& d = frame<LirriPromoDialog>(e, DialogsManager::LIRRI_PROMO_DIALOG, panel);
     partTexts(e, *panel, d);
-    plat::Handle<LirriPromoDialog> ref(&d);
-    auto& android = button(
-        e, *panel, "GooglePlayButton", kMainButtonPos,
-        [ref] {
-            if (ref) {
-                ref->GooglePlayBtnClicked();
-            }
-        },
-        "button_store", "Get it");
-    auto& ios = button(
-        e, *panel, "AppStoreButton", kMainButtonPos,
-        [ref] {
-            if (ref) {
-                ref->AppStoreBtnClicked();
-            }
-        },
-        "button_store", "Get it");
+    auto& android = button(e, *panel, "GooglePlayButton", kMainButtonPos,
+                           callOn(d, &LirriPromoDialog::GooglePlayBtnClicked), "button_store", "Get it");
+    auto& ios = button(e, *panel, "AppStoreButton", kMainButtonPos,
+                       callOn(d, &LirriPromoDialog::AppStoreBtnClicked), "button_store", "Get it");
     d.itemsToEnableForAndroid.emplace_back(&android.gameObject());
     d.itemsToEnableForIOS.emplace_back(&ios.gameObject());
     return d.gameObject();
