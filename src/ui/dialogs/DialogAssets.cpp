@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 
 namespace game {
 
