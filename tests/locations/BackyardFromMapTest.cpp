@@ -72,7 +72,6 @@ TEST(BackyardFromMapTest, ClickOnTheMapPlaysTheBackyardAndTheBackButtonReturns) 
     gm->backButtonClicked();
     ASSERT_TRUE(h.runUntil([&] { return !root && menu->gameObject().activeSelf(); }, 900));
     EXPECT_FALSE(game::DataManager::IsLocationCompleted(game::LocName::Backyard));
-    h.step(240); // let the map finish loading before the engine goes
 }
 
 } // namespace

@@ -67,10 +67,6 @@ protected:
     // Seconds from the last find to the goal's activation: the bar's last-item show.
     static constexpr float kLastItemShow = 1.0f + 0.06f + 0.65f + 1.6f + 0.1f;
 
-    // A map load that a run's end started is let finish, so no load is left pending.
-    void TearDown() override { h.step(kSettleFrames); }
-    static constexpr int kSettleFrames = 240;
-
     void SetUp() override {
         plat::Log::clearRecent();
         game::ResourceManager::ResetSingleton(); // counts of an earlier test's engine

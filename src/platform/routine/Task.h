@@ -42,6 +42,7 @@ struct TaskStateBase {
         TaskQueue* q = currentTaskQueue();
         for (auto& c : continuations) {
             if (q) {
+                q->unpark(c.handle);
                 q->post(c.handle, c.owner, c.hasOwner);
             } else {
                 c.handle.resume(); // no engine running: nothing else would resume it
@@ -166,6 +167,9 @@ public:
         if constexpr (std::is_base_of_v<detail::LifetimeBound, P>) {
             c.owner = h.promise().owner;
             c.hasOwner = h.promise().hasOwner;
+        }
+        if (TaskQueue* q = detail::currentTaskQueue()) {
+            q->park(h);
         }
         state_->continuations.push_back(std::move(c));
     }

@@ -5,12 +5,27 @@
 namespace plat {
 
 TaskQueue::~TaskQueue() {
-    // Frames still waiting to be resumed are dropped with the engine.
+    // Frames still waiting to be resumed, or waiting on a task that never completed, are dropped
+    // with the engine.
     for (auto& r : resumes_) {
         if (r.handle) {
             r.handle.destroy();
         }
     }
+    resumes_.clear();
+    while (!parked_.empty()) {
+        void* address = *parked_.begin();
+        parked_.erase(parked_.begin());
+        std::coroutine_handle<>::from_address(address).destroy();
+    }
+}
+
+void TaskQueue::park(std::coroutine_handle<> h) {
+    parked_.insert(h.address());
+}
+
+void TaskQueue::unpark(std::coroutine_handle<> h) {
+    parked_.erase(h.address());
 }
 
 void TaskQueue::post(std::coroutine_handle<> h, std::weak_ptr<const void> owner, bool hasOwner) {

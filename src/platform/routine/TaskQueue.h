@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <unordered_set>
 #include <vector>
 
 namespace plat {
@@ -21,6 +22,10 @@ public:
     // frame is destroyed instead.
     void post(std::coroutine_handle<> h, std::weak_ptr<const void> owner = {}, bool hasOwner = false);
     void post(std::function<void()> fn); // thread-safe
+    // A coroutine suspended on a task that has not completed. Frames still parked when the queue
+    // goes (their task never completed) are destroyed with it instead of leaking.
+    void park(std::coroutine_handle<> h);
+    void unpark(std::coroutine_handle<> h);
     void addTimer(double unscaledDue, std::function<void()> fn);
     void addPoll(std::function<bool()> poll); // polled each frame until it returns true
     void update();
@@ -39,6 +44,7 @@ private:
 
     Engine& engine_;
     std::vector<Resume> resumes_;
+    std::unordered_set<void*> parked_;
     mutable std::mutex mutex_;
     std::vector<std::function<void()>> posted_;
     std::vector<Timer> timers_;

@@ -152,3 +152,28 @@ TEST_F(TaskTest, WorkerThreadPostRunsOnTheMainLoop) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(TaskShutdownTest, AnAwaitOnATaskThatNeverCompletesIsDroppedWithTheEngine) {
+    struct Guard {
+        bool* dropped;
+        ~Guard() { *dropped = true; }
+    };
+    bool dropped = false;
+    plat::TaskSource<int> never;
+    {
+        test::Harness h;
+        auto wait = [&never, &dropped]() -> plat::Task<void> {
+            Guard guard{&dropped};
+            co_await never.task();
+        };
+        auto task = wait();
+        h.step(3);
+        EXPECT_FALSE(dropped);
+        EXPECT_FALSE(task.isDone());
+    }
+    EXPECT_TRUE(dropped); // the suspended frame went with the engine, its locals destroyed
+}
+
+} // namespace

@@ -369,7 +369,6 @@ TEST_F(MainSceneMapTest, TheDefaultMapOpensAndAClickReachesTheErrorDialog) {
     ASSERT_TRUE(h.runUntil([&] { return !d->raycastBlocker->activeSelf(); }, 300));
     d->hide();
     ASSERT_TRUE(h.runUntil([&] { return m->isInteractionEnabled; }, 120));
-    h.step(240);
 }
 
 } // namespace
@@ -509,7 +508,6 @@ TEST_F(MainSceneMapTest, BackLeadsToTheChooserWhoseButtonOpensTheMapAgain) {
     EXPECT_FALSE(e.findObjectOfType<game::PackageMenu>(true)->gameObject().activeSelf());
     EXPECT_TRUE(h.runUntil(
         [&] { return menu->currentOpenedMap && menu->currentOpenedMap->isInteractionEnabled; }, 900));
-    h.step(240);
 }
 
 } // namespace

@@ -134,8 +134,6 @@ protected:
         plat::Log::clearRecent();
     }
 
-    void TearDown() override { h.step(240); } // lets pending loads and tweens end
-
     static void stretch(plat::RectTransform& rt) {
         rt.setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
         rt.setSizeDelta({0.0f, 0.0f});
