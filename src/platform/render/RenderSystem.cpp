@@ -160,7 +160,9 @@ void RenderSystem::render(Engine& engine) {
             continue;
         }
         if (r->screenSpace()) {
-            screen.push_back(keyOf(r, false));
+            if (!r->hostedByCanvas()) {
+                screen.push_back(keyOf(r, false));
+            }
         } else {
             world.push_back(r);
         }

@@ -36,6 +36,10 @@ public:
     // Screen-space renderers (interface canvases) draw after every world camera, in pixels, by
     // sorting order.
     virtual bool screenSpace() const { return false; }
+    // A canvas draws the screen-space renderers below it itself, in its tree order.
+    virtual bool drawsScreenRenderersBelow() const { return false; }
+    // A screen-space renderer below such a canvas: the render system leaves it to the canvas.
+    bool hostedByCanvas() const;
     // The render system clips the drawing to (or around) the active sprite masks accordingly.
     virtual MaskInteraction maskInteraction() const { return MaskInteraction::None; }
 

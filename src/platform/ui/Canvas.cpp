@@ -3,9 +3,9 @@
 #include "platform/log/Log.h"
 #include "platform/render/RenderContext.h"
 #include "platform/scene/Engine.h"
-#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasRenderContext.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/UiEventSystem.h"
@@ -95,6 +95,13 @@ void Canvas::drawNode(GameObject& go, RenderContext& ctx, float alpha) {
     for (auto* g : go.getComponents<Graphic>()) {
         if (g->isActiveAndEnabled()) {
             g->drawGraphic(ctx, alpha);
+        }
+    }
+    // Other interface renderers (a speaker's skeleton) draw in tree order through the canvas.
+    for (auto* r : go.getComponents<Renderer>()) {
+        if (r != this && r->screenSpace() && !dynamic_cast<Canvas*>(r) && r->isActiveAndEnabled()) {
+            CanvasRenderContext canvasCtx(*this, ctx);
+            r->draw(canvasCtx);
         }
     }
     auto* mask = go.getComponent<RectMask>();

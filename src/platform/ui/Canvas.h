@@ -48,6 +48,7 @@ public:
     void draw(RenderContext& ctx) override;
     Bounds bounds() const override;
     bool screenSpace() const override { return true; }
+    bool drawsScreenRenderersBelow() const override { return true; }
 
 private:
     void drawNode(GameObject& go, RenderContext& ctx, float alpha);

@@ -86,6 +86,7 @@ Icon& buildIcon(plat::Engine& e, plat::GameObject& mapGo, const std::string& nam
     auto& sk = frame.addComponent<plat::SkeletonAnimation>(iconSkeleton());
     sk.setScreenSpace(true);
     sk.setSize(kIconSize + glm::vec2(40.0f));
+    sk.setColor({1.0f, 1.0f, 1.0f, 0.35f}); // a frame: the location's picture shows through
     auto& icon = go.addComponent<Icon>();
     icon.locName = loc;
     icon.selTr = &rt;

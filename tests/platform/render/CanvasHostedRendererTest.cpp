@@ -1,0 +1,55 @@
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "RenderFixture.h"
+
+namespace {
+
+class CanvasHostedRendererTest : public rendertest::RenderFixture {};
+
+// A skeleton on an interface canvas is drawn once, by its canvas, in tree order and at the place the
+// canvas gives it; the same skeleton outside any canvas is the render system's.
+TEST_F(CanvasHostedRendererTest, ScreenSkeletonUnderACanvasDrawsThroughItInTreeOrder) {
+    auto& canvasGo = e.createObject("Canvas");
+    auto& canvas = canvasGo.addComponent<plat::Canvas>();
+    canvas.setReferenceResolution({2560, 1440}); // half scale at 1280 x 720
+    auto& figure = e.createObject("Figure", &canvasGo);
+    plat::RectTransform::of(figure).setAnchoredPosition({400, 0});
+    auto& sk = figure.addComponent<plat::SkeletonAnimation>();
+    sk.setScreenSpace(true);
+    sk.setSize({200, 100});
+    const plat::Color skin{0.2f, 0.4f, 0.6f, 1.0f};
+    sk.setColor(skin);
+    auto& over = e.createObject("Over", &canvasGo); // later sibling: drawn on top of the figure
+    auto& overImage = over.addComponent<plat::Image>();
+    const plat::Color cover{0.9f, 0.1f, 0.1f, 1.0f};
+    overImage.setColor(cover);
+    plat::RectTransform::of(over).setSizeDelta({50, 50});
+    h.step(2);
+
+    int fills = 0;
+    int figureAt = -1;
+    int coverAt = -1;
+    for (std::size_t i = 0; i < nb.records().size(); ++i) {
+        const auto& r = nb.records()[i];
+        if (r.kind != plat::DrawRecord::Kind::Triangles) {
+            continue;
+        }
+        if (r.color == skin) {
+            ++fills;
+            figureAt = static_cast<int>(i);
+            // Centred 400 canvas pixels right of the middle, at half scale: x 640 + 200.
+            EXPECT_NEAR((r.min.x + r.max.x) * 0.5f, 840.0f, 1.0f);
+            EXPECT_NEAR(r.max.x - r.min.x, 100.0f, 1.0f);
+        }
+        if (r.color == cover && coverAt < 0) {
+            coverAt = static_cast<int>(i);
+        }
+    }
+    EXPECT_EQ(fills, 1);
+    ASSERT_GE(figureAt, 0);
+    EXPECT_LT(figureAt, coverAt);
+}
+
+} // namespace
