@@ -1,17 +1,14 @@
 #include "core/DataManager.h"
 #include "core/Game.h"
-#include "core/GameDataAssets.h"
-#include "core/GameInitialization.h"
 #include "core/GameManager.h"
 #include "core/PlayerPrefs.h"
-#include "core/SceneBuilders.h"
 #include "locations/LocationCatalogue.h"
 #include "locations/part1/backyard/LocBackyard.h"
 #include "platform/input/PointerInput.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/ui/RectTransform.h"
 #include "support/ContentDriver.h"
 #include "support/Harness.h"
+#include "support/MainSceneBoot.h"
 #include "ui/map/Map.h"
 #include "ui/map/MapIcon.h"
 #include "ui/map/MapMenu.h"
@@ -25,19 +22,10 @@ namespace {
 TEST(BackyardFromMapTest, ClickOnTheMapPlaysTheBackyardAndTheBackButtonReturns) {
     test::GameHarness h;
     plat::Engine& e = h.engine();
-    game::registerGameDataAssets(e);
-    game::registerGameScenes(e);
     game::registerLocationCatalogue(e);
     game::DataManager::SaveLocationCompleted(game::LocName::PoliceRoom, true);
-    e.scenes().loadScene(game::GameInitialization::kMainScene);
-
-    game::MapMenu* menu = nullptr;
-    ASSERT_TRUE(h.runUntil(
-        [&] {
-            menu = e.findObjectOfType<game::MapMenu>();
-            return menu && menu->currentOpenedMap && menu->currentOpenedMap->isInteractionEnabled;
-        },
-        900));
+    game::MapMenu* menu = test::bootMainSceneToMap(h);
+    ASSERT_NE(menu, nullptr);
     game::MapIcon* backyard = nullptr;
     for (auto& icon : menu->currentOpenedMap->icons) {
         if (icon && icon->locName == game::LocName::Backyard) {

@@ -2,6 +2,7 @@
 #include "core/GameInitialization.h"
 #include "core/SceneBuilders.h"
 #include "platform/scene/SceneManager.h"
+#include "support/MainSceneBoot.h"
 #include "ui/dialogs/ErrorInfoDialog.h"
 #include "ui/dialogs/FacebookFollowDialoge.h"
 #include "ui/dialogs/LirriPromoDialog.h"
@@ -343,16 +344,8 @@ protected:
 };
 
 TEST_F(MainSceneMapTest, TheDefaultMapOpensAndAClickReachesTheErrorDialog) {
-    game::registerGameDataAssets(e);
-    game::registerGameScenes(e);
-    e.scenes().loadScene(game::GameInitialization::kMainScene);
-    game::MapMenu* menu = nullptr;
-    ASSERT_TRUE(h.runUntil(
-        [&] {
-            menu = e.findObjectOfType<game::MapMenu>();
-            return menu && menu->currentOpenedMap && menu->currentOpenedMap->isInteractionEnabled;
-        },
-        900));
+    game::MapMenu* menu = test::bootMainSceneToMap(h);
+    ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->mapType, MapType::MapDefault);
     game::Map* m = menu->currentOpenedMap.get();
     game::MapIcon* police = m->icons.front().get();
@@ -481,16 +474,8 @@ TEST_F(XmasMapTest, TheComingSoonSlotLetsTheSheriffSpeak) {
 namespace {
 
 TEST_F(MainSceneMapTest, BackLeadsToTheChooserWhoseButtonOpensTheMapAgain) {
-    game::registerGameDataAssets(e);
-    game::registerGameScenes(e);
-    e.scenes().loadScene(game::GameInitialization::kMainScene);
-    game::MapMenu* menu = nullptr;
-    ASSERT_TRUE(h.runUntil(
-        [&] {
-            menu = e.findObjectOfType<game::MapMenu>();
-            return menu && menu->currentOpenedMap && menu->currentOpenedMap->isInteractionEnabled;
-        },
-        900));
+    game::MapMenu* menu = test::bootMainSceneToMap(h);
+    ASSERT_NE(menu, nullptr);
     auto tapNamed = [&](const char* name) {
         plat::GameObject* go = e.findObject(name);
         ASSERT_NE(go, nullptr) << name;
