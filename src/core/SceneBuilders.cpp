@@ -250,7 +250,7 @@ void buildMainScene(plat::Engine& e) {
     uiCam.setCullingMask(0);
     uiCam.setDepth(1);
     hub.UICamera = &uiCam;
-    UIGamePlay& bar = UIGamePlayBuilder::build(e, 32, &uiCam, &canvas);
+    UIGamePlay& bar = UIGamePlayBuilder::build(e, 32, &uiCam);
     hub.uiGamePlay = &bar;
     bar.gameObject().setActive(false); // shown by the hub when a run starts
     hub.hintsController = &e.createObject("HintsController").addComponent<HintsController>();

@@ -124,11 +124,11 @@ plat::Button& button(plat::Engine& e, const std::string& name, plat::GameObject&
 
 } // namespace
 
-UIGamePlay& UIGamePlayBuilder::build(plat::Engine& e, int slotCount, plat::Camera* uiCamera,
-                                     plat::GameObject* parent) {
+UIGamePlay& UIGamePlayBuilder::build(plat::Engine& e, int slotCount, plat::Camera* uiCamera) {
     plat::Engine::Batch batch(e);
-    auto& root = e.createObject("UIGamePlay", parent);
+    auto& root = e.createObject("UIGamePlay");
     auto& canvas = root.addComponent<plat::Canvas>();
+    canvas.setSortingOrder(kSortingOrder);
     if (uiCamera) {
         // Canvas pixels to the interface camera's world units, centred on it.
         const float scale = 2.0f * uiCamera->orthographicSize() / canvas.size().y;
