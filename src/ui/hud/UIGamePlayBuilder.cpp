@@ -210,6 +210,7 @@ UIGamePlay& UIGamePlayBuilder::build(plat::Engine& e, int slotCount, plat::Camer
                          {0.0f, 260.0f});
     picture(circling.go, "circling_hand", false);
     bar.handCircling = &circling.rect;
+    circling.go.setActive(false);
     bar.handStartRotation = 40.0f;
     bar.handEndRotation = -40.0f;
     auto papersData = std::make_shared<plat::SkeletonData>();

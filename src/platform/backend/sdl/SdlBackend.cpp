@@ -745,4 +745,13 @@ void SdlBackend::processEvents(Engine& engine) {
     }
 }
 
+void SdlBackend::setKeepScreenAwake(bool on) {
+    RenderBackend::setKeepScreenAwake(on);
+    if (on) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+    }
+}
+
 } // namespace plat
