@@ -1,6 +1,7 @@
 #include "core/SceneBuilders.h"
 
 #include "core/AddressablePrefabsManager.h"
+#include "core/BackKey.h"
 #include "core/Game.h"
 #include "core/GameCodeItem.h"
 #include "core/GameInfoManager.h"
@@ -122,8 +123,8 @@ plat::Button& screenButton(plat::Engine& e, plat::GameObject& parent, const char
 
 // The map screen with its scroll view, the New Year map, the no-connection message, the dialog
 // hub, the part records and the part chooser.
-void buildMapScreens(plat::Engine& e, plat::GameObject& canvas, GameManager& hub,
-                     CharacterNarrative& sheriff) {
+void buildMapScreens(plat::Engine& e, plat::GameObject& canvas, GameManager& hub, CharacterNarrative& sheriff,
+                     BackKey& backKey) {
     e.createObject("GameInfoManager").addComponent<GameInfoManager>().useDefaultParts();
     e.createObject("DialogsManager").addComponent<DialogsManager>();
 
@@ -143,11 +144,13 @@ void buildMapScreens(plat::Engine& e, plat::GameObject& canvas, GameManager& hub
     menu.mapsParent = &plat::RectTransform::of(scrollGo);
     menu.defaultScrollContent = &plat::RectTransform::of(defaultContent);
     plat::Handle<MapMenu> menuRef(&menu);
-    screenButton(e, mapGo, "BackButton", "Back", {0.0f, 1.0f}, {140.0f, -80.0f}).onClick.add([menuRef] {
+    auto& back = screenButton(e, mapGo, "BackButton", "Back", {0.0f, 1.0f}, {140.0f, -80.0f});
+    back.onClick.add([menuRef] {
         if (menuRef) {
             menuRef->BackClicked();
         }
     });
+    backKey.backButtons.emplace_back(&back);
     screenButton(e, mapGo, "RateButton", "Rate", {1.0f, 1.0f}, {-140.0f, -80.0f}).onClick.add([menuRef] {
         if (menuRef) {
             menuRef->RateBtnClicked();
@@ -167,12 +170,13 @@ void buildMapScreens(plat::Engine& e, plat::GameObject& canvas, GameManager& hub
         auto* xmas = xmasGo->getComponent<MapXmas>();
         xmas->mapMenu = &menu;
         plat::Handle<MapXmas> xmasRef(xmas);
-        screenButton(e, *xmasGo, "XmasBackButton", "Back", {0.0f, 1.0f}, {140.0f, -80.0f})
-            .onClick.add([xmasRef] {
-                if (xmasRef) {
-                    xmasRef->BackClicked();
-                }
-            });
+        auto& xmasBack = screenButton(e, *xmasGo, "XmasBackButton", "Back", {0.0f, 1.0f}, {140.0f, -80.0f});
+        xmasBack.onClick.add([xmasRef] {
+            if (xmasRef) {
+                xmasRef->BackClicked();
+            }
+        });
+        backKey.backButtons.emplace_back(&xmasBack);
         xmas->SetCharacterNarrativeSheriff(&sheriff);
         hub.mapXmas = xmas;
         xmasGo->setActive(false);
@@ -297,7 +301,10 @@ void buildMainScene(plat::Engine& e) {
     bar.hintsController = hub.hintsController;
     hub.adsManager = &e.createObject("AdsManager").addComponent<AdsManager>();
 
-    buildMapScreens(e, canvas, hub, sheriffWindow);
+    // Esc: the bar's back button in a location, a map's on the map screens.
+    auto& backKey = hubGo.addComponent<BackKey>();
+    backKey.backButtons.emplace_back(bar.backButton);
+    buildMapScreens(e, canvas, hub, sheriffWindow, backKey);
 
     // Last, so it draws over everything else.
     LoadingScreen& screen = buildLoadingScreen(e, canvas);
