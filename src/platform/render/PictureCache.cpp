@@ -111,6 +111,8 @@ PictureTexture PictureCache::texture(std::string_view picture, glm::vec2 box) {
         t.texture = backend_.createTexture(w, h, src.scaled(w, h).rgba);
     }
     if (t.texture) {
+        backend_.setTextureSmooth(t.texture,
+                                  true); // a tree in the background is drawn larger than its texels
         backend_.nameTexture(t.texture, picture);
     }
     e.bySize[sizeClass] = t; // a failed texture is not tried again either

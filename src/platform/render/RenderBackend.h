@@ -53,6 +53,11 @@ public:
     // rgba: one pixel per value, bytes R, G, B, A in memory order, rows from the top.
     virtual TextureId createTexture(int width, int height, std::span<const std::uint32_t> rgba) = 0;
     virtual void destroyTexture(TextureId id) = 0;
+    // Scaled smoothly rather than texel by texel (pictures drawn larger than their texels).
+    virtual void setTextureSmooth(TextureId id, bool smooth) {
+        (void)id;
+        (void)smooth;
+    }
     // What a texture shows (a picture's name), for backends that keep a record of what they drew.
     virtual void nameTexture(TextureId id, std::string_view name) {
         (void)id;

@@ -58,6 +58,22 @@ protected:
         return sr;
     }
 
+    using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+    // What the window shows now, read back through a PNG as RGBA; null when it cannot be.
+    Surface screenshot() {
+        test::TempDir dir;
+        const auto file = dir.path() / "shot.png";
+        Surface none(nullptr, &SDL_FreeSurface);
+        if (!rs->saveScreenshot(file)) {
+            return none;
+        }
+        Surface raw(IMG_Load(file.string().c_str()), &SDL_FreeSurface);
+        if (!raw) {
+            return none;
+        }
+        return Surface(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0), &SDL_FreeSurface);
+    }
+
     void push(Uint8 windowEvent) {
         SDL_Event ev{};
         ev.type = SDL_WINDOWEVENT;
@@ -88,15 +104,8 @@ TEST_F(SdlBackendTest, ScreenshotShowsTheSceneInTheGameAreaWithBars) {
     auto& glass = box({6, -3, 0}, {1, 1, 1, 0.5f}, 0); // half-transparent white over blue
     (void)glass;
     h.step();
-    test::TempDir dir;
-    const auto file = dir.path() / "shot.png";
-    ASSERT_TRUE(rs->saveScreenshot(file));
-
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> raw(IMG_Load(file.string().c_str()),
-                                                                 &SDL_FreeSurface);
-    ASSERT_NE(raw, nullptr) << IMG_GetError();
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> img(
-        SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0), &SDL_FreeSurface);
+    const Surface img = screenshot();
+    ASSERT_NE(img, nullptr);
     ASSERT_EQ(img->w, 800);
     ASSERT_EQ(img->h, 600);
     auto at = [&](glm::vec3 world) {
@@ -314,6 +323,54 @@ TEST(SdlBackendDisplayTest, AWindowWithoutADisplayIsReportedAsNotShown) {
         }
         EXPECT_EQ(plat::Log::contains("the window is not shown"), c.warned) << (c.driver ? c.driver : "none");
     }
+}
+
+// A pictured sprite shows the picture's own colours fitted into its box, never the box fill;
+// tints and alpha apply to the picture. The green square emoji is one flat colour in its middle.
+TEST_F(SdlBackendTest, PicturedSpritesShowThePicturesColoursNotTheBoxFill) {
+    open({800, 450}); // no bars; 45 pixels per unit
+    auto& cam = camera();
+    struct Case {
+        const char* what;
+        float x;
+        plat::Color tint;
+    };
+    const std::vector<Case> cases = {
+        {"plain", -5.0f, {1, 1, 1, 1}},
+        {"tinted grey", 0.0f, {0.5f, 0.5f, 0.5f, 1}},
+        {"half transparent", 5.0f, {1, 1, 1, 0.5f}},
+    };
+    for (const Case& c : cases) {
+        auto& sr = box({c.x, 0, 0}, {1, 0, 0, 1}, 0); // a red box 2 x 2 units
+        plat::Sprite s = *sr.sprite();
+        s.size = {300, 150}; // 3 x 1.5 units: the square picture leaves the sides empty
+        s.picture = "🟩";
+        sr.setSprite(s);
+        sr.setColor(c.tint);
+    }
+    h.step();
+    const Surface img = screenshot();
+    ASSERT_NE(img, nullptr);
+    auto at = [&](float x, float y) {
+        const glm::vec3 s = cam.worldToScreenPoint({x, y, 0});
+        const glm::vec2 w = rs->gameToScreen({s.x, s.y});
+        return pixelAt(img.get(), static_cast<int>(w.x), static_cast<int>(w.y));
+    };
+    const Pixel plain = at(-5.0f, 0.0f);
+    EXPECT_LT(plain.r, 128) << "the box's red shows through";
+    EXPECT_GT(plain.g, 128) << "no green picture";
+    EXPECT_LT(plain.b, 128);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Pixel side = at(c.x + 1.3f, 0.0f); // inside the box, beside the fitted picture
+        EXPECT_EQ(side.r, 0);
+        EXPECT_EQ(side.b, 255) << "the camera background, not the box";
+    }
+    const Pixel grey = at(0.0f, 0.0f);
+    EXPECT_NEAR(grey.g, plain.g / 2, 4);
+    const Pixel glass = at(5.0f, 0.0f);
+    EXPECT_NEAR(glass.g, plain.g / 2, 4);
+    EXPECT_NEAR(glass.b, (plain.b + 255) / 2, 4);
 }
 
 } // namespace

@@ -614,6 +614,13 @@ TextureId SdlBackend::createTexture(int width, int height, std::span<const std::
     return id;
 }
 
+void SdlBackend::setTextureSmooth(TextureId id, bool smooth) {
+    Impl& m = *impl_;
+    if (auto it = m.textures.find(id); it != m.textures.end()) {
+        SDL_SetTextureScaleMode(it->second, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    }
+}
+
 void SdlBackend::destroyTexture(TextureId id) {
     Impl& m = *impl_;
     if (auto it = m.textures.find(id); it != m.textures.end()) {

@@ -40,6 +40,7 @@ public:
     glm::vec2 measureText(std::string_view utf8, float pixelHeight) const override;
     TextureId createTexture(int width, int height, std::span<const std::uint32_t> rgba) override;
     void destroyTexture(TextureId id) override;
+    void setTextureSmooth(TextureId id, bool smooth) override;
     void setClip(std::optional<PixelRect> clip) override;
     void endFrame() override;
     bool saveScreenshot(const std::filesystem::path& file) override;
