@@ -64,6 +64,41 @@ TEST_F(WidgetsTest, CanvasDrawsInTreeOrderWithGroupAlphaAndMasks) {
     EXPECT_EQ(ctx.of("label")[0].text, "Key");
 }
 
+TEST_F(WidgetsTest, AnImageDrawsItsPictureFittedAndTintedElseItsRectangle) {
+    auto& img = image("icon", {960, 540}, {200, 100});
+    img.setColor({1, 1, 1, 0.5f});
+    img.setSprite("egg_icon");
+    img.setPicture("egg");
+    canvas->draw(ctx);
+    ASSERT_EQ(ctx.of("texture").size(), 1u);
+    EXPECT_TRUE(ctx.of("fill").empty()) << "the picture alone";
+    EXPECT_TRUE(ctx.of("label").empty()) << "the sprite name only in the debug view";
+    const auto quad = ctx.of("texture")[0];
+    EXPECT_EQ(quad.texture, 9u);
+    EXPECT_NEAR(quad.points[1].x - quad.points[0].x, 100.0f, 1e-3) << "square, as high as the rect";
+    EXPECT_NEAR((quad.points[0].x + quad.points[1].x) / 2, 960.0f, 1e-3);
+    EXPECT_FLOAT_EQ(quad.color.a, 0.5f);
+
+    // A fill shows its part of the picture through a clip.
+    ctx.calls.clear();
+    img.setFillMethod(plat::Image::FillMethod::Horizontal);
+    img.setFillAmount(0.25f);
+    canvas->draw(ctx);
+    std::vector<std::string> kinds;
+    for (const auto& c : ctx.calls) {
+        kinds.push_back(c.kind);
+    }
+    EXPECT_EQ(kinds, (std::vector<std::string>{"push", "texture", "pop"}));
+    EXPECT_NEAR(ctx.of("push")[0].points[1].x - ctx.of("push")[0].points[0].x, 50.0f, 1e-3);
+
+    ctx.calls.clear();
+    img.setFillMethod(plat::Image::FillMethod::None);
+    img.setPicture("missing");
+    canvas->draw(ctx);
+    EXPECT_TRUE(ctx.of("texture").empty());
+    ASSERT_EQ(ctx.of("fill").size(), 1u);
+}
+
 TEST_F(WidgetsTest, ImageFillShowsOnlyPartOfTheRect) {
     auto& img = image("bar", {960, 540}, {200, 40});
     img.setFillMethod(plat::Image::FillMethod::Horizontal);
