@@ -1,3 +1,4 @@
+#include "core/DataManager.h"
 #include "core/SoundManager.h"
 #include "locations/LocationCatalogue.h"
 #include "locations/LocationLayoutDir.h"
@@ -29,9 +30,8 @@ nlohmann::json manifestClips() {
 TEST(GameSoundsTest, TheManifestListsEveryClipTheGameAsksFor) {
     test::GameHarness h;
     plat::Engine& e = h.engine();
-    game::registerLocationCatalogue(e);
-    ASSERT_NE(test::bootMainSceneToMap(h), nullptr);
-    game::SoundManager::shared(); // both sound tables
+    ASSERT_NE(test::bootMainSceneToMap(h), nullptr); // the boot lists the catalogue
+    game::SoundManager::shared();                    // both sound tables
     for (const auto& entry : game::locationCatalogue()) {
         plat::Engine::Batch batch(e);
         e.destroy(entry.build(e));
@@ -77,9 +77,10 @@ TEST(GameSoundsTest, LayoutSoundLengthsAgreeWithTheManifest) {
 TEST(GameSoundsTest, WithoutFilesTouchesAndFindsPlayTonesAndMusicIsSilent) {
     test::GameHarness h;
     plat::Engine& e = h.engine();
-    ASSERT_NE(test::bootMainSceneIntoBackyard(h).location, nullptr);
+    game::DataManager::SaveLocationCompleted(game::LocName::PoliceRoom, true);
+    ASSERT_NE(test::bootMainSceneToMap(h), nullptr);
     test::ContentDriver play(h);
-    h.runFor(0.2f); // the opening line shows
+    ASSERT_TRUE(play.openLocationFromMap(game::LocName::Backyard));
     ASSERT_TRUE(play.closeSpeech());
     play.tap("WheatBag");
     ASSERT_TRUE(play.runUntil([&] { return e.findObject("Egg") != nullptr; }));

@@ -1,5 +1,6 @@
 #include "ui/dialogs/DialogsManager.h"
 
+#include "core/HubCopy.h"
 #include "platform/scene/Engine.h"
 #include "ui/dialogs/ErrorInfoDialog.h"
 #include "ui/dialogs/FacebookFollowDialoge.h"
@@ -13,7 +14,7 @@ void DialogsManager::onCreated() {
     if (!shared_) {
         shared_ = this;
     } else if (shared_ != this) {
-        engine().destroy(*this);
+        destroyHubCopy(*this); // never kept: the first one is
         return;
     }
     if (!gameObject().transform().parent()) {

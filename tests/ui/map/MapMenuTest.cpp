@@ -1,6 +1,7 @@
 #include "core/GameDataAssets.h"
 #include "core/GameInitialization.h"
 #include "core/SceneBuilders.h"
+#include "platform/log/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "support/MainSceneBoot.h"
 #include "ui/dialogs/ErrorInfoDialog.h"
@@ -344,6 +345,7 @@ protected:
 };
 
 TEST_F(MainSceneMapTest, TheDefaultMapOpensAndAClickReachesTheErrorDialog) {
+    plat::Log::clearRecent();
     game::MapMenu* menu = test::bootMainSceneToMap(h);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->mapType, MapType::MapDefault);
@@ -362,6 +364,9 @@ TEST_F(MainSceneMapTest, TheDefaultMapOpensAndAClickReachesTheErrorDialog) {
     ASSERT_TRUE(h.runUntil([&] { return !d->raycastBlocker->activeSelf(); }, 300));
     d->hide();
     ASSERT_TRUE(h.runUntil([&] { return m->isInteractionEnabled; }, 120));
+    h.step(); // the closed dialog goes at the end of its frame
+    EXPECT_EQ(e.findObjectOfType<game::ErrorInfoDialog>(true), nullptr);
+    EXPECT_FALSE(plat::Log::contains("already being destroyed"));
 }
 
 } // namespace
