@@ -462,9 +462,7 @@ TEST_F(XmasMapTest, TheComingSoonSlotLetsTheSheriffSpeak) {
     open(MapType::MapPart_3);
     ASSERT_TRUE(h.runUntil([&] { return map()->isInteractionEnabled; }, 300));
     ASSERT_TRUE(map()->comingSoonIcon);
-    auto& speechGo = e.createObject("Speech", canvas);
-    auto& speech = speechGo.addComponent<game::CharacterNarrativeController>();
-    map()->SetCharacterNarrativeSheriff(&speechGo.addComponent<game::CharacterNarrative>());
+    auto& speech = *e.findObjectOfType<game::CharacterNarrativeController>(true);
     gm->locSpecTexts.sheriffTalksForMoreLevels = {"Texts", "sheriff_more_levels"};
     // Its button is locked on this map (the slot's index never matches), so the call is direct.
     map()->OnLocIconClicked(LocName::ComingSoon);
