@@ -15,6 +15,44 @@ glm::vec2 vec2Of(const nlohmann::json& j, glm::vec2 fallback) {
     return {j[0].get<float>(), j[1].get<float>()};
 }
 
+plat::Color colorOf(const nlohmann::json& o, const char* key, plat::Color fallback) {
+    auto c = o.find(key);
+    if (c == o.end() || !c->is_array() || c->size() != 4) {
+        return fallback;
+    }
+    return {(*c)[0].get<float>(), (*c)[1].get<float>(), (*c)[2].get<float>(), (*c)[3].get<float>()};
+}
+
+LocationLayout::ObjectLayout objectOf(const nlohmann::json& o, const std::string& source,
+                                      const std::string& name) {
+    LocationLayout::ObjectLayout ol;
+    ol.pos = vec2Of(o.value("pos", nlohmann::json()), ol.pos);
+    ol.size = vec2Of(o.value("size", nlohmann::json()), ol.size);
+    ol.color = colorOf(o, "color", ol.color);
+    ol.collider = o.value("collider", ol.collider);
+    ol.radius = o.value("radius", ol.radius);
+    const nlohmann::json points = o.value("points", nlohmann::json::array());
+    for (const auto& p : points) {
+        ol.points.push_back(vec2Of(p, {0.0f, 0.0f}));
+    }
+    ol.layer = o.value("layer", ol.layer);
+    ol.order = o.value("order", ol.order);
+    ol.pivot = vec2Of(o.value("pivot", nlohmann::json()), ol.pivot);
+    if (auto p = o.find("picture"); p != o.end()) {
+        if (!p->is_string() || p->get<std::string>().empty()) {
+            throw std::runtime_error(fmt::format("layout {}: picture of '{}' is no text", source, name));
+        }
+        ol.picture = p->get<std::string>();
+    }
+    const std::string shape = o.value("shape", std::string("box"));
+    if (shape != "box" && shape != "soft") {
+        throw std::runtime_error(
+            fmt::format("layout {}: '{}' has an unknown shape '{}'", source, name, shape));
+    }
+    ol.softShape = shape == "soft";
+    return ol;
+}
+
 } // namespace
 
 LocationLayout LocationLayout::fromJson(const nlohmann::json& j, std::string source) {
@@ -27,22 +65,22 @@ LocationLayout LocationLayout::fromJson(const nlohmann::json& j, std::string sou
     const nlohmann::json skeletons = j.value("skeletons", nlohmann::json::object());
     const nlohmann::json sounds = j.value("sounds", nlohmann::json::object());
     for (const auto& [name, o] : objects.items()) {
-        ObjectLayout ol;
-        ol.pos = vec2Of(o.value("pos", nlohmann::json()), ol.pos);
-        ol.size = vec2Of(o.value("size", nlohmann::json()), ol.size);
-        if (auto c = o.find("color"); c != o.end() && c->is_array() && c->size() == 4) {
-            ol.color = plat::Color{(*c)[0].get<float>(), (*c)[1].get<float>(), (*c)[2].get<float>(),
-                                   (*c)[3].get<float>()};
+        layout.objects_[name] = objectOf(o, layout.source_, name);
+    }
+    if (auto bg = j.find("background"); bg != j.end() && bg->is_object()) {
+        Background b;
+        b.sky = colorOf(*bg, "sky", b.sky);
+        b.ground = colorOf(*bg, "ground", b.ground);
+        b.horizon = bg->value("horizon", b.horizon);
+        const nlohmann::json scenery = bg->value("scenery", nlohmann::json::object());
+        for (const auto& [name, o] : scenery.items()) {
+            ObjectLayout ol = objectOf(o, layout.source_, name);
+            if (o.find("layer") == o.end()) {
+                ol.layer = "Background";
+            }
+            b.scenery.emplace_back(name, std::move(ol));
         }
-        ol.collider = o.value("collider", ol.collider);
-        ol.radius = o.value("radius", ol.radius);
-        const nlohmann::json points = o.value("points", nlohmann::json::array());
-        for (const auto& p : points) {
-            ol.points.push_back(vec2Of(p, {0.0f, 0.0f}));
-        }
-        ol.layer = o.value("layer", ol.layer);
-        ol.order = o.value("order", ol.order);
-        layout.objects_[name] = std::move(ol);
+        layout.background_ = std::move(b);
     }
     for (const auto& [name, s] : skeletons.items()) {
         auto data = plat::SkeletonData::fromJson(s, name);

@@ -40,7 +40,7 @@ public:
         for (const auto& r : nb->records()) {
             log->texturedDraw = log->texturedDraw || r.texture != 0;
             log->placeholderDraw =
-                log->placeholderDraw || (r.kind == plat::DrawRecord::Kind::Text && r.text == "escape");
+                log->placeholderDraw || (r.texture == 0 && r.color == plat::Color{0, 1, 0, 1});
         }
     }
     void onAppQuit() override { ++log->quits; }
@@ -202,7 +202,8 @@ TEST(AppRunnerTest, SpriteImagesLoadFromTheAssetsFolderOnlyInsideIt) {
         e.createObject("star").addComponent<plat::SpriteRenderer>(star);
         plat::Sprite escape = star;
         escape.name = "escape";
-        escape.imagePath = "../outside.png"; // never read: drawn as its placeholder
+        escape.imagePath = "../outside.png"; // never read: drawn as its box
+        escape.color = {0, 1, 0, 1};
         e.createObject("escape").addComponent<plat::SpriteRenderer>(escape);
         e.createObject("w").addComponent<Watcher>().log = &log;
     });
