@@ -42,7 +42,7 @@ void ContentDriver::click(glm::vec2 screen) {
 }
 
 void ContentDriver::click(const plat::GameObject& element) {
-    if (auto* game = dynamic_cast<GameHarness*>(harness_)) {
+    if (auto* game = dynamic_cast<GameHarness*>(harness_); game && game->recorder()) {
         if (const std::string problem = touchProblem(*game, element); !problem.empty()) {
             ADD_FAILURE() << "not clicked: " << problem;
             return;
