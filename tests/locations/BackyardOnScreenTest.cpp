@@ -65,10 +65,7 @@ TEST_F(BackyardOnScreenTest, TheBarLiesAtTheBottomAndAFindableWhereItsRendererPu
     game::DataManager::SaveLocationCompleted(game::LocName::PoliceRoom, true);
     ASSERT_NE(test::bootMainSceneToMap(h), nullptr);
     test::ContentDriver play(h);
-    ASSERT_TRUE(play.openLocationFromMap(game::LocName::Backyard));
-    ASSERT_TRUE(play.closeSpeech());
-    play.tap("WheatBag");
-    ASSERT_TRUE(play.runUntil([&] { return e.findObject("Egg") != nullptr; }));
+    ASSERT_TRUE(play.playBackyardToTheEgg());
     h.runFor(1.0f);
 
     const plat::ImageFile shown = screenshot();

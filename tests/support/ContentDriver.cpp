@@ -80,6 +80,14 @@ bool ContentDriver::openLocationFromMap(game::LocName location) {
     return shown;
 }
 
+bool ContentDriver::playBackyardToTheEgg() {
+    if (!openLocationFromMap(game::LocName::Backyard) || !closeSpeech()) {
+        return false;
+    }
+    tap("WheatBag");
+    return runUntil([&] { return harness_->engine().findObject("Egg") != nullptr; });
+}
+
 void ContentDriver::doubleTap(const std::string& object) {
     if (!touchable(object)) {
         return;
