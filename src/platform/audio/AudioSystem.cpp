@@ -1,5 +1,6 @@
 #include "platform/audio/AudioSystem.h"
 
+#include "platform/assets/JsonNumber.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
@@ -82,12 +83,12 @@ void AudioSystem::loadManifest(const std::filesystem::path& file) {
                 Log::warn("AUDIO", "sound manifest: duration of '{}' is not a number", it.key());
                 continue;
             }
-            const float d = it.value().get<float>();
-            if (!std::isfinite(d) || d < 0.0f) {
+            const auto d = JsonNumber::get<float>(it.value(), 0.0f);
+            if (!d) {
                 Log::warn("AUDIO", "sound manifest: duration of '{}' turned away", it.key());
                 continue;
             }
-            durations_[it.key()] = d;
+            durations_[it.key()] = *d;
         }
     } catch (const std::exception& e) {
         Log::error("AUDIO", "sound manifest {} unreadable: {}", file.string(), e.what());
