@@ -269,6 +269,43 @@ void makeDirectoryInstead(const fs::path& file) {
     fs::create_directory(file);
 }
 
+void exec(sqlite3* db, const char* sql) {
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+}
+
+void writeOtherDatabase(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    exec(db, sql);
+    sqlite3_close(db);
+}
+
+void writeOtherProgramsTables(const fs::path& file) {
+    writeOtherDatabase(file, "CREATE TABLE notes(text); INSERT INTO notes VALUES('mine')");
+}
+
+void writePrefsTableOfAnotherShape(const fs::path& file) {
+    writeOtherDatabase(file,
+                       "CREATE TABLE prefs(name TEXT, data BLOB); INSERT INTO prefs VALUES('key1', 'x')");
+}
+
+// A good store with, beside it, the well-formed journal of another database.
+void writeForeignJournal(const fs::path& file) {
+    {
+        plat::Prefs p(file.parent_path());
+        p.setInt("key1", 1);
+    }
+    const fs::path other = file.parent_path() / "other.db";
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(other.c_str(), &db), SQLITE_OK);
+    exec(db, "PRAGMA journal_mode=WAL; CREATE TABLE notes(text); INSERT INTO notes VALUES('theirs')");
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_close(db);
+    fs::copy_file(other.string() + "-wal", file.string() + "-wal");
+    fs::remove(other.string() + "-wal");
+    fs::remove(other.string() + "-shm");
+}
+
 class PrefsCorruptTest : public PrefsTest, public ::testing::WithParamInterface<Corruption> {};
 
 TEST_P(PrefsCorruptTest, UnusableFileIsMovedAsideLoggedAndAFreshStoreWorks) {
@@ -293,8 +330,36 @@ INSTANTIATE_TEST_SUITE_P(Files, PrefsCorruptTest,
                                            Corruption{"TruncatedDatabase", writeTruncatedDatabase},
                                            Corruption{"HeaderOnly", writeHeaderOnly},
                                            Corruption{"WrongFreePageCount", writeWrongFreePageCount},
-                                           Corruption{"DirectoryInTheWay", makeDirectoryInstead}),
+                                           Corruption{"DirectoryInTheWay", makeDirectoryInstead},
+                                           Corruption{"OtherProgramsTables", writeOtherProgramsTables},
+                                           Corruption{"PrefsTableOfAnotherShape",
+                                                      writePrefsTableOfAnotherShape},
+                                           Corruption{"ForeignJournal", writeForeignJournal}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrefsTest, ForeignJournalGoesAsideWithTheStoreWhichKeepsItsSaves) {
+    writeForeignJournal(file());
+    plat::Log::clearRecent();
+    {
+        plat::Prefs p(dir.path());
+        EXPECT_TRUE(plat::Log::contains("another program's tables"));
+        p.setInt("fresh", 1);
+    }
+    // Nothing was written into the old file: without the journal it reads as it was.
+    const fs::path aside = dir.path() / "prefs.db.corrupt-1";
+    ASSERT_TRUE(fs::exists(aside.string() + "-wal"));
+    fs::remove(aside.string() + "-wal");
+    fs::remove(aside.string() + "-shm");
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(aside.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = 'key1'", -1, &st, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(st, 0), 1);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+}
 
 TEST_F(PrefsTest, SecondCorruptionGetsTheNextNumber) {
     writeRandomBytes(file());
