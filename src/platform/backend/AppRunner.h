@@ -19,7 +19,11 @@ public:
 
     explicit AppRunner(AppOptions options);
 
-    // The exit code: 0, or 1 when a requested screenshot could not be written.
+    static constexpr int kScreenshotNotWritten = 1;
+    static constexpr int kBadDataFolder = 2; // the folder given as dataDir cannot be made
+
+    // The exit code: 0 or one of the above. Without a dataDir, an unusable usual data folder falls
+    // back to a private one (DataFolder::privateFallback), else the store lives in memory.
     int run(const StartUp& startUp);
 
     const AppOptions& options() const { return options_; }

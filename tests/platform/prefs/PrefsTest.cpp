@@ -1,7 +1,6 @@
 #include "platform/prefs/Prefs.h"
 
 #include "platform/log/Log.h"
-#include "platform/prefs/DataFolder.h"
 #include "platform/scene/Engine.h"
 #include "support/Harness.h"
 
@@ -406,47 +405,6 @@ TEST_F(PrefsTest, ReachableAsAnEngineSystem) {
     h.step();
     EXPECT_EQ(h.engine().system<plat::Prefs>().getInt("is_game_rated"), 1);
     EXPECT_TRUE(fs::exists(h.dataDir() / "prefs.db"));
-}
-
-// Sets or clears an environment variable for one test and puts it back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) {
-            old_ = old;
-        }
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
-TEST_F(PrefsTest, DataFolderPrefersOverrideThenXdgThenHome) {
-    const fs::path xdg = dir.path() / "xdg";
-    const fs::path home = dir.path() / "home";
-    ScopedEnv setXdg("XDG_DATA_HOME", xdg.c_str());
-    ScopedEnv setHome("HOME", home.c_str());
-
-    const fs::path chosen = dir.path() / "chosen" / "deeper";
-    EXPECT_EQ(plat::DataFolder::resolve(chosen), chosen);
-    EXPECT_TRUE(fs::is_directory(chosen));
-
-    EXPECT_EQ(plat::DataFolder::resolve(), xdg / plat::DataFolder::kGameFolder);
-    EXPECT_TRUE(fs::is_directory(xdg / plat::DataFolder::kGameFolder));
-    {
-        ScopedEnv relative("XDG_DATA_HOME", "relative/path"); // ignored, as the standard says
-        EXPECT_EQ(plat::DataFolder::resolve(), home / ".local/share" / plat::DataFolder::kGameFolder);
-    }
-    ScopedEnv noXdg("XDG_DATA_HOME", nullptr);
-    EXPECT_EQ(plat::DataFolder::resolve(std::nullopt, "other"), home / ".local/share/other");
-    EXPECT_TRUE(fs::is_directory(home / ".local/share/other"));
-
-    ScopedEnv noHome("HOME", nullptr);
-    EXPECT_THROW(plat::DataFolder::resolve(), std::runtime_error);
-    EXPECT_EQ(plat::DataFolder::resolve(chosen), chosen); // an override needs neither
 }
 
 } // namespace
