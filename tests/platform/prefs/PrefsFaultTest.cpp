@@ -1,5 +1,6 @@
 #include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
+#include "support/FilesCannotBeOpened.h"
 #include "support/Harness.h"
 
 #include <chrono>
@@ -36,29 +37,6 @@ public:
 
 private:
     sqlite3* db_ = nullptr;
-};
-
-// Makes SQLite's default file system refuse to open any file while it lives, as it does when the
-// process has no free file descriptor (the limit itself would also stop the sanitizers' checks).
-class FilesCannotBeOpened {
-public:
-    FilesCannotBeOpened() : original_(sqlite3_vfs_find(nullptr)), shim_(*original_) {
-        shim_.zName = "cannot-open";
-        shim_.xOpen = [](sqlite3_vfs*, sqlite3_filename, sqlite3_file*, int, int*) {
-            return SQLITE_CANTOPEN;
-        };
-        sqlite3_vfs_register(&shim_, 1);
-    }
-    ~FilesCannotBeOpened() {
-        sqlite3_vfs_unregister(&shim_);
-        sqlite3_vfs_register(original_, 1);
-    }
-    FilesCannotBeOpened(const FilesCannotBeOpened&) = delete;
-    FilesCannotBeOpened& operator=(const FilesCannotBeOpened&) = delete;
-
-private:
-    sqlite3_vfs* original_;
-    sqlite3_vfs shim_;
 };
 
 int countLines(std::string_view fragment) {
@@ -149,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Holds, PrefsHeldTest,
                                            Hold{"CannotBeOpened",
                                                 [](const fs::path&) {
                                                     return std::shared_ptr<void>(
-                                                        std::make_shared<FilesCannotBeOpened>());
+                                                        std::make_shared<test::FilesCannotBeOpened>());
                                                 },
                                                 true}),
                          [](const auto& info) { return std::string(info.param.name); });
