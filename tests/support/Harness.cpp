@@ -59,16 +59,24 @@ bool Harness::runUntil(const std::function<bool()>& predicate, int maxFrames) {
 
 } // namespace test
 
+#include "platform/backend/null/NullBackend.h"
 #include "platform/backend/PlatformServices.h"
 #include "platform/locale/Localization.h"
+#include "platform/render/RenderSystem.h"
 
 namespace test {
 
 GameHarness::GameHarness(std::uint64_t seed) : Harness(seed) {
+    // As the headless game: the renderer first, so frames are drawn and recorded.
+    engine().addSystem<plat::RenderSystem>(std::make_unique<plat::NullBackend>());
     plat::PlatformServicesOptions options;
     options.offline = true;
     options.audioDevice = false;
     plat::installPlatformServices(engine(), options);
+}
+
+plat::NullBackend& GameHarness::backend() {
+    return engine().system<plat::RenderSystem>().backendAs<plat::NullBackend>();
 }
 
 void GameHarness::initLocalization() {

@@ -58,6 +58,15 @@ public:
     // Writes what the last frame showed as a PNG; false when this backend has no pixels.
     virtual bool saveScreenshot(const std::filesystem::path& file) = 0;
 
+    // Whether the display may blank or lock while the game runs (a window asks the desktop).
+    virtual void setKeepScreenAwake(bool on) { keepScreenAwake_ = on; }
+    bool keepsScreenAwake() const { return keepScreenAwake_; }
+
+    // The component drawing now (its instance id; 0 between renderers). The render system and the
+    // canvases set it, so a record of what was drawn can name who drew it.
+    void setDrawOwner(std::int32_t instanceId) { drawOwner_ = instanceId; }
+    std::int32_t drawOwner() const { return drawOwner_; }
+
     struct Counters {
         std::uint64_t frames = 0;
         std::uint64_t triangleBatches = 0;
@@ -67,6 +76,8 @@ public:
 
 protected:
     Counters counters_;
+    std::int32_t drawOwner_ = 0;
+    bool keepScreenAwake_ = false;
 };
 
 } // namespace plat

@@ -187,9 +187,11 @@ void RenderSystem::render(Engine& engine) {
         RenderPassContext ctx(*backend_, gameArea_, nullptr,
                               [this](const std::string& p) { return imageTexture(p); });
         for (const SortKey& k : screen) {
+            backend_->setDrawOwner(k.renderer->instanceId());
             k.renderer->draw(ctx);
             ++stats_.screenDraws;
         }
+        backend_->setDrawOwner(0);
     }
     stats_.cameras = static_cast<int>(cameras.size());
     backend_->endFrame();
@@ -231,6 +233,7 @@ void RenderSystem::drawWorld(Engine& engine, const Camera& camera, const std::ve
     RenderPassContext ctx(*backend_, gameArea_, &camera,
                           [this](const std::string& p) { return imageTexture(p); });
     for (const SortKey& k : keys) {
+        backend_->setDrawOwner(k.renderer->instanceId());
         const MaskInteraction mi = k.renderer->maskInteraction();
         if (mi == MaskInteraction::None || (mi == MaskInteraction::VisibleOutsideMask && inside.empty())) {
             k.renderer->draw(ctx);
@@ -243,6 +246,7 @@ void RenderSystem::drawWorld(Engine& engine, const Camera& camera, const std::ve
         }
         ++stats_.worldDraws;
     }
+    backend_->setDrawOwner(0);
 }
 
 } // namespace plat

@@ -5,6 +5,9 @@
 namespace plat {
 
 bool Renderer::hostedByCanvas() const {
+    if (drawsScreenRenderersBelow()) {
+        return false; // a nested canvas draws itself, in its own sorting order
+    }
     for (const Transform* t = transform().parent(); t; t = t->parent()) {
         for (const auto& c : t->gameObject().components()) {
             auto* r = dynamic_cast<const Renderer*>(c.get());

@@ -92,18 +92,22 @@ void Canvas::drawNode(GameObject& go, RenderContext& ctx, float alpha) {
     if (alpha <= 0.0f) {
         return;
     }
+    RenderBackend& backend = ctx.backend();
     for (auto* g : go.getComponents<Graphic>()) {
         if (g->isActiveAndEnabled()) {
+            backend.setDrawOwner(g->instanceId());
             g->drawGraphic(ctx, alpha);
         }
     }
     // Other interface renderers (a speaker's skeleton) draw in tree order through the canvas.
     for (auto* r : go.getComponents<Renderer>()) {
         if (r != this && r->screenSpace() && !dynamic_cast<Canvas*>(r) && r->isActiveAndEnabled()) {
+            backend.setDrawOwner(r->instanceId());
             CanvasRenderContext canvasCtx(*this, ctx);
             r->draw(canvasCtx);
         }
     }
+    backend.setDrawOwner(instanceId());
     auto* mask = go.getComponent<RectMask>();
     const bool clip = mask && mask->isActiveAndEnabled();
     if (clip) {

@@ -1,5 +1,6 @@
 #include "ui/dialogs/DialogsManager.h"
 
+#include "core/HubCopy.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Text.h"
@@ -16,7 +17,7 @@ void DialogsManager::onCreated() {
     if (!shared_) {
         shared_ = this;
     } else if (shared_ != this) {
-        engine().destroy(*this);
+        destroyHubCopy(*this); // never kept: the first one is
         return;
     }
     if (!gameObject().transform().parent()) {

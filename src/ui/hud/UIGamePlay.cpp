@@ -207,6 +207,7 @@ plat::Routine UIGamePlay::lastElementItemShowEffect(std::function<void()> showin
     co_await plat::WaitForSeconds{1.0f};
     auto& tweens = engine().tweens();
     if (plat::RectTransform* hc = handCircling.get()) {
+        hc->gameObject().setActive(true); // over the playfield only while it swings
         hc->transform().setEulerAngles({0.0f, 0.0f, handStartRotation});
         tweens.rotate(hc->gameObject(), {0.0f, 0.0f, handEndRotation}, 0.4f).setEase(plat::Ease::Linear);
     }
@@ -233,6 +234,9 @@ plat::Routine UIGamePlay::lastElementItemShowEffect(std::function<void()> showin
         goal->show();
     }
     co_await plat::WaitForSeconds{1.6f};
+    if (plat::RectTransform* hc = handCircling.get()) {
+        hc->gameObject().setActive(false);
+    }
     if (showingCompleted) {
         showingCompleted();
     }

@@ -124,11 +124,11 @@ plat::Button& button(plat::Engine& e, const std::string& name, plat::GameObject&
 
 } // namespace
 
-UIGamePlay& UIGamePlayBuilder::build(plat::Engine& e, int slotCount, plat::Camera* uiCamera,
-                                     plat::GameObject* parent) {
+UIGamePlay& UIGamePlayBuilder::build(plat::Engine& e, int slotCount, plat::Camera* uiCamera) {
     plat::Engine::Batch batch(e);
-    auto& root = e.createObject("UIGamePlay", parent);
+    auto& root = e.createObject("UIGamePlay");
     auto& canvas = root.addComponent<plat::Canvas>();
+    canvas.setSortingOrder(kSortingOrder);
     if (uiCamera) {
         // Canvas pixels to the interface camera's world units, centred on it.
         const float scale = 2.0f * uiCamera->orthographicSize() / canvas.size().y;
@@ -161,6 +161,7 @@ UIGamePlay& UIGamePlayBuilder::build(plat::Engine& e, int slotCount, plat::Camer
 
     auto& back = button(e, "BackButton", panel.go, {0.0f, 0.5f}, {90.0f, 0.0f}, {140.0f, 140.0f});
     back.clicked.bind(bar, "backClicked");
+    bar.backButton = &back;
 
     // The icon row between the back button and the counters.
     Node scroll = node(e, "Scroll", panel.go, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {-600.0f, -30.0f},
@@ -210,6 +211,7 @@ UIGamePlay& UIGamePlayBuilder::build(plat::Engine& e, int slotCount, plat::Camer
                          {0.0f, 260.0f});
     picture(circling.go, "circling_hand", false);
     bar.handCircling = &circling.rect;
+    circling.go.setActive(false);
     bar.handStartRotation = 40.0f;
     bar.handEndRotation = -40.0f;
     auto papersData = std::make_shared<plat::SkeletonData>();

@@ -23,8 +23,12 @@ public:
     static constexpr float kStampTime = 0.5f;        // of the clip, when the hand hits
     static constexpr float kPapersDuration = 1.2f;
 
-    static UIGamePlay& build(plat::Engine& engine, int slotCount, plat::Camera* uiCamera,
-                             plat::GameObject* parent = nullptr);
+    // Below the screen canvas, so speech windows, dialogs and the loading screen cover the bar.
+    static constexpr int kSortingOrder = -1;
+
+    // The bar is a canvas of its own: its world units are the interface camera's, which the
+    // last-item show's fly-out is measured in.
+    static UIGamePlay& build(plat::Engine& engine, int slotCount, plat::Camera* uiCamera);
 };
 
 } // namespace game

@@ -52,4 +52,45 @@ TEST_F(CanvasHostedRendererTest, ScreenSkeletonUnderACanvasDrawsThroughItInTreeO
     EXPECT_LT(figureAt, coverAt);
 }
 
+// A canvas inside a canvas draws its own subtree, once, in its own sorting order: above its parent
+// canvas with a higher order, below it with a lower one. Each record names the graphic that drew it.
+TEST_F(CanvasHostedRendererTest, NestedCanvasDrawsItselfInItsOwnSortingOrder) {
+    auto& outerGo = e.createObject("Outer");
+    outerGo.addComponent<plat::Canvas>();
+    auto& back = e.createObject("Back", &outerGo);
+    auto& backImage = back.addComponent<plat::Image>();
+    const plat::Color backColor{0.1f, 0.2f, 0.3f, 1.0f};
+    backImage.setColor(backColor);
+    auto& innerGo = e.createObject("Inner", &outerGo);
+    auto& inner = innerGo.addComponent<plat::Canvas>();
+    auto& bar = e.createObject("Bar", &innerGo);
+    auto& barImage = bar.addComponent<plat::Image>();
+    const plat::Color barColor{0.7f, 0.6f, 0.1f, 1.0f};
+    barImage.setColor(barColor);
+
+    auto indexOf = [&](plat::Color c) {
+        int at = -1;
+        int count = 0;
+        for (std::size_t i = 0; i < nb.records().size(); ++i) {
+            if (nb.records()[i].color == c) {
+                at = static_cast<int>(i);
+                ++count;
+            }
+        }
+        EXPECT_EQ(count, 1);
+        return at;
+    };
+    for (const int order : {1, -1}) {
+        inner.setSortingOrder(order);
+        h.step();
+        const int backAt = indexOf(backColor);
+        const int barAt = indexOf(barColor);
+        ASSERT_GE(backAt, 0);
+        ASSERT_GE(barAt, 0);
+        EXPECT_EQ(order > 0, barAt > backAt) << "order " << order;
+        EXPECT_EQ(nb.records()[static_cast<std::size_t>(barAt)].owner, barImage.instanceId());
+        EXPECT_EQ(nb.records()[static_cast<std::size_t>(backAt)].owner, backImage.instanceId());
+    }
+}
+
 } // namespace

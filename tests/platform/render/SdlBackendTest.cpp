@@ -1,6 +1,7 @@
 #include "platform/backend/sdl/SdlBackend.h"
 
 #include "platform/input/InputFeed.h"
+#include "platform/log/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
@@ -8,8 +9,10 @@
 #include "support/Harness.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <SDL.h>
 #include <SDL_image.h>
 #include <string>
@@ -256,6 +259,60 @@ TEST_F(SdlBackendTest, LabelsAreMeasuredWithTheFontAndCached) {
     box({0, 0, 0}, {1, 1, 1, 1}, 0, "Bucket");
     h.step(2);
     EXPECT_EQ(sdl->counters().texts, 2u);
+}
+
+// An environment variable set for one scope, and put back as it was.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) {
+            old_ = old;
+        }
+        if (value) {
+            setenv(name, value, 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    ~ScopedEnv() {
+        if (old_) {
+            setenv(name_, old_->c_str(), 1);
+        } else {
+            unsetenv(name_);
+        }
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+// Without a display SDL may fall back to a driver that shows nothing: the log says so, unless
+// that driver was asked for.
+TEST(SdlBackendDisplayTest, AWindowWithoutADisplayIsReportedAsNotShown) {
+    struct Case {
+        const char* driver;
+        bool warned;
+    };
+    for (const Case c : {Case{"offscreen", false}, Case{nullptr, true}}) {
+        ScopedEnv driver("SDL_VIDEODRIVER", c.driver);
+        ScopedEnv x11("DISPLAY", nullptr);
+        ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+        plat::Log::clearRecent();
+        std::unique_ptr<plat::SdlBackend> window;
+        try {
+            window = std::make_unique<plat::SdlBackend>(plat::SdlBackendOptions{});
+        } catch (const std::exception&) {
+            continue; // no driver at all: the game runs headless (AppRunner says so)
+        }
+        const std::string_view used = SDL_GetCurrentVideoDriver();
+        if (used != "offscreen" && used != "dummy") {
+            continue; // a display after all (a console driver)
+        }
+        EXPECT_EQ(plat::Log::contains("the window is not shown"), c.warned) << (c.driver ? c.driver : "none");
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace plat {
 
@@ -20,6 +21,13 @@ struct DrawRecord {
     TextureId texture = 0;
     float pixelHeight = 0.0f;      // Text only
     std::optional<PixelRect> clip; // the clip in force
+    std::int32_t owner = 0;        // instance id of the component that drew it (0: none)
+    // Triangles only: the vertex positions and the triangles over them, for exact hit tests.
+    std::vector<glm::vec2> points;
+    std::vector<int> indices;
+
+    // The point is covered: inside the clip and inside a triangle (inside the box for text).
+    bool covers(glm::vec2 p) const;
 };
 
 } // namespace plat

@@ -19,13 +19,17 @@ void NullBackend::drawTriangles(std::span<const Vertex> vertices, std::span<cons
     r.indexCount = static_cast<int>(indices.size());
     r.texture = texture;
     r.clip = clip_;
+    r.owner = drawOwner_;
     if (!vertices.empty()) {
         r.color = vertices.front().color;
         r.min = r.max = vertices.front().position;
+        r.points.reserve(vertices.size());
         for (const Vertex& v : vertices) {
             r.min = glm::min(r.min, v.position);
             r.max = glm::max(r.max, v.position);
+            r.points.push_back(v.position);
         }
+        r.indices.assign(indices.begin(), indices.end());
     }
     records_.push_back(std::move(r));
 }
@@ -40,6 +44,7 @@ void NullBackend::drawText(std::string_view utf8, glm::vec2 position, float pixe
     r.max = position + measureText(utf8, pixelHeight);
     r.pixelHeight = pixelHeight;
     r.clip = clip_;
+    r.owner = drawOwner_;
     records_.push_back(std::move(r));
 }
 

@@ -43,6 +43,7 @@ public:
     void setClip(std::optional<PixelRect> clip) override;
     void endFrame() override;
     bool saveScreenshot(const std::filesystem::path& file) override;
+    void setKeepScreenAwake(bool on) override;
 
     // Pointer and key events go here when set (window pixels become game-area pixels, origin
     // bottom left; the first touch acts as the mouse).
