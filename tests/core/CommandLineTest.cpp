@@ -22,8 +22,10 @@ Parsed parse(std::vector<const char*> args) {
 }
 
 TEST(CommandLineTest, ReadsEveryOption) {
-    const auto p = parse({"--headless", "--quit-after", "2.5", "--screenshot", "s.png", "--data-dir", "d",
-                          "--assets-dir", "a", "--width", "640", "--height", "360"});
+    const auto p = parse({"--headless", "--quit-after", "2.5",    "--screenshot", "s.png", "--data-dir",
+                          "d",          "--assets-dir", "a",      "--width",      "640",   "--height",
+                          "360",        "--frame-time", "0.02",   "--tap",        "Door",  "--tap",
+                          "Key@1.5",    "--pref",       "level=3"});
     ASSERT_FALSE(p.exitCode) << p.err;
     EXPECT_TRUE(p.options.headless);
     EXPECT_EQ(p.options.quitAfterSeconds, 2.5);
@@ -31,15 +33,34 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(p.options.dataDir, "d");
     EXPECT_EQ(p.options.assetsDir, "a");
     EXPECT_EQ(p.options.windowSize, glm::ivec2(640, 360));
+    EXPECT_FLOAT_EQ(p.options.fixedFrameTime, 0.02f);
+    ASSERT_EQ(p.options.taps.size(), 2u);
+    EXPECT_EQ(p.options.taps[1].object, "Key");
+    EXPECT_EQ(p.options.taps[1].afterSeconds, 1.5);
+    EXPECT_EQ(p.options.startPrefs, (std::vector<std::pair<std::string, int>>{{"level", 3}}));
     EXPECT_EQ(parse({"--quit-after", "0"}).options.quitAfterSeconds, 0.0);
     EXPECT_EQ(parse({"--help"}).exitCode, 0);
 }
 
 TEST(CommandLineTest, NumbersThatAreNotFiniteOrInRangeAreRefusedByName) {
     const std::vector<std::vector<const char*>> bad = {
-        {"--quit-after", "nan"}, {"--quit-after", "inf"}, {"--quit-after", "-inf"}, {"--quit-after", "1e400"},
-        {"--quit-after", "-1"},  {"--quit-after", "1e9"}, {"--quit-after", "2x"},   {"--width", "nan"},
-        {"--width", "1e400"},    {"--height", "99999"},
+        {"--quit-after", "nan"},
+        {"--quit-after", "inf"},
+        {"--quit-after", "-inf"},
+        {"--quit-after", "1e400"},
+        {"--quit-after", "-1"},
+        {"--quit-after", "1e9"},
+        {"--quit-after", "2x"},
+        {"--width", "nan"},
+        {"--width", "1e400"},
+        {"--height", "99999"},
+        {"--frame-time", "nan"},
+        {"--frame-time", "inf"},
+        {"--frame-time", "0.5"},
+        {"--tap", "Door@nan"},
+        {"--tap", "Door@-1"},
+        {"--pref", "level=1e30"},
+        {"--pref", "level=99999999999"},
     };
     for (const auto& args : bad) {
         const auto p = parse(args);

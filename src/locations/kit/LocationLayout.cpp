@@ -28,6 +28,49 @@ glm::vec2 vec2Member(const nlohmann::json& o, const char* key, glm::vec2 fallbac
     return it == o.end() ? fallback : vec2Of(*it, where + "." + key);
 }
 
+plat::Color colorOf(const nlohmann::json& o, const char* key, plat::Color fallback,
+                    const std::string& where) {
+    auto c = o.find(key);
+    if (c == o.end()) {
+        return fallback;
+    }
+    const std::string field = where + "." + key;
+    if (!c->is_array() || c->size() != 4) {
+        throw std::runtime_error(fmt::format("'{}' is not valid: {}", field, c->dump()));
+    }
+    return {JsonNumber::require((*c)[0], field, 0.0f, 1.0f), JsonNumber::require((*c)[1], field, 0.0f, 1.0f),
+            JsonNumber::require((*c)[2], field, 0.0f, 1.0f), JsonNumber::require((*c)[3], field, 0.0f, 1.0f)};
+}
+
+LocationLayout::ObjectLayout objectOf(const nlohmann::json& o, const std::string& name,
+                                      const std::string& where) {
+    LocationLayout::ObjectLayout ol;
+    ol.pos = vec2Member(o, "pos", ol.pos, where);
+    ol.size = vec2Member(o, "size", ol.size, where);
+    ol.color = colorOf(o, "color", ol.color, where);
+    ol.collider = o.value("collider", ol.collider);
+    ol.radius = JsonNumber::member(o, "radius", ol.radius, where, 0.0f);
+    const nlohmann::json points = o.value("points", nlohmann::json::array());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        ol.points.push_back(vec2Of(points[i], fmt::format("{}.points[{}]", where, i)));
+    }
+    ol.layer = o.value("layer", ol.layer);
+    ol.order = JsonNumber::member(o, "order", ol.order, where, kOrderMin, kOrderMax);
+    ol.pivot = vec2Member(o, "pivot", ol.pivot, where);
+    if (auto p = o.find("picture"); p != o.end()) {
+        if (!p->is_string() || p->get<std::string>().empty()) {
+            throw std::runtime_error(fmt::format("picture of '{}' is no text", name));
+        }
+        ol.picture = p->get<std::string>();
+    }
+    const std::string shape = o.value("shape", std::string("box"));
+    if (shape != "box" && shape != "soft") {
+        throw std::runtime_error(fmt::format("'{}' has an unknown shape '{}'", name, shape));
+    }
+    ol.softShape = shape == "soft";
+    return ol;
+}
+
 } // namespace
 
 LocationLayout LocationLayout::fromJson(const nlohmann::json& j, std::string source) {
@@ -49,29 +92,22 @@ void LocationLayout::read(const nlohmann::json& j) {
     const nlohmann::json skeletons = j.value("skeletons", nlohmann::json::object());
     const nlohmann::json sounds = j.value("sounds", nlohmann::json::object());
     for (const auto& [name, o] : objects.items()) {
-        const std::string where = "objects." + name;
-        ObjectLayout ol;
-        ol.pos = vec2Member(o, "pos", ol.pos, where);
-        ol.size = vec2Member(o, "size", ol.size, where);
-        if (auto c = o.find("color"); c != o.end()) {
-            const std::string field = where + ".color";
-            if (!c->is_array() || c->size() != 4) {
-                throw std::runtime_error(fmt::format("'{}' is not valid: {}", field, c->dump()));
+        objects_[name] = objectOf(o, name, "objects." + name);
+    }
+    if (auto bg = j.find("background"); bg != j.end() && bg->is_object()) {
+        Background b;
+        b.sky = colorOf(*bg, "sky", b.sky, "background");
+        b.ground = colorOf(*bg, "ground", b.ground, "background");
+        b.horizon = JsonNumber::member(*bg, "horizon", b.horizon, "background");
+        const nlohmann::json scenery = bg->value("scenery", nlohmann::json::object());
+        for (const auto& [name, o] : scenery.items()) {
+            ObjectLayout ol = objectOf(o, name, "background.scenery." + name);
+            if (o.find("layer") == o.end()) {
+                ol.layer = "Background";
             }
-            ol.color = plat::Color{JsonNumber::require((*c)[0], field, 0.0f, 1.0f),
-                                   JsonNumber::require((*c)[1], field, 0.0f, 1.0f),
-                                   JsonNumber::require((*c)[2], field, 0.0f, 1.0f),
-                                   JsonNumber::require((*c)[3], field, 0.0f, 1.0f)};
+            b.scenery.emplace_back(name, std::move(ol));
         }
-        ol.collider = o.value("collider", ol.collider);
-        ol.radius = JsonNumber::member(o, "radius", ol.radius, where, 0.0f);
-        const nlohmann::json points = o.value("points", nlohmann::json::array());
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            ol.points.push_back(vec2Of(points[i], fmt::format("{}.points[{}]", where, i)));
-        }
-        ol.layer = o.value("layer", ol.layer);
-        ol.order = JsonNumber::member(o, "order", ol.order, where, kOrderMin, kOrderMax);
-        objects_[name] = std::move(ol);
+        background_ = std::move(b);
     }
     for (const auto& [name, s] : skeletons.items()) {
         auto data = plat::SkeletonData::fromJson(s, name);

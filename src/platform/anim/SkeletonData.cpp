@@ -22,7 +22,7 @@ SkeletonClip& SkeletonData::addAnimation(std::string name, float duration) {
             return a;
         }
     }
-    animations_.push_back({std::move(name), duration, {}});
+    animations_.push_back({std::move(name), duration, {}, ClipMotion::Kind::Auto});
     return animations_.back();
 }
 
@@ -88,6 +88,32 @@ const std::string* SkeletonData::skinAttachment(std::string_view skin, std::stri
     return a == it->second.end() ? nullptr : &a->second;
 }
 
+bool SkeletonData::canShowAttachment(std::string_view attachment) const {
+    if (attachment.empty()) {
+        return false;
+    }
+    for (const auto& s : slots_) {
+        if (s.setupAttachment == attachment) {
+            return true;
+        }
+    }
+    for (const auto& [skin, atts] : skins_) {
+        for (const auto& [slot, att] : atts) {
+            if (att == attachment) {
+                return true;
+            }
+        }
+    }
+    for (const auto& clip : animations_) {
+        for (const auto& e : clip.events) {
+            if (e.name == SHOW_EVENT && e.stringValue == attachment && findSlot(attachment)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 std::shared_ptr<SkeletonData> SkeletonData::fromJson(const nlohmann::json& j, std::string_view what) {
     auto data = std::make_shared<SkeletonData>();
     try {
@@ -101,7 +127,15 @@ std::shared_ptr<SkeletonData> SkeletonData::fromJson(const nlohmann::json& j, st
                     data->addAnimation(name, JsonNumber::require<float>(a, where));
                     continue;
                 }
-                data->addAnimation(name, JsonNumber::require<float>(a.at("duration"), where + ".duration"));
+                SkeletonClip& clip = data->addAnimation(
+                    name, JsonNumber::require<float>(a.at("duration"), where + ".duration"));
+                if (a.contains("motion")) {
+                    const auto kind = ClipMotion::kindNamed(a.at("motion").get<std::string>());
+                    if (!kind) {
+                        throw std::runtime_error("animation '" + name + "' has an unknown motion");
+                    }
+                    clip.motion = *kind;
+                }
                 const auto events = a.value("events", nlohmann::json::array());
                 for (std::size_t i = 0; i < events.size(); ++i) {
                     const auto& e = events[i];

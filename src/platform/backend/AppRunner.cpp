@@ -6,10 +6,12 @@
 #include "platform/input/InputFeed.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/DataFolder.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/Engine.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -22,6 +24,21 @@ constexpr float kMaxFrame = 0.1f;
 // Without vsync a window would spin; about 60 frames a second is plenty for this game.
 constexpr std::chrono::microseconds kMinFrame{16000};
 } // namespace
+
+bool AppOptions::parsePref(std::string_view text, std::pair<std::string, int>& pref) {
+    const auto eq = text.rfind('=');
+    if (eq == std::string_view::npos || eq == 0) {
+        return false;
+    }
+    const std::string_view number = text.substr(eq + 1);
+    int value = 0;
+    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (number.empty() || ec != std::errc{} || end != number.data() + number.size()) {
+        return false;
+    }
+    pref = {std::string(text.substr(0, eq)), value};
+    return true;
+}
 
 AppRunner::AppRunner(AppOptions options) : options_(std::move(options)) {}
 
@@ -82,8 +99,12 @@ int AppRunner::run(const StartUp& startUp) {
     PlatformServicesOptions services;
     services.audioDevice = !headless;
     installPlatformServices(engine, services);
+    for (const auto& [key, value] : options_.startPrefs) {
+        engine.system<Prefs>().setInt(key, value);
+    }
 
     startUp(engine);
+    TapRoute* route = options_.taps.empty() ? nullptr : &engine.addSystem<TapRoute>(options_.taps);
     if (sdl && !sdl->inputFeed()) {
         sdl->setInputFeed(engine.findSystem<InputFeed>());
     }
@@ -111,8 +132,12 @@ int AppRunner::run(const StartUp& startUp) {
         engine.step(dt);
         if (options_.quitAfterSeconds >= 0.0 &&
             engine.time().unscaledTime() >= options_.quitAfterSeconds - 1e-6) {
-            if (!options_.screenshotFile.empty() && !render.saveScreenshot(options_.screenshotFile)) {
-                exitCode = kScreenshotNotWritten;
+            if (route && !route->finished()) {
+                Log::error("APP", "the tap route did not finish: '{}' was never there to tap",
+                           route->waitingFor());
+                exitCode = kScriptNotDone;
+            } else if (!options_.screenshotFile.empty() && !render.saveScreenshot(options_.screenshotFile)) {
+                exitCode = kScriptNotDone;
             }
             engine.quit();
         }

@@ -53,6 +53,11 @@ public:
     // rgba: one pixel per value, bytes R, G, B, A in memory order, rows from the top.
     virtual TextureId createTexture(int width, int height, std::span<const std::uint32_t> rgba) = 0;
     virtual void destroyTexture(TextureId id) = 0;
+    // What a texture shows (a picture's name), for backends that keep a record of what they drew.
+    virtual void nameTexture(TextureId id, std::string_view name) {
+        (void)id;
+        (void)name;
+    }
     virtual void setClip(std::optional<PixelRect> clip) = 0;
     virtual void endFrame() = 0;
     // Writes what the last frame showed as a PNG; false when this backend has no pixels.

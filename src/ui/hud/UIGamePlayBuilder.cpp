@@ -25,6 +25,9 @@ namespace game {
 
 namespace {
 
+constexpr plat::Color kPanelColor{0.22f, 0.16f, 0.1f, 1.0f};
+constexpr plat::Color kBadgeColor{0.72f, 0.18f, 0.12f, 1.0f}; // under a white count
+
 struct Node {
     plat::GameObject& go;
     plat::RectTransform& rect;
@@ -153,10 +156,11 @@ UIGamePlay& UIGamePlayBuilder::build(plat::Engine& e, int slotCount, plat::Camer
     goalButton.setTargetGraphic(&goalImage);
     goalButton.clicked.bind(lastItem, "clicked");
     bar.lastItem = &lastItem;
+    goal.go.setActive(false); // until the last-item show raises it
 
     Node panel =
         node(e, "BottomPanel", root, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, kPanelHeight}, {0, 0});
-    picture(panel.go, "bottom_panel", true);
+    picture(panel.go, "bottom_panel", true).setColor(kPanelColor);
     bar.bottomPanel = &panel.rect;
 
     auto& back = button(e, "BackButton", panel.go, {0.0f, 0.5f}, {90.0f, 0.0f}, {140.0f, 140.0f});
@@ -196,7 +200,7 @@ UIGamePlay& UIGamePlayBuilder::build(plat::Engine& e, int slotCount, plat::Camer
     bar.hintsCountText = &label(hints.go, 36.0f);
     Node skipIcon = node(e, "SkipMarketIcon", panel.go, {1.0f, 0.5f}, {1.0f, 0.5f}, {0.5f, 0.5f},
                          {70.0f, 70.0f}, {-360.0f, -40.0f});
-    picture(skipIcon.go, "skip_icon", false);
+    picture(skipIcon.go, "skip_icon", false).setColor(kBadgeColor);
     bar.skipMarketIcon = &skipIcon.rect;
     Node skips = centred(e, "SkipCount", skipIcon.go, {60.0f, 40.0f});
     bar.skipCountText = &label(skips.go, 30.0f);

@@ -3,11 +3,13 @@
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SkeletonData.h"
 #include "platform/assets/AssetStore.h"
+#include "platform/locale/Localization.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "ui/map/MapCodeItems.h"
 #include "ui/map/MapDefault.h"
 #include "ui/map/MapIconCI.h"
@@ -31,6 +33,34 @@ constexpr float kMapMargin = 300.0f;
 constexpr float kMapHeight = 1080.0f;
 constexpr float kIconRise = 150.0f;
 constexpr glm::vec2 kIconSize{260.0f, 200.0f};
+constexpr glm::vec2 kTitleSize{300.0f, 56.0f};
+
+// The location's name in the player's language ("LocationTitles" table), under its icon on a dark
+// plate so it reads over any map.
+void buildTitle(plat::Engine& e, plat::GameObject& icon, LocName loc) {
+    const std::string key(toString(loc));
+    std::string words = key;
+    if (auto* locale = e.findSystem<plat::Localization>()) {
+        words = locale->getString("LocationTitles", key).value_or(key);
+    }
+    auto& plate = e.createObject("TitlePlate", &icon);
+    auto& plateImage = plate.addComponent<plat::Image>();
+    plateImage.setColor({0.05f, 0.05f, 0.05f, 0.7f});
+    plateImage.setRaycastTarget(false);
+    auto& plateRt = plat::RectTransform::of(plate);
+    plateRt.setSize(kTitleSize);
+    plateRt.setAnchoredPosition({0.0f, -kIconSize.y * 0.5f - kTitleSize.y * 0.5f - 24.0f});
+    auto& title = e.createObject("Title", &plate);
+    auto& text = title.addComponent<plat::Text>();
+    text.setText(words);
+    text.setAlignment(plat::HorizontalAlignment::Center, plat::VerticalAlignment::Middle);
+    text.setBestFit(true, 16.0f, 34.0f);
+    text.setRaycastTarget(false);
+    auto& rt = plat::RectTransform::of(title);
+    rt.setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    rt.setSizeDelta({-12.0f, -6.0f});
+    rt.setAnchoredPosition({0.0f, 0.0f});
+}
 
 // The frame animations of every icon kind, with their lengths.
 std::shared_ptr<const plat::SkeletonData> iconSkeleton() {
@@ -87,6 +117,7 @@ Icon& buildIcon(plat::Engine& e, plat::GameObject& mapGo, const std::string& nam
     sk.setScreenSpace(true);
     sk.setSize(kIconSize + glm::vec2(40.0f));
     sk.setColor({1.0f, 1.0f, 1.0f, 0.35f}); // a frame: the location's picture shows through
+    buildTitle(e, go, loc);
     auto& icon = go.addComponent<Icon>();
     icon.locName = loc;
     icon.selTr = &rt;

@@ -257,6 +257,7 @@ TEST_F(SdlBackendTest, LabelsAreMeasuredWithTheFontAndCached) {
     EXPECT_GE(a.y, 16);
     camera();
     box({0, 0, 0}, {1, 1, 1, 1}, 0, "Bucket");
+    rs->setDebugView(true); // names are drawn in the debug view only
     h.step(2);
     EXPECT_EQ(sdl->counters().texts, 2u);
 }

@@ -48,12 +48,19 @@ TEST_F(WidgetsTest, CanvasDrawsInTreeOrderWithGroupAlphaAndMasks) {
     EXPECT_NEAR(fills[2].color.a, 0.5f, 1e-6);
     EXPECT_NEAR(fills[0].points[0].x, 225.0f, 1e-3); // (500 - 50) / 2
     EXPECT_NEAR(fills[0].points[2].y, 275.0f, 1e-3);
-    // The mask wraps the children only; the named sprite carries its label.
-    std::vector<std::string> order;
-    for (const auto& c : ctx.calls) {
-        order.push_back(c.kind);
-    }
-    EXPECT_EQ(order, (std::vector<std::string>{"fill", "fill", "push", "fill", "label", "pop"}));
+    // The mask wraps the children only; the sprite's name shows in the debug view alone.
+    auto kinds = [&] {
+        std::vector<std::string> order;
+        for (const auto& c : ctx.calls) {
+            order.push_back(c.kind);
+        }
+        return order;
+    };
+    EXPECT_EQ(kinds(), (std::vector<std::string>{"fill", "fill", "push", "fill", "pop"}));
+    ctx.calls.clear();
+    ctx.debug = true;
+    canvas->draw(ctx);
+    EXPECT_EQ(kinds(), (std::vector<std::string>{"fill", "fill", "push", "fill", "label", "pop"}));
     EXPECT_EQ(ctx.of("label")[0].text, "Key");
 }
 
