@@ -37,6 +37,10 @@ TEST(LocationLayoutTest, NumbersOutOfRangeAreRefusedNamingTheField) {
         {R"({"objects": {"A": {"radius": -1}}})", "objects.A.radius"},
         {R"({"objects": {"A": {"points": [[0, 0], [1]]}}})", "objects.A.points[1]"},
         {R"({"sounds": {"honk": -0.5}})", "sounds.honk"},
+        {R"({"objects": {"A": {"pivot": [0.5, 1e39]}}})", "objects.A.pivot"},
+        {R"({"background": {"horizon": -1e39}})", "background.horizon"},
+        {R"({"background": {"sky": [0, 0, 1.5, 1]}})", "background.sky"},
+        {R"({"background": {"scenery": {"Tree": {"order": 1e30}}}})", "background.scenery.Tree.order"},
         {R"({"skeletons": {"S": {"animations": {"a": {"duration": 1, "events": [{"name": "e", "int": 1e30}]}}}}})",
          "skeleton 'S'"},
     };
