@@ -80,10 +80,7 @@ TEST(GameSoundsTest, WithoutFilesTouchesAndFindsPlayTonesAndMusicIsSilent) {
     game::DataManager::SaveLocationCompleted(game::LocName::PoliceRoom, true);
     ASSERT_NE(test::bootMainSceneToMap(h), nullptr);
     test::ContentDriver play(h);
-    ASSERT_TRUE(play.openLocationFromMap(game::LocName::Backyard));
-    ASSERT_TRUE(play.closeSpeech());
-    play.tap("WheatBag");
-    ASSERT_TRUE(play.runUntil([&] { return e.findObject("Egg") != nullptr; }));
+    ASSERT_TRUE(play.playBackyardToTheEgg());
     play.tap("Egg");
 
     const auto& played = e.system<plat::AudioSystem>().played();

@@ -164,6 +164,9 @@ Findable& LocationBuilder::findable(Location& location, const std::string& name,
     }
     auto& f = add<Findable>(name);
     f.uiIcon = name;
+    if (layout_->hasObject(name)) {
+        f.uiIconPicture = layout_->object(name).picture;
+    }
     slots[static_cast<std::size_t>(index)] = &f;
     return f;
 }
