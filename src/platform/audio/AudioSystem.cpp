@@ -1,5 +1,6 @@
 #include "platform/audio/AudioSystem.h"
 
+#include "platform/assets/JsonNumber.h"
 #include "platform/audio/ToneSynth.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Engine.h"
@@ -86,12 +87,12 @@ void AudioSystem::loadManifest(const std::filesystem::path& file) {
                 Log::warn("AUDIO", "sound manifest: duration of '{}' is not a number", it.key());
                 continue;
             }
-            const float d = length->get<float>();
-            if (!std::isfinite(d) || d < 0.0f) {
+            const auto d = JsonNumber::get<float>(*length, 0.0f);
+            if (!d) {
                 Log::warn("AUDIO", "sound manifest: duration of '{}' turned away", it.key());
                 continue;
             }
-            durations_[it.key()] = d;
+            durations_[it.key()] = *d;
             listed_.insert(it.key());
             if (entry.is_object() && entry.contains("role")) {
                 const auto& name = entry["role"];

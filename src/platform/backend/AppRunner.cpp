@@ -44,18 +44,29 @@ AppRunner::AppRunner(AppOptions options) : options_(std::move(options)) {}
 
 int AppRunner::run(const StartUp& startUp) {
     EngineConfig cfg;
-    try {
-        cfg.dataDir = DataFolder::resolve(
-            options_.dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(options_.dataDir),
-            options_.dataFolderName);
-    } catch (const std::exception& e) {
-        cfg.dataDir = std::filesystem::temp_directory_path() / options_.dataFolderName;
-        Log::warn("APP", "no data folder ({}); saves go to {}", e.what(), cfg.dataDir.string());
+    if (!options_.dataDir.empty()) {
+        // A folder the player chose is used or the run stops: saves never go elsewhere unasked.
+        try {
+            cfg.dataDir = DataFolder::resolve(options_.dataDir, options_.dataFolderName);
+        } catch (const std::exception& e) {
+            Log::error("APP", "the data folder given by --data-dir cannot be used: {}", e.what());
+            return kBadDataFolder;
+        }
+    } else {
+        try {
+            cfg.dataDir = DataFolder::resolve(std::nullopt, options_.dataFolderName);
+        } catch (const std::exception& e) {
+            cfg.dataDir = DataFolder::privateFallback(options_.dataFolderName);
+            if (cfg.dataDir.empty()) {
+                Log::error("APP", "no data folder ({}) and no private one to fall back on; nothing is saved",
+                           e.what());
+            } else {
+                Log::warn("APP", "no data folder ({}); saves go to {}", e.what(), cfg.dataDir.string());
+            }
+        }
     }
     cfg.assetsDir = options_.assetsDir.empty() ? std::filesystem::path(GAME_ASSETS_DIR) : options_.assetsDir;
     cfg.randomSeed = options_.randomSeed;
-    std::error_code ec;
-    std::filesystem::create_directories(cfg.dataDir, ec);
 
     if (!options_.screenshotFile.empty() && options_.quitAfterSeconds < 0.0) {
         Log::warn("APP", "a screenshot is taken at quit-after time; without one none is written");
@@ -124,9 +135,9 @@ int AppRunner::run(const StartUp& startUp) {
             if (route && !route->finished()) {
                 Log::error("APP", "the tap route did not finish: '{}' was never there to tap",
                            route->waitingFor());
-                exitCode = 1;
+                exitCode = kScriptNotDone;
             } else if (!options_.screenshotFile.empty() && !render.saveScreenshot(options_.screenshotFile)) {
-                exitCode = 1;
+                exitCode = kScriptNotDone;
             }
             engine.quit();
         }

@@ -20,8 +20,12 @@ public:
 
     explicit AppRunner(AppOptions options);
 
-    // The exit code: 0, or 1 when a requested screenshot could not be written or the tap route did
-    // not finish.
+    static constexpr int kScriptNotDone =
+        1; // a requested screenshot not written, or the tap route unfinished
+    static constexpr int kBadDataFolder = 2; // the folder given as dataDir cannot be made
+
+    // The exit code: 0 or one of the above. Without a dataDir, an unusable usual data folder falls
+    // back to a private one (DataFolder::privateFallback), else the store lives in memory.
     int run(const StartUp& startUp);
 
     const AppOptions& options() const { return options_; }

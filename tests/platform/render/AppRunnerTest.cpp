@@ -9,9 +9,11 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Engine.h"
 #include "support/Harness.h"
+#include "support/ScopedEnv.h"
 
 #include <array>
 #include <fmt/format.h>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <SDL.h>
 #include <SDL_image.h>
@@ -70,6 +72,48 @@ TEST(AppRunnerTest, HeadlessRunStepsFixedFramesAndQuitsAfterTheTime) {
     EXPECT_EQ(log.frames, 60u);
     EXPECT_EQ(log.quits, 1);
     EXPECT_TRUE(std::filesystem::is_directory(o.dataDir));
+}
+
+TEST(AppRunnerTest, ChosenDataFolderThatCannotBeUsedStopsTheRunWithExitCodeTwo) {
+    test::TempDir dir;
+    auto o = optionsIn(dir);
+    o.headless = true;
+    o.quitAfterSeconds = 0.05;
+    std::ofstream(dir.path() / "plain") << "x";
+    for (const auto& bad : {dir.path() / "plain", dir.path() / "plain" / "below"}) {
+        plat::Log::clearRecent();
+        o.dataDir = bad;
+        bool started = false;
+        EXPECT_EQ(plat::AppRunner(o).run([&](plat::Engine&) { started = true; }),
+                  plat::AppRunner::kBadDataFolder);
+        EXPECT_FALSE(started);
+        EXPECT_TRUE(plat::Log::contains("--data-dir cannot be used")) << bad;
+        EXPECT_TRUE(plat::Log::contains(bad.string())) << bad;
+    }
+}
+
+TEST(AppRunnerTest, UnusableDataHomeAndTemporaryFolderFallBackToAPrivateFolder) {
+    test::TempDir dir;
+    auto o = optionsIn(dir);
+    o.headless = true;
+    o.quitAfterSeconds = 0.05;
+    o.dataDir.clear();
+    const auto plain = dir.path() / "plain";
+    std::ofstream(plain) << "x";
+    const auto run = dir.path() / "run";
+    std::filesystem::create_directory(run);
+    std::filesystem::permissions(run, std::filesystem::perms::owner_all);
+    test::ScopedEnv data("XDG_DATA_HOME", (plain / "data").c_str());
+    test::ScopedEnv temp("TMPDIR", (plain / "tmp").c_str());
+    test::ScopedEnv runtime("XDG_RUNTIME_DIR", run.c_str());
+    bool persistent = false;
+    const int rc = plat::AppRunner(o).run([&](plat::Engine& e) {
+        EXPECT_EQ(e.config().dataDir, run / o.dataFolderName);
+        persistent = e.system<plat::Prefs>().persistent();
+    });
+    EXPECT_EQ(rc, 0);
+    EXPECT_TRUE(persistent);
+    EXPECT_TRUE(plat::Log::contains("saves go to " + (run / o.dataFolderName).string()));
 }
 
 TEST(AppRunnerTest, HeadlessScreenshotFailsWithExitCodeOne) {
