@@ -14,6 +14,7 @@
 #include "interaction/Findable.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/assets/AssetStore.h"
+#include "platform/locale/Localization.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
@@ -100,12 +101,51 @@ LoadingScreen& buildLoadingScreen(plat::Engine& e, plat::GameObject& canvas) {
     return screen;
 }
 
+// Words of a string table, or the English stand-in when the table lacks them.
+std::string tableText(plat::Engine& e, const char* table, const char* entry, const char* english) {
+    if (auto* locale = e.findSystem<plat::Localization>()) {
+        if (auto found = locale->getString(table, entry)) {
+            return *found;
+        }
+    }
+    return english;
+}
+
+plat::Text& screenText(plat::Engine& e, plat::GameObject& parent, const char* name, const std::string& words,
+                       glm::vec2 size, glm::vec2 pos, float maxSize) {
+    auto& go = e.createObject(name, &parent);
+    auto& text = go.addComponent<plat::Text>();
+    text.setText(words);
+    text.setAlignment(plat::HorizontalAlignment::Center, plat::VerticalAlignment::Middle);
+    text.setBestFit(true, 18.0f, maxSize);
+    text.setRaycastTarget(false);
+    auto& rt = plat::RectTransform::of(go);
+    rt.setSize(size);
+    rt.setAnchoredPosition(pos);
+    return text;
+}
+
+// The game's name over the start screen: a star and the title.
+void buildTitle(plat::Engine& e, plat::GameObject& screen) {
+    auto& star = e.createObject("TitlePicture", &screen);
+    auto& image = star.addComponent<plat::Image>();
+    image.setPicture("\u2B50"); // the sheriff's star
+    image.setRaycastTarget(false);
+    plat::RectTransform::of(star).setSize({220.0f, 220.0f});
+    plat::RectTransform::of(star).setAnchoredPosition({0.0f, 230.0f});
+    screenText(e, screen, "Title", tableText(e, "GameTexts", "gameTitle", "Sheriff"), {1200.0f, 160.0f},
+               {0.0f, 30.0f}, 120.0f);
+    screenText(e, screen, "Subtitle", tableText(e, "GameTexts", "gameSubtitle", "A hidden-object adventure"),
+               {1200.0f, 80.0f}, {-0.0f, -90.0f}, 48.0f);
+}
+
 } // namespace
 
 void buildStartScene(plat::Engine& e) {
     buildCamera(e, "Main Camera", true);
     auto& canvas = buildCanvas(e);
     LoadingScreen& screen = buildLoadingScreen(e, canvas);
+    buildTitle(e, screen.gameObject());
     auto& init = e.createObject("GameInitialization").addComponent<GameInitialization>();
     init.loadingScreen = &screen;
 }
@@ -207,7 +247,15 @@ void buildMapScreens(plat::Engine& e, plat::GameObject& canvas, GameManager& hub
     menu.packsMenu = &packsGo.addComponent<PackageMenu>();
     // One entry for now, so the back button of the map screen leads somewhere.
     plat::Handle<PackageMenu> packsRef(menu.packsMenu.get());
-    screenButton(e, packsGo, "Part1Button", "Part 1", {0.5f, 0.5f}, {0.0f, 0.0f}).onClick.add([packsRef] {
+    auto& partPicture = e.createObject("Part1Picture", &packsGo);
+    auto& partImage = partPicture.addComponent<plat::Image>();
+    partImage.setPicture("\U0001F920"); // the sheriff
+    partImage.setRaycastTarget(false);
+    plat::RectTransform::of(partPicture).setSize({260.0f, 260.0f});
+    plat::RectTransform::of(partPicture).setAnchoredPosition({0.0f, 220.0f});
+    screenText(e, packsGo, "Part1Name", tableText(e, "PartTexts", "part_1_name", "Part 1"), {1000.0f, 90.0f},
+               {0.0f, 40.0f}, 60.0f);
+    screenButton(e, packsGo, "Part1Button", "Play", {0.5f, 0.5f}, {0.0f, -120.0f}).onClick.add([packsRef] {
         if (packsRef) {
             packsRef->hide();
         }

@@ -71,10 +71,7 @@ TEST(MainSceneTest, AFindInTheBackyardShowsTheCollectParticle) {
     game::DataManager::SaveLocationCompleted(game::LocName::PoliceRoom, true);
     ASSERT_NE(test::bootMainSceneToMap(h), nullptr);
     test::ContentDriver play(h);
-    ASSERT_TRUE(play.openLocationFromMap(game::LocName::Backyard));
-    ASSERT_TRUE(play.closeSpeech());
-    play.tap("WheatBag");
-    ASSERT_TRUE(play.runUntil([&] { return h.engine().findObject("Egg") != nullptr; }));
+    ASSERT_TRUE(play.playBackyardToTheEgg());
     play.tap("Egg");
     plat::ParticleSystem* sparks = nullptr;
     ASSERT_TRUE(play.runUntil(

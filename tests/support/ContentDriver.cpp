@@ -42,7 +42,7 @@ void ContentDriver::click(glm::vec2 screen) {
 }
 
 void ContentDriver::click(const plat::GameObject& element) {
-    if (auto* game = dynamic_cast<GameHarness*>(harness_)) {
+    if (auto* game = dynamic_cast<GameHarness*>(harness_); game && game->recorder()) {
         if (const std::string problem = touchProblem(*game, element); !problem.empty()) {
             ADD_FAILURE() << "not clicked: " << problem;
             return;
@@ -78,6 +78,14 @@ bool ContentDriver::openLocationFromMap(game::LocName location) {
         30.0f);
     harness_->runFor(0.2f);
     return shown;
+}
+
+bool ContentDriver::playBackyardToTheEgg() {
+    if (!openLocationFromMap(game::LocName::Backyard) || !closeSpeech()) {
+        return false;
+    }
+    tap("WheatBag");
+    return runUntil([&] { return harness_->engine().findObject("Egg") != nullptr; });
 }
 
 void ContentDriver::doubleTap(const std::string& object) {

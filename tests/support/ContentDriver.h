@@ -45,6 +45,9 @@ public:
     // Clicks the location's icon on the open map and plays until the location is shown; false
     // when it never is.
     bool openLocationFromMap(game::LocName location);
+    // From the booted map with the police room done: opens the Backyard, closes its opening line
+    // and feeds the goose until the egg is laid; false when a step fails.
+    bool playBackyardToTheEgg();
     // Closes the open speech line with taps on its window; false when none closes.
     bool closeSpeech();
     // Steps frames until the predicate holds; false after maxSeconds.

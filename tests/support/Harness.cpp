@@ -66,9 +66,11 @@ bool Harness::runUntil(const std::function<bool()>& predicate, int maxFrames) {
 
 namespace test {
 
-GameHarness::GameHarness(std::uint64_t seed) : Harness(seed) {
-    // As the headless game: the renderer first, so frames are drawn and recorded.
-    engine().addSystem<plat::RenderSystem>(std::make_unique<plat::NullBackend>());
+GameHarness::GameHarness(std::uint64_t seed) : GameHarness(seed, std::make_unique<plat::NullBackend>()) {}
+
+GameHarness::GameHarness(std::uint64_t seed, std::unique_ptr<plat::RenderBackend> renderer) : Harness(seed) {
+    // As the game: the renderer first, so frames are drawn (and, headless, recorded).
+    engine().addSystem<plat::RenderSystem>(std::move(renderer));
     plat::PlatformServicesOptions options;
     options.offline = true;
     options.audioDevice = false;
@@ -77,6 +79,10 @@ GameHarness::GameHarness(std::uint64_t seed) : Harness(seed) {
 
 plat::NullBackend& GameHarness::backend() {
     return engine().system<plat::RenderSystem>().backendAs<plat::NullBackend>();
+}
+
+plat::NullBackend* GameHarness::recorder() {
+    return dynamic_cast<plat::NullBackend*>(&engine().system<plat::RenderSystem>().backend());
 }
 
 void GameHarness::initLocalization() {

@@ -47,7 +47,8 @@ private:
 
 namespace plat {
 class NullBackend;
-}
+class RenderBackend;
+} // namespace plat
 
 namespace test {
 
@@ -57,7 +58,11 @@ namespace test {
 class GameHarness : public Harness {
 public:
     explicit GameHarness(std::uint64_t seed = 1234);
+    // With another renderer (a real window under SDL's offscreen driver).
+    GameHarness(std::uint64_t seed, std::unique_ptr<plat::RenderBackend> renderer);
     plat::NullBackend& backend();
+    // The null backend's records, or null under another renderer.
+    plat::NullBackend* recorder();
     // Loads the string tables (a frame or two) so texts can be read.
     void initLocalization();
 };

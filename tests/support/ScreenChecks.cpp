@@ -82,13 +82,21 @@ public:
     // Output pixels per pixel of a 1280 x 720 screen.
     float scaleTo720() const { return static_cast<float>(rs_.gameArea().h) / 720.0f; }
 
-    // The topmost visible record at an output point, -1 when none.
+    // The topmost visible record at an output point, -1 when none. Letters that take no touch
+    // (a caption over its button) let the touch through, so they are passed over.
     int topmostAt(glm::vec2 p) const {
         for (int i = static_cast<int>(records_->size()) - 1; i >= 0; --i) {
             const plat::DrawRecord& r = (*records_)[static_cast<std::size_t>(i)];
-            if (r.color.a > kInvisibleAlpha && r.covers(p)) {
-                return i;
+            if (r.color.a <= kInvisibleAlpha || !r.covers(p) || r.kind == plat::DrawRecord::Kind::Text) {
+                continue;
             }
+            if (auto* text = dynamic_cast<const plat::Text*>(owner(r)); text && !text->raycastTarget()) {
+                continue;
+            }
+            if (dynamic_cast<const plat::TextMesh*>(owner(r))) {
+                continue;
+            }
+            return i;
         }
         return -1;
     }

@@ -5,6 +5,7 @@
 #include "interaction/GestureDetector.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/PolygonCollider2D.h"
@@ -163,13 +164,23 @@ Findable& LocationBuilder::findable(Location& location, const std::string& name,
     }
     auto& f = add<Findable>(name);
     f.uiIcon = name;
+    if (layout_->hasObject(name)) {
+        f.uiIconPicture = layout_->object(name).picture;
+    }
     slots[static_cast<std::size_t>(index)] = &f;
     return f;
 }
 
 SoundLocation LocationBuilder::sound(const std::string& name) const {
     SoundLocation s;
-    s.clip = std::make_shared<plat::AudioClip>(name, layout_->soundLength(name));
+    const float length = layout_->soundLength(name);
+    // Through the audio system, so the clip plays its file or its role's tone.
+    if (auto* audio = engine_->findSystem<plat::AudioSystem>()) {
+        audio->setClipDuration(name, length);
+        s.clip = audio->clip(name);
+    } else {
+        s.clip = std::make_shared<plat::AudioClip>(name, length);
+    }
     return s;
 }
 

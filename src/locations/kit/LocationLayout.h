@@ -18,6 +18,8 @@ namespace game {
 // A location's layout file: where each object sits, how big it is and how it looks, the skeletal
 // clips of its animated objects, its sound lengths and its tunables. Every look-up of a name the
 // file lacks throws, so a location built against a stale layout fails at once, naming what is gone.
+// A number that is not finite or not in its field's range (colours 0 to 1, sizes of sounds and radii
+// not negative, orders 16-bit) is refused: "layout <file>: '<field>' is not valid".
 //   {"objects": {"Goose": {"pos": [x, y], "size": [w, h], "color": [r, g, b, a], "picture": "🪿",
 //                          "pivot": [0.5, 0.5],
 //                          "collider": "box" | "circle" | "polygon", "radius": r,
@@ -68,6 +70,7 @@ public:
     std::string tunableText(const std::string& name) const;
 
 private:
+    void read(const nlohmann::json& j);
     [[noreturn]] void missing(const char* what, const std::string& name) const;
     const nlohmann::json& tunableJson(const std::string& name) const;
 

@@ -1,5 +1,6 @@
 #include "platform/anim/SkeletonData.h"
 
+#include "platform/assets/JsonNumber.h"
 #include "platform/log/Log.h"
 
 #include <algorithm>
@@ -121,11 +122,13 @@ std::shared_ptr<SkeletonData> SkeletonData::fromJson(const nlohmann::json& j, st
         }
         if (j.contains("animations")) {
             for (const auto& [name, a] : j.at("animations").items()) {
+                const std::string where = "animations." + name;
                 if (a.is_number()) {
-                    data->addAnimation(name, a.get<float>());
+                    data->addAnimation(name, JsonNumber::require<float>(a, where));
                     continue;
                 }
-                SkeletonClip& clip = data->addAnimation(name, a.at("duration").get<float>());
+                SkeletonClip& clip = data->addAnimation(
+                    name, JsonNumber::require<float>(a.at("duration"), where + ".duration"));
                 if (a.contains("motion")) {
                     const auto kind = ClipMotion::kindNamed(a.at("motion").get<std::string>());
                     if (!kind) {
@@ -133,12 +136,15 @@ std::shared_ptr<SkeletonData> SkeletonData::fromJson(const nlohmann::json& j, st
                     }
                     clip.motion = *kind;
                 }
-                for (const auto& e : a.value("events", nlohmann::json::array())) {
+                const auto events = a.value("events", nlohmann::json::array());
+                for (std::size_t i = 0; i < events.size(); ++i) {
+                    const auto& e = events[i];
+                    const std::string at = fmt::format("{}.events[{}]", where, i);
                     SkeletonEvent ev;
                     ev.name = e.at("name").get<std::string>();
-                    ev.time = e.value("time", 0.0f);
-                    ev.intValue = e.value("int", 0);
-                    ev.floatValue = e.value("float", 0.0f);
+                    ev.time = JsonNumber::member(e, "time", 0.0f, at);
+                    ev.intValue = JsonNumber::member(e, "int", 0, at);
+                    ev.floatValue = JsonNumber::member(e, "float", 0.0f, at);
                     ev.stringValue = e.value("string", std::string{});
                     data->addEvent(name, std::move(ev));
                 }

@@ -43,19 +43,6 @@ constexpr glm::vec2 kButtonSize{320.0f, 110.0f};
 constexpr float kCloseSize = 96.0f; // a finger's width at any window size
 constexpr int kStarCount = 5;
 
-// The dialogs' fixed texts live in the "Dialogs" table; the English line stands in until the
-// table has the entry.
-constexpr const char* kTextTable = "Dialogs";
-
-std::string dialogText(const char* entry, const char* english) {
-    if (auto* loc = plat::Engine::current().findSystem<plat::Localization>()) {
-        if (auto found = loc->getString(kTextTable, entry)) {
-            return *found;
-        }
-    }
-    return english;
-}
-
 void stretch(plat::RectTransform& rt) {
     rt.setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     rt.setSizeDelta({0.0f, 0.0f});
@@ -200,6 +187,15 @@ plat::GameObject& buildPromo(plat::Engine& e) {
 }
 
 } // namespace
+
+std::string dialogText(const char* entry, const char* english) {
+    if (auto* loc = plat::Engine::current().findSystem<plat::Localization>()) {
+        if (auto found = loc->getString("Dialogs", entry)) {
+            return *found;
+        }
+    }
+    return english;
+}
 
 void registerDialogAssets(plat::AssetStore& store) {
     store.registerPrefab(DialogsManager::RATE_DIALOG_KEY, buildRate);
