@@ -9,7 +9,8 @@ namespace game {
 
 const std::vector<LocationEntry>& locationCatalogue() {
     static const std::vector<LocationEntry> entries{
-        {LocName::Backyard, [](plat::Engine& e) -> plat::GameObject& { return buildBackyard(e); }},
+        {LocName::Backyard, [](plat::Engine& e) -> plat::GameObject& { return buildBackyard(e); },
+         backyardLayoutPath()},
     };
     return entries;
 }

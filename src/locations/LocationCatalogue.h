@@ -3,6 +3,7 @@
 #include "data/LocName.h"
 #include "platform/assets/AssetStore.h"
 
+#include <filesystem>
 #include <vector>
 
 namespace plat {
@@ -15,6 +16,7 @@ namespace game {
 struct LocationEntry {
     LocName name;
     plat::AssetStore::PrefabBuilder build;
+    std::filesystem::path layout; // the file its scene data comes from
 };
 
 // Every location the asset store can instantiate; a location joins by being listed here.

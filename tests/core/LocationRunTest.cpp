@@ -74,9 +74,11 @@ TEST_F(LocationRunTest, ResumedWithEverythingFoundActivatesTheGoalAfterTheOpenin
     EXPECT_EQ(b.goal->activations, 0); // waits for the start
     closeSpeech();
     EXPECT_FALSE(startScrollRunning()); // nothing left to find
-    h.runFor(kLastItemShow);
+    h.runFor(kLastItemShow - 1.7f);
+    EXPECT_TRUE(bar->papersSkAnim->gameObject().activeSelf()); // the show runs
+    h.runFor(1.7f);
     EXPECT_EQ(b.goal->activations, 1);
-    EXPECT_TRUE(bar->papersSkAnim->gameObject().activeSelf()); // the show ran
+    EXPECT_FALSE(bar->papersSkAnim->gameObject().activeSelf()); // flown by
     EXPECT_TRUE(bar->lastItem->gameObject().activeSelf());
 }
 

@@ -29,6 +29,7 @@ protected:
 
     void SetUp() override {
         LocationRunFixture::SetUp();
+        play.seeAs(test::seenAsIn(game::backyardLayoutPath()));
         game::registerLocationCatalogue(e);
         bool loaded = false;
         auto load = assets->LoadPrefab<game::LocBackyard>(
@@ -123,16 +124,29 @@ TEST_F(BackyardTest, WalkthroughFindsEverythingByGesturesAndEndsWithTheClue) {
         {"Flower", [&] { findFlower(); }},
         {"Letter", [&] { findLetter(); }},
     };
+    test::ScreenCheckOptions screen;
+    screen.seenAs = test::seenAsIn(game::backyardLayoutPath());
+    bool clue = false;
+    loc->OnClueActivated.add([&](game::Location*) { clue = true; });
     int mask = 0;
     for (std::size_t i = 0; i < steps.size(); ++i) {
         steps[i].second();
         mask |= 1 << i;
         EXPECT_EQ(found(), mask) << steps[i].first;
         EXPECT_TRUE(loc->findables[i]->isFound()) << steps[i].first;
+        if (i + 1 == steps.size()) {
+            ASSERT_TRUE(play.runUntil([&] { return clue; }, kLastItemShow + 1.0f)); // the bar's show
+        } else {
+            h.runFor(2.5f); // the found effect over
+        }
+        SCOPED_TRACE(std::string("after the ") + steps[i].first);
+        if (i + 1 == steps.size()) {
+            // The cards have flown out of their slots, which stay as the game has them: what is
+            // left to touch is the location and the goal's card.
+            screen.scope = {&loc->gameObject(), &bar->lastItem->gameObject()};
+        }
+        EXPECT_SCREEN_OK(h, screen);
     }
-    bool clue = false;
-    loc->OnClueActivated.add([&](game::Location*) { clue = true; });
-    ASSERT_TRUE(play.runUntil([&] { return clue; }, kLastItemShow + 1.0f));
     h.runFor(0.6f); // the short circuit
     EXPECT_EQ(clipOf("BoyInWindow"), game::ItemBoyInWindow::READY_FOR_INTERACTION_ANIM);
     play.tap("BoyInWindow");

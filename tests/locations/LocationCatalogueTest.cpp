@@ -1,5 +1,6 @@
 #include "locations/LocationCatalogue.h"
 
+#include "core/DataManager.h"
 #include "core/GameBoot.h"
 #include "core/Location.h"
 #include "interaction/Findable.h"
@@ -15,7 +16,10 @@
 #include "platform/render/PictureCache.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/OperationRegistry.h"
+#include "support/ContentDriver.h"
 #include "support/Harness.h"
+#include "support/MainSceneBoot.h"
+#include "support/ScreenChecks.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -106,6 +110,25 @@ TEST_P(LocationCatalogueTest, EveryFindableAndTouchableHasAPicture) {
                 << go->name() << ": '" << picture << "' is no emoji";
         }
     }
+}
+
+// Opened from its map in the booted game, with every location before it done: what it shows at its
+// start passes the screen checks, so each findable that can be found at once is seen where it is
+// touched (those found later are checked by the location's walkthrough, whose touches are refused
+// where nothing of them is seen).
+TEST_P(LocationCatalogueTest, OpensFromItsMapAndPassesTheScreenChecks) {
+    const LocationEntry& entry = GetParam();
+    for (int i = 0; i < static_cast<int>(entry.name); ++i) {
+        game::DataManager::SaveLocationCompleted(static_cast<game::LocName>(i), true);
+    }
+    ASSERT_NE(test::bootMainSceneToMap(h), nullptr);
+    test::ContentDriver play(h);
+    ASSERT_TRUE(play.openLocationFromMap(entry.name));
+    ASSERT_TRUE(play.closeSpeech());
+    h.runFor(1.5f); // the bar's start scroll
+    test::ScreenCheckOptions options;
+    options.seenAs = test::seenAsIn(entry.layout);
+    EXPECT_SCREEN_OK(h, options);
 }
 
 TEST_P(LocationCatalogueTest, IsRegisteredInTheAssetStoreUnderItsName) {

@@ -3,6 +3,7 @@
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/Location.h"
+#include "locations/part1/backyard/BackyardScene.h"
 #include "platform/input/PointerInput.h"
 #include "platform/ui/RectTransform.h"
 #include "support/ScreenChecks.h"
@@ -21,6 +22,12 @@ const plat::GameObject* ContentDriver::touchable(const std::string& object) cons
     if (!go) {
         ADD_FAILURE() << "no active object named " << object;
         return nullptr;
+    }
+    if (auto* game = dynamic_cast<GameHarness*>(harness_); game && game->recorder()) {
+        if (const std::string problem = touchProblem(*game, *go, seenAs_); !problem.empty()) {
+            ADD_FAILURE() << "not touched: " << problem;
+            return nullptr;
+        }
     }
     return go;
 }
@@ -81,6 +88,7 @@ bool ContentDriver::openLocationFromMap(game::LocName location) {
 }
 
 bool ContentDriver::playBackyardToTheEgg() {
+    seeAs(seenAsIn(game::backyardLayoutPath()));
     if (!openLocationFromMap(game::LocName::Backyard) || !closeSpeech()) {
         return false;
     }

@@ -4,6 +4,7 @@
 #include "interaction/SwipeDirection.h"
 #include "support/Harness.h"
 #include "support/PointerDriver.h"
+#include "support/ScreenChecks.h"
 
 #include <functional>
 #include <map>
@@ -31,7 +32,7 @@ public:
 
     PointerDriver& pointer() { return pointer_; }
     // Items the player sees as another object (see ScreenCheckOptions::seenAs).
-    void seeAs(std::map<std::string, std::string> seenAs) { seenAs_ = std::move(seenAs); }
+    void seeAs(SeenAs seenAs) { seenAs_ = std::move(seenAs); }
 
     void tap(const std::string& object);
     void doubleTap(const std::string& object);
@@ -59,7 +60,7 @@ private:
 
     Harness* harness_;
     PointerDriver pointer_;
-    std::map<std::string, std::string> seenAs_;
+    SeenAs seenAs_;
 };
 
 } // namespace test

@@ -247,8 +247,7 @@ std::string describe(const Frame& f, int record) {
     return c ? "'" + pathOf(c->gameObject()) + "'" : "an element nobody owns";
 }
 
-std::string touchProblemIn(const Frame& f, const plat::GameObject& go, Box& target,
-                           const std::map<std::string, std::string>& seenAs) {
+std::string touchProblemIn(const Frame& f, const plat::GameObject& go, Box& target, const SeenAs& seenAs) {
     glm::vec2 screen;
     if (!touchPointOf(const_cast<Frame&>(f).engine(), go, screen)) {
         return fmt::format("'{}' has no rect and no collider to touch", pathOf(go));
@@ -262,8 +261,8 @@ std::string touchProblemIn(const Frame& f, const plat::GameObject& go, Box& targ
         const glm::vec2 z =
             cam ? f.toOutput(glm::vec2(cam->worldToScreenPoint(b.max()))) : glm::vec2(b.max());
         target = {glm::min(a, z), glm::max(a, z)};
-    } else {
-        target = f.toOutput(plat::RectTransform::of(const_cast<plat::GameObject&>(go)).screenRect());
+    } else if (auto* rt = go.getComponent<plat::RectTransform>()) {
+        target = f.toOutput(rt->screenRect());
     }
     const Box area = f.gameArea();
     if (!area.contains(Box{p, p})) {
@@ -272,11 +271,14 @@ std::string touchProblemIn(const Frame& f, const plat::GameObject& go, Box& targ
     }
     const int top = f.topmostAt(p);
     const plat::Component* owner = top >= 0 ? f.owner(f.records()[static_cast<std::size_t>(top)]) : nullptr;
-    const plat::GameObject* look = nullptr;
-    if (auto it = seenAs.find(go.name()); it != seenAs.end()) {
-        look = const_cast<Frame&>(f).engine().findObject(it->second);
+    bool seen = owner && isBelow(owner->gameObject(), go);
+    if (auto it = seenAs.find(go.name()); owner && !seen && it != seenAs.end()) {
+        for (const std::string& name : it->second) {
+            const plat::GameObject* look = const_cast<Frame&>(f).engine().findObject(name);
+            seen = seen || (look && isBelow(owner->gameObject(), *look));
+        }
     }
-    if (!owner || !(isBelow(owner->gameObject(), go) || (look && isBelow(owner->gameObject(), *look)))) {
+    if (!seen) {
         return fmt::format("'{}' is not what is drawn at its touch point ({:.0f}, {:.0f}): {} is", pathOf(go),
                            p.x, p.y, describe(f, top));
     }
@@ -308,23 +310,28 @@ bool touchPointOf(plat::Engine& e, const plat::GameObject& go, glm::vec2& screen
     return false;
 }
 
-std::string touchProblem(GameHarness& h, const plat::GameObject& go,
-                         const std::map<std::string, std::string>& seenAs) {
+std::string touchProblem(GameHarness& h, const plat::GameObject& go, const SeenAs& seenAs) {
     Frame f(h);
     Box target;
     return touchProblemIn(f, go, target, seenAs);
 }
 
-std::map<std::string, std::string> seenAsIn(const std::filesystem::path& layoutFile) {
-    std::map<std::string, std::string> out;
+SeenAs seenAsIn(const std::filesystem::path& layoutFile) {
+    SeenAs out;
     std::ifstream in(layoutFile);
     const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
     if (!j.is_object() || !j.contains("objects") || !j["objects"].is_object()) {
         return out;
     }
     for (const auto& [name, entry] : j["objects"].items()) {
-        if (entry.is_object() && entry.contains("seenAs") && entry["seenAs"].is_string()) {
-            out[name] = entry["seenAs"].get<std::string>();
+        if (!entry.is_object() || !entry.contains("seenAs")) {
+            continue;
+        }
+        const nlohmann::json& looks = entry["seenAs"];
+        for (const nlohmann::json& look : looks.is_array() ? looks : nlohmann::json::array({looks})) {
+            if (look.is_string()) {
+                out[name].push_back(look.get<std::string>());
+            }
         }
     }
     return out;

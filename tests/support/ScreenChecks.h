@@ -15,6 +15,11 @@ namespace test {
 
 class GameHarness;
 
+// Items a player sees as (or together with) other objects while their own picture is hidden or
+// worn by them: the squirrel is its moving skeleton, the dog carries the bone in its mouth. Item
+// name to the names of what shows at its touch point.
+using SeenAs = std::map<std::string, std::vector<std::string>>;
+
 // What the player sees, read from the null backend's records of a real frame:
 // - every enabled touchable (button, toggle, dropdown, map icon, an item with its collider on) is
 //   drawn inside the game area, and the topmost element drawn at its touch point is its own;
@@ -28,13 +33,11 @@ struct ScreenCheckOptions {
     std::vector<const plat::GameObject*> scope;
     bool touchables = true;
     bool texts = true;
-    // Items a player sees as another object while their own picture is hidden (the squirrel is
-    // its moving skeleton): item name to the name of what shows it.
-    std::map<std::string, std::string> seenAs;
+    SeenAs seenAs;
 };
 
-// The "seenAs" entries of a location layout's objects.
-std::map<std::string, std::string> seenAsIn(const std::filesystem::path& layoutFile);
+// The "seenAs" entries of a location layout's objects (a name or a list of names).
+SeenAs seenAsIn(const std::filesystem::path& layoutFile);
 
 std::vector<std::string> screenProblems(GameHarness& h, const ScreenCheckOptions& options = {});
 
@@ -46,8 +49,7 @@ bool touchPointOf(plat::Engine& e, const plat::GameObject& go, glm::vec2& screen
 // Why a touch at the object's touch point would not reach what the player sees of it (not drawn
 // there, drawn outside the game area, or covered by another object, both named); empty when it
 // would.
-std::string touchProblem(GameHarness& h, const plat::GameObject& go,
-                         const std::map<std::string, std::string>& seenAs = {});
+std::string touchProblem(GameHarness& h, const plat::GameObject& go, const SeenAs& seenAs = {});
 
 // "Canvas/MapMenu/BackButton".
 std::string pathOf(const plat::GameObject& go);

@@ -65,6 +65,8 @@ public:
     virtual bool debugView() const { return false; }
 
     virtual RenderBackend& backend() = 0;
+    // The pixel size of the screen drawn on: the game area, without the bars around it.
+    virtual glm::vec2 screenSize() const = 0;
 };
 
 } // namespace plat

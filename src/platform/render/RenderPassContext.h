@@ -42,6 +42,9 @@ public:
     PictureTexture picture(std::string_view name, glm::vec2 boxPixels) override;
     bool debugView() const override { return sources_.debugView; }
     RenderBackend& backend() override { return backend_; }
+    glm::vec2 screenSize() const override {
+        return {static_cast<float>(area_.w), static_cast<float>(area_.h)};
+    }
 
     // Game-area screen pixels to output pixels (origin top left, y down).
     glm::vec2 toOutput(glm::vec2 screen) const;

@@ -70,9 +70,10 @@ void Canvas::onDisabled() {
 }
 
 void Canvas::draw(RenderContext& ctx) {
-    const glm::ivec2 out = ctx.backend().outputSize();
-    if (out.x > 0 && out.y > 0) {
-        setScreenSize(glm::vec2(out));
+    // The game area, not the window: the bars around it belong to no canvas.
+    const glm::vec2 screen = ctx.screenSize();
+    if (screen.x > 0.0f && screen.y > 0.0f) {
+        setScreenSize(screen);
     }
     drawNode(gameObject(), ctx, 1.0f);
 }

@@ -37,6 +37,7 @@ public:
     }
     bool debugView() const override { return screen_.debugView(); }
     RenderBackend& backend() override { return screen_.backend(); }
+    glm::vec2 screenSize() const override { return screen_.screenSize(); }
 
 private:
     glm::vec3 map(glm::vec3 p) const { return glm::vec3(toScreen(p), 0.0f); }

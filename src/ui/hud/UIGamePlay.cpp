@@ -251,6 +251,10 @@ plat::Routine UIGamePlay::lastElementItemShowEffect(std::function<void()> showin
     if (plat::RectTransform* hc = handCircling.get()) {
         hc->gameObject().setActive(false);
     }
+    // The papers have flown by: their clip is shorter than this wait.
+    if (plat::SkeletonAnimation* papers = papersSkAnim.get()) {
+        papers->gameObject().setActive(false);
+    }
     if (showingCompleted) {
         showingCompleted();
     }

@@ -237,6 +237,7 @@ UIGamePlay& UIGamePlayBuilder::build(plat::Engine& e, int slotCount, plat::Camer
     auto& skeleton = papers.go.addComponent<plat::SkeletonAnimation>(papersData);
     skeleton.setScreenSpace(true);
     skeleton.setSize({600.0f, 300.0f});
+    skeleton.setPicture("\U0001F4C4"); // a page
     bar.papersSkAnim = &skeleton;
     papers.go.setActive(false);
     return bar;

@@ -41,6 +41,7 @@ public:
     void pushClip(glm::vec2, glm::vec2) override {}
     void popClip() override {}
     plat::RenderBackend& backend() override { throw std::logic_error("no backend in the fake"); }
+    glm::vec2 screenSize() const override { return {1280.0f, 720.0f}; }
 };
 
 } // namespace test

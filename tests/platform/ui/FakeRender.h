@@ -65,6 +65,7 @@ public:
     }
     void popClip() override { calls.push_back({"pop", {}, {}, 0, {}}); }
     plat::RenderBackend& backend() override { return fake; }
+    glm::vec2 screenSize() const override { return glm::vec2(fake.outputSize()); }
     bool debugView() const override { return debug; }
     // Every picture but "missing" is a square texture.
     plat::PictureTexture picture(std::string_view name, glm::vec2) override {
