@@ -88,6 +88,21 @@ float Animator::normalizedTime() const {
     return static_cast<float>(state_->loop ? n : std::min(n, 1.0));
 }
 
+ClipMotion Animator::motion(glm::vec2 size) const {
+    if (!state_) {
+        return {};
+    }
+    const double dur = state_->duration;
+    const double t = dur <= 0.0 ? 0.0 : state_->loop ? std::fmod(time_, dur) : std::min(time_, dur);
+    ClipMotion m = ClipMotion::shapeOf({state_->name, state_->duration, state_->loop, ClipMotion::Kind::Auto},
+                                       static_cast<float>(t), static_cast<float>(time_), size);
+    const float since = static_cast<float>(state_->loop ? t : time_);
+    for (const AnimatorEvent& e : state_->events) {
+        m.pulse(e.normalizedTime * state_->duration, since);
+    }
+    return m;
+}
+
 // ---- parameters
 
 void Animator::setTrigger(std::string_view name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/anim/AnimatorController.h"
+#include "platform/anim/ClipMotion.h"
 #include "platform/scene/Action.h"
 #include "platform/scene/Component.h"
 
@@ -57,6 +58,10 @@ public:
     void setIgnoreTimeScale(bool ignore) { ignoreTimeScale_ = ignore; }
 
     Action<const std::string&> onStateEntered;
+
+    // The motion the state shows on its object's picture (see ClipMotion), for a picture of that
+    // size.
+    ClipMotion motion(glm::vec2 size) const;
 
     // Advances by seconds of frame time (the frame loop calls it from onFrame).
     void update(float seconds);

@@ -16,13 +16,13 @@ constexpr float kBobHeight = 0.03f;
 constexpr float kPulseSeconds = 0.3f;
 constexpr float kPulseGrowth = 0.12f;
 
-ClipMotion::Kind autoKind(const SkeletonClip& clip, bool loop) {
+ClipMotion::Kind autoKind(std::string_view name, bool loop) {
     if (loop) {
         return ClipMotion::Kind::Bob;
     }
     // FNV-1a of the name: stable, and neighbouring clips of one skeleton mostly differ.
     std::uint32_t h = 2166136261u;
-    for (unsigned char ch : clip.name) {
+    for (unsigned char ch : name) {
         h = (h ^ ch) * 16777619u;
     }
     static constexpr std::array<ClipMotion::Kind, 3> kOneShots = {
@@ -47,15 +47,14 @@ std::optional<ClipMotion::Kind> ClipMotion::kindNamed(std::string_view name) {
     return std::nullopt;
 }
 
-ClipMotion ClipMotion::of(const SkeletonClip& clip, bool loop, float animTime, float trackTime,
-                          glm::vec2 size) {
+ClipMotion ClipMotion::shapeOf(const Clip& clip, float time, float played, glm::vec2 size) {
     ClipMotion m;
-    const Kind kind = clip.motion == Kind::Auto ? autoKind(clip, loop) : clip.motion;
-    const float p = clip.duration > 0.0f ? std::clamp(animTime / clip.duration, 0.0f, 1.0f) : 1.0f;
+    const Kind kind = clip.kind == Kind::Auto ? autoKind(clip.name, clip.loop) : clip.kind;
+    const float p = clip.duration > 0.0f ? std::clamp(time / clip.duration, 0.0f, 1.0f) : 1.0f;
     const float arc = std::sin(kPi * p); // 0 at both ends, 1 halfway
     switch (kind) {
     case Kind::Bob:
-        m.offset.y = kBobHeight * size.y * (0.5f - 0.5f * std::cos(2.0f * kPi * trackTime / kBobPeriod));
+        m.offset.y = kBobHeight * size.y * (0.5f - 0.5f * std::cos(2.0f * kPi * played / kBobPeriod));
         break;
     case Kind::Squash:
         m.scale = {1.0f + 0.12f * arc, 1.0f - 0.2f * arc};
@@ -77,14 +76,26 @@ ClipMotion ClipMotion::of(const SkeletonClip& clip, bool loop, float animTime, f
     case Kind::Still:
         break;
     }
+    return m;
+}
+
+void ClipMotion::pulse(float eventTime, float time) {
+    if (eventTime <= 0.0f) {
+        return; // marks the start of the clip, not a moment in it
+    }
+    const float since = time - eventTime;
+    if (since >= 0.0f && since < kPulseSeconds) {
+        scale *= 1.0f + kPulseGrowth * std::sin(kPi * since / kPulseSeconds);
+    }
+}
+
+ClipMotion ClipMotion::of(const SkeletonClip& clip, bool loop, float animTime, float trackTime,
+                          glm::vec2 size) {
+    ClipMotion m = shapeOf({clip.name, clip.duration, loop, clip.motion}, animTime, trackTime, size);
+    // A one-shot holding its end counts on, so a pulse near its end fades out too.
+    const float since = loop ? animTime : trackTime;
     for (const SkeletonEvent& e : clip.events) {
-        if (e.time <= 0.0f) {
-            continue; // marks the start of the clip, not a moment in it
-        }
-        const float since = animTime - e.time;
-        if (since >= 0.0f && since < kPulseSeconds) {
-            m.scale *= 1.0f + kPulseGrowth * std::sin(kPi * since / kPulseSeconds);
-        }
+        m.pulse(e.time, since);
     }
     return m;
 }

@@ -19,9 +19,23 @@ struct ClipMotion {
     glm::vec2 scale{1.0f};
     float degrees = 0.0f; // counter-clockwise
 
+    // What the motion depends on, whoever plays the clip (a skeleton's track, an animator's state).
+    struct Clip {
+        std::string_view name;
+        float duration = 0.0f;
+        bool loop = false;
+        Kind kind = Kind::Auto;
+    };
+
     // Auto: Bob for a looping clip, else one of Squash, Shake and Hop chosen by the clip's name.
+    // time: into the clip's pass; played: seconds since it started, all passes.
+    static ClipMotion shapeOf(const Clip& clip, float time, float played, glm::vec2 size);
+    // The shape and a pulse after each of the clip's events.
     static ClipMotion of(const SkeletonClip& clip, bool loop, float animTime, float trackTime,
                          glm::vec2 size);
+    // Grows the picture shortly after an event at eventTime (none for an event at the start);
+    // time: into the pass of a looping clip, since the start of a one-shot (also while it holds).
+    void pulse(float eventTime, float time);
     static std::optional<Kind> kindNamed(std::string_view name); // "still", "bob", ... ; empty: unknown
 
     // A point of the picture moved, about base.

@@ -1,5 +1,6 @@
 #include "platform/ui/Image.h"
 
+#include "platform/anim/Animator.h"
 #include "platform/log/Log.h"
 #include "platform/render/PictureDrawing.h"
 #include "platform/render/RenderContext.h"
@@ -63,8 +64,24 @@ void Image::drawGraphic(RenderContext& ctx, float groupAlpha) {
     if (hi.x <= lo.x || hi.y <= lo.y) {
         return;
     }
-    const auto quad = screenQuad(lo, hi);
-    if (!picture_.empty() && drawPicture(ctx, c, quad)) {
+    // An animator's state shows on the image as a skeleton's clip does, about the rect's bottom.
+    ClipMotion motion;
+    const auto r = rectTransform().rect();
+    const auto whole = screenQuad(r.min, r.max);
+    const glm::vec3 base = (whole[0] + whole[1]) * 0.5f;
+    if (const Animator* a = gameObject().getComponent<Animator>()) {
+        motion = a->motion({glm::length(whole[1] - whole[0]), glm::length(whole[3] - whole[0])});
+    }
+    auto moved = [&](std::array<glm::vec3, 4> q) {
+        if (!motion.still()) {
+            for (glm::vec3& p : q) {
+                p = motion.apply(p, base);
+            }
+        }
+        return q;
+    };
+    const auto quad = moved(screenQuad(lo, hi));
+    if (!picture_.empty() && drawPicture(ctx, c, moved(whole), quad)) {
         PictureDrawing::debugName(ctx, sprite_, quad, Color::white(), false);
         return;
     }
@@ -72,14 +89,18 @@ void Image::drawGraphic(RenderContext& ctx, float groupAlpha) {
     PictureDrawing::debugName(ctx, sprite_, quad, c, false);
 }
 
-bool Image::drawPicture(RenderContext& ctx, Color tint, const std::array<glm::vec3, 4>& drawn) {
+bool Image::drawPicture(RenderContext& ctx, Color tint, const std::array<glm::vec3, 4>& whole,
+                        const std::array<glm::vec3, 4>& drawn) {
     // Fitted into the whole rectangle; a fill shows its part by a clip.
-    const auto r = rectTransform().rect();
-    const auto whole = screenQuad(r.min, r.max);
     const bool clipped = fillMethod_ != FillMethod::None && fillAmount_ < 1.0f;
     if (clipped) {
-        ctx.pushClip(glm::min(glm::vec2(drawn[0]), glm::vec2(drawn[2])),
-                     glm::max(glm::vec2(drawn[0]), glm::vec2(drawn[2])));
+        glm::vec2 a(drawn[0]);
+        glm::vec2 b = a;
+        for (const glm::vec3& p : drawn) {
+            a = glm::min(a, glm::vec2(p));
+            b = glm::max(b, glm::vec2(p));
+        }
+        ctx.pushClip(a, b);
     }
     const bool ok = PictureDrawing::draw(ctx, picture_, whole, tint);
     if (clipped) {

@@ -10,7 +10,8 @@ namespace plat {
 // A rectangle of colour, or a picture (an emoji sequence or an image file, see Sprite::picture)
 // fitted into it keeping its aspect and tinted by the colour; a picture that cannot be drawn
 // leaves the rectangle. The sprite name is drawn only in the debug view. Filled images show only
-// a part: fillAmount of the width (or height) from the origin side.
+// a part: fillAmount of the width (or height) from the origin side. An Animator on the object
+// moves the image by its state (see ClipMotion).
 class Image : public Graphic {
 public:
     enum class FillMethod { None, Horizontal, Vertical };
@@ -37,7 +38,8 @@ public:
 
 private:
     std::array<glm::vec3, 4> screenQuad(glm::vec2 lo, glm::vec2 hi) const;
-    bool drawPicture(RenderContext& ctx, Color tint, const std::array<glm::vec3, 4>& drawn);
+    bool drawPicture(RenderContext& ctx, Color tint, const std::array<glm::vec3, 4>& whole,
+                     const std::array<glm::vec3, 4>& drawn);
 
     std::string sprite_;
     std::string picture_;

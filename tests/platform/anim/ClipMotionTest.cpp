@@ -1,4 +1,5 @@
 #include "FakeRenderContext.h"
+#include "platform/anim/Animator.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/scene/Engine.h"
 #include "support/Harness.h"
@@ -21,6 +22,7 @@ std::shared_ptr<plat::SkeletonData> clips() {
         "hop": {"duration": 1.0, "motion": "hop"},
         "tip": {"duration": 1.0, "motion": "tip"},
         "ping": {"duration": 1.0, "motion": "still", "events": [{"name": "ping", "time": 0.5}]},
+        "late": {"duration": 1.0, "motion": "still", "events": [{"name": "ping", "time": 0.9}]},
         "start": {"duration": 1.0, "motion": "still", "events": [{"name": "go", "time": 0.0}]}}})"));
 }
 
@@ -66,6 +68,8 @@ TEST_F(ClipMotionTest, EachClipShowsItsMotionOverItsDuration) {
         {"an event pulses just after it", "ping", false, 0.65f, [](M m) { return m.scale.x > 1.05f; }},
         {"not before it", "ping", false, 0.45f, [](M m) { return m.still(); }},
         {"and is over soon", "ping", false, 0.9f, [](M m) { return m.still(); }},
+        {"a pulse near the end of a one-shot fades while it holds", "late", false, 1.5f,
+         [](M m) { return m.still(); }},
         {"an event at the start does not pulse", "start", false, 0.1f, [](M m) { return m.still(); }},
         {"a one-shot without a motion moves", "wave", false, 0.5f, [](M m) { return !m.still(); }},
     };
@@ -90,6 +94,25 @@ TEST_F(ClipMotionTest, ThePictureIsDrawnWhereTheMotionTakesIt) {
     EXPECT_TRUE(rest.fills.empty()) << "a picture, no box";
     EXPECT_NEAR(up.textureQuads[0][0].y - rest.textureQuads[0][0].y, 0.25f, 0.03f);
     EXPECT_EQ(up.pictures.back(), "🪿");
+}
+
+// An animator's state moves the image on its object as a skeleton's clip would.
+TEST(AnimatorMotion, AStateMovesTheImageOfItsObject) {
+    test::Harness h;
+    auto controller = std::make_shared<plat::AnimatorController>();
+    controller->addState("idle", 1.0f, true);
+    controller->addState("stamp", 0.5f, false).events.push_back({0.5f, "Nobody", {}});
+    auto& go = h.engine().createObject("icon");
+    auto& animator = go.addComponent<plat::Animator>(controller);
+    h.step();
+    EXPECT_LT(animator.motion({100, 100}).offset.y, 0.01f) << "the idle has barely moved yet";
+    animator.update(1.2f);
+    EXPECT_NEAR(animator.motion({100, 100}).offset.y, 3.0f, 0.1f) << "a slow bob at its top";
+    animator.play("stamp");
+    animator.update(0.125f);
+    EXPECT_FALSE(animator.motion({100, 100}).still()) << "a one-shot moves over its duration";
+    animator.update(0.5f);
+    EXPECT_TRUE(animator.motion({100, 100}).still()) << "and rests at its end";
 }
 
 TEST(ClipMotionData, AnUnknownMotionIsNoSkeleton) {

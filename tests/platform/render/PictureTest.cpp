@@ -3,9 +3,11 @@
 #include "platform/log/Log.h"
 #include "platform/render/EmojiFont.h"
 #include "platform/render/PictureCache.h"
+#include "platform/render/SpriteMask.h"
 #include "RenderFixture.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <SDL.h>
@@ -67,6 +69,55 @@ TEST_F(PictureTest, TheRecordNamesThePictureAndAPictureFillsItsBoxKeepingItsAspe
     EXPECT_TRUE(plainDraws[0]->picture.empty());
     EXPECT_EQ(plainDraws[0]->color, (plat::Color{1, 0, 0, 1}));
     EXPECT_TRUE(nb.labels().empty()) << "no name outside the debug view";
+}
+
+// Flips, tints, material alpha and masks act on a picture as on a box.
+TEST_F(PictureTest, FlipsTintsAlphaAndMasksApplyToPictures) {
+    struct Case {
+        const char* what;
+        std::function<void(plat::SpriteRenderer&)> set;
+        std::function<void(const plat::DrawRecord&)> check;
+    };
+    const std::vector<Case> cases = {
+        {"flipped: the picture's left edge on the right", [](plat::SpriteRenderer& sr) { sr.setFlipX(true); },
+         [](const plat::DrawRecord& r) { EXPECT_GT(r.points[0].x, r.points[1].x); }},
+        {"unflipped", [](plat::SpriteRenderer&) {},
+         [](const plat::DrawRecord& r) { EXPECT_LT(r.points[0].x, r.points[1].x); }},
+        {"tinted by the renderer, not by the box colour",
+         [](plat::SpriteRenderer& sr) {
+             sr.setColor({0.5f, 1, 1, 1});
+         },
+         [](const plat::DrawRecord& r) {
+             EXPECT_EQ(r.color, (plat::Color{0.5f, 1, 1, 1}));
+         }},
+        {"faded by the material", [](plat::SpriteRenderer& sr) { sr.material().setFloat("_Alpha", 0.25f); },
+         [](const plat::DrawRecord& r) { EXPECT_FLOAT_EQ(r.color.a, 0.25f); }},
+        {"inside a mask: clipped to it",
+         [this](plat::SpriteRenderer& sr) {
+             sr.setMaskInteraction(plat::MaskInteraction::VisibleInsideMask);
+             auto& m = e.createObject("mask").addComponent<plat::SpriteMask>();
+             m.setSize({0.5f, 0.5f});
+         },
+         [](const plat::DrawRecord& r) {
+             ASSERT_TRUE(r.clip.has_value());
+             EXPECT_EQ(r.clip->w, 36);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& sr = pictured("Egg", "🐿️");
+        c.set(sr);
+        h.step();
+        const auto draws = recordsOf(sr);
+        ASSERT_EQ(draws.size(), 1u);
+        EXPECT_EQ(draws[0]->picture, "🐿️");
+        c.check(*draws[0]);
+        for (plat::SpriteMask* m : e.findObjectsOfType<plat::SpriteMask>()) {
+            e.destroy(m->gameObject());
+        }
+        e.destroy(sr.gameObject());
+        h.step();
+    }
 }
 
 TEST_F(PictureTest, EachPictureIsRasterisedOncePerSizeClass) {
