@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace plat {
 
@@ -55,6 +56,32 @@ std::array<glm::vec3, 4> Image::screenQuad(glm::vec2 lo, glm::vec2 hi) const {
     return {toScreen(lo), toScreen({hi.x, lo.y}), toScreen(hi), toScreen({lo.x, hi.y})};
 }
 
+namespace {
+
+// The quad (bottom left, bottom right, top right, top left) with its corners cut into arcs of the
+// radius, given in the units of the rect's size; still convex.
+std::vector<glm::vec3> roundedCorners(const std::array<glm::vec3, 4>& q, glm::vec2 rectSize, float radius) {
+    constexpr int kSteps = 6;
+    const glm::vec3 u = (q[1] - q[0]) / std::max(rectSize.x, 1e-6f); // per rect unit along x
+    const glm::vec3 v = (q[3] - q[0]) / std::max(rectSize.y, 1e-6f); // along y
+    const float r = std::min(radius, 0.5f * std::min(rectSize.x, rectSize.y));
+    const glm::vec2 centres[4] = {
+        {r, r}, {rectSize.x - r, r}, {rectSize.x - r, rectSize.y - r}, {r, rectSize.y - r}};
+    std::vector<glm::vec3> out;
+    out.reserve(4 * (kSteps + 1));
+    for (int corner = 0; corner < 4; ++corner) {
+        const float start = glm::radians(180.0f + 90.0f * static_cast<float>(corner));
+        for (int i = 0; i <= kSteps; ++i) {
+            const float a = start + glm::radians(90.0f) * static_cast<float>(i) / kSteps;
+            const glm::vec2 p = centres[corner] + r * glm::vec2(std::cos(a), std::sin(a));
+            out.push_back(q[0] + u * p.x + v * p.y);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
 void Image::drawGraphic(RenderContext& ctx, float groupAlpha) {
     const Color c = drawColor(groupAlpha);
     if (c.a <= 0.0f) {
@@ -85,7 +112,12 @@ void Image::drawGraphic(RenderContext& ctx, float groupAlpha) {
         PictureDrawing::debugName(ctx, sprite_, quad, Color::white(), false);
         return;
     }
-    ctx.fillPolygon(quad, c);
+    if (cornerRadius_ > 0.0f) {
+        const auto rounded = roundedCorners(quad, hi - lo, cornerRadius_);
+        ctx.fillPolygon(rounded, c);
+    } else {
+        ctx.fillPolygon(quad, c);
+    }
     PictureDrawing::debugName(ctx, sprite_, quad, c, false);
 }
 

@@ -20,6 +20,9 @@ public:
     void setSprite(std::string name) { sprite_ = std::move(name); } // empty: no sprite
     const std::string& picture() const { return picture_; }
     void setPicture(std::string picture) { picture_ = std::move(picture); } // empty: the rectangle
+    // Rounds the rectangle's corners by this many pixels of its rect (0: square corners).
+    float cornerRadius() const { return cornerRadius_; }
+    void setCornerRadius(float pixels) { cornerRadius_ = pixels > 0.0f && pixels < 1e6f ? pixels : 0.0f; }
     FillMethod fillMethod() const { return fillMethod_; }
     void setFillMethod(FillMethod m) { fillMethod_ = m; }
     float fillAmount() const { return fillAmount_; }
@@ -43,6 +46,7 @@ private:
 
     std::string sprite_;
     std::string picture_;
+    float cornerRadius_ = 0.0f;
     FillMethod fillMethod_ = FillMethod::None;
     float fillAmount_ = 1.0f;
     int fillOrigin_ = 0;

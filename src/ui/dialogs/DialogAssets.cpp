@@ -38,7 +38,8 @@ std::function<void()> callOn(T& target, void (Owner::*op)()) {
 }
 
 constexpr int kDialogSortingOrder = 50; // over the map screen, under the loading screen
-constexpr glm::vec2 kPanelSize{1000.0f, 640.0f};
+constexpr glm::vec2 kPanelSize{1000.0f, 760.0f};
+constexpr float kTitleBarHeight = 110.0f;
 constexpr glm::vec2 kButtonSize{320.0f, 110.0f};
 constexpr float kCloseSize = 96.0f; // a finger's width at any window size
 constexpr int kStarCount = 5;
@@ -75,7 +76,8 @@ plat::Button& button(plat::Engine& e, plat::GameObject& parent, const std::strin
 
 // The common frame: its own canvas, the backdrop, the panel with a close button, the blocker.
 template <class T>
-T& frame(plat::Engine& e, const std::string& key, plat::GameObject*& panelOut) {
+T& frame(plat::Engine& e, const std::string& key, plat::GameObject*& panelOut, const char* titleEntry,
+         const char* englishTitle) {
     auto& root = e.createObject(key);
     root.addComponent<plat::Canvas>().setSortingOrder(kDialogSortingOrder);
     stretch(plat::RectTransform::of(root));
@@ -84,8 +86,21 @@ T& frame(plat::Engine& e, const std::string& key, plat::GameObject*& panelOut) {
     darkImage.setColor({0.0f, 0.0f, 0.0f, 0.0f});
     stretch(plat::RectTransform::of(dark));
     auto& panel = e.createObject("Panel", &root);
-    panel.addComponent<plat::Image>().setColor({0.25f, 0.2f, 0.15f, 1.0f});
+    auto& panelImage = panel.addComponent<plat::Image>();
+    panelImage.setColor({0.25f, 0.2f, 0.15f, 1.0f});
+    panelImage.setCornerRadius(36.0f);
     plat::RectTransform::of(panel).setSize(kPanelSize);
+    // The title bar across the panel's top, the close button at its end.
+    auto& bar = e.createObject("TitleBar", &panel);
+    auto& barImage = bar.addComponent<plat::Image>();
+    barImage.setColor({0.14f, 0.1f, 0.07f, 1.0f});
+    barImage.setCornerRadius(36.0f);
+    barImage.setRaycastTarget(false);
+    auto& barRt = plat::RectTransform::of(bar);
+    barRt.setSize({kPanelSize.x, kTitleBarHeight});
+    barRt.setAnchoredPosition({0.0f, (kPanelSize.y - kTitleBarHeight) * 0.5f});
+    label(e, bar, "Title", dialogText(titleEntry, englishTitle), {-kCloseSize * 0.5f, 0.0f},
+          {kPanelSize.x - 2.0f * kCloseSize - 60.0f, kTitleBarHeight - 20.0f});
     auto& blocker = e.createObject("RaycastBlocker", &root);
     blocker.addComponent<plat::Image>().setColor({0.0f, 0.0f, 0.0f, 0.0f});
     stretch(plat::RectTransform::of(blocker));
@@ -96,7 +111,7 @@ T& frame(plat::Engine& e, const std::string& key, plat::GameObject*& panelOut) {
     dialog.darkImage = &darkImage;
     dialog.raycastBlocker = &blocker;
     button(e, panel, "CloseButton",
-           {kPanelSize.x * 0.5f - kCloseSize * 0.5f - 20.0f, kPanelSize.y * 0.5f - kCloseSize * 0.5f - 20.0f},
+           {kPanelSize.x * 0.5f - kCloseSize * 0.5f - 20.0f, (kPanelSize.y - kTitleBarHeight) * 0.5f},
            callOn(dialog, &T::hide), "button_close", "X", glm::vec2(kCloseSize));
     panelOut = &panel;
     return dialog;
@@ -106,7 +121,7 @@ constexpr glm::vec2 kMainButtonPos{0.0f, -200.0f};
 
 plat::GameObject& buildRate(plat::Engine& e) {
     plat::GameObject* panel = nullptr;
-    auto& d = frame<RateDialog>(e, DialogsManager::RATE_DIALOG_KEY, panel);
+    auto& d = frame<RateDialog>(e, DialogsManager::RATE_DIALOG_KEY, panel, "title_rate", "Rate the game");
     label(e, *panel, "Info", dialogText("rate_info", "Do you like the game? Please rate it!"), {0.0f, 180.0f},
           {900.0f, 120.0f});
     for (int i = 0; i < kStarCount; ++i) {
@@ -117,12 +132,14 @@ plat::GameObject& buildRate(plat::Engine& e) {
         auto& top = e.createObject("TopStar", &starGo);
         auto& topImage = top.addComponent<plat::Image>();
         topImage.setColor({1.0f, 0.85f, 0.2f, 1.0f});
+        topImage.setPicture("\u2B50"); // a star
         topImage.setRaycastTarget(false);
         plat::RectTransform::of(top).setSize({110.0f, 110.0f});
         plat::RectTransform::of(top).setAnchoredPosition({0.0f, 300.0f});
         auto& pulse = e.createObject("Pulse", &starGo);
         auto& pulseImage = pulse.addComponent<plat::Image>();
         pulseImage.setRaycastTarget(false);
+        pulseImage.setPicture("\u2B50");
         plat::RectTransform::of(pulse).setSize({110.0f, 110.0f});
         star.topStar = &topImage;
         star.topStarPulse = &pulseImage;
@@ -135,7 +152,7 @@ plat::GameObject& buildRate(plat::Engine& e) {
 
 plat::GameObject& buildError(plat::Engine& e) {
     plat::GameObject* panel = nullptr;
-    auto& d = frame<ErrorInfoDialog>(e, DialogsManager::ERROR_DIALOG_KEY, panel);
+    auto& d = frame<ErrorInfoDialog>(e, DialogsManager::ERROR_DIALOG_KEY, panel, "title_error", "Oops");
     d.infoText =
         &label(e, *panel, "Info", dialogText("error_info", "Something went wrong. Please try again later."),
                {0.0f, 60.0f}, {900.0f, 240.0f});
@@ -145,7 +162,8 @@ plat::GameObject& buildError(plat::Engine& e) {
 
 plat::GameObject& buildFollow(plat::Engine& e) {
     plat::GameObject* panel = nullptr;
-    auto& d = frame<FacebookFollowDialoge>(e, DialogsManager::FACEBOOK_FOLLOW_KEY, panel);
+    auto& d = frame<FacebookFollowDialoge>(e, DialogsManager::FACEBOOK_FOLLOW_KEY, panel, "title_follow",
+                                           "Stay in touch");
     label(e, *panel, "Info", dialogText("follow_info", "Follow us for news and new cases!"), {0.0f, 60.0f},
           {900.0f, 240.0f});
     button(e, *panel, "FollowButton", kMainButtonPos, callOn(d, &FacebookFollowDialoge::OnFacebookClicked),
@@ -166,7 +184,8 @@ void partTexts(plat::Engine& e, plat::GameObject& panel, T& d) {
 
 plat::GameObject& buildPartCompleted(plat::Engine& e) {
     plat::GameObject* panel = nullptr;
-    auto& d = frame<PartCompletedDialog>(e, DialogsManager::PART_COMPLETED_KEY, panel);
+    auto& d = frame<PartCompletedDialog>(e, DialogsManager::PART_COMPLETED_KEY, panel, "title_part_completed",
+                                         "Part completed");
     partTexts(e, *panel, d);
     button(e, *panel, "FollowButton", kMainButtonPos, callOn(d, &PartCompletedDialog::OnFacebookClicked),
            "button_follow", "Follow");
@@ -175,7 +194,8 @@ plat::GameObject& buildPartCompleted(plat::Engine& e) {
 
 plat::GameObject& buildPromo(plat::Engine& e) {
     plat::GameObject* panel = nullptr;
-    auto& d = frame<LirriPromoDialog>(e, DialogsManager::LIRRI_PROMO_DIALOG, panel);
+    auto& d =
+        frame<LirriPromoDialog>(e, DialogsManager::LIRRI_PROMO_DIALOG, panel, "title_promo", "Coming soon");
     partTexts(e, *panel, d);
     auto& android = button(e, *panel, "GooglePlayButton", kMainButtonPos,
                            callOn(d, &LirriPromoDialog::GooglePlayBtnClicked), "button_store", "Get it");

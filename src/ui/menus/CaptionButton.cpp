@@ -19,6 +19,7 @@ plat::Button& CaptionButton::build(plat::Engine& e, plat::GameObject& parent, co
     auto& go = e.createObject(name, &parent);
     auto& panel = go.addComponent<plat::Image>();
     panel.setColor(kPanel);
+    panel.setCornerRadius(size.y * 0.25f);
     plat::RectTransform::of(go).setSize(size);
 
     auto& labelGo = e.createObject("Label", &go);
