@@ -1,9 +1,9 @@
 // One frame of a busy scene: 2,000 objects whose component runs onFrame, 1,000 running tweens and
 // 500 waiting routines (half on scaled seconds, half polling a predicate).
-#include "SideBySide.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Engine.h"
 #include "platform/tween/TweenManager.h"
+#include "SideBySide.h"
 
 #include <benchmark/benchmark.h>
 #include <cstddef>

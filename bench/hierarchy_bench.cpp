@@ -1,7 +1,7 @@
 // Building and destroying a 1,000-object hierarchy (a tree four children wide), one small
 // component on each object.
-#include "SideBySide.h"
 #include "platform/scene/Engine.h"
+#include "SideBySide.h"
 
 #include <benchmark/benchmark.h>
 #include <cstddef>

@@ -1,8 +1,8 @@
 // One tween phase of n float tweens (ease out-quad) on a value of n components, against tweeny
 // stepping as many tweens on the same values and a plain loop over a struct array.
-#include "SideBySide.h"
 #include "platform/scene/Engine.h"
 #include "platform/tween/TweenManager.h"
+#include "SideBySide.h"
 
 #include <benchmark/benchmark.h>
 #include <tweeny/tweeny.h>
