@@ -2,6 +2,7 @@
 
 #include "platform/assets/AssetStore.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 
 namespace game {
 
@@ -31,13 +32,20 @@ plat::Task<void> AddressableAssetsProvider::Load(std::function<void(float)> onPr
 }
 
 void AddressableAssetsProvider::ReleaseAsset() {
-    plat::GameObject* go = loadedObject_.get();
-    if (!go) {
+    if (plat::GameObject* go = loadedObject_.get()) {
+        releaseInstance(*go);
+    }
+}
+
+void AddressableAssetsProvider::releaseInstance(plat::GameObject& go) {
+    // Already going (its scene or parent went): released with it, once.
+    if (go.isDestroyRequested()) {
         return;
     }
-    if (auto* store = go->engine().findSystem<plat::AssetStore>()) {
-        store->release(*go);
+    if (auto* store = go.engine().findSystem<plat::AssetStore>(); store && store->release(go)) {
+        return;
     }
+    go.engine().destroy(go);
 }
 
 } // namespace game

@@ -29,7 +29,9 @@ public:
 
     plat::Task<void> Load(std::function<void(float)> onProgressChanged,
                           plat::Condition waitUntilCondition) override;
+    // Destroys the instance through the store that made it, or directly when it was made elsewhere.
     void ReleaseAsset();
+    static void releaseInstance(plat::GameObject& go);
 
 private:
     plat::Handle<plat::GameObject> loadedObject_;

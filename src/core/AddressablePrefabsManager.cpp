@@ -59,7 +59,7 @@ plat::Task<void> AddressablePrefabsManager::load(std::string key, bool withLoadi
         if (!self) {
             // The manager went with its scene: nobody would ever release this instance.
             if (p && p->loadedObject()) {
-                discardInstance(*p->loadedObject());
+                AddressableAssetsProvider::releaseInstance(*p->loadedObject());
             }
             return;
         }
@@ -107,7 +107,7 @@ plat::Task<void> AddressablePrefabsManager::handOverWhenDone(std::shared_ptr<pla
         co_return;
     }
     if (go) {
-        discardInstance(*go);
+        AddressableAssetsProvider::releaseInstance(*go);
     }
     fail(std::make_exception_ptr(std::runtime_error("Some dependencies issues or no component of type " +
                                                     typeName + " was found for the key " + key)));
@@ -127,11 +127,8 @@ void AddressablePrefabsManager::ReleaseAsset(const std::string& key, plat::GameO
         return; // untracked: left as it is
     }
     std::shared_ptr<AddressableAssetsProvider> provider = it->second;
-    if (plat::GameObject* instance = provider->loadedObject()) {
-        instance->engine().destroy(*instance);
-    }
-    provider->ReleaseAsset();
     loadedAssets.erase(it);
+    provider->ReleaseAsset();
 }
 
 void AddressablePrefabsManager::track(const std::string& key,
@@ -141,15 +138,6 @@ void AddressablePrefabsManager::track(const std::string& key,
         return; // discarded: nothing to release later
     }
     loadedAssets[GetKeyForDictionary(key, *instance)] = provider;
-}
-
-void AddressablePrefabsManager::discardInstance(plat::GameObject& go) {
-    if (auto* store = go.engine().findSystem<plat::AssetStore>(); store && store->release(go)) {
-        return;
-    }
-    if (!go.isDestroyRequested()) {
-        go.engine().destroy(go);
-    }
 }
 
 std::string AddressablePrefabsManager::shortTypeName(const std::type_info& type) {

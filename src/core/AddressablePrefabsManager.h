@@ -71,8 +71,6 @@ private:
     static plat::Task<void> handOverWhenDone(std::shared_ptr<plat::AssetOperation> handle, std::string key,
                                              std::string typeName, Deliver deliver, Fail fail);
     static std::string shortTypeName(const std::type_info& type);
-    // An instance that cannot be handed over is destroyed and released, so it never lingers.
-    static void discardInstance(plat::GameObject& go);
     void track(const std::string& key, const std::shared_ptr<AddressableAssetsProvider>& provider);
 };
 

@@ -1,5 +1,6 @@
 #include "core/GameInfoManager.h"
 
+#include "core/HubCopy.h"
 #include "platform/scene/Engine.h"
 
 namespace game {
@@ -33,7 +34,8 @@ void GameInfoManager::onCreated() {
     if (!shared_) {
         shared_ = this;
     } else if (shared_ != this) {
-        engine().destroy(*this);
+        destroyHubCopy(*this); // never kept: the first one is
+        return;
     }
     if (!gameObject().transform().parent()) {
         engine().keepAcrossScenes(gameObject());

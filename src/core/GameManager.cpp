@@ -7,6 +7,7 @@
 #include "core/GamePrequel.h"
 #include "core/Location.h"
 #include "core/SoundManager.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/scene/Engine.h"
 #include "services/AdsManager.h"
 #include "services/LocPlayTimeTracker.h"
@@ -29,7 +30,10 @@ void GameManager::onCreated() {
     } else if (shared_ != this) {
         engine().destroy(*this);
     }
-    // The desktop never dims the game; a phone would be told not to sleep here.
+    // Nobody touches the screen while watching a speech or a show: keep it from blanking.
+    if (auto* render = engine().findSystem<plat::RenderSystem>()) {
+        render->backend().setKeepScreenAwake(true);
+    }
 }
 
 void GameManager::onStarted() {

@@ -1,6 +1,7 @@
 #include "core/SceneBuilders.h"
 
 #include "core/AddressablePrefabsManager.h"
+#include "core/BackKey.h"
 #include "core/Game.h"
 #include "core/GameCodeItem.h"
 #include "core/GameInfoManager.h"
@@ -9,7 +10,11 @@
 #include "core/GamePrequel.h"
 #include "core/LoadingScreen.h"
 #include "interaction/CameraProvider.h"
+#include "interaction/CamFocuser.h"
+#include "interaction/Findable.h"
+#include "platform/anim/ParticleSystem.h"
 #include "platform/assets/AssetStore.h"
+#include "platform/locale/Localization.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
@@ -25,6 +30,7 @@
 #include "ui/dialogs/DialogAssets.h"
 #include "ui/dialogs/DialogsManager.h"
 #include "ui/dialogs/NoConnectionScreen.h"
+#include "ui/hints/CollectHintFX.h"
 #include "ui/hints/HintsController.h"
 #include "ui/hud/EasyProgressBar.h"
 #include "ui/hud/UIGamePlay.h"
@@ -32,6 +38,7 @@
 #include "ui/map/MapAssets.h"
 #include "ui/map/MapMenu.h"
 #include "ui/map/MapXmas.h"
+#include "ui/menus/CaptionButton.h"
 #include "ui/menus/PackageMenu.h"
 #include "ui/narrative/CharacterNarrative.h"
 #include "ui/narrative/CharacterNarrativeController.h"
@@ -94,38 +101,70 @@ LoadingScreen& buildLoadingScreen(plat::Engine& e, plat::GameObject& canvas) {
     return screen;
 }
 
+// Words of a string table, or the English stand-in when the table lacks them.
+std::string tableText(plat::Engine& e, const char* table, const char* entry, const char* english) {
+    if (auto* locale = e.findSystem<plat::Localization>()) {
+        if (auto found = locale->getString(table, entry)) {
+            return *found;
+        }
+    }
+    return english;
+}
+
+plat::Text& screenText(plat::Engine& e, plat::GameObject& parent, const char* name, const std::string& words,
+                       glm::vec2 size, glm::vec2 pos, float maxSize) {
+    auto& go = e.createObject(name, &parent);
+    auto& text = go.addComponent<plat::Text>();
+    text.setText(words);
+    text.setAlignment(plat::HorizontalAlignment::Center, plat::VerticalAlignment::Middle);
+    text.setBestFit(true, 18.0f, maxSize);
+    text.setRaycastTarget(false);
+    auto& rt = plat::RectTransform::of(go);
+    rt.setSize(size);
+    rt.setAnchoredPosition(pos);
+    return text;
+}
+
+// The game's name over the start screen: a star and the title.
+void buildTitle(plat::Engine& e, plat::GameObject& screen) {
+    auto& star = e.createObject("TitlePicture", &screen);
+    auto& image = star.addComponent<plat::Image>();
+    image.setPicture("\u2B50"); // the sheriff's star
+    image.setRaycastTarget(false);
+    plat::RectTransform::of(star).setSize({220.0f, 220.0f});
+    plat::RectTransform::of(star).setAnchoredPosition({0.0f, 230.0f});
+    screenText(e, screen, "Title", tableText(e, "GameTexts", "gameTitle", "Sheriff"), {1200.0f, 160.0f},
+               {0.0f, 30.0f}, 120.0f);
+    screenText(e, screen, "Subtitle", tableText(e, "GameTexts", "gameSubtitle", "A hidden-object adventure"),
+               {1200.0f, 80.0f}, {-0.0f, -90.0f}, 48.0f);
+}
+
 } // namespace
 
 void buildStartScene(plat::Engine& e) {
     buildCamera(e, "Main Camera", true);
     auto& canvas = buildCanvas(e);
     LoadingScreen& screen = buildLoadingScreen(e, canvas);
+    buildTitle(e, screen.gameObject());
     auto& init = e.createObject("GameInitialization").addComponent<GameInitialization>();
     init.loadingScreen = &screen;
 }
 
 namespace {
 
-plat::Button& screenButton(plat::Engine& e, plat::GameObject& parent, const char* name, glm::vec2 anchor,
-                           glm::vec2 pos) {
-    auto& go = e.createObject(name, &parent);
-    go.addComponent<plat::Image>().setColor({0.9f, 0.7f, 0.2f, 1.0f});
-    auto& rt = plat::RectTransform::of(go);
+plat::Button& screenButton(plat::Engine& e, plat::GameObject& parent, const char* name, const char* caption,
+                           glm::vec2 anchor, glm::vec2 pos) {
+    plat::Button& b = CaptionButton::build(e, parent, name, caption, {220.0f, 100.0f});
+    auto& rt = plat::RectTransform::of(b.gameObject());
     rt.setAnchors(anchor, anchor);
-    rt.setSize({220.0f, 100.0f});
     rt.setAnchoredPosition(pos);
-    auto& label = e.createObject("Label", &go);
-    auto& text = label.addComponent<plat::Text>();
-    text.setText(name);
-    text.setRaycastTarget(false);
-    plat::RectTransform::of(label).setSize({220.0f, 100.0f});
-    return go.addComponent<plat::Button>();
+    return b;
 }
 
 // The map screen with its scroll view, the New Year map, the no-connection message, the dialog
 // hub, the part records and the part chooser.
-void buildMapScreens(plat::Engine& e, plat::GameObject& canvas, GameManager& hub,
-                     CharacterNarrative& sheriff) {
+void buildMapScreens(plat::Engine& e, plat::GameObject& canvas, GameManager& hub, CharacterNarrative& sheriff,
+                     BackKey& backKey) {
     e.createObject("GameInfoManager").addComponent<GameInfoManager>().useDefaultParts();
     e.createObject("DialogsManager").addComponent<DialogsManager>();
 
@@ -145,17 +184,19 @@ void buildMapScreens(plat::Engine& e, plat::GameObject& canvas, GameManager& hub
     menu.mapsParent = &plat::RectTransform::of(scrollGo);
     menu.defaultScrollContent = &plat::RectTransform::of(defaultContent);
     plat::Handle<MapMenu> menuRef(&menu);
-    screenButton(e, mapGo, "BackButton", {0.0f, 1.0f}, {140.0f, -80.0f}).onClick.add([menuRef] {
+    auto& back = screenButton(e, mapGo, "BackButton", "Back", {0.0f, 1.0f}, {140.0f, -80.0f});
+    back.onClick.add([menuRef] {
         if (menuRef) {
             menuRef->BackClicked();
         }
     });
-    screenButton(e, mapGo, "RateButton", {1.0f, 1.0f}, {-140.0f, -80.0f}).onClick.add([menuRef] {
+    backKey.backButtons.emplace_back(&back);
+    screenButton(e, mapGo, "RateButton", "Rate", {1.0f, 1.0f}, {-140.0f, -80.0f}).onClick.add([menuRef] {
         if (menuRef) {
             menuRef->RateBtnClicked();
         }
     });
-    auto& xmasButton = screenButton(e, mapGo, "XmasButton", {1.0f, 1.0f}, {-380.0f, -80.0f});
+    auto& xmasButton = screenButton(e, mapGo, "XmasButton", "New Year", {1.0f, 1.0f}, {-380.0f, -80.0f});
     xmasButton.onClick.add([menuRef] {
         if (menuRef) {
             menuRef->OnXmasClicked();
@@ -169,11 +210,13 @@ void buildMapScreens(plat::Engine& e, plat::GameObject& canvas, GameManager& hub
         auto* xmas = xmasGo->getComponent<MapXmas>();
         xmas->mapMenu = &menu;
         plat::Handle<MapXmas> xmasRef(xmas);
-        screenButton(e, *xmasGo, "XmasBackButton", {0.0f, 1.0f}, {140.0f, -80.0f}).onClick.add([xmasRef] {
+        auto& xmasBack = screenButton(e, *xmasGo, "XmasBackButton", "Back", {0.0f, 1.0f}, {140.0f, -80.0f});
+        xmasBack.onClick.add([xmasRef] {
             if (xmasRef) {
                 xmasRef->BackClicked();
             }
         });
+        backKey.backButtons.emplace_back(&xmasBack);
         xmas->SetCharacterNarrativeSheriff(&sheriff);
         hub.mapXmas = xmas;
         xmasGo->setActive(false);
@@ -204,7 +247,15 @@ void buildMapScreens(plat::Engine& e, plat::GameObject& canvas, GameManager& hub
     menu.packsMenu = &packsGo.addComponent<PackageMenu>();
     // One entry for now, so the back button of the map screen leads somewhere.
     plat::Handle<PackageMenu> packsRef(menu.packsMenu.get());
-    screenButton(e, packsGo, "Part1Button", {0.5f, 0.5f}, {0.0f, 0.0f}).onClick.add([packsRef] {
+    auto& partPicture = e.createObject("Part1Picture", &packsGo);
+    auto& partImage = partPicture.addComponent<plat::Image>();
+    partImage.setPicture("\U0001F920"); // the sheriff
+    partImage.setRaycastTarget(false);
+    plat::RectTransform::of(partPicture).setSize({260.0f, 260.0f});
+    plat::RectTransform::of(partPicture).setAnchoredPosition({0.0f, 220.0f});
+    screenText(e, packsGo, "Part1Name", tableText(e, "PartTexts", "part_1_name", "Part 1"), {1000.0f, 90.0f},
+               {0.0f, 40.0f}, 60.0f);
+    screenButton(e, packsGo, "Part1Button", "Play", {0.5f, 0.5f}, {0.0f, -120.0f}).onClick.add([packsRef] {
         if (packsRef) {
             packsRef->hide();
         }
@@ -214,17 +265,58 @@ void buildMapScreens(plat::Engine& e, plat::GameObject& canvas, GameManager& hub
     });
 }
 
+// The top of the screen and the top of the gameplay bar in world units, as children of the main
+// camera: the location resizers fit the background between them.
+void buildScreenMarkers(plat::Engine& e, plat::Camera& camera, GameManager& hub) {
+    const float half = camera.orthographicSize();
+    const float barShare = UIGamePlayBuilder::kPanelHeight / plat::Canvas::kDefaultReferenceHeight;
+    auto& top = e.createObject("TopPoint", &camera.gameObject());
+    top.transform().setLocalPosition({0.0f, half, 10.0f});
+    auto& bottom = e.createObject("BottomPoint", &camera.gameObject());
+    bottom.transform().setLocalPosition({0.0f, -half + 2.0f * half * barShare, 10.0f});
+    hub.topPoint = &top;
+    hub.bottomPoint = &bottom;
+}
+
+// The found effect (a short burst of sparks, cloned at each find), its glow material, the line
+// material of debug outlines and the hint-collect effect's template; templates wait inactive.
+void buildSharedEffects(plat::Engine& e, plat::GameObject& hubGo, GameManager& hub) {
+    hub.collectEffectMaterial = plat::Material("CollectEffect");
+    hub.collectEffectMaterial.setFloat(Findable::GLOW_PROPERTY, 0.0f);
+    hub.lineMaterial = plat::Material("Line");
+
+    auto& fx = e.createObject("CollectEffect", &hubGo);
+    auto& sparks = fx.addComponent<plat::ParticleSystem>();
+    sparks.setLoop(false);
+    sparks.setDuration(1.0f);
+    sparks.setEmissionRate(0.0f);
+    sparks.setBurstCount(24);
+    sparks.setStartLifetime(0.8f);
+    sparks.setStartSpeed(2.5f);
+    sparks.setStartSize(0.12f);
+    sparks.setStartColor({1.0f, 0.9f, 0.4f, 1.0f});
+    fx.setActive(false);
+    hub.collectEffect = &fx;
+
+    auto& hintFx = e.createObject("CollectHintFX", &hubGo);
+    hub.collectHintFX = &hintFx.addComponent<CollectHintFX>();
+    hintFx.setActive(false);
+}
+
 } // namespace
 
 void buildMainScene(plat::Engine& e) {
     plat::Camera& camera = buildCamera(e, "Main Camera", true);
     auto& provider = camera.gameObject().addComponent<CameraProvider>();
     provider.cam = &camera;
+    camera.gameObject().addComponent<CamFocuser>().cam = &camera;
 
     auto& hubGo = e.createObject("GameManager");
     auto& hub = hubGo.addComponent<GameManager>();
     hub.mainCamera = &camera;
     auto& prefabs = hubGo.addComponent<AddressablePrefabsManager>();
+    buildScreenMarkers(e, camera, hub);
+    buildSharedEffects(e, hubGo, hub);
 
     auto& runs = e.createObject("Runs");
     auto& metrics = runs.addComponent<LocationMetricsTracker>();
@@ -257,7 +349,10 @@ void buildMainScene(plat::Engine& e) {
     bar.hintsController = hub.hintsController;
     hub.adsManager = &e.createObject("AdsManager").addComponent<AdsManager>();
 
-    buildMapScreens(e, canvas, hub, sheriffWindow);
+    // Esc: the bar's back button in a location, a map's on the map screens.
+    auto& backKey = hubGo.addComponent<BackKey>();
+    backKey.backButtons.emplace_back(bar.backButton);
+    buildMapScreens(e, canvas, hub, sheriffWindow, backKey);
 
     // Last, so it draws over everything else.
     LoadingScreen& screen = buildLoadingScreen(e, canvas);

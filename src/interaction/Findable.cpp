@@ -89,6 +89,7 @@ plat::Routine Findable::makeFoundEffect() {
         plat::GameObject& fx = e.clone(*templ);
         fx.transform().setPosition(transform().position());
         fx.setName("Collect effect");
+        fx.setActive(true); // the template waits inactive in the main scene
         particle = &fx;
     }
     co_await plat::WaitForSeconds{0.175f};

@@ -25,6 +25,7 @@ public:
 
     float finalFxScaleFactor = 1.0f;
     std::string uiIcon;                          // sprite name of the bar icon
+    std::string uiIconPicture;                   // what the bar icon shows of it
     plat::Action<Findable*, bool> foundCallback; // (findable, first time)
     plat::Action<> onInitialized;
 

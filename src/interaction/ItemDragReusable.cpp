@@ -30,8 +30,14 @@ void ItemDragReusable::Initialize(Location* loc) {
 }
 
 void ItemDragReusable::RescalePlacingAreaRadius() {
+    // The radii as content set them, taken once: each initialisation scales from them, so a
+    // second one does not scale the scaled radii again.
+    if (!originAreasRadii_) {
+        originAreasRadii_ = areasRadii;
+    }
     if (LocationResizerV2* resizer = FindResizer()) {
         const float k = resizer->transform().localScale().x / resizer->OriginScale();
+        areasRadii = *originAreasRadii_;
         for (float& r : areasRadii) {
             r *= k;
         }

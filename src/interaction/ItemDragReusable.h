@@ -3,6 +3,7 @@
 #include "interaction/ItemDefDrag_2.h"
 #include "platform/scene/Action.h"
 
+#include <optional>
 #include <vector>
 
 namespace game {
@@ -43,6 +44,7 @@ private:
 
     int lastInsideIndex_ = 0;
     plat::Handle<plat::GameObject> lastInside_;
+    std::optional<std::vector<float>> originAreasRadii_;
 };
 
 } // namespace game

@@ -1,10 +1,18 @@
 #include "core/GameInfoManager.h"
+#include "core/GameInitialization.h"
 #include "core/GameManager.h"
+#include "platform/log/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "support/Harness.h"
+#include "support/MainSceneBoot.h"
+#include "ui/map/Map.h"
+#include "ui/map/MapMenu.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -54,6 +62,42 @@ TEST(GameInfoManagerTest, KeptAcrossScenesWithThePartsInOrder) {
     h.step(2);
     EXPECT_EQ(game::GameInfoManager::shared(), info);
     EXPECT_EQ(h.engine().findObjectsOfType<game::GameInfoManager>().size(), 1u);
+}
+
+// The main scene as the game boots it, reloaded: the root objects are those of the first boot,
+// so what lives across scenes is there once however often it is reloaded, and no copy of it is
+// left in the scene; the change logs no release of an object already going.
+TEST(MainSceneReloadTest, EachReloadLeavesTheRootObjectsOfTheFirstBoot) {
+    plat::Log::clearRecent();
+    test::GameHarness h;
+    plat::Engine& e = h.engine();
+    ASSERT_NE(test::bootMainSceneToMap(h), nullptr);
+    auto rootNames = [&] {
+        std::vector<std::string> names;
+        for (plat::GameObject* root : e.rootObjects()) {
+            names.push_back(root->name());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::vector<std::string> booted = rootNames();
+    ASSERT_EQ(std::count(booted.begin(), booted.end(), "GameInfoManager"), 1);
+    game::GameInfoManager* info = game::GameInfoManager::shared();
+    for (int reload = 1; reload <= 3; ++reload) {
+        plat::Handle<game::MapMenu> before(e.findObjectOfType<game::MapMenu>());
+        e.scenes().loadScene(game::GameInitialization::kMainScene);
+        ASSERT_TRUE(h.runUntil(
+            [&] {
+                auto* menu = e.findObjectOfType<game::MapMenu>();
+                return !before && menu && menu->currentOpenedMap &&
+                       menu->currentOpenedMap->isInteractionEnabled;
+            },
+            900))
+            << "reload " << reload;
+        EXPECT_EQ(rootNames(), booted) << "reload " << reload;
+        EXPECT_EQ(game::GameInfoManager::shared(), info);
+    }
+    EXPECT_FALSE(plat::Log::contains("already being destroyed"));
 }
 
 } // namespace

@@ -209,17 +209,21 @@ TEST_F(ReusableDragTest, DecoyReportsThePlaceBeforeSlidingBack) {
     expectXY(item.transform().position(), {-3.0f, 2.0f});
 }
 
-TEST_F(ReusableDragTest, ResizerMultipliesEveryRadiusOnEachInitialisation) {
+TEST_F(ReusableDragTest, ResizerScalesEveryRadiusFromItsSetValueOnce) {
     auto& bg = e.createObject("bg");
     bg.addComponent<game::LocationResizerV2>();
     item.transform().setParent(&bg.transform());
     h.step();
     bg.transform().setLocalScale({2.0f, 2.0f, 1.0f});
     item.InitializeItem(nullptr);
-    EXPECT_FLOAT_EQ(item.areasRadii[0], 0.4f);
+    EXPECT_EQ(item.areasRadii, (std::vector<float>{0.4f, 2.0f}));
     EXPECT_FLOAT_EQ(item.placingAreaRadius, 0.3f);
-    item.InitializeItem(nullptr);
-    EXPECT_FLOAT_EQ(item.areasRadii[0], 0.8f);
+    item.InitializeItem(nullptr); // again at the same scale: unchanged
+    EXPECT_EQ(item.areasRadii, (std::vector<float>{0.4f, 2.0f}));
+    bg.transform().setLocalScale({3.0f, 3.0f, 1.0f});
+    item.InitializeItem(nullptr); // at a new scale: from the set radii, not the scaled ones
+    EXPECT_FLOAT_EQ(item.areasRadii[0], 0.6f);
+    EXPECT_FLOAT_EQ(item.areasRadii[1], 3.0f);
 }
 
 class AnimDragTest : public test::TouchScene {};

@@ -5,6 +5,7 @@
 #include "locations/LocationCatalogue.h"
 #include "locations/part1/backyard/LocBackyard.h"
 #include "platform/input/PointerInput.h"
+#include "platform/log/Log.h"
 #include "platform/ui/RectTransform.h"
 #include "support/ContentDriver.h"
 #include "support/Harness.h"
@@ -20,6 +21,7 @@ namespace {
 // The main scene as the game boots it, with the police room done: the player clicks the Backyard
 // on the default map, finds the egg by gestures, leaves with the back button and is on the map again.
 TEST(BackyardFromMapTest, ClickOnTheMapPlaysTheBackyardAndTheBackButtonReturns) {
+    plat::Log::clearRecent();
     test::GameHarness h;
     plat::Engine& e = h.engine();
     game::registerLocationCatalogue(e);
@@ -60,6 +62,8 @@ TEST(BackyardFromMapTest, ClickOnTheMapPlaysTheBackyardAndTheBackButtonReturns) 
     gm->backButtonClicked();
     ASSERT_TRUE(h.runUntil([&] { return !root && menu->gameObject().activeSelf(); }, 900));
     EXPECT_FALSE(game::DataManager::IsLocationCompleted(game::LocName::Backyard));
+    // The map and the location were each released once, by the store that made them.
+    EXPECT_FALSE(plat::Log::contains("already being destroyed"));
 }
 
 } // namespace

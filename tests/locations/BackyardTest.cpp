@@ -2,6 +2,7 @@
 #include "core/PlayerPrefs.h"
 #include "core/SoundManager.h"
 #include "locations/LocationCatalogue.h"
+#include "locations/part1/backyard/BackyardScene.h"
 #include "locations/part1/backyard/ItemBone.h"
 #include "locations/part1/backyard/ItemBoyInWindow.h"
 #include "locations/part1/backyard/ItemDogAndBone.h"
@@ -9,9 +10,12 @@
 #include "locations/part1/backyard/ItemSquirell.h"
 #include "locations/part1/backyard/LocBackyard.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/backend/null/NullBackend.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/render/SpriteRenderer.h"
 #include "support/ContentDriver.h"
 #include "support/LocationRunFixture.h"
+#include "support/ScreenChecks.h"
 
 namespace {
 
@@ -138,6 +142,96 @@ TEST_F(BackyardTest, WalkthroughFindsEverythingByGesturesAndEndsWithTheClue) {
     EXPECT_EQ(found(), 127);
     EXPECT_TRUE(game::DataManager::IsLocationCompleted(game::LocName::Backyard));
     EXPECT_TRUE(maps->gameObject().activeSelf());
+}
+
+// Each findable, once it can be found, is what a player sees where it is touched: the bone in the
+// dog's mouth and the necklace under the tipped chair are drawn by those skeletons for them, the
+// shoe stands in the opened doorway.
+TEST_F(BackyardTest, WhatCanBeFoundIsSeenOnTopWhereItIsTouched) {
+    const auto seenAs = test::seenAsIn(game::backyardLayoutPath());
+    const std::vector<std::pair<const char*, std::function<void()>>> steps{
+        {"Egg",
+         [&] {
+             play.tap("WheatBag");
+             ASSERT_TRUE(
+                 play.runUntil([&] { return item<game::ItemInter>("Egg").gameObject().activeSelf(); }));
+         }},
+        {"Bone",
+         [&] {
+             play.swipe("Dog", SwipeDirection::left);
+             play.swipe("Dog", SwipeDirection::right);
+         }},
+        {"Necklace",
+         [&] {
+             play.doubleTap("Chair");
+             h.runFor(0.4f);
+         }},
+        {"Squirrel",
+         [&] {
+             wakeSquirrel();
+             h.runFor(1.0f);
+         }},
+        {"Shoe", [&] { play.tap("Door"); }},
+        {"Flower",
+         [&] {
+             play.swipe("Dwarf", SwipeDirection::up);
+             h.runFor(0.5f);
+         }},
+        {"Letter",
+         [&] {
+             play.swipe("MailBox", SwipeDirection::left);
+             h.runFor(0.5f);
+         }},
+    };
+    for (const auto& [name, prepare] : steps) {
+        prepare();
+        ASSERT_TRUE(touchable(name)) << name;
+        EXPECT_EQ(test::touchProblem(h, item<game::ItemInter>(name).gameObject(), seenAs), "") << name;
+    }
+}
+
+// The pictures drawn for an object's sprite renderer in the last frame.
+std::vector<plat::DrawRecord> drawnFor(test::GameHarness& h, const plat::Component& c) {
+    h.step();
+    std::vector<plat::DrawRecord> out;
+    for (const auto& r : h.backend().records()) {
+        if (r.owner == c.instanceId() && !r.picture.empty()) {
+            out.push_back(r);
+        }
+    }
+    return out;
+}
+
+TEST_F(BackyardTest, TheBoneIsInTheDogsMouthUntilItIsTaken) {
+    const auto& bone = *item<game::ItemBone>("Bone").sr();
+    EXPECT_FALSE(bone.enabled()) << "hidden for the dog to draw, as the game has it";
+    auto drawn = drawnFor(h, bone);
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].picture, "🦴");
+    findBone();
+    h.runFor(2.5f); // the found effect has taken it to the bar
+    for (const auto& r : drawnFor(h, bone)) {
+        EXPECT_LT(r.max.x - r.min.x, 1.0f) << "still drawn in the dog's mouth";
+    }
+    EXPECT_EQ(clipOf("Dog"), game::ItemDogAndBone::IDLE_NO_BONE);
+}
+
+TEST_F(BackyardTest, TheDoorSwingsOpenAboutItsHingeAndShowsTheShoe) {
+    const auto& door = *item<game::ItemInter>("Door").gameObject().getComponent<plat::SpriteRenderer>();
+    const auto closed = drawnFor(h, door);
+    ASSERT_EQ(closed.size(), 1u);
+    EXPECT_EQ(closed[0].picture, "🚪");
+    const auto& shoe = *item<game::ItemInter>("Shoe").gameObject().getComponent<plat::SpriteRenderer>();
+    const auto hidden = drawnFor(h, shoe);
+    ASSERT_EQ(hidden.size(), 1u);
+    EXPECT_TRUE(closed[0].covers((hidden[0].min + hidden[0].max) * 0.5f)) << "the closed door hides the shoe";
+    play.tap("Door");
+    const auto open = drawnFor(h, door);
+    ASSERT_EQ(open.size(), 1u);
+    const float width = closed[0].max.x - closed[0].min.x;
+    EXPECT_NEAR(open[0].max.x - open[0].min.x, width, 1.0f);
+    EXPECT_NEAR(open[0].min.x, closed[0].max.x, 1.0f) << "turned about its hinge, beside the doorway";
+    EXPECT_EQ(test::touchProblem(h, shoe.gameObject()), "");
 }
 
 TEST_F(BackyardTest, TheDogGivesUpTheBoneOnTheSecondSwipeOnly) {

@@ -8,8 +8,12 @@
 #include "interaction/ItemLastElementToFind.h"
 #include "locations/kit/LocationLayout.h"
 #include "locations/part1/backyard/BackyardScene.h"
+#include "platform/anim/SkeletonAnimation.h"
 #include "platform/assets/AssetStore.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/render/EmojiFont.h"
+#include "platform/render/PictureCache.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/OperationRegistry.h"
 #include "support/Harness.h"
 
@@ -72,6 +76,38 @@ TEST_P(LocationCatalogueTest, BuildsWhole) {
     }
 }
 
+// What a player finds or touches is a picture the emoji font can draw (or an image file), never
+// a box: on the object's own sprite or skeleton.
+TEST_P(LocationCatalogueTest, EveryFindableAndTouchableHasAPicture) {
+    plat::GameObject* root = nullptr;
+    {
+        plat::Engine::Batch batch(e);
+        root = &GetParam().build(e);
+    }
+    std::set<plat::GameObject*> shown;
+    for (game::ItemInter* item : root->getComponentsInChildren<game::ItemInter>(true)) {
+        shown.insert(&item->gameObject());
+    }
+    for (game::Findable* f : root->getComponentsInChildren<game::Findable>(true)) {
+        shown.insert(&f->gameObject());
+    }
+    ASSERT_FALSE(shown.empty());
+    plat::EmojiFont font;
+    for (plat::GameObject* go : shown) {
+        std::string picture;
+        if (auto* sr = go->getComponent<plat::SpriteRenderer>(); sr && sr->sprite()) {
+            picture = sr->sprite()->picture;
+        } else if (auto* sk = go->getComponent<plat::SkeletonAnimation>()) {
+            picture = sk->picture();
+        }
+        ASSERT_FALSE(picture.empty()) << go->name() << " has no picture";
+        if (!plat::PictureCache::namesFile(picture)) {
+            EXPECT_TRUE(font.rasterise(picture).has_value())
+                << go->name() << ": '" << picture << "' is no emoji";
+        }
+    }
+}
+
 TEST_P(LocationCatalogueTest, IsRegisteredInTheAssetStoreUnderItsName) {
     game::registerLocationCatalogue(e);
     EXPECT_TRUE(e.system<plat::AssetStore>().hasKey(std::string(game::toString(GetParam().name))));
@@ -107,11 +143,11 @@ TEST_P(BrokenBackyardLayoutTest, FailsLoudlyWithTheName) {
     std::ifstream in(game::backyardLayoutPath());
     nlohmann::json j = nlohmann::json::parse(in);
     GetParam().breakIt(j);
-    const auto layout = game::LocationLayout::fromJson(j, "backyard.json");
     test::GameHarness h;
     plat::Engine::Batch batch(h.engine());
     try {
-        game::buildBackyard(h.engine(), layout);
+        // Reading the layout or building from it.
+        game::buildBackyard(h.engine(), game::LocationLayout::fromJson(j, "backyard.json"));
         FAIL() << "built without " << GetParam().named;
     } catch (const std::runtime_error& err) {
         EXPECT_NE(std::string(err.what()).find(GetParam().named), std::string::npos) << err.what();
@@ -129,7 +165,19 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenLayout{"sound", [](nlohmann::json& j) { j["sounds"].erase("chairSound"); }, "chairSound"},
         BrokenLayout{"tunable", [](nlohmann::json& j) { j["tunables"].erase("destPos"); }, "destPos"},
         BrokenLayout{"direction", [](nlohmann::json& j) { j["tunables"]["dwarfSwipe"] = "sideways"; },
-                     "dwarfSwipe"}),
+                     "dwarfSwipe"},
+        BrokenLayout{"picture", [](nlohmann::json& j) { j["objects"]["Dog"]["picture"] = 7; }, "Dog"},
+        BrokenLayout{
+            "motion",
+            [](nlohmann::json& j) { j["skeletons"]["Chair"]["animations"]["state_1"]["motion"] = "spin"; },
+            "Chair"},
+        BrokenLayout{"shape", [](nlohmann::json& j) { j["background"]["scenery"]["Hill"]["shape"] = "star"; },
+                     "Hill"},
+        BrokenLayout{"sceneryName",
+                     [](nlohmann::json& j) {
+                         j["background"]["scenery"]["Goose"] = {{"pos", {0, 0}}};
+                     },
+                     "Goose"}),
     [](const ::testing::TestParamInfo<BrokenLayout>& info) { return std::string(info.param.what); });
 
 TEST(LocationLayout, AMissingFileFailsWithItsPath) {

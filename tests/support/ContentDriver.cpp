@@ -1,17 +1,97 @@
 #include "support/ContentDriver.h"
 
+#include "core/Game.h"
+#include "core/GameManager.h"
+#include "core/Location.h"
+#include "platform/input/PointerInput.h"
+#include "platform/ui/RectTransform.h"
+#include "support/ScreenChecks.h"
 #include "support/SpeechDriver.h"
+#include "ui/map/Map.h"
+#include "ui/map/MapIcon.h"
+#include "ui/map/MapMenu.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace test {
 
+const plat::GameObject* ContentDriver::touchable(const std::string& object) const {
+    const plat::GameObject* go = harness_->engine().findObject(object);
+    if (!go) {
+        ADD_FAILURE() << "no active object named " << object;
+        return nullptr;
+    }
+    return go;
+}
+
 void ContentDriver::tap(const std::string& object) {
+    if (!touchable(object)) {
+        return;
+    }
     pointer_.tapObject(object);
     harness_->runFor(kPauseAfterTap);
 }
 
+void ContentDriver::click(glm::vec2 screen) {
+    plat::PointerInput& input = pointer_.input();
+    input.pointerPressed(screen);
+    harness_->step();
+    input.pointerReleased(screen);
+    harness_->step();
+}
+
+void ContentDriver::click(const plat::GameObject& element) {
+    if (auto* game = dynamic_cast<GameHarness*>(harness_); game && game->recorder()) {
+        if (const std::string problem = touchProblem(*game, element); !problem.empty()) {
+            ADD_FAILURE() << "not clicked: " << problem;
+            return;
+        }
+    }
+    click(plat::RectTransform::of(const_cast<plat::GameObject&>(element)).screenRect().center());
+}
+
+bool ContentDriver::openLocationFromMap(game::LocName location) {
+    game::GameManager* gm = game::GameManager::shared();
+    game::MapMenu* menu = gm ? gm->mapMenu.get() : nullptr;
+    if (!menu || !menu->currentOpenedMap) {
+        ADD_FAILURE() << "no map is open";
+        return false;
+    }
+    const game::MapIcon* icon = nullptr;
+    for (auto& i : menu->currentOpenedMap->icons) {
+        if (i && i->locName == location) {
+            icon = i.get();
+        }
+    }
+    if (!icon) {
+        ADD_FAILURE() << "the open map has no icon for " << game::toString(location);
+        return false;
+    }
+    click(icon->gameObject());
+    const bool shown = runUntil(
+        [&] {
+            game::Location* loc = gm->game() ? gm->game()->location() : nullptr;
+            return loc && loc->locName() == location && loc->gameObject().activeSelf() &&
+                   !menu->gameObject().activeSelf();
+        },
+        30.0f);
+    harness_->runFor(0.2f);
+    return shown;
+}
+
+bool ContentDriver::playBackyardToTheEgg() {
+    if (!openLocationFromMap(game::LocName::Backyard) || !closeSpeech()) {
+        return false;
+    }
+    tap("WheatBag");
+    return runUntil([&] { return harness_->engine().findObject("Egg") != nullptr; });
+}
+
 void ContentDriver::doubleTap(const std::string& object) {
+    if (!touchable(object)) {
+        return;
+    }
     const glm::vec2 at = pointer_.centreOf(object);
     pointer_.tap(at);
     pointer_.tap(at);
@@ -34,18 +114,27 @@ void ContentDriver::swipe(const std::string& object, game::SwipeDirection direct
         d = {-1.0f, 0.0f};
         break;
     }
+    if (!touchable(object)) {
+        return;
+    }
     const glm::vec2 from = pointer_.centreOf(object);
     pointer_.drag(from, from + d * kSwipeLength, kSwipeFrames);
     harness_->runFor(kPauseAfterTap);
 }
 
 void ContentDriver::drag(const std::string& object, const std::string& target) {
+    if (!touchable(object)) {
+        return;
+    }
     const glm::vec2 to = pointer_.centreOf(target);
     pointer_.dragObject(object, to, kDragFrames);
     harness_->step();
 }
 
 void ContentDriver::hold(const std::string& object, float seconds) {
+    if (!touchable(object)) {
+        return;
+    }
     pointer_.holdObject(object, seconds);
     harness_->step();
 }

@@ -1,16 +1,24 @@
 #pragma once
 
+#include "data/LocName.h"
 #include "interaction/SwipeDirection.h"
 #include "support/Harness.h"
 #include "support/PointerDriver.h"
 
 #include <functional>
+#include <map>
 #include <string>
+
+namespace plat {
+class GameObject;
+}
 
 namespace test {
 
 // The player's gestures on a location's objects, through real pointer events at the centre of
-// each object's collider, and the waits between them.
+// each object's collider, and the waits between them. Like the player, it touches only what is
+// drawn: a touch at an object that is not drawn at that point, or is covered there by another,
+// fails the test naming both, and is not made.
 class ContentDriver {
 public:
     // Past the gesture detector's double-click window, so two taps stay two clicks.
@@ -22,20 +30,36 @@ public:
     explicit ContentDriver(Harness& harness) : harness_(&harness), pointer_(harness) {}
 
     PointerDriver& pointer() { return pointer_; }
+    // Items the player sees as another object (see ScreenCheckOptions::seenAs).
+    void seeAs(std::map<std::string, std::string> seenAs) { seenAs_ = std::move(seenAs); }
 
     void tap(const std::string& object);
     void doubleTap(const std::string& object);
     void swipe(const std::string& object, game::SwipeDirection direction);
     void drag(const std::string& object, const std::string& target);
     void hold(const std::string& object, float seconds);
+    // A press and a release at a screen point (game-area pixels, origin bottom left).
+    void click(glm::vec2 screen);
+    // Clicks a button, toggle or map icon at the centre of its rect.
+    void click(const plat::GameObject& element);
+    // Clicks the location's icon on the open map and plays until the location is shown; false
+    // when it never is.
+    bool openLocationFromMap(game::LocName location);
+    // From the booted map with the police room done: opens the Backyard, closes its opening line
+    // and feeds the goose until the egg is laid; false when a step fails.
+    bool playBackyardToTheEgg();
     // Closes the open speech line with taps on its window; false when none closes.
     bool closeSpeech();
     // Steps frames until the predicate holds; false after maxSeconds.
     bool runUntil(const std::function<bool()>& predicate, float maxSeconds = 30.0f);
 
 private:
+    // The object as the player sees it, or null (the test failed) when it is not visible there.
+    const plat::GameObject* touchable(const std::string& object) const;
+
     Harness* harness_;
     PointerDriver pointer_;
+    std::map<std::string, std::string> seenAs_;
 };
 
 } // namespace test

@@ -59,16 +59,30 @@ bool Harness::runUntil(const std::function<bool()>& predicate, int maxFrames) {
 
 } // namespace test
 
+#include "platform/backend/null/NullBackend.h"
 #include "platform/backend/PlatformServices.h"
 #include "platform/locale/Localization.h"
+#include "platform/render/RenderSystem.h"
 
 namespace test {
 
-GameHarness::GameHarness(std::uint64_t seed) : Harness(seed) {
+GameHarness::GameHarness(std::uint64_t seed) : GameHarness(seed, std::make_unique<plat::NullBackend>()) {}
+
+GameHarness::GameHarness(std::uint64_t seed, std::unique_ptr<plat::RenderBackend> renderer) : Harness(seed) {
+    // As the game: the renderer first, so frames are drawn (and, headless, recorded).
+    engine().addSystem<plat::RenderSystem>(std::move(renderer));
     plat::PlatformServicesOptions options;
     options.offline = true;
     options.audioDevice = false;
     plat::installPlatformServices(engine(), options);
+}
+
+plat::NullBackend& GameHarness::backend() {
+    return engine().system<plat::RenderSystem>().backendAs<plat::NullBackend>();
+}
+
+plat::NullBackend* GameHarness::recorder() {
+    return dynamic_cast<plat::NullBackend*>(&engine().system<plat::RenderSystem>().backend());
 }
 
 void GameHarness::initLocalization() {

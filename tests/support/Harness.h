@@ -27,7 +27,7 @@ public:
     static constexpr float kFrameTime = 1.0f / 60.0f;
 
     explicit Harness(std::uint64_t seed = 1234);
-    ~Harness();
+    virtual ~Harness();
 
     plat::Engine& engine() { return *engine_; }
     const std::filesystem::path& dataDir() const { return data_.path(); }
@@ -45,13 +45,24 @@ private:
 
 } // namespace test
 
+namespace plat {
+class NullBackend;
+class RenderBackend;
+} // namespace plat
+
 namespace test {
 
-// The harness with every headless platform service installed, as the game runs them: preferences
-// in the temporary data folder, offline web recorders, no sound device, input and collider world.
+// The harness with every headless platform service installed, as the game runs them: the null
+// renderer (1280 x 720, its draw records readable), preferences in the temporary data folder,
+// offline web recorders, no sound device, input and collider world.
 class GameHarness : public Harness {
 public:
     explicit GameHarness(std::uint64_t seed = 1234);
+    // With another renderer (a real window under SDL's offscreen driver).
+    GameHarness(std::uint64_t seed, std::unique_ptr<plat::RenderBackend> renderer);
+    plat::NullBackend& backend();
+    // The null backend's records, or null under another renderer.
+    plat::NullBackend* recorder();
     // Loads the string tables (a frame or two) so texts can be read.
     void initLocalization();
 };

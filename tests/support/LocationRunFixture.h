@@ -18,6 +18,7 @@
 #include "services/AdsManager.h"
 #include "services/LocationMetricsTracker.h"
 #include "support/Harness.h"
+#include "support/MainSceneBoot.h"
 #include "support/SpeechDriver.h"
 #include "ui/hints/HintsController.h"
 #include "ui/hints/ResourceManager.h"
@@ -51,8 +52,8 @@ public:
     void finish(bool clue) { lastActionCompletedCallback.invoke(clue); }
 };
 
-// The main scene's hub with the three runs, the gameplay bar of 32 icon slots on its interface
-// camera, the hints, the speech windows and a map screen.
+// The main scene as the game boots it (its hub with the three runs, the gameplay bar of 32 icon
+// slots, the hints, the speech window and the map screen), with the default map open.
 class LocationRunFixture : public ::testing::Test {
 protected:
     GameHarness h;
@@ -68,39 +69,17 @@ protected:
     static constexpr float kLastItemShow = 1.0f + 0.06f + 0.65f + 1.6f + 0.1f;
 
     void SetUp() override {
-        plat::Log::clearRecent();
         game::ResourceManager::ResetSingleton(); // counts of an earlier test's engine
-        plat::Engine::Batch batch(e);
-        auto& hub = e.createObject("GameManager");
-        gm = &hub.addComponent<game::GameManager>();
-        assets = &hub.addComponent<game::AddressablePrefabsManager>();
-        auto& cam = e.createObject("Main Camera");
-        auto& camera = cam.addComponent<plat::Camera>();
-        camera.setMain(true);
-        gm->mainCamera = &camera;
-        auto& narrative = e.createObject("Speech");
-        speech = &narrative.addComponent<game::CharacterNarrativeController>();
-        auto& window = narrative.addComponent<game::CharacterNarrative>();
-        auto& runs = e.createObject("Runs");
-        auto& metrics = runs.addComponent<game::LocationMetricsTracker>();
-        gm->gameMain = &runs.addComponent<game::Game>();
-        gm->gameCodeItem = &runs.addComponent<game::GameCodeItem>();
-        gm->gamePrequel = &runs.addComponent<game::GamePrequel>();
-        for (game::Game* g :
-             std::vector<game::Game*>{gm->gameMain.get(), gm->gameCodeItem.get(), gm->gamePrequel.get()}) {
-            g->characterNarrativeSheriff = &window;
-            g->locMetricsTracker = &metrics;
-        }
-        auto& uiCam = e.createObject("UICamera");
-        gm->UICamera = &uiCam.addComponent<plat::Camera>();
-        bar = &game::UIGamePlayBuilder::build(e, 32, gm->UICamera.get());
-        gm->uiGamePlay = bar;
-        hints = &e.createObject("Hints").addComponent<game::HintsController>();
-        gm->hintsController = hints;
-        bar->hintsController = hints;
-        maps = &e.createObject("MapMenu").addComponent<game::MapMenu>();
-        gm->mapMenu = maps;
-        gm->adsManager = &e.createObject("Ads").addComponent<game::AdsManager>();
+        ASSERT_NE(bootMainSceneToMap(h), nullptr);
+        gm = game::GameManager::shared();
+        ASSERT_NE(gm, nullptr);
+        assets = gm->gameObject().getComponent<game::AddressablePrefabsManager>();
+        speech = e.findObjectOfType<game::CharacterNarrativeController>(true);
+        bar = gm->uiGamePlay.get();
+        maps = gm->mapMenu.get();
+        hints = gm->hintsController.get();
+        ASSERT_TRUE(assets && speech && bar && maps && hints);
+        plat::Log::clearRecent(); // the lines of the run alone
     }
 
     struct Built {

@@ -1,9 +1,6 @@
 #include "support/MainSceneBoot.h"
 
-#include "core/GameDataAssets.h"
-#include "core/GameInitialization.h"
-#include "core/SceneBuilders.h"
-#include "platform/scene/SceneManager.h"
+#include "core/GameBoot.h"
 #include "ui/map/Map.h"
 #include "ui/map/MapMenu.h"
 
@@ -11,9 +8,7 @@ namespace test {
 
 game::MapMenu* bootMainSceneToMap(GameHarness& h, int maxFrames) {
     plat::Engine& e = h.engine();
-    game::registerGameDataAssets(e);
-    game::registerGameScenes(e);
-    e.scenes().loadScene(game::GameInitialization::kMainScene);
+    game::bootGame(e);
     game::MapMenu* menu = nullptr;
     const bool ready = h.runUntil(
         [&] {

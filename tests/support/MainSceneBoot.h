@@ -8,7 +8,7 @@ class MapMenu;
 
 namespace test {
 
-// Registers the game's scenes and data as start-up does, loads "MainScene" and steps until its
+// Boots the game as `game` does (start screen, first-run scene, "MainScene") and steps until the
 // map screen shows a map that takes clicks; null when it never does.
 game::MapMenu* bootMainSceneToMap(GameHarness& h, int maxFrames = 900);
 

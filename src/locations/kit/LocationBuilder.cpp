@@ -5,13 +5,17 @@
 #include "interaction/GestureDetector.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/PolygonCollider2D.h"
+#include "platform/render/Backdrop.h"
+#include "platform/render/SoftShape.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Engine.h"
 
+#include <limits>
 #include <memory>
 
 namespace game {
@@ -27,6 +31,7 @@ plat::GameObject& LocationBuilder::root(const std::string& name) {
     root_ = &engine_->createObject(name);
     root_->setActive(false);
     objects_[name] = root_;
+    background();
     return *root_;
 }
 
@@ -42,6 +47,35 @@ plat::GameObject& LocationBuilder::object(const std::string& name, const std::st
     return go;
 }
 
+void LocationBuilder::background() {
+    const auto& bg = layout_->background();
+    if (!bg) {
+        return;
+    }
+    auto& backdrop = engine_->createObject("Backdrop", root_);
+    auto& sky = backdrop.addComponent<plat::Backdrop>();
+    sky.set(bg->sky, bg->ground, bg->horizon);
+    sky.setSortingLayerName("Background");
+    sky.setSortingOrder(std::numeric_limits<int>::min());
+    for (const auto& [name, l] : bg->scenery) {
+        if (objects_.count(name) != 0) {
+            throw std::runtime_error(fmt::format("scenery '{}' is built twice", name));
+        }
+        auto& go = engine_->createObject(name, root_);
+        go.transform().setLocalPosition({l.pos, 0.0f});
+        objects_[name] = &go;
+        if (l.softShape) {
+            auto& shape = go.addComponent<plat::SoftShape>();
+            shape.setSize(l.size);
+            shape.setColor(l.color);
+            shape.setSortingLayerName(l.layer);
+            shape.setSortingOrder(l.order);
+        } else {
+            sprite(name, l);
+        }
+    }
+}
+
 plat::GameObject& LocationBuilder::find(const std::string& name) const {
     auto it = objects_.find(name);
     if (it == objects_.end()) {
@@ -54,7 +88,9 @@ void LocationBuilder::collider(const std::string& name) {
     const auto& l = layout_->object(name);
     plat::GameObject& go = find(name);
     if (l.collider == "box") {
-        go.addComponent<plat::BoxCollider2D>().setSize(l.size);
+        auto& box = go.addComponent<plat::BoxCollider2D>();
+        box.setSize(l.size);
+        box.setOffset((glm::vec2(0.5f) - l.pivot) * l.size); // over the picture, wherever its pivot
     } else if (l.collider == "circle") {
         go.addComponent<plat::CircleCollider2D>().setRadius(l.radius);
     } else if (l.collider == "polygon") {
@@ -69,12 +105,24 @@ void LocationBuilder::addGestureDetector(const std::string& name) {
 }
 
 plat::SpriteRenderer& LocationBuilder::sprite(const std::string& name) {
-    const auto& l = layout_->object(name);
+    return sprite(name, layout_->object(name));
+}
+
+plat::SpriteRenderer& LocationBuilder::sprite(const std::string& name,
+                                              const LocationLayout::ObjectLayout& l) {
     plat::Sprite s = plat::Sprite::placeholder(name, l.size * kPixelsPerUnit, kPixelsPerUnit);
+    s.color = l.color; // the box's, when the picture cannot be drawn
+    s.picture = l.picture;
+    s.pivot = l.pivot;
     auto& sr = add<plat::SpriteRenderer>(name, s);
-    sr.setColor(l.color);
     sr.setSortingLayerName(l.layer);
     sr.setSortingOrder(l.order);
+    sprites_[name] = &sr;
+    for (plat::SkeletonAnimation* sk : skeletons_) {
+        if (sk->skeletonData()->canShowAttachment(name)) {
+            sk->bindAttachment(name, &sr);
+        }
+    }
     return sr;
 }
 
@@ -89,9 +137,16 @@ plat::SkeletonAnimation& LocationBuilder::skeleton(const std::string& name,
     }
     auto& sk = add<plat::SkeletonAnimation>(name, data);
     sk.setSize(l.size);
-    sk.setColor(l.color);
+    sk.setBoxColor(l.color);
+    sk.setPicture(l.picture);
     sk.setSortingLayerName(l.layer);
     sk.setSortingOrder(l.order);
+    for (const auto& [attachment, sr] : sprites_) {
+        if (data->canShowAttachment(attachment)) {
+            sk.bindAttachment(attachment, sr);
+        }
+    }
+    skeletons_.push_back(&sk);
     return sk;
 }
 
@@ -109,13 +164,23 @@ Findable& LocationBuilder::findable(Location& location, const std::string& name,
     }
     auto& f = add<Findable>(name);
     f.uiIcon = name;
+    if (layout_->hasObject(name)) {
+        f.uiIconPicture = layout_->object(name).picture;
+    }
     slots[static_cast<std::size_t>(index)] = &f;
     return f;
 }
 
 SoundLocation LocationBuilder::sound(const std::string& name) const {
     SoundLocation s;
-    s.clip = std::make_shared<plat::AudioClip>(name, layout_->soundLength(name));
+    const float length = layout_->soundLength(name);
+    // Through the audio system, so the clip plays its file or its role's tone.
+    if (auto* audio = engine_->findSystem<plat::AudioSystem>()) {
+        audio->setClipDuration(name, length);
+        s.clip = audio->clip(name);
+    } else {
+        s.clip = std::make_shared<plat::AudioClip>(name, length);
+    }
     return s;
 }
 

@@ -33,7 +33,8 @@ public:
     plat::Engine& engine() const { return *engine_; }
     const LocationLayout& layout() const { return *layout_; }
 
-    // The location's root: inactive, as a map hands it over; no layout entry needed.
+    // The location's root: inactive, as a map hands it over; no layout entry needed. The layout's
+    // background (sky, ground, scenery) is built under it at once.
     plat::GameObject& root(const std::string& name);
     // A new object placed by the layout, under parent (the root when empty).
     plat::GameObject& object(const std::string& name, const std::string& parent = {});
@@ -60,9 +61,11 @@ public:
         return add<T>(name);
     }
     void collider(const std::string& name);
+    // The layout's picture (else a box of its colour) in its size, layer and order. A skeleton
+    // that can show an attachment of this object's name draws this sprite in it.
     plat::SpriteRenderer& sprite(const std::string& name);
     // A skeleton from the layout's skeleton of the same name, which must hold every clip the
-    // code plays on it.
+    // code plays on it; drawn as the object's picture.
     plat::SkeletonAnimation& skeleton(const std::string& name, const std::vector<std::string>& clips);
     // index is the findable's bit in the stored progress: it must never change.
     Findable& findable(Location& location, const std::string& name, int index);
@@ -76,12 +79,16 @@ public:
 
 private:
     void addGestureDetector(const std::string& name);
+    void background();
+    plat::SpriteRenderer& sprite(const std::string& name, const LocationLayout::ObjectLayout& l);
     plat::Component& operationTarget(const std::string& target, const std::string& operation) const;
 
     plat::Engine* engine_;
     const LocationLayout* layout_;
     plat::GameObject* root_ = nullptr;
     std::map<std::string, plat::GameObject*> objects_;
+    std::map<std::string, plat::SpriteRenderer*> sprites_;
+    std::vector<plat::SkeletonAnimation*> skeletons_;
 };
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "platform/anim/AnimatorController.h"
 
+#include "platform/assets/JsonNumber.h"
 #include "platform/log/Log.h"
 
 #include <algorithm>
@@ -64,16 +65,21 @@ std::shared_ptr<AnimatorController> AnimatorController::fromJson(const nlohmann:
     auto c = std::make_shared<AnimatorController>();
     try {
         for (const auto& [name, s] : j.at("states").items()) {
-            AnimatorState& st = c->addState(name, s.value("duration", 1.0f), s.value("loop", false));
-            st.speed = s.value("speed", 1.0f);
-            for (const auto& e : s.value("events", nlohmann::json::array())) {
+            const std::string where = "states." + name;
+            AnimatorState& st =
+                c->addState(name, JsonNumber::member(s, "duration", 1.0f, where), s.value("loop", false));
+            st.speed = JsonNumber::member(s, "speed", 1.0f, where, 0.0f);
+            const auto events = s.value("events", nlohmann::json::array());
+            for (std::size_t i = 0; i < events.size(); ++i) {
+                const auto& e = events[i];
+                const std::string at = fmt::format("{}.events[{}]", where, i);
                 AnimatorEvent ev;
-                ev.normalizedTime = e.value("time", 0.0f);
+                ev.normalizedTime = JsonNumber::member(e, "time", 0.0f, at);
                 ev.operation = e.at("operation").get<std::string>();
                 if (e.contains("int")) {
-                    ev.argument = e.at("int").get<int>();
+                    ev.argument = JsonNumber::require<int>(e.at("int"), at + ".int");
                 } else if (e.contains("float")) {
-                    ev.argument = e.at("float").get<float>();
+                    ev.argument = JsonNumber::require<float>(e.at("float"), at + ".float");
                 } else if (e.contains("string")) {
                     ev.argument = e.at("string").get<std::string>();
                 } else if (e.contains("bool")) {
@@ -82,7 +88,9 @@ std::shared_ptr<AnimatorController> AnimatorController::fromJson(const nlohmann:
                 c->addEvent(name, std::move(ev));
             }
         }
-        for (const auto& t : j.value("transitions", nlohmann::json::array())) {
+        const auto transitions = j.value("transitions", nlohmann::json::array());
+        for (std::size_t i = 0; i < transitions.size(); ++i) {
+            const auto& t = transitions[i];
             AnimatorTransition tr;
             tr.from = t.value("from", std::string{});
             tr.to = t.at("to").get<std::string>();
@@ -90,7 +98,8 @@ std::shared_ptr<AnimatorController> AnimatorController::fromJson(const nlohmann:
             tr.boolParameter = t.value("bool", std::string{});
             tr.boolValue = t.value("value", true);
             if (t.contains("exitTime")) {
-                tr.exitTime = t.at("exitTime").get<float>();
+                tr.exitTime =
+                    JsonNumber::require<float>(t.at("exitTime"), fmt::format("transitions[{}].exitTime", i));
             }
             if (!c->findState(tr.to) || (!tr.from.empty() && !c->findState(tr.from))) {
                 throw std::runtime_error("transition between unknown states " + tr.from + " -> " + tr.to);
@@ -102,9 +111,9 @@ std::shared_ptr<AnimatorController> AnimatorController::fromJson(const nlohmann:
             if (v.is_boolean()) {
                 c->addParameter(name, v.get<bool>());
             } else if (v.is_number_integer()) {
-                c->addParameter(name, v.get<int>());
+                c->addParameter(name, JsonNumber::require<int>(v, "parameters." + name));
             } else if (v.is_number()) {
-                c->addParameter(name, v.get<float>());
+                c->addParameter(name, JsonNumber::require<float>(v, "parameters." + name));
             }
         }
         if (j.contains("defaultState")) {

@@ -1,10 +1,13 @@
 #include "platform/anim/SkeletonAnimation.h"
 
 #include "platform/log/Log.h"
+#include "platform/render/PictureDrawing.h"
 #include "platform/render/RenderContext.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Engine.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace plat {
@@ -29,7 +32,8 @@ SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& other)
     : Renderer(other), data_(other.data_), skin_(other.skin_),
       attachmentOverrides_(other.attachmentOverrides_), starting_(other.starting_),
       timeScale_(other.timeScale_), ignoreTimeScale_(other.ignoreTimeScale_), color_(other.color_),
-      size_(other.size_), screenSpace_(other.screenSpace_) {}
+      boxColor_(other.boxColor_), picture_(other.picture_), size_(other.size_),
+      screenSpace_(other.screenSpace_) {}
 
 void SkeletonAnimation::setSkeletonData(std::shared_ptr<const SkeletonData> data) {
     clearTracks();
@@ -353,6 +357,9 @@ bool SkeletonAnimation::fireEvents(int track, TrackEntryRef e, double from, doub
     }
     const auto& events = e->clip_->events;
     auto fire = [&](const SkeletonEvent& ev) {
+        if (track == 0) {
+            applySlotEvent(ev);
+        }
         e->onEvent(*e, ev);
         onEvent(*e, ev);
         return current(track) == e && !e->ended_;
@@ -436,6 +443,25 @@ void SkeletonAnimation::setColor(Color c) {
               std::clamp(c.a, 0.0f, 1.0f)};
 }
 
+void SkeletonAnimation::setBoxColor(Color c) {
+    if (!finiteColor(c)) {
+        Log::warn("SKELETON", "box colour of '{}' turned away (not finite)", gameObject().name());
+        return;
+    }
+    boxColor_ = c;
+}
+
+void SkeletonAnimation::bindAttachment(std::string attachment, Handle<SpriteRenderer> renderer) {
+    bound_[std::move(attachment)] = std::move(renderer);
+}
+
+void SkeletonAnimation::applySlotEvent(const SkeletonEvent& ev) {
+    const bool show = ev.name == SkeletonData::SHOW_EVENT;
+    if ((show || ev.name == SkeletonData::HIDE_EVENT) && data_ && data_->findSlot(ev.stringValue)) {
+        attachmentOverrides_[ev.stringValue] = show ? ev.stringValue : std::string{};
+    }
+}
+
 void SkeletonAnimation::setAlpha(float a) {
     setColor(color_.withAlpha(a));
 }
@@ -457,21 +483,67 @@ std::vector<glm::vec3> SkeletonAnimation::corners() const {
             tr.transformPoint({h.x, h.y, 0}), tr.transformPoint({-h.x, h.y, 0})};
 }
 
+ClipMotion SkeletonAnimation::motion() const {
+    const TrackEntryRef e = current(0);
+    if (!e || !e->clip_ || !e->started_) {
+        return {};
+    }
+    return ClipMotion::of(*e->clip_, e->loop_, static_cast<float>(e->animTime_),
+                          static_cast<float>(e->trackTime_), size_);
+}
+
 void SkeletonAnimation::draw(RenderContext& ctx) {
     if (color_.a <= 0.0f) {
         return;
     }
-    const auto pts = corners();
-    ctx.fillPolygon(pts, color_);
-    const Color edge{color_.r * 0.5f, color_.g * 0.5f, color_.b * 0.5f, color_.a};
-    const float width = screenSpace_ ? 2.0f : 0.02f;
-    ctx.drawPolyline(pts, true, width, width, edge, edge);
-    std::string label = gameObject().name();
-    if (auto e = current(0)) {
-        label += " [" + e->animationName() + "]";
+    const ClipMotion m = motion();
+    const glm::vec3 base = transform().transformPoint({0.0f, -size_.y * 0.5f, 0.0f});
+    const auto still = corners();
+    const std::array<glm::vec3, 4> pts = {m.apply(still[0], base), m.apply(still[1], base),
+                                          m.apply(still[2], base), m.apply(still[3], base)};
+    const std::span<const glm::vec3, 4> quad(pts);
+    const Color box = boxColor_ * color_;
+    const bool pictured = PictureDrawing::draw(ctx, picture_, quad, color_);
+    if (!pictured) {
+        ctx.fillPolygon(pts, box);
+        const Color edge{box.r * 0.5f, box.g * 0.5f, box.b * 0.5f, box.a};
+        const float width = screenSpace_ ? 2.0f : 0.02f;
+        ctx.drawPolyline(pts, true, width, width, edge, edge);
     }
-    const float height = screenSpace_ ? 14.0f : std::clamp(size_.y * 0.2f, 0.08f, 0.3f);
-    ctx.drawLabel(label, transform().position(), height, Color{0.05f, 0.05f, 0.05f, color_.a});
+    drawAttachments(ctx, m, base);
+    if (ctx.debugView()) {
+        std::string label = gameObject().name();
+        if (auto e = current(0)) {
+            label += " [" + e->animationName() + "]";
+        }
+        // Clip names run longer than the picture: not fitted, as the debug view is no screen a
+        // player reads.
+        const float height = screenSpace_ ? 14.0f : std::clamp(size_.y * 0.2f, 0.08f, 0.3f);
+        ctx.drawLabel(label, transform().position(), height, Color{0.05f, 0.05f, 0.05f, 1.0f});
+    }
+}
+
+void SkeletonAnimation::drawAttachments(RenderContext& ctx, const ClipMotion& m, glm::vec3 base) {
+    if (bound_.empty() || !data_) {
+        return;
+    }
+    for (const SkeletonData::Slot& slot : data_->slots()) {
+        const std::string shown = attachment(slot.name);
+        auto it = shown.empty() ? bound_.end() : bound_.find(shown);
+        SpriteRenderer* r = it == bound_.end() ? nullptr : it->second.get();
+        if (!r || !r->gameObject().activeInHierarchy()) {
+            continue;
+        }
+        const auto still = r->worldCorners();
+        const std::array<glm::vec3, 4> moved = {m.apply(still[0], base), m.apply(still[1], base),
+                                                m.apply(still[2], base), m.apply(still[3], base)};
+        // Drawn for the attachment's object, so a record of the frame names what is seen.
+        RenderBackend& backend = ctx.backend();
+        const std::int32_t owner = backend.drawOwner();
+        backend.setDrawOwner(r->instanceId());
+        r->drawAt(ctx, moved, color_.a);
+        backend.setDrawOwner(owner);
+    }
 }
 
 Bounds SkeletonAnimation::bounds() const {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/anim/ClipMotion.h"
 #include "platform/anim/SkeletonData.h"
 #include "platform/anim/TrackEntry.h"
 #include "platform/render/Color.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Action.h"
+#include "platform/scene/Handle.h"
 
 #include <glm/glm.hpp>
 #include <map>
@@ -16,8 +18,13 @@
 
 namespace plat {
 
+class SpriteRenderer;
+
 // The skeletal-animation stand-in: clips by name on tracks, with the callbacks and timing the game
-// relies on; drawn as a box of its colour labelled with the clip on track 0.
+// relies on. Drawn as its picture (else a box of its box colour) moved by the motion of the clip on
+// track 0 (ClipMotion), then what its slots show: an attachment bound to another object's sprite
+// renderer draws that sprite where it stands, moved along, also while that renderer is disabled.
+// The debug view writes the object's name and clip over it.
 //
 // Timing rules:
 // - Tracks advance in onFrame by the scaled frame time (unscaled with ignoreTimeScale) times
@@ -77,6 +84,16 @@ public:
 
     Color color() const { return color_; } // the whole skeleton's tint and alpha
     void setColor(Color c);
+    // The box drawn without a picture is the box colour x the colour.
+    Color boxColor() const { return boxColor_; }
+    void setBoxColor(Color c);
+    // An emoji sequence or image file (see Sprite::picture); empty: the box.
+    const std::string& picture() const { return picture_; }
+    void setPicture(std::string picture) { picture_ = std::move(picture); }
+    // What an attachment name shows: that renderer's sprite.
+    void bindAttachment(std::string attachment, Handle<SpriteRenderer> renderer);
+    // The motion the clip on track 0 shows now.
+    ClipMotion motion() const;
     float alpha() const { return color_.a; }
     void setAlpha(float a);
     glm::vec2 size() const { return size_; }
@@ -110,6 +127,8 @@ private:
     void end(TrackEntryRef e);
     void switchToNext(int track, TrackEntryRef e);
     std::vector<glm::vec3> corners() const;
+    void applySlotEvent(const SkeletonEvent& ev);
+    void drawAttachments(RenderContext& ctx, const ClipMotion& m, glm::vec3 base);
 
     std::shared_ptr<const SkeletonData> data_;
     std::vector<TrackEntryRef> tracks_;
@@ -120,6 +139,9 @@ private:
     float stateTimeScale_ = 1.0f;
     bool ignoreTimeScale_ = false;
     Color color_ = Color::white();
+    Color boxColor_ = Color::white();
+    std::string picture_;
+    std::map<std::string, Handle<SpriteRenderer>, std::less<>> bound_;
     glm::vec2 size_{1.0f, 1.0f};
     bool screenSpace_ = false;
     bool created_ = false;

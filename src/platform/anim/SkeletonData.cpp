@@ -1,5 +1,6 @@
 #include "platform/anim/SkeletonData.h"
 
+#include "platform/assets/JsonNumber.h"
 #include "platform/log/Log.h"
 
 #include <algorithm>
@@ -21,7 +22,7 @@ SkeletonClip& SkeletonData::addAnimation(std::string name, float duration) {
             return a;
         }
     }
-    animations_.push_back({std::move(name), duration, {}});
+    animations_.push_back({std::move(name), duration, {}, ClipMotion::Kind::Auto});
     return animations_.back();
 }
 
@@ -87,6 +88,32 @@ const std::string* SkeletonData::skinAttachment(std::string_view skin, std::stri
     return a == it->second.end() ? nullptr : &a->second;
 }
 
+bool SkeletonData::canShowAttachment(std::string_view attachment) const {
+    if (attachment.empty()) {
+        return false;
+    }
+    for (const auto& s : slots_) {
+        if (s.setupAttachment == attachment) {
+            return true;
+        }
+    }
+    for (const auto& [skin, atts] : skins_) {
+        for (const auto& [slot, att] : atts) {
+            if (att == attachment) {
+                return true;
+            }
+        }
+    }
+    for (const auto& clip : animations_) {
+        for (const auto& e : clip.events) {
+            if (e.name == SHOW_EVENT && e.stringValue == attachment && findSlot(attachment)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 std::shared_ptr<SkeletonData> SkeletonData::fromJson(const nlohmann::json& j, std::string_view what) {
     auto data = std::make_shared<SkeletonData>();
     try {
@@ -95,17 +122,29 @@ std::shared_ptr<SkeletonData> SkeletonData::fromJson(const nlohmann::json& j, st
         }
         if (j.contains("animations")) {
             for (const auto& [name, a] : j.at("animations").items()) {
+                const std::string where = "animations." + name;
                 if (a.is_number()) {
-                    data->addAnimation(name, a.get<float>());
+                    data->addAnimation(name, JsonNumber::require<float>(a, where));
                     continue;
                 }
-                data->addAnimation(name, a.at("duration").get<float>());
-                for (const auto& e : a.value("events", nlohmann::json::array())) {
+                SkeletonClip& clip = data->addAnimation(
+                    name, JsonNumber::require<float>(a.at("duration"), where + ".duration"));
+                if (a.contains("motion")) {
+                    const auto kind = ClipMotion::kindNamed(a.at("motion").get<std::string>());
+                    if (!kind) {
+                        throw std::runtime_error("animation '" + name + "' has an unknown motion");
+                    }
+                    clip.motion = *kind;
+                }
+                const auto events = a.value("events", nlohmann::json::array());
+                for (std::size_t i = 0; i < events.size(); ++i) {
+                    const auto& e = events[i];
+                    const std::string at = fmt::format("{}.events[{}]", where, i);
                     SkeletonEvent ev;
                     ev.name = e.at("name").get<std::string>();
-                    ev.time = e.value("time", 0.0f);
-                    ev.intValue = e.value("int", 0);
-                    ev.floatValue = e.value("float", 0.0f);
+                    ev.time = JsonNumber::member(e, "time", 0.0f, at);
+                    ev.intValue = JsonNumber::member(e, "int", 0, at);
+                    ev.floatValue = JsonNumber::member(e, "float", 0.0f, at);
                     ev.stringValue = e.value("string", std::string{});
                     data->addEvent(name, std::move(ev));
                 }

@@ -14,11 +14,14 @@ namespace plat {
 
 // What a skeleton stand-in knows: clips by name, slots with their set-up attachments, and skins
 // (a skin maps slots to the attachments it shows). Built in code or read from JSON:
-//   {"animations": {"idle": 1.0, "hit": {"duration": 0.5,
+//   {"animations": {"idle": 1.0, "hit": {"duration": 0.5, "motion": "shake",
 //                   "events": [{"name": "punch", "time": 0.2, "int": 1, "float": 0.5, "string": "x"}]}},
 //    "slots": {"hand": "glove", "hat": null},
 //    "skins": {"default": {}, "red": {"hat": "red hat"}},
 //    "defaultSkin": "default"}
+// motion: how the stand-in shows the clip (auto, still, bob, squash, shake, hop, tip; see
+// ClipMotion). Two event names change slots as the clip plays: "show" with the string naming a
+// slot makes the slot show the attachment of the slot's own name, "hide" empties it.
 class SkeletonData {
 public:
     struct Slot {
@@ -40,6 +43,11 @@ public:
     // The attachment a skin shows in a slot; null when the skin leaves the slot alone.
     const std::string* skinAttachment(std::string_view skin, std::string_view slot) const;
     const std::string& defaultSkin() const { return defaultSkin_; }
+    // Every attachment a slot can show: set-up ones, the skins' and those "show" events name.
+    bool canShowAttachment(std::string_view attachment) const;
+
+    static constexpr const char* SHOW_EVENT = "show";
+    static constexpr const char* HIDE_EVENT = "hide";
 
     // Null (with a log line naming what is wrong) when the document is not a skeleton.
     static std::shared_ptr<SkeletonData> fromJson(const nlohmann::json& j,

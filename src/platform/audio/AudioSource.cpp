@@ -144,6 +144,7 @@ void AudioSource::startVoice(Voice& v, bool looping, double fade) {
         return;
     }
     ++system_->counters_.plays;
+    system_->recordPlay(*v.clip);
     if (v.clip->hasSound()) {
         v.channel = system_->acquireChannel();
         const bool muted = mute_ || system_->masterMute();

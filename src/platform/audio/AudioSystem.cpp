@@ -1,11 +1,14 @@
 #include "platform/audio/AudioSystem.h"
 
+#include "platform/assets/JsonNumber.h"
+#include "platform/audio/ToneSynth.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <SDL.h>
@@ -78,16 +81,28 @@ void AudioSystem::loadManifest(const std::filesystem::path& file) {
         const auto j = nlohmann::json::parse(in);
         const auto& clips = j.at("clips");
         for (auto it = clips.begin(); it != clips.end(); ++it) {
-            if (!it.value().is_number()) {
+            const auto& entry = it.value();
+            const auto* length = entry.is_object() && entry.contains("length") ? &entry["length"] : &entry;
+            if (!length->is_number()) {
                 Log::warn("AUDIO", "sound manifest: duration of '{}' is not a number", it.key());
                 continue;
             }
-            const float d = it.value().get<float>();
-            if (!std::isfinite(d) || d < 0.0f) {
+            const auto d = JsonNumber::get<float>(*length, 0.0f);
+            if (!d) {
                 Log::warn("AUDIO", "sound manifest: duration of '{}' turned away", it.key());
                 continue;
             }
-            durations_[it.key()] = d;
+            durations_[it.key()] = *d;
+            listed_.insert(it.key());
+            if (entry.is_object() && entry.contains("role")) {
+                const auto& name = entry["role"];
+                const auto role = name.is_string() ? clipRoleFromName(name.get<std::string>()) : std::nullopt;
+                if (!role) {
+                    Log::warn("AUDIO", "sound manifest: role {} of '{}' is unknown", name.dump(), it.key());
+                    continue;
+                }
+                roles_[it.key()] = *role;
+            }
         }
     } catch (const std::exception& e) {
         Log::error("AUDIO", "sound manifest {} unreadable: {}", file.string(), e.what());
@@ -95,14 +110,15 @@ void AudioSystem::loadManifest(const std::filesystem::path& file) {
 }
 
 void AudioSystem::loadFile(AudioClip& clip) {
-    if (!device_) {
-        return;
-    }
     for (const char* ext : {".ogg", ".wav"}) {
         const auto path = soundsDir_ / (clip.name_ + ext);
         std::error_code ec;
         if (!std::filesystem::is_regular_file(path, ec)) {
             continue;
+        }
+        if (!device_) {
+            clip.hasFile_ = true; // what would sound, for the record
+            return;
         }
         Mix_Chunk* chunk = Mix_LoadWAV(path.string().c_str());
         if (!chunk) {
@@ -112,8 +128,55 @@ void AudioSystem::loadFile(AudioClip& clip) {
         ++counters_.chunkLoads;
         chunks_.push_back(chunk);
         clip.chunk_ = chunk;
+        clip.hasFile_ = true;
         return;
     }
+}
+
+Mix_Chunk* AudioSystem::tone(ClipRole role) {
+    if (!device_ || !clipRoleHasTone(role)) {
+        return nullptr;
+    }
+    if (auto it = tones_.find(role); it != tones_.end()) {
+        return it->second;
+    }
+    Mix_Chunk* chunk = nullptr;
+    int freq = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    SDL_AudioCVT cvt;
+    if (Mix_QuerySpec(&freq, &format, &channels) != 0 &&
+        SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, freq, format, static_cast<Uint8>(channels), freq) >= 0) {
+        const std::vector<float> samples = ToneSynth::samples(role, freq);
+        const std::size_t bytes = samples.size() * sizeof(Sint16);
+        std::vector<std::uint8_t> buffer(bytes * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            const auto v = static_cast<Sint16>(std::lround(samples[i] * 32767.0f));
+            std::memcpy(buffer.data() + i * sizeof(Sint16), &v, sizeof v);
+        }
+        cvt.buf = buffer.data();
+        cvt.len = static_cast<int>(bytes);
+        if (SDL_ConvertAudio(&cvt) == 0) {
+            buffer.resize(static_cast<std::size_t>(cvt.len_cvt));
+            chunk = Mix_QuickLoad_RAW(buffer.data(), static_cast<Uint32>(buffer.size()));
+            if (chunk) {
+                chunks_.push_back(chunk); // the chunk does not own its samples: they live here
+                toneSamples_.push_back(std::move(buffer));
+            }
+        }
+    }
+    if (!chunk) {
+        Log::warn("AUDIO", "no {} tone for the device: such clips stay silent", clipRoleName(role));
+    }
+    tones_[role] = chunk;
+    return chunk;
+}
+
+void AudioSystem::recordPlay(const AudioClip& clip) {
+    if (played_.size() >= kPlayedKept) {
+        played_.pop_front();
+    }
+    played_.push_back({clip.name(), clip.voice(), clip.role()});
 }
 
 AudioClipRef AudioSystem::clip(std::string_view name) {
@@ -127,8 +190,12 @@ AudioClipRef AudioSystem::clip(std::string_view name) {
         clips_.emplace(key, c);
         return c;
     }
-    auto c = std::make_shared<AudioClip>(key, 0.0f);
+    const auto role = roles_.find(key);
+    auto c = std::make_shared<AudioClip>(key, 0.0f, role != roles_.end() ? role->second : ClipRole::None);
     loadFile(*c);
+    if (!listed_.contains(key)) {
+        unlisted_.push_back(key);
+    }
     if (auto d = durations_.find(key); d != durations_.end()) {
         c->duration_ = d->second;
     } else if (c->chunk_) {
@@ -142,6 +209,9 @@ AudioClipRef AudioSystem::clip(std::string_view name) {
         }
     } else {
         Log::warn("AUDIO", "clip '{}' is not in the sound manifest: it lasts 0 s", name);
+    }
+    if (!c->chunk_) {
+        c->chunk_ = tone(c->role_);
     }
     clips_.emplace(key, c);
     return c;
@@ -352,7 +422,8 @@ bool AudioSystem::playOnChannel(int channel, const AudioClip& clip, bool loop, f
         return false;
     }
     Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
-    if (Mix_PlayChannel(channel, clip.chunk_, loop ? -1 : 0) < 0) {
+    // A tone is a short stand-in: once is enough even for a looping clip.
+    if (Mix_PlayChannel(channel, clip.chunk_, loop && !clip.isTone() ? -1 : 0) < 0) {
         Log::warn("AUDIO", "cannot play '{}': {}", clip.name(), Mix_GetError());
         return false;
     }

@@ -2,10 +2,12 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/ClipRole.h"
 #include "platform/scene/EngineSystem.h"
 #include "platform/scene/Handle.h"
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -22,9 +24,12 @@ class Engine;
 // silent after one log line, and every source still keeps time, so game logic and tests see the
 // same state either way.
 //
-// Clips: durations come from <assets>/sounds/manifest.json ({"clips": {"name": seconds}}); a clip
-// plays <assets>/sounds/<name>.ogg or .wav when the file exists (loaded once). A clip unknown to
-// both has duration 0, with one log line.
+// Clips: durations and roles come from <assets>/sounds/manifest.json
+// ({"clips": {"name": {"length": seconds, "role": "found"}}}, or just "name": seconds); a clip
+// plays <assets>/sounds/<name>.ogg or .wav when the file exists (loaded once), else its role's
+// placeholder tone (see ToneSynth), else nothing. A clip unknown to both has duration 0, with one
+// log line per name for the run. Every clip start is kept in played(), device or not, so tests
+// hear what a player would.
 //
 // Music is a source of its own, faded in and out by us on the engine's clock (so fades follow
 // game time and their volume can be read), one piece at a time.
@@ -50,6 +55,13 @@ public:
         std::uint64_t chunkLoads = 0;
         std::uint64_t pooledSourcesCreated = 0;
     };
+    // One clip start (after its delay), one-shots included.
+    struct Played {
+        std::string clip;
+        AudioClip::Voice voice = AudioClip::Voice::Silent;
+        ClipRole role = ClipRole::None;
+    };
+    static constexpr std::size_t kPlayedKept = 512;
 
     explicit AudioSystem(Engine& engine, Options options);
     explicit AudioSystem(Engine& engine) : AudioSystem(engine, Options{}) {}
@@ -64,6 +76,8 @@ public:
     // Sets (or adds) a clip's duration, e.g. from a location layout.
     void setClipDuration(std::string_view name, float seconds);
     bool knowsClip(std::string_view name) const;
+    // Names asked for by clip() that the manifest does not list, in the order first asked.
+    const std::vector<std::string>& unlistedClips() const { return unlisted_; }
 
     // Master switch and volume over every source, music included.
     void setMasterMute(bool mute);
@@ -89,6 +103,8 @@ public:
     AudioSource* music() const { return music_.get(); }
 
     const Counters& counters() const { return counters_; }
+    // The latest clip starts, oldest first (at most kPlayedKept).
+    const std::deque<Played>& played() const { return played_; }
     std::vector<AudioSource*> playingSources() const;
 
     void runPhase(FramePhase phase, Engine& engine) override;
@@ -98,6 +114,8 @@ private:
 
     void loadManifest(const std::filesystem::path& file);
     void loadFile(AudioClip& clip);
+    Mix_Chunk* tone(ClipRole role);
+    void recordPlay(const AudioClip& clip);
     AudioSource& pooledSource(bool keepAcrossScenes, bool forMusic);
     void registerSource(AudioSource& s);
     void unregisterSource(AudioSource& s);
@@ -114,8 +132,14 @@ private:
     bool masterMute_ = false;
     float masterVolume_ = 1.0f;
     std::unordered_map<std::string, float> durations_;
+    std::unordered_map<std::string, ClipRole> roles_;
+    std::unordered_set<std::string> listed_;
+    std::vector<std::string> unlisted_;
     std::unordered_map<std::string, std::shared_ptr<AudioClip>> clips_;
     std::vector<Mix_Chunk*> chunks_;
+    std::unordered_map<ClipRole, Mix_Chunk*> tones_;
+    std::vector<std::vector<std::uint8_t>> toneSamples_; // the tones' chunks point into these
+    std::deque<Played> played_;
     std::vector<AudioSource*> sources_;
     std::vector<bool> channelBusy_;
     std::vector<Handle<AudioSource>> pool_;

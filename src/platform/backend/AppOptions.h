@@ -1,9 +1,14 @@
 #pragma once
 
+#include "platform/backend/TapRoute.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <glm/glm.hpp>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace plat {
 
@@ -21,6 +26,13 @@ struct AppOptions {
     // A fixed frame time with a window too (no waiting between frames), for scripted runs; 0: real
     // time. Headless runs always step 1/60 s.
     float fixedFrameTime = 0.0f;
+    // Taps played in order before the screenshot; a screenshot is written only once all are done.
+    std::vector<TapRoute::Step> taps;
+    // Integers put in the preference store before start-up, e.g. progress for a screenshot.
+    std::vector<std::pair<std::string, int>> startPrefs;
+
+    // "key=123"; false for an empty key or a value that is not a whole integer.
+    static bool parsePref(std::string_view text, std::pair<std::string, int>& pref);
 };
 
 } // namespace plat

@@ -6,10 +6,12 @@
 #include "platform/input/InputFeed.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/DataFolder.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/Engine.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -23,22 +25,48 @@ constexpr float kMaxFrame = 0.1f;
 constexpr std::chrono::microseconds kMinFrame{16000};
 } // namespace
 
+bool AppOptions::parsePref(std::string_view text, std::pair<std::string, int>& pref) {
+    const auto eq = text.rfind('=');
+    if (eq == std::string_view::npos || eq == 0) {
+        return false;
+    }
+    const std::string_view number = text.substr(eq + 1);
+    int value = 0;
+    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (number.empty() || ec != std::errc{} || end != number.data() + number.size()) {
+        return false;
+    }
+    pref = {std::string(text.substr(0, eq)), value};
+    return true;
+}
+
 AppRunner::AppRunner(AppOptions options) : options_(std::move(options)) {}
 
 int AppRunner::run(const StartUp& startUp) {
     EngineConfig cfg;
-    try {
-        cfg.dataDir = DataFolder::resolve(
-            options_.dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(options_.dataDir),
-            options_.dataFolderName);
-    } catch (const std::exception& e) {
-        cfg.dataDir = std::filesystem::temp_directory_path() / options_.dataFolderName;
-        Log::warn("APP", "no data folder ({}); saves go to {}", e.what(), cfg.dataDir.string());
+    if (!options_.dataDir.empty()) {
+        // A folder the player chose is used or the run stops: saves never go elsewhere unasked.
+        try {
+            cfg.dataDir = DataFolder::resolve(options_.dataDir, options_.dataFolderName);
+        } catch (const std::exception& e) {
+            Log::error("APP", "the data folder given by --data-dir cannot be used: {}", e.what());
+            return kBadDataFolder;
+        }
+    } else {
+        try {
+            cfg.dataDir = DataFolder::resolve(std::nullopt, options_.dataFolderName);
+        } catch (const std::exception& e) {
+            cfg.dataDir = DataFolder::privateFallback(options_.dataFolderName);
+            if (cfg.dataDir.empty()) {
+                Log::error("APP", "no data folder ({}) and no private one to fall back on; nothing is saved",
+                           e.what());
+            } else {
+                Log::warn("APP", "no data folder ({}); saves go to {}", e.what(), cfg.dataDir.string());
+            }
+        }
     }
     cfg.assetsDir = options_.assetsDir.empty() ? std::filesystem::path(GAME_ASSETS_DIR) : options_.assetsDir;
     cfg.randomSeed = options_.randomSeed;
-    std::error_code ec;
-    std::filesystem::create_directories(cfg.dataDir, ec);
 
     if (!options_.screenshotFile.empty() && options_.quitAfterSeconds < 0.0) {
         Log::warn("APP", "a screenshot is taken at quit-after time; without one none is written");
@@ -71,8 +99,12 @@ int AppRunner::run(const StartUp& startUp) {
     PlatformServicesOptions services;
     services.audioDevice = !headless;
     installPlatformServices(engine, services);
+    for (const auto& [key, value] : options_.startPrefs) {
+        engine.system<Prefs>().setInt(key, value);
+    }
 
     startUp(engine);
+    TapRoute* route = options_.taps.empty() ? nullptr : &engine.addSystem<TapRoute>(options_.taps);
     if (sdl && !sdl->inputFeed()) {
         sdl->setInputFeed(engine.findSystem<InputFeed>());
     }
@@ -100,8 +132,12 @@ int AppRunner::run(const StartUp& startUp) {
         engine.step(dt);
         if (options_.quitAfterSeconds >= 0.0 &&
             engine.time().unscaledTime() >= options_.quitAfterSeconds - 1e-6) {
-            if (!options_.screenshotFile.empty() && !render.saveScreenshot(options_.screenshotFile)) {
-                exitCode = 1;
+            if (route && !route->finished()) {
+                Log::error("APP", "the tap route did not finish: '{}' was never there to tap",
+                           route->waitingFor());
+                exitCode = kScriptNotDone;
+            } else if (!options_.screenshotFile.empty() && !render.saveScreenshot(options_.screenshotFile)) {
+                exitCode = kScriptNotDone;
             }
             engine.quit();
         }

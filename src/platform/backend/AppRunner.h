@@ -12,14 +12,20 @@ class Engine;
 // Runs the game: makes the engine, the backend (an SDL window, or the null backend when headless
 // or when no window can be made), the RenderSystem, calls the start-up, then the frame loop until
 // the engine quits. Frame time is the real time clamped to 0.1 s in a window and a fixed 1/60 s
-// headless. At quit-after time the screenshot is written (when asked) before quitting.
+// headless (or the fixed frame time asked for). At quit-after time the screenshot is written (when
+// asked, and once the tap route is done) before quitting.
 class AppRunner {
 public:
     using StartUp = std::function<void(Engine&)>;
 
     explicit AppRunner(AppOptions options);
 
-    // The exit code: 0, or 1 when a requested screenshot could not be written.
+    static constexpr int kScriptNotDone =
+        1; // a requested screenshot not written, or the tap route unfinished
+    static constexpr int kBadDataFolder = 2; // the folder given as dataDir cannot be made
+
+    // The exit code: 0 or one of the above. Without a dataDir, an unusable usual data folder falls
+    // back to a private one (DataFolder::privateFallback), else the store lives in memory.
     int run(const StartUp& startUp);
 
     const AppOptions& options() const { return options_; }

@@ -17,6 +17,12 @@ namespace {
 
 constexpr const char* kTag = "WEB";
 constexpr std::size_t kMaxBody = 16u << 20; // an answer larger than this is cut off as a failure
+// A day: a longer time-out would not fit curl's milliseconds and means no time-out at all.
+constexpr double kMaxTimeoutSeconds = 86400.0;
+
+bool usableTimeout(double t) {
+    return std::isfinite(t) && t > 0.0 && t <= kMaxTimeoutSeconds;
+}
 
 void globalInit() {
     static std::once_flag once;
@@ -67,7 +73,7 @@ struct CurlWebClient::Multi {
 CurlWebClient::Options CurlWebClient::Options::fromSettings(const Settings& settings) {
     Options o;
     const double t = settings.getDouble("web.timeoutSeconds", o.timeoutSeconds);
-    if (std::isfinite(t) && t > 0.0) {
+    if (usableTimeout(t)) {
         o.timeoutSeconds = t;
     } else {
         Log::warn(kTag, "web time-out {} turned away; {} s is used", t, o.timeoutSeconds);
@@ -78,7 +84,7 @@ CurlWebClient::Options CurlWebClient::Options::fromSettings(const Settings& sett
 CurlWebClient::CurlWebClient(TaskQueue& mainLoop) : CurlWebClient(mainLoop, Options{}) {}
 
 CurlWebClient::CurlWebClient(TaskQueue& mainLoop, Options options) : mainLoop_(mainLoop), options_(options) {
-    if (!std::isfinite(options_.timeoutSeconds) || options_.timeoutSeconds <= 0.0) {
+    if (!usableTimeout(options_.timeoutSeconds)) {
         Log::warn(kTag, "web time-out {} turned away; 10 s is used", options_.timeoutSeconds);
         options_.timeoutSeconds = 10.0;
     }

@@ -21,7 +21,8 @@ class CurlWebClient : public WebClient {
 public:
     struct Options {
         double timeoutSeconds = 10.0;
-        // "web.timeoutSeconds"; a value that is not a positive number keeps the default (logged).
+        // "web.timeoutSeconds"; a value that is not a number of seconds above 0 and up to a day
+        // keeps the default (logged).
         static Options fromSettings(const Settings& settings);
     };
 

@@ -10,6 +10,8 @@ class UrlOpener {
 public:
     virtual ~UrlOpener() = default;
     virtual bool open(const std::string& url) = 0;
+    // Once a frame: an opener that hands links to a helper program notes how it ended.
+    virtual void poll() {}
 };
 
 } // namespace plat

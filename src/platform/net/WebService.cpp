@@ -23,6 +23,12 @@ WebService& WebService::install(Engine& engine) {
                                         std::make_unique<SystemUrlOpener>());
 }
 
+void WebService::runPhase(FramePhase phase, Engine&) {
+    if (phase == FramePhase::EndFrame) {
+        opener_->poll();
+    }
+}
+
 void WebService::setClient(std::unique_ptr<WebClient> client) {
     if (!client) {
         Log::warn("WEB", "an empty web client was turned away");

@@ -33,6 +33,8 @@ public:
     template <class T, class... Args>
     T& useOpener(Args&&... args);
 
+    void runPhase(FramePhase phase, Engine& engine) override;
+
 private:
     std::unique_ptr<WebClient> client_;
     std::unique_ptr<UrlOpener> opener_;

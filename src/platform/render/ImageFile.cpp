@@ -2,12 +2,28 @@
 
 #include "platform/log/Log.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <SDL.h>
 #include <SDL_image.h>
 
 namespace plat {
+
+namespace {
+bool staysInside(const std::filesystem::path& p) {
+    if (p.empty() || p.is_absolute()) {
+        return false;
+    }
+    for (const auto& part : p) {
+        if (part == "..") {
+            return false;
+        }
+    }
+    return true;
+}
+} // namespace
 
 std::optional<ImageFile> ImageFile::load(const std::filesystem::path& file) {
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> raw(IMG_Load(file.string().c_str()),
@@ -35,6 +51,66 @@ std::optional<ImageFile> ImageFile::load(const std::filesystem::path& file) {
     }
     SDL_UnlockSurface(conv.get());
     return img;
+}
+
+std::optional<ImageFile> ImageFile::loadAsset(const std::filesystem::path& assetsDir,
+                                              const std::string& name) {
+    const std::filesystem::path rel(name);
+    std::error_code ec;
+    if (assetsDir.empty() || !staysInside(rel) || !std::filesystem::is_regular_file(assetsDir / rel, ec)) {
+        return std::nullopt;
+    }
+    return load(assetsDir / rel);
+}
+
+ImageFile ImageFile::scaled(int newWidth, int newHeight) const {
+    ImageFile out;
+    out.width = std::max(1, newWidth);
+    out.height = std::max(1, newHeight);
+    out.rgba.assign(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height), 0u);
+    if (width <= 0 || height <= 0 || rgba.empty()) {
+        return out;
+    }
+    const double sx = static_cast<double>(width) / out.width;
+    const double sy = static_cast<double>(height) / out.height;
+    for (int oy = 0; oy < out.height; ++oy) {
+        const double fy0 = oy * sy;
+        const double fy1 = fy0 + sy;
+        for (int ox = 0; ox < out.width; ++ox) {
+            const double fx0 = ox * sx;
+            const double fx1 = fx0 + sx;
+            double r = 0, g = 0, b = 0, a = 0, area = 0;
+            for (int y = static_cast<int>(fy0); y < std::min(height, static_cast<int>(std::ceil(fy1))); ++y) {
+                const double wy = std::min<double>(y + 1, fy1) - std::max<double>(y, fy0);
+                for (int x = static_cast<int>(fx0); x < std::min(width, static_cast<int>(std::ceil(fx1)));
+                     ++x) {
+                    const double w = wy * (std::min<double>(x + 1, fx1) - std::max<double>(x, fx0));
+                    const std::uint32_t px =
+                        rgba[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                             static_cast<std::size_t>(x)];
+                    std::uint8_t c[4];
+                    std::memcpy(c, &px, 4);
+                    const double wa = w * c[3];
+                    r += wa * c[0];
+                    g += wa * c[1];
+                    b += wa * c[2];
+                    a += wa;
+                    area += w;
+                }
+            }
+            std::uint8_t c[4] = {0, 0, 0, 0};
+            if (a > 0.0) {
+                c[0] = static_cast<std::uint8_t>(std::lround(r / a));
+                c[1] = static_cast<std::uint8_t>(std::lround(g / a));
+                c[2] = static_cast<std::uint8_t>(std::lround(b / a));
+                c[3] = static_cast<std::uint8_t>(std::lround(std::min(255.0, a / std::max(area, 1e-9))));
+            }
+            std::memcpy(&out.rgba[static_cast<std::size_t>(oy) * static_cast<std::size_t>(out.width) +
+                                  static_cast<std::size_t>(ox)],
+                        c, 4);
+        }
+    }
+    return out;
 }
 
 } // namespace plat

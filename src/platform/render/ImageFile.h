@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace plat {
@@ -15,6 +16,14 @@ struct ImageFile {
 
     // Any format SDL2_image reads; empty when the file is missing or unreadable.
     static std::optional<ImageFile> load(const std::filesystem::path& file);
+    // A file named relative to the assets folder; empty, without a log line, when there is no such
+    // file or the name leads out of the folder.
+    static std::optional<ImageFile> loadAsset(const std::filesystem::path& assetsDir,
+                                              const std::string& name);
+
+    // The same picture at another size, each texel the alpha-weighted mean of the texels it
+    // covers (no dark fringes on transparent edges).
+    ImageFile scaled(int newWidth, int newHeight) const;
 };
 
 } // namespace plat

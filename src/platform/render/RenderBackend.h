@@ -53,10 +53,24 @@ public:
     // rgba: one pixel per value, bytes R, G, B, A in memory order, rows from the top.
     virtual TextureId createTexture(int width, int height, std::span<const std::uint32_t> rgba) = 0;
     virtual void destroyTexture(TextureId id) = 0;
+    // Scaled smoothly rather than texel by texel (pictures drawn larger than their texels).
+    virtual void setTextureSmooth(TextureId id, bool smooth) {
+        (void)id;
+        (void)smooth;
+    }
+    // What a texture shows (a picture's name), for backends that keep a record of what they drew.
+    virtual void nameTexture(TextureId id, std::string_view name) {
+        (void)id;
+        (void)name;
+    }
     virtual void setClip(std::optional<PixelRect> clip) = 0;
     virtual void endFrame() = 0;
     // Writes what the last frame showed as a PNG; false when this backend has no pixels.
     virtual bool saveScreenshot(const std::filesystem::path& file) = 0;
+
+    // Whether the display may blank or lock while the game runs (a window asks the desktop).
+    virtual void setKeepScreenAwake(bool on) { keepScreenAwake_ = on; }
+    bool keepsScreenAwake() const { return keepScreenAwake_; }
 
     // The component drawing now (its instance id; 0 between renderers). The render system and the
     // canvases set it, so a record of what was drawn can name who drew it.
@@ -73,6 +87,7 @@ public:
 protected:
     Counters counters_;
     std::int32_t drawOwner_ = 0;
+    bool keepScreenAwake_ = false;
 };
 
 } // namespace plat

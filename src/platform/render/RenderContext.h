@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/Color.h"
+#include "platform/render/PictureTexture.h"
 #include "platform/render/RenderBackend.h"
 
 #include <glm/glm.hpp>
@@ -53,6 +54,15 @@ public:
         (void)assetPath;
         return 0;
     }
+    // A picture (emoji sequence or image file) for drawing fitted into a box of that many pixels;
+    // empty when it cannot be drawn (the caller then draws its box).
+    virtual PictureTexture picture(std::string_view name, glm::vec2 boxPixels) {
+        (void)name;
+        (void)boxPixels;
+        return {};
+    }
+    // The debug view: internal names and clip names are drawn only in it.
+    virtual bool debugView() const { return false; }
 
     virtual RenderBackend& backend() = 0;
 };

@@ -18,8 +18,8 @@ PixelRect intersect(const PixelRect& a, const PixelRect& b) {
 } // namespace
 
 RenderPassContext::RenderPassContext(RenderBackend& backend, PixelRect gameArea, const Camera* camera,
-                                     TextureLookup textures)
-    : backend_(backend), area_(gameArea), camera_(camera), textures_(std::move(textures)) {
+                                     Sources sources)
+    : backend_(backend), area_(gameArea), camera_(camera), sources_(std::move(sources)) {
     if (camera_) {
         ppu_ = camera_->pixelSize().y / (2.0f * camera_->orthographicSize());
     }
@@ -176,7 +176,11 @@ float RenderPassContext::labelWidth(std::string_view utf8, float height) const {
 }
 
 TextureId RenderPassContext::imageTexture(const std::string& assetPath) {
-    return textures_ ? textures_(assetPath) : 0;
+    return sources_.images ? sources_.images(assetPath) : 0;
+}
+
+PictureTexture RenderPassContext::picture(std::string_view name, glm::vec2 boxPixels) {
+    return sources_.pictures ? sources_.pictures(name, boxPixels) : PictureTexture{};
 }
 
 } // namespace plat

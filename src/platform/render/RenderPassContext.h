@@ -13,10 +13,14 @@ namespace plat {
 // outside the game area.
 class RenderPassContext : public RenderContext {
 public:
-    using TextureLookup = std::function<TextureId(const std::string&)>;
+    // Where the pass finds image files and pictures, and whether it draws the debug view.
+    struct Sources {
+        std::function<TextureId(const std::string&)> images;
+        std::function<PictureTexture(std::string_view, glm::vec2)> pictures;
+        bool debugView = false;
+    };
 
-    RenderPassContext(RenderBackend& backend, PixelRect gameArea, const Camera* camera,
-                      TextureLookup textures);
+    RenderPassContext(RenderBackend& backend, PixelRect gameArea, const Camera* camera, Sources sources);
     ~RenderPassContext() override;
 
     const Camera* camera() const override { return camera_; }
@@ -35,6 +39,8 @@ public:
     void popClip() override;
     float labelWidth(std::string_view utf8, float height) const override;
     TextureId imageTexture(const std::string& assetPath) override;
+    PictureTexture picture(std::string_view name, glm::vec2 boxPixels) override;
+    bool debugView() const override { return sources_.debugView; }
     RenderBackend& backend() override { return backend_; }
 
     // Game-area screen pixels to output pixels (origin top left, y down).
@@ -47,7 +53,7 @@ private:
     RenderBackend& backend_;
     PixelRect area_;
     const Camera* camera_;
-    TextureLookup textures_;
+    Sources sources_;
     float ppu_ = 1.0f;
     std::vector<PixelRect> clips_;
     std::vector<Vertex> vertices_; // scratch, reused between calls

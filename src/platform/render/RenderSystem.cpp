@@ -1,5 +1,6 @@
 #include "platform/render/RenderSystem.h"
 
+#include "platform/input/PointerInput.h"
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ImageFile.h"
@@ -42,24 +43,15 @@ SortKey keyOf(Renderer* r, bool useZ) {
             useZ ? r->transform().position().z : 0.0f, r->instanceId(), r};
 }
 
-bool safeRelative(const std::filesystem::path& p) {
-    if (p.empty() || p.is_absolute()) {
-        return false;
-    }
-    for (const auto& part : p) {
-        if (part == "..") {
-            return false;
-        }
-    }
-    return true;
-}
 } // namespace
 
-RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend) : backend_(std::move(backend)) {
+RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend)
+    : backend_(std::move(backend)), pictures_(std::make_unique<PictureCache>(*backend_)) {
     refreshLayout();
 }
 
 RenderSystem::~RenderSystem() {
+    pictures_.reset(); // its textures go before the backend
     for (const auto& [path, id] : textures_) {
         backend_->destroyTexture(id);
     }
@@ -71,6 +63,10 @@ void RenderSystem::runPhase(FramePhase phase, Engine& engine) {
         refreshLayout();
         syncCameras(engine);
     } else if (phase == FramePhase::Render) {
+        if (auto* input = engine.findSystem<PointerInput>();
+            input && input->keyboard().wasPressed(DEBUG_VIEW_KEY)) {
+            debugView_ = !debugView_;
+        }
         render(engine);
     }
 }
@@ -110,14 +106,8 @@ TextureId RenderSystem::imageTexture(const std::string& assetPath) {
     if (missing_.count(assetPath)) {
         return 0;
     }
-    const std::filesystem::path rel(assetPath);
-    const std::filesystem::path file = assetsDir_ / rel;
-    std::error_code ec;
-    if (!safeRelative(rel) || assetsDir_.empty() || !std::filesystem::is_regular_file(file, ec)) {
-        missing_.insert(assetPath); // the placeholder is drawn; no log: most sprites have no file
-        return 0;
-    }
-    auto img = ImageFile::load(file);
+    // No log when missing: most sprites have no file and draw their placeholder.
+    auto img = ImageFile::loadAsset(assetsDir_, assetPath);
     TextureId id = img ? backend_->createTexture(img->width, img->height, img->rgba) : 0;
     if (!id) {
         missing_.insert(assetPath);
@@ -125,6 +115,12 @@ TextureId RenderSystem::imageTexture(const std::string& assetPath) {
     }
     textures_.emplace(assetPath, id);
     return id;
+}
+
+RenderPassContext::Sources RenderSystem::sources() {
+    return {[this](const std::string& p) { return imageTexture(p); },
+            [this](std::string_view name, glm::vec2 box) { return pictures_->texture(name, box); },
+            debugView_};
 }
 
 void RenderSystem::fillArea(Color c) {
@@ -139,6 +135,7 @@ void RenderSystem::fillArea(Color c) {
 
 void RenderSystem::render(Engine& engine) {
     assetsDir_ = engine.config().assetsDir;
+    pictures_->setAssetsDir(assetsDir_);
     refreshLayout();
     stats_ = {};
 
@@ -184,8 +181,7 @@ void RenderSystem::render(Engine& engine) {
             drawWorld(engine, *cameras[i], world);
         }
         std::stable_sort(screen.begin(), screen.end(), drawsBefore);
-        RenderPassContext ctx(*backend_, gameArea_, nullptr,
-                              [this](const std::string& p) { return imageTexture(p); });
+        RenderPassContext ctx(*backend_, gameArea_, nullptr, sources());
         for (const SortKey& k : screen) {
             backend_->setDrawOwner(k.renderer->instanceId());
             k.renderer->draw(ctx);
@@ -230,8 +226,7 @@ void RenderSystem::drawWorld(Engine& engine, const Camera& camera, const std::ve
         outside = ScreenRect::outside(area, rects);
     }
 
-    RenderPassContext ctx(*backend_, gameArea_, &camera,
-                          [this](const std::string& p) { return imageTexture(p); });
+    RenderPassContext ctx(*backend_, gameArea_, &camera, sources());
     for (const SortKey& k : keys) {
         backend_->setDrawOwner(k.renderer->instanceId());
         const MaskInteraction mi = k.renderer->maskInteraction();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/render/Color.h"
+#include "platform/render/PictureCache.h"
 #include "platform/render/RenderBackend.h"
+#include "platform/render/RenderPassContext.h"
 #include "platform/scene/EngineSystem.h"
 
 #include <filesystem>
@@ -64,6 +66,13 @@ public:
     // The texture of an image under the assets folder, loaded once; 0 when missing or when the
     // path leaves the assets folder.
     TextureId imageTexture(const std::string& assetPath);
+    // The pictures sprites and images name (emoji sequences and image files).
+    PictureCache& pictures() { return *pictures_; }
+
+    // The debug view draws internal names and clip names over what is drawn; F3 switches it.
+    bool debugView() const { return debugView_; }
+    void setDebugView(bool on) { debugView_ = on; }
+    static constexpr const char* DEBUG_VIEW_KEY = "F3";
 
     struct FrameStats {
         int cameras = 0;
@@ -76,6 +85,7 @@ private:
     void syncCameras(Engine& engine);
     void drawWorld(Engine& engine, const Camera& camera, const std::vector<Renderer*>& renderers);
     void fillArea(Color c);
+    RenderPassContext::Sources sources();
 
     std::unique_ptr<RenderBackend> backend_;
     PixelRect gameArea_;
@@ -83,6 +93,8 @@ private:
     std::filesystem::path assetsDir_;
     std::unordered_map<std::string, TextureId> textures_;
     std::set<std::string> missing_;
+    std::unique_ptr<PictureCache> pictures_;
+    bool debugView_ = false;
     FrameStats stats_;
 };
 

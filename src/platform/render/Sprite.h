@@ -7,10 +7,13 @@
 
 namespace plat {
 
-// A picture by value. We have no art, so a sprite is drawn as a named rectangle in its colour;
-// when imagePath names a file under the assets folder, that file is drawn instead.
+// A sprite by value. We have no art: a sprite is a named rectangle drawn as its picture (an emoji
+// sequence, or an image file under the assets folder) fitted into it, else as a plain box of its
+// colour. When imagePath names a file under the assets folder, that file fills the rectangle
+// instead. The name is drawn only in the debug view.
 struct Sprite {
     std::string name;
+    std::string picture;            // emoji sequence or image file; empty: the box
     glm::vec2 size{100.0f, 100.0f}; // pixels
     glm::vec2 pivot{0.5f, 0.5f};    // 0..1 of the size, from the bottom left
     float pixelsPerUnit = 100.0f;

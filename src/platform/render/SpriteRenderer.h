@@ -10,9 +10,10 @@
 
 namespace plat {
 
-// Draws a sprite: its image when the file exists, else a filled rectangle in sprite colour x
-// renderer colour with a darker 1-pixel outline and the sprite's name when the name fits.
-// Flips mirror the picture around the pivot. With no sprite nothing is drawn.
+// Draws a sprite: its image file when it exists, else its picture fitted into the rectangle and
+// tinted by the renderer colour, else a filled rectangle in sprite colour x renderer colour with a
+// darker 1-pixel outline. The debug view writes the sprite's name over it. Flips mirror the picture
+// around the pivot. With no sprite nothing is drawn.
 class SpriteRenderer : public Renderer {
 public:
     SpriteRenderer() = default;
@@ -36,13 +37,20 @@ public:
     MaskInteraction maskInteraction() const override { return maskInteraction_; }
     void setMaskInteraction(MaskInteraction m) { maskInteraction_ = m; }
 
-    // The colour drawn: sprite colour x renderer colour, then the material's visible parameters.
+    // The colour a box is drawn in: sprite colour x renderer colour, then the material's visible
+    // parameters.
     Color finalColor() const;
+    // What a picture is tinted by: the renderer colour with the sprite colour's alpha, then the
+    // material (the sprite colour is the box's, not the picture's).
+    Color pictureTint() const;
     // The rectangle's corners in world space, in the picture's order (bottom left, bottom right,
     // top right, top left; mirrored by the flips); the transform's position with no sprite.
     std::array<glm::vec3, 4> worldCorners() const;
 
     void draw(RenderContext& ctx) override;
+    // Draws the sprite into other corners (in worldCorners' order), its alpha multiplied: how a
+    // skeleton draws an attachment it moves along.
+    void drawAt(RenderContext& ctx, const std::array<glm::vec3, 4>& corners, float alpha);
     Bounds bounds() const override;
 
 private:

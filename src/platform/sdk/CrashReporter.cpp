@@ -70,7 +70,9 @@ std::string oneLine(std::string_view s) {
 } // namespace
 
 CrashReporter::CrashReporter(std::filesystem::path dataFolder)
-    : folder_(std::move(dataFolder)), pathPrefix_((folder_ / "crash-").string()) {
+    // Without a data folder there is no crash file, rather than one in the working folder.
+    : folder_(std::move(dataFolder)),
+      pathPrefix_(folder_.empty() ? std::string() : (folder_ / "crash-").string()) {
     render();
     // A stack of our own, so a stack overflow can still write its file.
     stack_t current{};
@@ -154,7 +156,7 @@ void CrashReporter::onFatalSignal(int sig) {
         clock_gettime(CLOCK_REALTIME, &now);
         char number[24];
         const std::size_t numberLen = formatUnsigned(static_cast<unsigned long long>(now.tv_sec), number);
-        if (prefix.size() + numberLen + 5 < sizeof(path)) {
+        if (!prefix.empty() && prefix.size() + numberLen + 5 < sizeof(path)) {
             std::memcpy(path, prefix.data(), prefix.size());
             std::memcpy(path + prefix.size(), number, numberLen);
             std::memcpy(path + prefix.size() + numberLen, ".txt", 5);

@@ -1,5 +1,6 @@
 #include "platform/sdk/Settings.h"
 
+#include "platform/assets/JsonNumber.h"
 #include "platform/log/Log.h"
 
 #include <fstream>
@@ -90,7 +91,9 @@ std::string Settings::getString(std::string_view path, std::string_view defaultV
 std::int64_t Settings::getInt(std::string_view path, std::int64_t defaultValue) const {
     const auto* v = find(path);
     if (v && v->is_number_integer()) {
-        return v->get<std::int64_t>();
+        if (auto n = JsonNumber::get<std::int64_t>(*v)) {
+            return *n;
+        }
     }
     if (v) {
         wrongType(path, "a whole number");
@@ -100,8 +103,8 @@ std::int64_t Settings::getInt(std::string_view path, std::int64_t defaultValue) 
 
 double Settings::getDouble(std::string_view path, double defaultValue) const {
     const auto* v = find(path);
-    if (v && v->is_number()) {
-        return v->get<double>();
+    if (auto n = v ? JsonNumber::get<double>(*v) : std::nullopt) {
+        return *n;
     }
     if (v) {
         wrongType(path, "a number");

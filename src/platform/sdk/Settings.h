@@ -13,7 +13,8 @@ namespace plat {
 
 // The game's fixed ids, links and addresses (assets/settings.json), read by dotted path:
 // getString("links.socialPage", ""). A missing or malformed file, a missing key or a value of the
-// wrong type gives the default with a log line, never a failure. Tests change values with
+// wrong type (a number that is not finite or does not fit counts as one) gives the default with a
+// log line, never a failure. Tests change values with
 // setOverride. Reach it with engine.system<Settings>() once installed.
 class Settings : public EngineSystem {
 public:

@@ -18,15 +18,19 @@ std::vector<Utf16::CodePoint> Utf16::decode(std::string_view s) {
         } else {
             std::size_t need = 0;
             char32_t v = 0;
+            char32_t least = 0; // below it the form is over-long: "/" or "<" in disguise
             if ((b & 0xE0) == 0xC0) {
                 need = 1;
                 v = b & 0x1F;
+                least = 0x80;
             } else if ((b & 0xF0) == 0xE0) {
                 need = 2;
                 v = b & 0x0F;
+                least = 0x800;
             } else if ((b & 0xF8) == 0xF0) {
                 need = 3;
                 v = b & 0x07;
+                least = 0x10000;
             }
             bool ok = need > 0;
             for (std::size_t k = 1; ok && k <= need; ++k) {
@@ -36,7 +40,7 @@ std::vector<Utf16::CodePoint> Utf16::decode(std::string_view s) {
                     v = (v << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
                 }
             }
-            if (ok && v <= 0x10FFFF && !(v >= 0xD800 && v <= 0xDFFF)) {
+            if (ok && v >= least && v <= 0x10FFFF && !(v >= 0xD800 && v <= 0xDFFF)) {
                 cp = v;
                 len = need + 1;
             }

@@ -8,7 +8,9 @@
 namespace plat {
 
 // The game counts text the way its original runtime did: in UTF-16 code units (an emoji outside
-// the basic plane is two units). A malformed UTF-8 byte counts as one unit (U+FFFD).
+// the basic plane is two units). A malformed UTF-8 byte counts as one unit (U+FFFD): so does each
+// byte of an over-long form or of an encoded surrogate, so no other text can pass for a tag or a
+// separator.
 class Utf16 {
 public:
     struct CodePoint {

@@ -17,6 +17,9 @@ class Graphic;
 // A nested canvas draws its own subtree with its own sorting order.
 class Canvas : public Renderer {
 public:
+    static constexpr float kDefaultReferenceWidth = 1920.0f;
+    static constexpr float kDefaultReferenceHeight = 1080.0f;
+
     glm::vec2 referenceResolution() const { return referenceResolution_; }
     void setReferenceResolution(glm::vec2 r);
     // 0 matches the width, 1 the height, between blends them logarithmically.
@@ -54,7 +57,7 @@ private:
     void drawNode(GameObject& go, RenderContext& ctx, float alpha);
     void collect(GameObject& go, glm::vec2 screen, std::vector<Graphic*>& out) const;
 
-    glm::vec2 referenceResolution_{1920.0f, 1080.0f};
+    glm::vec2 referenceResolution_{kDefaultReferenceWidth, kDefaultReferenceHeight};
     glm::vec2 screenSize_{1920.0f, 1080.0f};
     float match_ = 0.5f;
     bool scaleWithScreen_ = true;

@@ -32,6 +32,10 @@ public:
     void popClip() override { screen_.popClip(); }
     float labelWidth(std::string_view utf8, float height) const override;
     TextureId imageTexture(const std::string& assetPath) override { return screen_.imageTexture(assetPath); }
+    PictureTexture picture(std::string_view name, glm::vec2 boxPixels) override {
+        return screen_.picture(name, boxPixels);
+    }
+    bool debugView() const override { return screen_.debugView(); }
     RenderBackend& backend() override { return screen_.backend(); }
 
 private:

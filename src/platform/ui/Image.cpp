@@ -1,6 +1,7 @@
 #include "platform/ui/Image.h"
 
 #include "platform/log/Log.h"
+#include "platform/render/PictureDrawing.h"
 #include "platform/render/RenderContext.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -43,6 +44,16 @@ std::array<glm::vec2, 2> Image::drawnRect() const {
     return {lo, hi};
 }
 
+std::array<glm::vec3, 4> Image::screenQuad(glm::vec2 lo, glm::vec2 hi) const {
+    const Transform& t = transform();
+    Canvas* canvas = rectTransform().rootCanvas();
+    auto toScreen = [&](glm::vec2 p) {
+        const glm::vec3 w = t.transformPoint({p, 0});
+        return canvas ? glm::vec3(canvas->canvasToScreen(canvas->worldToCanvas(w)), 0) : w;
+    };
+    return {toScreen(lo), toScreen({hi.x, lo.y}), toScreen(hi), toScreen({lo.x, hi.y})};
+}
+
 void Image::drawGraphic(RenderContext& ctx, float groupAlpha) {
     const Color c = drawColor(groupAlpha);
     if (c.a <= 0.0f) {
@@ -52,22 +63,29 @@ void Image::drawGraphic(RenderContext& ctx, float groupAlpha) {
     if (hi.x <= lo.x || hi.y <= lo.y) {
         return;
     }
-    const Transform& t = transform();
-    Canvas* canvas = rectTransform().rootCanvas();
-    auto toScreen = [&](glm::vec2 p) {
-        const glm::vec3 w = t.transformPoint({p, 0});
-        return canvas ? glm::vec3(canvas->canvasToScreen(canvas->worldToCanvas(w)), 0) : w;
-    };
-    const std::array<glm::vec3, 4> quad = {toScreen(lo), toScreen({hi.x, lo.y}), toScreen(hi),
-                                           toScreen({lo.x, hi.y})};
-    ctx.fillPolygon(quad, c);
-    if (!sprite_.empty()) {
-        const glm::vec3 mid = (quad[0] + quad[2]) * 0.5f;
-        const float h = std::min(16.0f, std::abs(quad[2].y - quad[0].y) * 0.4f);
-        if (h >= 4.0f) {
-            ctx.drawLabel(sprite_, mid, h, Color{0.0f, 0.0f, 0.0f, 0.7f * c.a});
-        }
+    const auto quad = screenQuad(lo, hi);
+    if (!picture_.empty() && drawPicture(ctx, c, quad)) {
+        PictureDrawing::debugName(ctx, sprite_, quad, Color::white(), false);
+        return;
     }
+    ctx.fillPolygon(quad, c);
+    PictureDrawing::debugName(ctx, sprite_, quad, c, false);
+}
+
+bool Image::drawPicture(RenderContext& ctx, Color tint, const std::array<glm::vec3, 4>& drawn) {
+    // Fitted into the whole rectangle; a fill shows its part by a clip.
+    const auto r = rectTransform().rect();
+    const auto whole = screenQuad(r.min, r.max);
+    const bool clipped = fillMethod_ != FillMethod::None && fillAmount_ < 1.0f;
+    if (clipped) {
+        ctx.pushClip(glm::min(glm::vec2(drawn[0]), glm::vec2(drawn[2])),
+                     glm::max(glm::vec2(drawn[0]), glm::vec2(drawn[2])));
+    }
+    const bool ok = PictureDrawing::draw(ctx, picture_, whole, tint);
+    if (clipped) {
+        ctx.popClip();
+    }
+    return ok;
 }
 
 } // namespace plat

@@ -7,14 +7,18 @@
 
 namespace plat {
 
-// A rectangle of colour, or a named sprite drawn as its rectangle with its name (the game has no
-// art). Filled images show only a part: fillAmount of the width (or height) from the origin side.
+// A rectangle of colour, or a picture (an emoji sequence or an image file, see Sprite::picture)
+// fitted into it keeping its aspect and tinted by the colour; a picture that cannot be drawn
+// leaves the rectangle. The sprite name is drawn only in the debug view. Filled images show only
+// a part: fillAmount of the width (or height) from the origin side.
 class Image : public Graphic {
 public:
     enum class FillMethod { None, Horizontal, Vertical };
 
     const std::string& sprite() const { return sprite_; }
     void setSprite(std::string name) { sprite_ = std::move(name); } // empty: no sprite
+    const std::string& picture() const { return picture_; }
+    void setPicture(std::string picture) { picture_ = std::move(picture); } // empty: the rectangle
     FillMethod fillMethod() const { return fillMethod_; }
     void setFillMethod(FillMethod m) { fillMethod_ = m; }
     float fillAmount() const { return fillAmount_; }
@@ -32,7 +36,11 @@ public:
     void drawGraphic(RenderContext& ctx, float groupAlpha) override;
 
 private:
+    std::array<glm::vec3, 4> screenQuad(glm::vec2 lo, glm::vec2 hi) const;
+    bool drawPicture(RenderContext& ctx, Color tint, const std::array<glm::vec3, 4>& drawn);
+
     std::string sprite_;
+    std::string picture_;
     FillMethod fillMethod_ = FillMethod::None;
     float fillAmount_ = 1.0f;
     int fillOrigin_ = 0;

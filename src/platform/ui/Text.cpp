@@ -94,6 +94,37 @@ TextLayout::CharacterInfo Text::character(int unit) {
     return c;
 }
 
+std::function<glm::vec3(glm::vec2)> Text::layoutToScreen() const {
+    const auto r = rectTransform().rect();
+    Canvas* canvas = rectTransform().rootCanvas();
+    const Transform* t = &transform();
+    // Layout pixels (from the box's top left, y down) to screen pixels.
+    return [r, canvas, t](glm::vec2 lp) {
+        const glm::vec3 w = t->transformPoint({r.min.x + lp.x, r.max.y - lp.y, 0});
+        return canvas ? glm::vec3(canvas->canvasToScreen(canvas->worldToCanvas(w)), 0) : w;
+    };
+}
+
+RectTransform::Rect Text::inkScreenRect() {
+    const auto& l = layout();
+    const auto toScreen = layoutToScreen();
+    RectTransform::Rect out;
+    bool any = false;
+    for (const auto& line : l.lines()) {
+        if (line.width <= 0.0f) {
+            continue;
+        }
+        for (glm::vec2 c :
+             {glm::vec2{line.left, line.top}, glm::vec2{line.left + line.width, line.top + line.height}}) {
+            const glm::vec2 p(toScreen(c));
+            out.min = any ? glm::min(out.min, p) : p;
+            out.max = any ? glm::max(out.max, p) : p;
+            any = true;
+        }
+    }
+    return out;
+}
+
 void Text::drawGraphic(RenderContext& ctx, float groupAlpha) {
     Color tintColor = tint();
     tintColor.a *= groupAlpha;
@@ -101,14 +132,7 @@ void Text::drawGraphic(RenderContext& ctx, float groupAlpha) {
         return;
     }
     const auto& l = layout();
-    const auto r = rectTransform().rect();
-    Canvas* canvas = rectTransform().rootCanvas();
-    const Transform& t = transform();
-    // Layout pixels (from the box's top left, y down) to screen pixels.
-    auto toScreen = [&](glm::vec2 lp) {
-        const glm::vec3 w = t.transformPoint({r.min.x + lp.x, r.max.y - lp.y, 0});
-        return canvas ? glm::vec3(canvas->canvasToScreen(canvas->worldToCanvas(w)), 0) : w;
-    };
+    const auto toScreen = layoutToScreen();
     drawTextLayout(ctx, engine(), l, maxVisible_, toScreen, 1.0f, color() * tintColor, tintColor);
 }
 

@@ -3,7 +3,9 @@
 #include "platform/text/TextLayout.h"
 #include "platform/text/TextSettings.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -49,6 +51,8 @@ public:
     const TextLayout& layout();
     void forceUpdate() { cached_.reset(); }
     float usedFontSize() { return layout().fontSize(); } // what best fit arrived at
+    // Where the laid-out lines lie on the screen (game-area pixels, y up); empty without text.
+    RectTransform::Rect inkScreenRect();
     int characterCount() { return layout().characterCount(); }
     int visibleCharacterCount() { return layout().visibleCharacterCount(); }
     int lineCount() { return layout().lineCount(); }
@@ -60,6 +64,8 @@ public:
     void drawGraphic(RenderContext& ctx, float groupAlpha) override;
 
 private:
+    std::function<glm::vec3(glm::vec2)> layoutToScreen() const;
+
     TextSettings current() const;
 
     TextSettings settings_;

@@ -15,6 +15,7 @@
 #include "ui/dialogs/LirriPromoDialog.h"
 #include "ui/dialogs/PartCompletedDialog.h"
 #include "ui/dialogs/RateDialog.h"
+#include "ui/menus/CaptionButton.h"
 
 #include <functional>
 #include <string>
@@ -39,20 +40,8 @@ std::function<void()> callOn(T& target, void (Owner::*op)()) {
 constexpr int kDialogSortingOrder = 50; // over the map screen, under the loading screen
 constexpr glm::vec2 kPanelSize{1000.0f, 640.0f};
 constexpr glm::vec2 kButtonSize{320.0f, 110.0f};
+constexpr float kCloseSize = 96.0f; // a finger's width at any window size
 constexpr int kStarCount = 5;
-
-// The dialogs' fixed texts live in the "Dialogs" table; the English line stands in until the
-// table has the entry.
-constexpr const char* kTextTable = "Dialogs";
-
-std::string dialogText(const char* entry, const char* english) {
-    if (auto* loc = plat::Engine::current().findSystem<plat::Localization>()) {
-        if (auto found = loc->getString(kTextTable, entry)) {
-            return *found;
-        }
-    }
-    return english;
-}
 
 void stretch(plat::RectTransform& rt) {
     rt.setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
@@ -65,6 +54,9 @@ plat::Text& label(plat::Engine& e, plat::GameObject& parent, const std::string& 
     auto& go = e.createObject(name, &parent);
     auto& text = go.addComponent<plat::Text>();
     text.setText(words);
+    text.setAlignment(plat::HorizontalAlignment::Center, plat::VerticalAlignment::Middle);
+    text.setWrap(true);
+    text.setBestFit(true, CaptionButton::kMinFontSize, CaptionButton::kMaxFontSize);
     text.setRaycastTarget(false);
     auto& rt = plat::RectTransform::of(go);
     rt.setSize(size);
@@ -74,15 +66,10 @@ plat::Text& label(plat::Engine& e, plat::GameObject& parent, const std::string& 
 
 plat::Button& button(plat::Engine& e, plat::GameObject& parent, const std::string& name, glm::vec2 pos,
                      std::function<void()> onClick, const char* labelEntry = "button_close",
-                     const char* englishLabel = "X") {
-    auto& go = e.createObject(name, &parent);
-    go.addComponent<plat::Image>().setColor({0.9f, 0.7f, 0.2f, 1.0f});
-    auto& rt = plat::RectTransform::of(go);
-    rt.setSize(kButtonSize);
-    rt.setAnchoredPosition(pos);
-    auto& b = go.addComponent<plat::Button>();
+                     const char* englishLabel = "X", glm::vec2 size = kButtonSize) {
+    plat::Button& b = CaptionButton::build(e, parent, name, dialogText(labelEntry, englishLabel), size);
+    plat::RectTransform::of(b.gameObject()).setAnchoredPosition(pos);
     b.onClick.add(std::move(onClick));
-    label(e, go, "Label", dialogText(labelEntry, englishLabel), {0.0f, 0.0f}, kButtonSize);
     return b;
 }
 
@@ -108,11 +95,9 @@ T& frame(plat::Engine& e, const std::string& key, plat::GameObject*& panelOut) {
     dialog.dialogTr = &plat::RectTransform::of(panel);
     dialog.darkImage = &darkImage;
     dialog.raycastBlocker = &blocker;
-    button(e, panel, "CloseButton", {kPanelSize.x * 0.5f - 90.0f, kPanelSize.y * 0.5f - 70.0f},
-           callOn(dialog, &T::hide))
-        .gameObject()
-        .transform()
-        .setLocalScale(glm::vec3(0.5f));
+    button(e, panel, "CloseButton",
+           {kPanelSize.x * 0.5f - kCloseSize * 0.5f - 20.0f, kPanelSize.y * 0.5f - kCloseSize * 0.5f - 20.0f},
+           callOn(dialog, &T::hide), "button_close", "X", glm::vec2(kCloseSize));
     panelOut = &panel;
     return dialog;
 }
@@ -202,6 +187,15 @@ plat::GameObject& buildPromo(plat::Engine& e) {
 }
 
 } // namespace
+
+std::string dialogText(const char* entry, const char* english) {
+    if (auto* loc = plat::Engine::current().findSystem<plat::Localization>()) {
+        if (auto found = loc->getString("Dialogs", entry)) {
+            return *found;
+        }
+    }
+    return english;
+}
 
 void registerDialogAssets(plat::AssetStore& store) {
     store.registerPrefab(DialogsManager::RATE_DIALOG_KEY, buildRate);

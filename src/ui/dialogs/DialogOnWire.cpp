@@ -48,6 +48,7 @@ plat::TweenRef fadeTo(plat::Image& image, float alpha, float duration) {
 
 void DialogOnWire::show(std::function<void()> onClosed) {
     onDialogClosed = std::move(onClosed);
+    shown_ = true;
     gameObject().setActive(true);
     if (auto* blocker = raycastBlocker.get()) {
         blocker->setActive(true);
@@ -76,7 +77,13 @@ void DialogOnWire::show(std::function<void()> onClosed) {
     }
 }
 
+bool DialogOnWire::isSettled() const {
+    const plat::GameObject* blocker = raycastBlocker.get();
+    return shown_ && !(blocker && blocker->activeSelf());
+}
+
 void DialogOnWire::hide(std::function<void()> onClosed) {
+    shown_ = false;
     if (auto* blocker = raycastBlocker.get()) {
         blocker->setActive(true);
     }

@@ -31,6 +31,11 @@ public:
     virtual void OnShowAnimationFinished() {}
     virtual void hide() { hide(nullptr); }
     virtual void hide(std::function<void()> onClosed);
+    // Shown and at rest: not waiting for its show, dropping in or lifting out.
+    bool isSettled() const;
+
+private:
+    bool shown_ = false;
 };
 
 } // namespace game

@@ -1,6 +1,10 @@
 #include "ui/dialogs/DialogsManager.h"
 
+#include "core/HubCopy.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/scene/Engine.h"
+#include "platform/ui/Text.h"
+#include "ui/dialogs/DialogAssets.h"
 #include "ui/dialogs/ErrorInfoDialog.h"
 #include "ui/dialogs/FacebookFollowDialoge.h"
 #include "ui/dialogs/LirriPromoDialog.h"
@@ -13,7 +17,7 @@ void DialogsManager::onCreated() {
     if (!shared_) {
         shared_ = this;
     } else if (shared_ != this) {
-        engine().destroy(*this);
+        destroyHubCopy(*this); // never kept: the first one is
         return;
     }
     if (!gameObject().transform().parent()) {
@@ -25,6 +29,23 @@ void DialogsManager::onDestroyed() {
     if (shared_ == this) {
         shared_ = nullptr;
     }
+}
+
+void DialogsManager::onFrame() {
+    if (savesNoticeShown_) {
+        return;
+    }
+    if (const auto* prefs = engine().findSystem<plat::Prefs>(); !prefs || prefs->persistent()) {
+        return;
+    }
+    savesNoticeShown_ = true;
+    LoadDialog<ErrorInfoDialog>(ERROR_DIALOG_KEY, nullptr, [](ErrorInfoDialog& d) {
+        if (auto* info = d.infoText.get()) {
+            info->setText(dialogText("saves_not_kept_info",
+                                     "Your progress cannot be saved on this computer. You can play on, "
+                                     "but what you do now will be lost when you quit."));
+        }
+    });
 }
 
 void DialogsManager::ShowRateDialog(std::function<void(RateDialog*)> OnDialogClosed) {

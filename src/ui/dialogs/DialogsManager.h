@@ -19,6 +19,7 @@ class RateDialog;
 
 // Loads a dialog asset by its key when a screen asks for it, shows it and releases it on close.
 // A dialog that cannot be loaded calls its opener back with null, so no caller waits for ever.
+// When progress can no longer be saved, the error dialog says so once.
 class DialogsManager : public plat::Component {
 public:
     static constexpr const char* SETTINGS_DIALOG_KEY = "SettingDialog";
@@ -34,6 +35,8 @@ public:
 
     void onCreated() override;
     void onDestroyed() override;
+    // Once a run, when the preference store stops keeping changes, tells the player so.
+    void onFrame() override;
 
     void ShowRateDialog(std::function<void(RateDialog*)> OnDialogClosed = nullptr);
     void ShowErrorDialog(std::function<void(ErrorInfoDialog*)> OnDialogClosed = nullptr);
@@ -48,6 +51,7 @@ public:
 
 private:
     static inline DialogsManager* shared_ = nullptr;
+    bool savesNoticeShown_ = false;
 };
 
 template <class T>

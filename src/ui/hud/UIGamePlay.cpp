@@ -5,12 +5,15 @@
 #include "core/Location.h"
 #include "core/SoundManager.h"
 #include "interaction/Findable.h"
+#include "interaction/ItemLastElementToFind.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/OperationRegistry.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Text.h"
@@ -22,6 +25,10 @@
 #include <string>
 
 namespace game {
+
+namespace {
+constexpr const char* kClueCardPicture = "\U0001F50E"; // a magnifier, for a goal drawn without a picture
+}
 
 namespace {
 
@@ -121,6 +128,13 @@ void UIGamePlay::Init(Location* location, const plat::LocalizedString& clueText)
         goal->currentLocalizeString = clueText;
         goal->updateText();
         goal->hide();
+        // The goal's card shows the goal as the location draws it.
+        if (auto* image = goal->gameObject().getComponent<plat::Image>()) {
+            ItemLastElementToFind* item = location ? location->lastElementToFindItem.get() : nullptr;
+            auto* sr = item ? item->gameObject().getComponent<plat::SpriteRenderer>() : nullptr;
+            const std::string look = sr && sr->sprite() ? sr->sprite()->picture : std::string();
+            image->setPicture(look.empty() ? kClueCardPicture : look);
+        }
     }
     if (HintsController* hints = hintsController.get()) {
         if (HintsController* previous = panelClosedOn_.get()) {
@@ -207,6 +221,7 @@ plat::Routine UIGamePlay::lastElementItemShowEffect(std::function<void()> showin
     co_await plat::WaitForSeconds{1.0f};
     auto& tweens = engine().tweens();
     if (plat::RectTransform* hc = handCircling.get()) {
+        hc->gameObject().setActive(true); // over the playfield only while it swings
         hc->transform().setEulerAngles({0.0f, 0.0f, handStartRotation});
         tweens.rotate(hc->gameObject(), {0.0f, 0.0f, handEndRotation}, 0.4f).setEase(plat::Ease::Linear);
     }
@@ -233,6 +248,9 @@ plat::Routine UIGamePlay::lastElementItemShowEffect(std::function<void()> showin
         goal->show();
     }
     co_await plat::WaitForSeconds{1.6f};
+    if (plat::RectTransform* hc = handCircling.get()) {
+        hc->gameObject().setActive(false);
+    }
     if (showingCompleted) {
         showingCompleted();
     }

@@ -44,6 +44,7 @@ public:
     plat::Handle<plat::Button> skipMarketButton;
     plat::Handle<plat::RectTransform> skipMarketIcon;
     plat::Handle<plat::Button> settingsButton;
+    plat::Handle<plat::Button> backButton;
     plat::Handle<plat::Scrollbar> bar; // 0 first icon, 1 last
     std::vector<plat::Handle<UIItemIcon>> uiItems;
     plat::Handle<UIIconLastItem> lastItem;

@@ -25,6 +25,15 @@ namespace game {
 
 namespace {
 
+constexpr plat::Color kPanelColor{0.22f, 0.16f, 0.1f, 1.0f};
+constexpr plat::Color kBadgeColor{0.72f, 0.18f, 0.12f, 1.0f}; // under a white count
+constexpr const char* kBackPicture = "\u2B05\uFE0F";          // leftwards arrow
+constexpr const char* kMarketPicture = "\U0001F6D2";          // shopping cart
+constexpr const char* kSkipPicture = "\u23ED\uFE0F";          // next track
+constexpr const char* kSettingsPicture = "\u2699\uFE0F";      // gear
+constexpr const char* kHintPicture = "\U0001F4A1";            // light bulb
+constexpr const char* kHandPicture = "\U0001F446";            // pointing up
+
 struct Node {
     plat::GameObject& go;
     plat::RectTransform& rect;
@@ -99,7 +108,7 @@ UIItemIcon& iconSlot(plat::Engine& e, plat::GameObject& content, int i,
     icon.markPassive = "mark_passive";
     icon.pinImage = &picture(pin.go, icon.pinRed, false);
     icon.markImage = &picture(mark.go, icon.markActive, false);
-    picture(hand.go, "stamp_hand", false);
+    picture(hand.go, "stamp_hand", false).setPicture("\u270B"); // a raised hand stamps the card
     auto& shade = picture(dark.go, "", false);
     shade.setColor(plat::Color{0.0f, 0.0f, 0.0f, 0.5f});
     icon.darkOverlay = &dark.go;
@@ -114,9 +123,10 @@ UIItemIcon& iconSlot(plat::Engine& e, plat::GameObject& content, int i,
 }
 
 plat::Button& button(plat::Engine& e, const std::string& name, plat::GameObject& parent, glm::vec2 anchor,
-                     glm::vec2 anchored, glm::vec2 size) {
+                     glm::vec2 anchored, glm::vec2 size, const char* look) {
     Node n = node(e, name, parent, anchor, anchor, {0.5f, 0.5f}, size, anchored);
     auto& img = picture(n.go, name, true);
+    img.setPicture(look);
     auto& b = n.go.addComponent<plat::Button>();
     b.setTargetGraphic(&img);
     return b;
@@ -143,7 +153,7 @@ UIGamePlay& UIGamePlayBuilder::build(plat::Engine& e, int slotCount, plat::Camer
     auto& goalImage = picture(goal.go, "goal_icon", true);
     Node caption = centred(e, "Caption", goal.go, {200.0f, 60.0f}, {0.0f, -60.0f});
     Node goalHand = centred(e, "Hand", goal.go, {80.0f, 80.0f}, {60.0f, 0.0f});
-    picture(goalHand.go, "pointing_hand", false);
+    picture(goalHand.go, "pointing_hand", false).setPicture(kHandPicture);
     auto& lastItem = goal.go.addComponent<UIIconLastItem>();
     lastItem.tr = &goal.rect;
     lastItem.hand = &goalHand.rect;
@@ -153,14 +163,17 @@ UIGamePlay& UIGamePlayBuilder::build(plat::Engine& e, int slotCount, plat::Camer
     goalButton.setTargetGraphic(&goalImage);
     goalButton.clicked.bind(lastItem, "clicked");
     bar.lastItem = &lastItem;
+    goal.go.setActive(false); // until the last-item show raises it
 
     Node panel =
         node(e, "BottomPanel", root, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, kPanelHeight}, {0, 0});
-    picture(panel.go, "bottom_panel", true);
+    picture(panel.go, "bottom_panel", true).setColor(kPanelColor);
     bar.bottomPanel = &panel.rect;
 
-    auto& back = button(e, "BackButton", panel.go, {0.0f, 0.5f}, {90.0f, 0.0f}, {140.0f, 140.0f});
+    auto& back =
+        button(e, "BackButton", panel.go, {0.0f, 0.5f}, {90.0f, 0.0f}, {140.0f, 140.0f}, kBackPicture);
     back.clicked.bind(bar, "backClicked");
+    bar.backButton = &back;
 
     // The icon row between the back button and the counters.
     Node scroll = node(e, "Scroll", panel.go, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {-600.0f, -30.0f},
@@ -193,23 +206,28 @@ UIGamePlay& UIGamePlayBuilder::build(plat::Engine& e, int slotCount, plat::Camer
     Node hints = node(e, "HintsCount", panel.go, {1.0f, 0.5f}, {1.0f, 0.5f}, {0.5f, 0.5f}, {80.0f, 50.0f},
                       {-360.0f, 40.0f});
     bar.hintsCountText = &label(hints.go, 36.0f);
+    Node bulb = node(e, "HintIcon", panel.go, {1.0f, 0.5f}, {1.0f, 0.5f}, {0.5f, 0.5f}, {50.0f, 50.0f},
+                     {-420.0f, 40.0f});
+    picture(bulb.go, "hint_icon", false).setPicture(kHintPicture);
     Node skipIcon = node(e, "SkipMarketIcon", panel.go, {1.0f, 0.5f}, {1.0f, 0.5f}, {0.5f, 0.5f},
                          {70.0f, 70.0f}, {-360.0f, -40.0f});
-    picture(skipIcon.go, "skip_icon", false);
+    picture(skipIcon.go, "skip_icon", false).setColor(kBadgeColor);
     bar.skipMarketIcon = &skipIcon.rect;
     Node skips = centred(e, "SkipCount", skipIcon.go, {60.0f, 40.0f});
     bar.skipCountText = &label(skips.go, 30.0f);
-    bar.marketButton = &button(e, "MarketButton", panel.go, {1.0f, 0.5f}, {-250.0f, 40.0f}, {90.0f, 70.0f});
-    bar.skipMarketButton =
-        &button(e, "SkipMarketButton", panel.go, {1.0f, 0.5f}, {-250.0f, -40.0f}, {90.0f, 70.0f});
-    bar.settingsButton =
-        &button(e, "SettingsButton", panel.go, {1.0f, 0.5f}, {-100.0f, 0.0f}, {120.0f, 120.0f});
+    bar.marketButton =
+        &button(e, "MarketButton", panel.go, {1.0f, 0.5f}, {-250.0f, 40.0f}, {90.0f, 70.0f}, kMarketPicture);
+    bar.skipMarketButton = &button(e, "SkipMarketButton", panel.go, {1.0f, 0.5f}, {-250.0f, -40.0f},
+                                   {90.0f, 70.0f}, kSkipPicture);
+    bar.settingsButton = &button(e, "SettingsButton", panel.go, {1.0f, 0.5f}, {-100.0f, 0.0f},
+                                 {120.0f, 120.0f}, kSettingsPicture);
 
     // The last-item show's swinging hand and papers.
     Node circling = node(e, "HandCircling", root, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {120.0f, 120.0f},
                          {0.0f, 260.0f});
-    picture(circling.go, "circling_hand", false);
+    picture(circling.go, "circling_hand", false).setPicture(kHandPicture);
     bar.handCircling = &circling.rect;
+    circling.go.setActive(false);
     bar.handStartRotation = 40.0f;
     bar.handEndRotation = -40.0f;
     auto papersData = std::make_shared<plat::SkeletonData>();

@@ -22,6 +22,11 @@ const bool registered = [] {
     return true;
 }();
 
+// A pin holds each card to the bar; a found card is stamped.
+constexpr const char* kPinPicture = "\U0001F4CC";      // pushpin
+constexpr const char* kPinFoundPicture = "\U0001F4CD"; // round pushpin
+constexpr const char* kFoundStampPicture = "\u2705";   // check mark
+
 } // namespace
 
 void UIItemIcon::onCreated() {
@@ -35,6 +40,7 @@ void UIItemIcon::SetUp(Findable* f) {
     findable_ = f;
     if (plat::Image* img = itemImage.get(); img && f) {
         img->setSprite(f->uiIcon);
+        img->setPicture(f->uiIconPicture);
     }
     isPopped_ = false;
     index_ = f ? f->index() : 0;
@@ -68,10 +74,12 @@ void UIItemIcon::updateItem() {
     const bool found = f && f->isFound();
     if (plat::Image* pin = pinImage.get()) {
         pin->setSprite(found ? pinGreen : pinRed);
+        pin->setPicture(found ? kPinFoundPicture : kPinPicture);
     }
     if (plat::Image* mark = markImage.get()) {
         mark->gameObject().setActive(found);
         mark->setSprite(!found || f->isCurrentlyFound() ? markActive : markPassive);
+        mark->setPicture(kFoundStampPicture);
     }
 }
 

@@ -277,7 +277,18 @@ void Map::SetCharacterNarrativeSheriff(CharacterNarrative* sheriff) {
 }
 
 void Map::NavigateTo(const MapIcon& icon) {
-    NavigateTo(icon.percentPosOnMap.x);
+    // The icon's share of the map as the scroll value keeps it at the same share of the view,
+    // which cuts icons near either end: centre it in the view instead, as far as the map goes.
+    plat::ScrollView* scroll = scrollRect.get();
+    plat::RectTransform* view = scroll ? scroll->viewport() : nullptr;
+    const float mapWidth = plat::RectTransform::of(gameObject()).rect().size().x;
+    const float viewWidth = view ? view->rect().size().x : 0.0f;
+    if (!view || mapWidth <= viewWidth) {
+        NavigateTo(icon.percentPosOnMap.x);
+        return;
+    }
+    const float centre = icon.percentPosOnMap.x * mapWidth;
+    NavigateTo(std::clamp((centre - viewWidth * 0.5f) / (mapWidth - viewWidth), 0.0f, 1.0f));
 }
 
 void Map::NavigateTo(float percent) {

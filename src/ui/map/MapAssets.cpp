@@ -3,11 +3,13 @@
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SkeletonData.h"
 #include "platform/assets/AssetStore.h"
+#include "platform/locale/Localization.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "ui/map/MapCodeItems.h"
 #include "ui/map/MapDefault.h"
 #include "ui/map/MapIconCI.h"
@@ -31,14 +33,147 @@ constexpr float kMapMargin = 300.0f;
 constexpr float kMapHeight = 1080.0f;
 constexpr float kIconRise = 150.0f;
 constexpr glm::vec2 kIconSize{260.0f, 200.0f};
+constexpr glm::vec2 kTitleSize{300.0f, 56.0f};
+
+// What each location's icon shows of it.
+const char* locationPicture(LocName loc) {
+    switch (loc) {
+    case LocName::PoliceRoom:
+        return "\U0001F46E"; // police officer
+    case LocName::Backyard:
+    case LocName::CI_Backyard:
+        return "\U0001F3E1"; // house with garden
+    case LocName::LivingRoom:
+    case LocName::NY_Livingroom:
+        return "\U0001F6CB\uFE0F"; // couch
+    case LocName::BedRoom:
+    case LocName::Preq_BedRoom:
+        return "\U0001F6CF\uFE0F"; // bed
+    case LocName::School:
+    case LocName::CI_School:
+        return "\U0001F3EB"; // school
+    case LocName::Forest:
+    case LocName::CI_Forest:
+        return "\U0001F332"; // evergreen tree
+    case LocName::ForestEdge:
+        return "\U0001F333"; // deciduous tree
+    case LocName::Arcade:
+    case LocName::Preq_Arcade:
+        return "\U0001F579\uFE0F"; // joystick
+    case LocName::FestCity:
+    case LocName::CI_Festival:
+        return "\U0001F3A1"; // ferris wheel
+    case LocName::OldManYard:
+        return "\U0001F474"; // old man
+    case LocName::Garage:
+    case LocName::CI_Garage:
+        return "\U0001F527"; // wrench
+    case LocName::Interrogation:
+        return "\U0001F526"; // flashlight
+    case LocName::PowerPlant:
+        return "\u26A1"; // high voltage
+    case LocName::Library:
+    case LocName::Preq_Library:
+        return "\U0001F4DA"; // books
+    case LocName::VelmiraHouse:
+        return "\U0001F3DA\uFE0F"; // derelict house
+    case LocName::MentalHospital:
+        return "\U0001F3E5"; // hospital
+    case LocName::FBIStorage:
+        return "\U0001F5C4\uFE0F"; // file cabinet
+    case LocName::Laboratory:
+    case LocName::Preq_Laboratory:
+        return "\U0001F9EA"; // test tube
+    case LocName::Bunker:
+    case LocName::Preq_Bunker:
+        return "\U0001F6AA"; // door
+    case LocName::StoneHouse:
+        return "\U0001F3E0"; // house
+    case LocName::Radad:
+        return "\U0001F3DC\uFE0F"; // desert
+    case LocName::Cellar:
+        return "\U0001F56F\uFE0F"; // candle
+    case LocName::Mercado:
+        return "\U0001F6D2"; // shopping cart
+    case LocName::ClockTower:
+        return "\U0001F570\uFE0F"; // mantelpiece clock
+    case LocName::Dungeon:
+        return "\u26D3\uFE0F"; // chains
+    case LocName::DeathSquare:
+        return "\U0001F480"; // skull
+    case LocName::SecretStairs:
+        return "\U0001FA9C"; // ladder
+    case LocName::Battle:
+        return "\u2694\uFE0F"; // crossed swords
+    case LocName::Tunnel:
+        return "\U0001F687"; // metro
+    case LocName::GoingHome:
+        return "\U0001F697"; // car
+    case LocName::Reunion:
+        return "\U0001F917"; // hugging face
+    case LocName::NY_Kitchen:
+        return "\U0001F36A"; // cookie
+    case LocName::NY_StoreInside:
+        return "\U0001F381"; // gift
+    case LocName::NY_StoreOutside:
+        return "\U0001F384"; // christmas tree
+    case LocName::ComingSoon:
+        return "\u23F3"; // hourglass
+    default:
+        return "\u2753"; // question mark
+    }
+}
+
+// A corner mark of an icon's state, shown by the icon.
+plat::GameObject& stateMark(plat::Engine& e, plat::GameObject& icon, const char* name, const char* picture) {
+    auto& go = e.createObject(name, &icon);
+    auto& image = go.addComponent<plat::Image>();
+    image.setPicture(picture);
+    image.setRaycastTarget(false);
+    auto& rt = plat::RectTransform::of(go);
+    rt.setSize({72.0f, 72.0f});
+    rt.setAnchoredPosition({kIconSize.x * 0.5f - 20.0f, kIconSize.y * 0.5f - 20.0f});
+    go.setActive(false);
+    return go;
+}
+
+// The location's name in the player's language ("LocationTitles" table), under its icon on a dark
+// plate so it reads over any map.
+void buildTitle(plat::Engine& e, plat::GameObject& icon, LocName loc) {
+    const std::string key(toString(loc));
+    std::string words = key;
+    if (auto* locale = e.findSystem<plat::Localization>()) {
+        words = locale->getString("LocationTitles", key).value_or(key);
+    }
+    auto& plate = e.createObject("TitlePlate", &icon);
+    auto& plateImage = plate.addComponent<plat::Image>();
+    plateImage.setColor({0.05f, 0.05f, 0.05f, 0.7f});
+    plateImage.setRaycastTarget(false);
+    auto& plateRt = plat::RectTransform::of(plate);
+    plateRt.setSize(kTitleSize);
+    plateRt.setAnchoredPosition({0.0f, -kIconSize.y * 0.5f - kTitleSize.y * 0.5f - 24.0f});
+    auto& title = e.createObject("Title", &plate);
+    auto& text = title.addComponent<plat::Text>();
+    text.setText(words);
+    text.setAlignment(plat::HorizontalAlignment::Center, plat::VerticalAlignment::Middle);
+    text.setBestFit(true, 16.0f, 34.0f);
+    text.setRaycastTarget(false);
+    auto& rt = plat::RectTransform::of(title);
+    rt.setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    rt.setSizeDelta({-12.0f, -6.0f});
+    rt.setAnchoredPosition({0.0f, 0.0f});
+}
 
 // The frame animations of every icon kind, with their lengths.
 std::shared_ptr<const plat::SkeletonData> iconSkeleton() {
     static std::shared_ptr<const plat::SkeletonData> data = [] {
         auto d = std::make_shared<plat::SkeletonData>();
-        for (const char* name : {"active_green_idle_code", "active_purple_idle_code", "completed_idle_code",
-                                 "done_idle_code2", "locked_idle_code"}) {
-            d->addAnimation(name, 1.0f);
+        // Only the playable icon moves at rest: it bobs.
+        for (const char* name : {"active_green_idle_code", "active_purple_idle_code"}) {
+            d->addAnimation(name, 1.0f).motion = plat::ClipMotion::Kind::Bob;
+        }
+        for (const char* name : {"completed_idle_code", "done_idle_code2", "locked_idle_code"}) {
+            d->addAnimation(name, 1.0f).motion = plat::ClipMotion::Kind::Still;
         }
         d->addAnimation("unlock_green_code", 1.0f);
         d->addAnimation("unlock_purple_code", 1.0f);
@@ -87,12 +222,16 @@ Icon& buildIcon(plat::Engine& e, plat::GameObject& mapGo, const std::string& nam
     sk.setScreenSpace(true);
     sk.setSize(kIconSize + glm::vec2(40.0f));
     sk.setColor({1.0f, 1.0f, 1.0f, 0.35f}); // a frame: the location's picture shows through
+    buildTitle(e, go, loc);
+    image.setPicture(locationPicture(loc));
     auto& icon = go.addComponent<Icon>();
     icon.locName = loc;
     icon.selTr = &rt;
     icon.skAnim = &sk;
     icon.btn = &button;
     icon.iconImage = &image;
+    icon.lockedMark = &stateMark(e, go, "LockedMark", "\U0001F512");   // lock
+    icon.completedMark = &stateMark(e, go, "CompletedMark", "\u2705"); // check mark
     icon.iconSprite = "map_icon_" + std::string(loc == LocName::ComingSoon ? "coming_soon" : toString(loc));
     plat::Handle<Icon> ref(&icon);
     button.onClick.add([ref] {

@@ -47,6 +47,13 @@ void MapIcon::UpdateItem(bool isLocCompleted, bool isActiveIcon, bool isJustComp
     if (auto* b = btn.get()) {
         b->setInteractable(true);
     }
+    const bool locked = !(isLocCompleted || isActiveIcon || isJustCompleted || isJustActivated);
+    if (plat::GameObject* mark = lockedMark.get()) {
+        mark->setActive(locked);
+    }
+    if (plat::GameObject* mark = completedMark.get()) {
+        mark->setActive(isLocCompleted && !isActiveIcon);
+    }
     animDuration = 0.0f;
     if (isJustActivated) {
         if (sk) {

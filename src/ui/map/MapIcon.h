@@ -30,6 +30,9 @@ public:
     plat::Handle<plat::SkeletonAnimation> skAnim;
     plat::Handle<plat::Button> btn;
     plat::Handle<plat::Image> iconImage;
+    // Shown on a locked and on a completed icon.
+    plat::Handle<plat::GameObject> lockedMark;
+    plat::Handle<plat::GameObject> completedMark;
     std::string iconSprite;
     ItemClicked clickedCallback;
     glm::vec2 percentPosOnMap{0.0f};

@@ -128,15 +128,18 @@ void CharacterNarrative::show(const Narrative& narrative, bool isLeft, const Lay
     }
     arrow_ = layout.arrow;
     arrowOriginY_ = layout.arrowOriginY;
+    // A line shown over an open one finds the music already lowered: it keeps the volume from
+    // before the first, which the close gives back.
+    if (!isOpened_) {
+        SoundManager& sound = SoundManager::shared();
+        bgMusicVolumeBeforeShowing_ = sound.GetBgMusicVolume();
+        sound.SetBgMusicVolume(bgMusicVolumeBeforeShowing_ * kMusicShare);
+    }
     isOpened_ = true;
     stopArrow();
     if (layout.arrow) {
         layout.arrow->gameObject().setActive(false);
     }
-
-    SoundManager& sound = SoundManager::shared();
-    bgMusicVolumeBeforeShowing_ = sound.GetBgMusicVolume();
-    sound.SetBgMusicVolume(bgMusicVolumeBeforeShowing_ * kMusicShare);
 
     for (plat::Graphic* g : std::initializer_list<plat::Graphic*>{
              cloudDialog.get(), cloudMonolog.get(), messageDialogText.get(), messageMonologText.get()}) {

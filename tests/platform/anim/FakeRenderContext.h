@@ -2,6 +2,7 @@
 
 #include "platform/render/RenderContext.h"
 
+#include <array>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -14,6 +15,9 @@ public:
     std::vector<std::string> labels;
     std::vector<plat::Color> fills;
     int polylines = 0;
+    bool debug = false;
+    std::vector<std::string> pictures;
+    std::vector<std::array<glm::vec3, 4>> textureQuads;
 
     const plat::Camera* camera() const override { return nullptr; }
     glm::vec2 toScreen(glm::vec3 p) const override { return {p.x, p.y}; }
@@ -22,7 +26,15 @@ public:
     void drawPolyline(std::span<const glm::vec3>, bool, float, float, plat::Color, plat::Color) override {
         ++polylines;
     }
-    void drawTexture(plat::TextureId, std::span<const glm::vec3, 4>, plat::Color, glm::vec4) override {}
+    void drawTexture(plat::TextureId, std::span<const glm::vec3, 4> q, plat::Color, glm::vec4) override {
+        textureQuads.push_back({q[0], q[1], q[2], q[3]});
+    }
+    // Every picture exists, square, as one texture.
+    plat::PictureTexture picture(std::string_view name, glm::vec2) override {
+        pictures.emplace_back(name);
+        return {1, {64, 64}};
+    }
+    bool debugView() const override { return debug; }
     void drawLabel(std::string_view text, glm::vec3, float, plat::Color) override {
         labels.emplace_back(text);
     }

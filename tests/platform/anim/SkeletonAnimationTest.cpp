@@ -298,7 +298,7 @@ TEST_F(SkeletonTest, SkinsAttachmentsAndSetupPose) {
     EXPECT_FALSE(sk->setAttachment("tail", "x"));
 }
 
-TEST_F(SkeletonTest, DrawsALabelledBoxInItsColour) {
+TEST_F(SkeletonTest, DrawsABoxInItsColourWithItsNameAndClipOnlyInTheDebugView) {
     sk->setAnimation(0, "idle", true);
     sk->setColor({1.0f, 0.5f, 0.0f, 1.0f});
     sk->setAlpha(0.5f);
@@ -308,8 +308,12 @@ TEST_F(SkeletonTest, DrawsALabelledBoxInItsColour) {
     sk->draw(ctx);
     ASSERT_EQ(ctx.fills.size(), 1u);
     EXPECT_FLOAT_EQ(ctx.fills[0].a, 0.5f);
-    ASSERT_EQ(ctx.labels.size(), 1u);
-    EXPECT_EQ(ctx.labels[0], "dog [idle]");
+    EXPECT_TRUE(ctx.labels.empty());
+    test::FakeRenderContext debug;
+    debug.debug = true;
+    sk->draw(debug);
+    ASSERT_EQ(debug.labels.size(), 1u);
+    EXPECT_EQ(debug.labels[0], "dog [idle]");
     EXPECT_NEAR(sk->bounds().center.x, 3.0f, 1e-5);
     EXPECT_NEAR(sk->bounds().extents.x, 1.0f, 1e-5);
     sk->setAlpha(0.0f);

@@ -315,7 +315,7 @@ TEST_F(AudioTest, UnknownClipLastsZeroWithOneLogLine) {
     auto& audio = install();
     EXPECT_EQ(audio.clip("nope")->duration(), 0.0f);
     EXPECT_EQ(audio.clip("nope"), audio.clip("nope"));
-    EXPECT_EQ(logLinesWith("'nope' is not in the sound manifest"), 1u);
+    EXPECT_EQ(logLinesWith("'nope' is not in the sound manifest"), 1u); // once for the run
     EXPECT_TRUE(plat::Log::contains("duration of 'bad' is not a number"));
     auto& s = source(audio, "nope");
     s.play();
@@ -325,6 +325,76 @@ TEST_F(AudioTest, UnknownClipLastsZeroWithOneLogLine) {
     EXPECT_TRUE(plat::Log::contains("turned away"));
     audio.setClipDuration("nope", 0.2f);
     EXPECT_FLOAT_EQ(audio.clip("nope")->duration(), 0.2f);
+}
+
+// What a clip sounds as follows its file, else its manifest role; each start is on record
+// with or without a device.
+TEST_F(AudioTest, AClipWithoutAFileSoundsAsItsRolesToneAndEveryStartIsRecorded) {
+    writeManifest(sounds.path(), R"({"chime": {"length": 0.6, "role": "found"},
+                                     "theme": {"length": 30, "role": "music"},
+                                     "plain": 0.5,
+                                     "odd": {"length": 0.3, "role": "kazoo"},
+                                     "recorded": {"length": 0.25, "role": "found"}})");
+    writeWave(sounds.path() / "recorded.wav", 0.25f);
+    auto& audio = install();
+    EXPECT_TRUE(plat::Log::contains("role \"kazoo\" of 'odd' is unknown"));
+    using Voice = plat::AudioClip::Voice;
+    struct Case {
+        const char* clip;
+        Voice voice;
+        plat::ClipRole role;
+        float length;
+    };
+    const Case cases[] = {{"chime", Voice::Tone, plat::ClipRole::Found, 0.6f},
+                          {"theme", Voice::Silent, plat::ClipRole::Music, 30.0f},
+                          {"plain", Voice::Silent, plat::ClipRole::None, 0.5f},
+                          {"odd", Voice::Silent, plat::ClipRole::None, 0.3f},
+                          {"recorded", Voice::File, plat::ClipRole::Found, 0.25f},
+                          {"nope", Voice::Silent, plat::ClipRole::None, 0.0f}};
+    for (const Case& c : cases) {
+        auto clip = audio.clip(c.clip);
+        EXPECT_EQ(clip->voice(), c.voice) << c.clip;
+        EXPECT_EQ(clip->role(), c.role) << c.clip;
+        EXPECT_FLOAT_EQ(clip->duration(), c.length) << c.clip;
+        source(audio, c.clip).play();
+        ASSERT_FALSE(audio.played().empty());
+        EXPECT_EQ(audio.played().back().clip, c.clip);
+        EXPECT_EQ(audio.played().back().voice, c.voice) << c.clip;
+        EXPECT_EQ(audio.played().back().role, c.role) << c.clip;
+    }
+    EXPECT_EQ(audio.unlistedClips(), std::vector<std::string>{"nope"});
+    audio.clip("nope");
+    EXPECT_EQ(audio.unlistedClips().size(), 1u);
+
+    auto& delayed = source(audio, "chime");
+    const auto before = audio.played().size();
+    delayed.playDelayed(0.2f);
+    EXPECT_EQ(audio.played().size(), before); // heard when it starts, not when asked
+    h.runFor(0.25f);
+    EXPECT_EQ(audio.played().size(), before + 1);
+}
+
+TEST_F(AudioTest, ToneClipsPlayOnTheDeviceAndMusicStaysSilent) {
+    writeManifest(sounds.path(), R"({"chime": {"length": 0.6, "role": "found"},
+                                     "buzz": {"length": 0.4, "role": "wrong"},
+                                     "theme": {"length": 30, "role": "music"}})");
+    auto& audio = install(true);
+    if (!audio.hasDevice()) {
+        GTEST_SKIP() << "no sound device, not even the dummy one";
+    }
+    auto chime = audio.clip("chime");
+    EXPECT_TRUE(chime->hasSound());
+    EXPECT_NE(audio.clip("buzz")->chunk(), chime->chunk()); // one tone per role
+    auto& a = source(audio, "chime");
+    a.setLoop(true); // a tone is never looped, but the source keeps its clip's time
+    a.play();
+    ASSERT_GE(a.channel(), 0);
+    EXPECT_EQ(Mix_Playing(a.channel()), 1);
+    EXPECT_FALSE(audio.clip("theme")->hasSound());
+    auto music = audio.playMusic(audio.clip("theme"));
+    ASSERT_TRUE(music);
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_EQ(music->channel(), -1);
 }
 
 TEST_F(AudioTest, WithoutTheSystemASourceRefusesToPlay) {

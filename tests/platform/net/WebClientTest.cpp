@@ -194,7 +194,9 @@ TEST_F(WebClientTest, ServiceTakesTheTimeOutFromSettingsAndCanBeReplaced) {
 
 TEST_F(WebClientTest, BadTimeOutSettingKeepsTheDefault) {
     for (const auto& bad :
-         {nlohmann::ordered_json(0), nlohmann::ordered_json(-4.0), nlohmann::ordered_json("ten")}) {
+         {nlohmann::ordered_json(0), nlohmann::ordered_json(-4.0), nlohmann::ordered_json("ten"),
+          nlohmann::ordered_json(1e300), nlohmann::ordered_json(std::numeric_limits<double>::infinity()),
+          nlohmann::ordered_json(std::nan(""))}) {
         plat::Log::clearRecent();
         settings.setOverride("web.timeoutSeconds", bad);
         EXPECT_EQ(plat::CurlWebClient::Options::fromSettings(settings).timeoutSeconds, 10.0) << bad.dump();

@@ -1,7 +1,6 @@
 #include "platform/prefs/Prefs.h"
 
 #include "platform/log/Log.h"
-#include "platform/prefs/DataFolder.h"
 #include "platform/scene/Engine.h"
 #include "support/Harness.h"
 
@@ -269,6 +268,43 @@ void makeDirectoryInstead(const fs::path& file) {
     fs::create_directory(file);
 }
 
+void exec(sqlite3* db, const char* sql) {
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+}
+
+void writeOtherDatabase(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    exec(db, sql);
+    sqlite3_close(db);
+}
+
+void writeOtherProgramsTables(const fs::path& file) {
+    writeOtherDatabase(file, "CREATE TABLE notes(text); INSERT INTO notes VALUES('mine')");
+}
+
+void writePrefsTableOfAnotherShape(const fs::path& file) {
+    writeOtherDatabase(file,
+                       "CREATE TABLE prefs(name TEXT, data BLOB); INSERT INTO prefs VALUES('key1', 'x')");
+}
+
+// A good store with, beside it, the well-formed journal of another database.
+void writeForeignJournal(const fs::path& file) {
+    {
+        plat::Prefs p(file.parent_path());
+        p.setInt("key1", 1);
+    }
+    const fs::path other = file.parent_path() / "other.db";
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(other.c_str(), &db), SQLITE_OK);
+    exec(db, "PRAGMA journal_mode=WAL; CREATE TABLE notes(text); INSERT INTO notes VALUES('theirs')");
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_close(db);
+    fs::copy_file(other.string() + "-wal", file.string() + "-wal");
+    fs::remove(other.string() + "-wal");
+    fs::remove(other.string() + "-shm");
+}
+
 class PrefsCorruptTest : public PrefsTest, public ::testing::WithParamInterface<Corruption> {};
 
 TEST_P(PrefsCorruptTest, UnusableFileIsMovedAsideLoggedAndAFreshStoreWorks) {
@@ -293,8 +329,36 @@ INSTANTIATE_TEST_SUITE_P(Files, PrefsCorruptTest,
                                            Corruption{"TruncatedDatabase", writeTruncatedDatabase},
                                            Corruption{"HeaderOnly", writeHeaderOnly},
                                            Corruption{"WrongFreePageCount", writeWrongFreePageCount},
-                                           Corruption{"DirectoryInTheWay", makeDirectoryInstead}),
+                                           Corruption{"DirectoryInTheWay", makeDirectoryInstead},
+                                           Corruption{"OtherProgramsTables", writeOtherProgramsTables},
+                                           Corruption{"PrefsTableOfAnotherShape",
+                                                      writePrefsTableOfAnotherShape},
+                                           Corruption{"ForeignJournal", writeForeignJournal}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrefsTest, ForeignJournalGoesAsideWithTheStoreWhichKeepsItsSaves) {
+    writeForeignJournal(file());
+    plat::Log::clearRecent();
+    {
+        plat::Prefs p(dir.path());
+        EXPECT_TRUE(plat::Log::contains("another program's tables"));
+        p.setInt("fresh", 1);
+    }
+    // Nothing was written into the old file: without the journal it reads as it was.
+    const fs::path aside = dir.path() / "prefs.db.corrupt-1";
+    ASSERT_TRUE(fs::exists(aside.string() + "-wal"));
+    fs::remove(aside.string() + "-wal");
+    fs::remove(aside.string() + "-shm");
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(aside.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = 'key1'", -1, &st, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(st, 0), 1);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+}
 
 TEST_F(PrefsTest, SecondCorruptionGetsTheNextNumber) {
     writeRandomBytes(file());
@@ -341,47 +405,6 @@ TEST_F(PrefsTest, ReachableAsAnEngineSystem) {
     h.step();
     EXPECT_EQ(h.engine().system<plat::Prefs>().getInt("is_game_rated"), 1);
     EXPECT_TRUE(fs::exists(h.dataDir() / "prefs.db"));
-}
-
-// Sets or clears an environment variable for one test and puts it back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) {
-            old_ = old;
-        }
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
-TEST_F(PrefsTest, DataFolderPrefersOverrideThenXdgThenHome) {
-    const fs::path xdg = dir.path() / "xdg";
-    const fs::path home = dir.path() / "home";
-    ScopedEnv setXdg("XDG_DATA_HOME", xdg.c_str());
-    ScopedEnv setHome("HOME", home.c_str());
-
-    const fs::path chosen = dir.path() / "chosen" / "deeper";
-    EXPECT_EQ(plat::DataFolder::resolve(chosen), chosen);
-    EXPECT_TRUE(fs::is_directory(chosen));
-
-    EXPECT_EQ(plat::DataFolder::resolve(), xdg / plat::DataFolder::kGameFolder);
-    EXPECT_TRUE(fs::is_directory(xdg / plat::DataFolder::kGameFolder));
-    {
-        ScopedEnv relative("XDG_DATA_HOME", "relative/path"); // ignored, as the standard says
-        EXPECT_EQ(plat::DataFolder::resolve(), home / ".local/share" / plat::DataFolder::kGameFolder);
-    }
-    ScopedEnv noXdg("XDG_DATA_HOME", nullptr);
-    EXPECT_EQ(plat::DataFolder::resolve(std::nullopt, "other"), home / ".local/share/other");
-    EXPECT_TRUE(fs::is_directory(home / ".local/share/other"));
-
-    ScopedEnv noHome("HOME", nullptr);
-    EXPECT_THROW(plat::DataFolder::resolve(), std::runtime_error);
-    EXPECT_EQ(plat::DataFolder::resolve(chosen), chosen); // an override needs neither
 }
 
 } // namespace

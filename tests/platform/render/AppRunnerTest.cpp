@@ -2,16 +2,23 @@
 
 #include "platform/backend/null/NullBackend.h"
 #include "platform/log/Log.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Engine.h"
 #include "support/Harness.h"
+#include "support/ScopedEnv.h"
 
 #include <array>
+#include <fmt/format.h>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <SDL.h>
 #include <SDL_image.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -35,7 +42,7 @@ public:
         for (const auto& r : nb->records()) {
             log->texturedDraw = log->texturedDraw || r.texture != 0;
             log->placeholderDraw =
-                log->placeholderDraw || (r.kind == plat::DrawRecord::Kind::Text && r.text == "escape");
+                log->placeholderDraw || (r.texture == 0 && r.color == plat::Color{0, 1, 0, 1});
         }
     }
     void onAppQuit() override { ++log->quits; }
@@ -67,6 +74,48 @@ TEST(AppRunnerTest, HeadlessRunStepsFixedFramesAndQuitsAfterTheTime) {
     EXPECT_TRUE(std::filesystem::is_directory(o.dataDir));
 }
 
+TEST(AppRunnerTest, ChosenDataFolderThatCannotBeUsedStopsTheRunWithExitCodeTwo) {
+    test::TempDir dir;
+    auto o = optionsIn(dir);
+    o.headless = true;
+    o.quitAfterSeconds = 0.05;
+    std::ofstream(dir.path() / "plain") << "x";
+    for (const auto& bad : {dir.path() / "plain", dir.path() / "plain" / "below"}) {
+        plat::Log::clearRecent();
+        o.dataDir = bad;
+        bool started = false;
+        EXPECT_EQ(plat::AppRunner(o).run([&](plat::Engine&) { started = true; }),
+                  plat::AppRunner::kBadDataFolder);
+        EXPECT_FALSE(started);
+        EXPECT_TRUE(plat::Log::contains("--data-dir cannot be used")) << bad;
+        EXPECT_TRUE(plat::Log::contains(bad.string())) << bad;
+    }
+}
+
+TEST(AppRunnerTest, UnusableDataHomeAndTemporaryFolderFallBackToAPrivateFolder) {
+    test::TempDir dir;
+    auto o = optionsIn(dir);
+    o.headless = true;
+    o.quitAfterSeconds = 0.05;
+    o.dataDir.clear();
+    const auto plain = dir.path() / "plain";
+    std::ofstream(plain) << "x";
+    const auto run = dir.path() / "run";
+    std::filesystem::create_directory(run);
+    std::filesystem::permissions(run, std::filesystem::perms::owner_all);
+    test::ScopedEnv data("XDG_DATA_HOME", (plain / "data").c_str());
+    test::ScopedEnv temp("TMPDIR", (plain / "tmp").c_str());
+    test::ScopedEnv runtime("XDG_RUNTIME_DIR", run.c_str());
+    bool persistent = false;
+    const int rc = plat::AppRunner(o).run([&](plat::Engine& e) {
+        EXPECT_EQ(e.config().dataDir, run / o.dataFolderName);
+        persistent = e.system<plat::Prefs>().persistent();
+    });
+    EXPECT_EQ(rc, 0);
+    EXPECT_TRUE(persistent);
+    EXPECT_TRUE(plat::Log::contains("saves go to " + (run / o.dataFolderName).string()));
+}
+
 TEST(AppRunnerTest, HeadlessScreenshotFailsWithExitCodeOne) {
     test::TempDir dir;
     auto o = optionsIn(dir);
@@ -76,6 +125,102 @@ TEST(AppRunnerTest, HeadlessScreenshotFailsWithExitCodeOne) {
     EXPECT_EQ(plat::AppRunner(o).run([](plat::Engine&) {}), 1);
     EXPECT_FALSE(std::filesystem::exists(o.screenshotFile));
     EXPECT_TRUE(plat::Log::contains("not written"));
+}
+
+// Notes the time of each press it gets.
+class Touched : public plat::Component {
+public:
+    std::vector<std::string>* presses = nullptr;
+    void onPointerDown() override {
+        presses->push_back(fmt::format("{} at {:.2f}", gameObject().name(), engine().time().unscaledTime()));
+    }
+};
+
+// Makes the object "Late" half a second in, so the route has to wait for it.
+class LateMaker : public plat::Component {
+public:
+    std::vector<std::string>* presses = nullptr;
+    void onFrame() override {
+        if (!made_ && engine().time().unscaledTime() >= 0.5) {
+            made_ = true;
+            auto& late = engine().createObject("Late");
+            late.transform().setPosition({2, 0, 0});
+            late.addComponent<plat::BoxCollider2D>().setSize({1, 1});
+            late.addComponent<Touched>().presses = presses;
+        }
+    }
+
+private:
+    bool made_ = false;
+};
+
+TEST(AppRunnerTest, ATapRouteWaitsForEachObjectAndItsDelayAndPressesItThroughTheInput) {
+    test::TempDir dir;
+    auto o = optionsIn(dir);
+    o.headless = true;
+    o.quitAfterSeconds = 1.0;
+    o.startPrefs = {{"progress", 3}};
+    ASSERT_TRUE(plat::TapRoute::parseStep("Early@0.2", o.taps.emplace_back()));
+    ASSERT_TRUE(plat::TapRoute::parseStep("Late", o.taps.emplace_back()));
+    ASSERT_TRUE(plat::TapRoute::parseStep("Early@0.1", o.taps.emplace_back()));
+    std::vector<std::string> presses;
+    int storedAtStart = 0;
+    const int rc = plat::AppRunner(o).run([&](plat::Engine& e) {
+        storedAtStart = e.system<plat::Prefs>().getInt("progress");
+        e.createObject("cam").addComponent<plat::Camera>().setMain(true);
+        auto& early = e.createObject("Early");
+        early.transform().setPosition({-2, 0, 0});
+        early.addComponent<plat::BoxCollider2D>().setSize({1, 1});
+        early.addComponent<Touched>().presses = &presses;
+        e.createObject("maker").addComponent<LateMaker>().presses = &presses;
+    });
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(storedAtStart, 3);
+    // Pressed on the frame after the wait; each tap is a press and, a frame later, a release.
+    EXPECT_EQ(presses, (std::vector<std::string>{"Early at 0.22", "Late at 0.52", "Early at 0.63"}));
+}
+
+TEST(AppRunnerTest, AnUnfinishedTapRouteWritesNoScreenshotAndFails) {
+    test::TempDir dir;
+    auto o = optionsIn(dir);
+    o.quitAfterSeconds = 0.1;
+    o.fixedFrameTime = 1.0f / 60.0f;
+    o.windowSize = {320, 180};
+    o.screenshotFile = dir.path() / "shot.png";
+    o.taps = {{"Nowhere", 0.0}};
+    plat::Log::clearRecent();
+    EXPECT_EQ(plat::AppRunner(o).run([](plat::Engine&) {}), 1);
+    EXPECT_FALSE(std::filesystem::exists(o.screenshotFile));
+    EXPECT_TRUE(plat::Log::contains("'Nowhere' was never there to tap"));
+}
+
+TEST(AppRunnerTest, RouteStepsAndPrefsParseOrAreRefused) {
+    struct Case {
+        const char* text;
+        bool ok;
+        const char* name;
+        double seconds;
+    };
+    for (const Case& c :
+         {Case{"Icon_Backyard", true, "Icon_Backyard", 0.0}, Case{"Rate@8", true, "Rate", 8.0},
+          Case{"a@b@1.5", true, "a@b", 1.5}, Case{"@3", false, "", 0.0}, Case{"Rate@", false, "", 0.0},
+          Case{"Rate@-1", false, "", 0.0}, Case{"Rate@x", false, "", 0.0},
+          Case{"Rate@nan", false, "", 0.0}}) {
+        plat::TapRoute::Step step;
+        ASSERT_EQ(plat::TapRoute::parseStep(c.text, step), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(step.object, c.name);
+            EXPECT_DOUBLE_EQ(step.afterSeconds, c.seconds);
+        }
+    }
+    std::pair<std::string, int> pref;
+    EXPECT_TRUE(plat::AppOptions::parsePref("location_completed_PoliceRoom=1", pref));
+    EXPECT_EQ(pref, (std::pair<std::string, int>{"location_completed_PoliceRoom", 1}));
+    EXPECT_TRUE(plat::AppOptions::parsePref("a=b=-4", pref));
+    EXPECT_EQ(pref, (std::pair<std::string, int>{"a=b", -4}));
+    for (const char* bad : {"=1", "key", "key=", "key=1.5", "key=x", "key=99999999999"}) {
+        EXPECT_FALSE(plat::AppOptions::parsePref(bad, pref)) << bad;
+    }
 }
 
 TEST(AppRunnerTest, SpriteImagesLoadFromTheAssetsFolderOnlyInsideIt) {
@@ -101,7 +246,8 @@ TEST(AppRunnerTest, SpriteImagesLoadFromTheAssetsFolderOnlyInsideIt) {
         e.createObject("star").addComponent<plat::SpriteRenderer>(star);
         plat::Sprite escape = star;
         escape.name = "escape";
-        escape.imagePath = "../outside.png"; // never read: drawn as its placeholder
+        escape.imagePath = "../outside.png"; // never read: drawn as its box
+        escape.color = {0, 1, 0, 1};
         e.createObject("escape").addComponent<plat::SpriteRenderer>(escape);
         e.createObject("w").addComponent<Watcher>().log = &log;
     });

@@ -33,6 +33,7 @@ TEST_F(MaskMaterialTest, InsideMaskClipsToTheMaskAndHidesWithoutOne) {
     auto& sr = sprite("masked");
     sr.setColor({1, 0, 0, 1});
     sr.setMaskInteraction(plat::MaskInteraction::VisibleInsideMask);
+    rs.setDebugView(true); // the name too
     h.step();
     EXPECT_TRUE(fillsOf(sr.finalColor()).empty()); // no mask: nothing to be seen through
 
@@ -46,8 +47,15 @@ TEST_F(MaskMaterialTest, InsideMaskClipsToTheMaskAndHidesWithoutOne) {
     EXPECT_EQ(fills[0].clip->y, 324);
     EXPECT_EQ(fills[0].clip->w, 72);
     EXPECT_EQ(fills[0].clip->h, 72);
-    // The label is clipped with it.
+    // The name is clipped with it.
     ASSERT_EQ(nb.labels().size(), 1u);
+    for (const auto& r : nb.records()) {
+        if (r.kind == plat::DrawRecord::Kind::Text) {
+            ASSERT_TRUE(r.clip.has_value());
+            EXPECT_EQ(r.clip->x, 676);
+            EXPECT_EQ(r.clip->w, 72);
+        }
+    }
 
     m.setEnabled(false);
     h.step();
@@ -124,7 +132,8 @@ TEST_F(MaskMaterialTest, MaterialTintAndAlphaShowInTheDrawnColour) {
     EXPECT_EQ(sr.finalColor(), (plat::Color{0.5f, 0.5f, 0.5f, 0.2f}));
     EXPECT_FLOAT_EQ(sr.material().getFloat("_P"), 0.7f);
 
-    // Fully faded: nothing is drawn, not even the label.
+    // Fully faded: nothing is drawn, not even the name in the debug view.
+    rs.setDebugView(true);
     sr.material().setFloat("_Alpha", 0.0f);
     h.step();
     EXPECT_TRUE(nb.labels().empty());
@@ -154,8 +163,12 @@ TEST_F(MaskMaterialTest, MaterialsAreCopiedPerRendererAndTurnAwayBadValues) {
     EXPECT_EQ(a.material().getInt("_Missing", -1), -1);
 }
 
-TEST_F(MaskMaterialTest, SpriteDrawsFillOutlineAndLabelOnlyWhenItFits) {
+TEST_F(MaskMaterialTest, SpriteDrawsFillOutlineAndItsNameOnlyInTheDebugViewWhenItFits) {
     auto& big = sprite("Bucket");
+    h.step();
+    EXPECT_TRUE(nb.labels().empty()); // a player sees the box, not its name
+    EXPECT_NE(fillOf(big.finalColor()), nullptr);
+    rs.setDebugView(true);
     h.step();
     ASSERT_EQ(nb.labels(), (std::vector<std::string>{"Bucket"}));
     // Fill, then a darker outline (one batch of four quads), then the label.

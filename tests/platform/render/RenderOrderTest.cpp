@@ -19,7 +19,11 @@ struct OrderCase {
     Names drawn;
 };
 
-class RenderOrderTest : public RenderFixture {};
+// The debug view writes each sprite's name: the names drawn tell the order.
+class RenderOrderTest : public RenderFixture {
+protected:
+    RenderOrderTest() { rs.setDebugView(true); }
+};
 
 TEST_F(RenderOrderTest, WorldRenderersSortByLayerOrderZThenCreation) {
     const std::vector<OrderCase> cases = {

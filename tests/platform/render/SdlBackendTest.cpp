@@ -1,6 +1,7 @@
 #include "platform/backend/sdl/SdlBackend.h"
 
 #include "platform/input/InputFeed.h"
+#include "platform/log/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
@@ -8,8 +9,10 @@
 #include "support/Harness.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <SDL.h>
 #include <SDL_image.h>
 #include <string>
@@ -55,6 +58,22 @@ protected:
         return sr;
     }
 
+    using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+    // What the window shows now, read back through a PNG as RGBA; null when it cannot be.
+    Surface screenshot() {
+        test::TempDir dir;
+        const auto file = dir.path() / "shot.png";
+        Surface none(nullptr, &SDL_FreeSurface);
+        if (!rs->saveScreenshot(file)) {
+            return none;
+        }
+        Surface raw(IMG_Load(file.string().c_str()), &SDL_FreeSurface);
+        if (!raw) {
+            return none;
+        }
+        return Surface(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0), &SDL_FreeSurface);
+    }
+
     void push(Uint8 windowEvent) {
         SDL_Event ev{};
         ev.type = SDL_WINDOWEVENT;
@@ -85,15 +104,8 @@ TEST_F(SdlBackendTest, ScreenshotShowsTheSceneInTheGameAreaWithBars) {
     auto& glass = box({6, -3, 0}, {1, 1, 1, 0.5f}, 0); // half-transparent white over blue
     (void)glass;
     h.step();
-    test::TempDir dir;
-    const auto file = dir.path() / "shot.png";
-    ASSERT_TRUE(rs->saveScreenshot(file));
-
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> raw(IMG_Load(file.string().c_str()),
-                                                                 &SDL_FreeSurface);
-    ASSERT_NE(raw, nullptr) << IMG_GetError();
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> img(
-        SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0), &SDL_FreeSurface);
+    const Surface img = screenshot();
+    ASSERT_NE(img, nullptr);
     ASSERT_EQ(img->w, 800);
     ASSERT_EQ(img->h, 600);
     auto at = [&](glm::vec3 world) {
@@ -254,8 +266,111 @@ TEST_F(SdlBackendTest, LabelsAreMeasuredWithTheFontAndCached) {
     EXPECT_GE(a.y, 16);
     camera();
     box({0, 0, 0}, {1, 1, 1, 1}, 0, "Bucket");
+    rs->setDebugView(true); // names are drawn in the debug view only
     h.step(2);
     EXPECT_EQ(sdl->counters().texts, 2u);
+}
+
+// An environment variable set for one scope, and put back as it was.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) {
+            old_ = old;
+        }
+        if (value) {
+            setenv(name, value, 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    ~ScopedEnv() {
+        if (old_) {
+            setenv(name_, old_->c_str(), 1);
+        } else {
+            unsetenv(name_);
+        }
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+// Without a display SDL may fall back to a driver that shows nothing: the log says so, unless
+// that driver was asked for.
+TEST(SdlBackendDisplayTest, AWindowWithoutADisplayIsReportedAsNotShown) {
+    struct Case {
+        const char* driver;
+        bool warned;
+    };
+    for (const Case c : {Case{"offscreen", false}, Case{nullptr, true}}) {
+        ScopedEnv driver("SDL_VIDEODRIVER", c.driver);
+        ScopedEnv x11("DISPLAY", nullptr);
+        ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+        plat::Log::clearRecent();
+        std::unique_ptr<plat::SdlBackend> window;
+        try {
+            window = std::make_unique<plat::SdlBackend>(plat::SdlBackendOptions{});
+        } catch (const std::exception&) {
+            continue; // no driver at all: the game runs headless (AppRunner says so)
+        }
+        const std::string_view used = SDL_GetCurrentVideoDriver();
+        if (used != "offscreen" && used != "dummy") {
+            continue; // a display after all (a console driver)
+        }
+        EXPECT_EQ(plat::Log::contains("the window is not shown"), c.warned) << (c.driver ? c.driver : "none");
+    }
+}
+
+// A pictured sprite shows the picture's own colours fitted into its box, never the box fill;
+// tints and alpha apply to the picture. The green square emoji is one flat colour in its middle.
+TEST_F(SdlBackendTest, PicturedSpritesShowThePicturesColoursNotTheBoxFill) {
+    open({800, 450}); // no bars; 45 pixels per unit
+    auto& cam = camera();
+    struct Case {
+        const char* what;
+        float x;
+        plat::Color tint;
+    };
+    const std::vector<Case> cases = {
+        {"plain", -5.0f, {1, 1, 1, 1}},
+        {"tinted grey", 0.0f, {0.5f, 0.5f, 0.5f, 1}},
+        {"half transparent", 5.0f, {1, 1, 1, 0.5f}},
+    };
+    for (const Case& c : cases) {
+        auto& sr = box({c.x, 0, 0}, {1, 0, 0, 1}, 0); // a red box 2 x 2 units
+        plat::Sprite s = *sr.sprite();
+        s.size = {300, 150}; // 3 x 1.5 units: the square picture leaves the sides empty
+        s.picture = "🟩";
+        sr.setSprite(s);
+        sr.setColor(c.tint);
+    }
+    h.step();
+    const Surface img = screenshot();
+    ASSERT_NE(img, nullptr);
+    auto at = [&](float x, float y) {
+        const glm::vec3 s = cam.worldToScreenPoint({x, y, 0});
+        const glm::vec2 w = rs->gameToScreen({s.x, s.y});
+        return pixelAt(img.get(), static_cast<int>(w.x), static_cast<int>(w.y));
+    };
+    const Pixel plain = at(-5.0f, 0.0f);
+    EXPECT_LT(plain.r, 128) << "the box's red shows through";
+    EXPECT_GT(plain.g, 128) << "no green picture";
+    EXPECT_LT(plain.b, 128);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Pixel side = at(c.x + 1.3f, 0.0f); // inside the box, beside the fitted picture
+        EXPECT_EQ(side.r, 0);
+        EXPECT_EQ(side.b, 255) << "the camera background, not the box";
+    }
+    const Pixel grey = at(0.0f, 0.0f);
+    EXPECT_NEAR(grey.g, plain.g / 2, 4);
+    const Pixel glass = at(5.0f, 0.0f);
+    EXPECT_NEAR(glass.g, plain.g / 2, 4);
+    EXPECT_NEAR(glass.b, (plain.b + 255) / 2, 4);
 }
 
 } // namespace

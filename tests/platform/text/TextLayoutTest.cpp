@@ -64,6 +64,60 @@ TEST(Utf16Test, LengthsAndSubstringsCountUtf16Units) {
     EXPECT_EQ(plat::utf16Substring(s, -4, 2), "a");
 }
 
+// Each byte of a form that does not stand for its code point is one U+FFFD: an over-long "/" or "<"
+// must not read as the character it disguises.
+TEST(Utf16Test, OverLongFormsAndEncodedSurrogatesAreOneReplacementPerByte) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::u32string decoded;
+    };
+    const std::u32string bad2(2, U'\uFFFD');
+    const std::u32string bad3(3, U'\uFFFD');
+    const std::u32string bad4(4, U'\uFFFD');
+    const Case cases[] = {
+        {"over-long slash", "\xC0\xAF", bad2},
+        {"over-long less-than", "\xC0\xBC", bad2},
+        {"over-long NUL", "\xC0\x80", bad2},
+        {"over-long two-byte top", "\xC1\xBF", bad2},
+        {"three-byte over-long slash", "\xE0\x80\xAF", bad3},
+        {"three-byte over-long U+07FF", "\xE0\x9F\xBF", bad3},
+        {"four-byte over-long slash", "\xF0\x80\x80\xAF", bad4},
+        {"four-byte over-long U+FFFF", "\xF0\x8F\xBF\xBF", bad4},
+        {"encoded high surrogate", "\xED\xA0\x80", bad3},
+        {"encoded low surrogate", "\xED\xBF\xBF", bad3},
+        {"surrogate pair in three-byte forms", "\xED\xA0\xBD\xED\xB8\x80", bad3 + bad3},
+        {"above U+10FFFF", "\xF4\x90\x80\x80", bad4},
+        {"cut short", "\xE2\x82", U"\uFFFD\uFFFD"},
+        {"lead byte before plain text",
+         "\xC2"
+         "A",
+         U"\uFFFDA"},
+        {"shortest two-byte", "\xC2\x80", U"\u0080"},
+        {"shortest three-byte", "\xE0\xA0\x80", U"\u0800"},
+        {"shortest four-byte", "\xF0\x90\x80\x80", U"\U00010000"},
+        {"last before the surrogates", "\xED\x9F\xBF", U"\uD7FF"},
+        {"first after the surrogates", "\xEE\x80\x80", U"\uE000"},
+        {"highest code point", "\xF4\x8F\xBF\xBF", U"\U0010FFFF"},
+    };
+    for (const auto& c : cases) {
+        std::u32string decoded;
+        std::size_t bytes = 0;
+        for (const auto& p : plat::Utf16::decode(c.bytes)) {
+            decoded += p.value;
+            EXPECT_EQ(p.byteOffset, bytes) << c.name;
+            bytes += p.byteLength;
+        }
+        EXPECT_EQ(decoded, c.decoded) << c.name;
+        EXPECT_EQ(bytes, c.bytes.size()) << c.name;
+        int units = 0;
+        for (char32_t cp : c.decoded) {
+            units += plat::Utf16::unitsOf(cp);
+        }
+        EXPECT_EQ(plat::Utf16::length(c.bytes), units) << c.name;
+    }
+}
+
 TEST(RichTextTest, ColourAndBoldTagsAreStrippedUnknownTagsStay) {
     const auto chars = plat::RichText::parse(
         "a<color=#FF0000>b<color=#00FF0080>c</color>d</color><b>e</b><i>f", plat::Color::white(), true);
@@ -86,6 +140,21 @@ TEST(RichTextTest, ColourAndBoldTagsAreStrippedUnknownTagsStay) {
     const auto bad = plat::RichText::parse("<color=#12>x<color=red>", plat::Color::white(), true);
     EXPECT_EQ(bad.size(), 23u);
     EXPECT_EQ(plat::RichText::parse("<b>x</b>", plat::Color::white(), false).size(), 8u);
+}
+
+TEST(RichTextTest, OverLongAngleBracketsOpenNoTag) {
+    // "<b>x</b>" with every angle bracket and the slash in over-long two-byte forms.
+    const auto chars = plat::RichText::parse("\xC0\xBC"
+                                             "b\xC0\xBE"
+                                             "x\xC0\xBC\xC0\xAF"
+                                             "b\xC0\xBE",
+                                             plat::Color::white(), true);
+    std::u32string text;
+    for (const auto& c : chars) {
+        text += c.value;
+        EXPECT_FALSE(c.bold);
+    }
+    EXPECT_EQ(text, U"\uFFFD\uFFFDb\uFFFD\uFFFDx\uFFFD\uFFFD\uFFFD\uFFFDb\uFFFD\uFFFD");
 }
 
 TEST_F(TextLayoutTest, FontsAreFoundAndUnknownNamesFallBackWithALogLine) {

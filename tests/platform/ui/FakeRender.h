@@ -44,6 +44,7 @@ public:
     FakeBackend fake;
     std::vector<Call> calls;
     float ppu = 1.0f;
+    bool debug = false;
 
     const plat::Camera* camera() const override { return nullptr; }
     glm::vec2 toScreen(glm::vec3 p) const override { return glm::vec2(p) * ppu; }
@@ -64,6 +65,11 @@ public:
     }
     void popClip() override { calls.push_back({"pop", {}, {}, 0, {}}); }
     plat::RenderBackend& backend() override { return fake; }
+    bool debugView() const override { return debug; }
+    // Every picture but "missing" is a square texture.
+    plat::PictureTexture picture(std::string_view name, glm::vec2) override {
+        return name == "missing" ? plat::PictureTexture{} : plat::PictureTexture{9, {64, 64}};
+    }
 
     std::vector<Call> of(const std::string& kind) const {
         std::vector<Call> out;

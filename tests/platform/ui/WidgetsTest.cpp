@@ -48,13 +48,55 @@ TEST_F(WidgetsTest, CanvasDrawsInTreeOrderWithGroupAlphaAndMasks) {
     EXPECT_NEAR(fills[2].color.a, 0.5f, 1e-6);
     EXPECT_NEAR(fills[0].points[0].x, 225.0f, 1e-3); // (500 - 50) / 2
     EXPECT_NEAR(fills[0].points[2].y, 275.0f, 1e-3);
-    // The mask wraps the children only; the named sprite carries its label.
-    std::vector<std::string> order;
-    for (const auto& c : ctx.calls) {
-        order.push_back(c.kind);
-    }
-    EXPECT_EQ(order, (std::vector<std::string>{"fill", "fill", "push", "fill", "label", "pop"}));
+    // The mask wraps the children only; the sprite's name shows in the debug view alone.
+    auto kinds = [&] {
+        std::vector<std::string> order;
+        for (const auto& c : ctx.calls) {
+            order.push_back(c.kind);
+        }
+        return order;
+    };
+    EXPECT_EQ(kinds(), (std::vector<std::string>{"fill", "fill", "push", "fill", "pop"}));
+    ctx.calls.clear();
+    ctx.debug = true;
+    canvas->draw(ctx);
+    EXPECT_EQ(kinds(), (std::vector<std::string>{"fill", "fill", "push", "fill", "label", "pop"}));
     EXPECT_EQ(ctx.of("label")[0].text, "Key");
+}
+
+TEST_F(WidgetsTest, AnImageDrawsItsPictureFittedAndTintedElseItsRectangle) {
+    auto& img = image("icon", {960, 540}, {200, 100});
+    img.setColor({1, 1, 1, 0.5f});
+    img.setSprite("egg_icon");
+    img.setPicture("egg");
+    canvas->draw(ctx);
+    ASSERT_EQ(ctx.of("texture").size(), 1u);
+    EXPECT_TRUE(ctx.of("fill").empty()) << "the picture alone";
+    EXPECT_TRUE(ctx.of("label").empty()) << "the sprite name only in the debug view";
+    const auto quad = ctx.of("texture")[0];
+    EXPECT_EQ(quad.texture, 9u);
+    EXPECT_NEAR(quad.points[1].x - quad.points[0].x, 100.0f, 1e-3) << "square, as high as the rect";
+    EXPECT_NEAR((quad.points[0].x + quad.points[1].x) / 2, 960.0f, 1e-3);
+    EXPECT_FLOAT_EQ(quad.color.a, 0.5f);
+
+    // A fill shows its part of the picture through a clip.
+    ctx.calls.clear();
+    img.setFillMethod(plat::Image::FillMethod::Horizontal);
+    img.setFillAmount(0.25f);
+    canvas->draw(ctx);
+    std::vector<std::string> kinds;
+    for (const auto& c : ctx.calls) {
+        kinds.push_back(c.kind);
+    }
+    EXPECT_EQ(kinds, (std::vector<std::string>{"push", "texture", "pop"}));
+    EXPECT_NEAR(ctx.of("push")[0].points[1].x - ctx.of("push")[0].points[0].x, 50.0f, 1e-3);
+
+    ctx.calls.clear();
+    img.setFillMethod(plat::Image::FillMethod::None);
+    img.setPicture("missing");
+    canvas->draw(ctx);
+    EXPECT_TRUE(ctx.of("texture").empty());
+    ASSERT_EQ(ctx.of("fill").size(), 1u);
 }
 
 TEST_F(WidgetsTest, ImageFillShowsOnlyPartOfTheRect) {

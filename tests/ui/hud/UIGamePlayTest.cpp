@@ -351,6 +351,7 @@ TEST_F(UIGamePlayTest, TheBackButtonClosesTheOpenPanelAndLeavesTheLocation) {
 }
 
 TEST_F(UIGamePlayTest, TheCountersFollowTheCountEventsAndASpentSkipPunchesTheSkipIcon) {
+    auto b = play(3); // the bar is up only during a run
     h.step();
     EXPECT_EQ(bar->hintsCountText->text(), "3");
     EXPECT_EQ(bar->skipCountText->text(), "2");

@@ -1,6 +1,7 @@
 #include "core/GameDataAssets.h"
 #include "core/GameInitialization.h"
 #include "core/SceneBuilders.h"
+#include "platform/log/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "support/MainSceneBoot.h"
 #include "ui/dialogs/ErrorInfoDialog.h"
@@ -344,6 +345,7 @@ protected:
 };
 
 TEST_F(MainSceneMapTest, TheDefaultMapOpensAndAClickReachesTheErrorDialog) {
+    plat::Log::clearRecent();
     game::MapMenu* menu = test::bootMainSceneToMap(h);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->mapType, MapType::MapDefault);
@@ -362,6 +364,9 @@ TEST_F(MainSceneMapTest, TheDefaultMapOpensAndAClickReachesTheErrorDialog) {
     ASSERT_TRUE(h.runUntil([&] { return !d->raycastBlocker->activeSelf(); }, 300));
     d->hide();
     ASSERT_TRUE(h.runUntil([&] { return m->isInteractionEnabled; }, 120));
+    h.step(); // the closed dialog goes at the end of its frame
+    EXPECT_EQ(e.findObjectOfType<game::ErrorInfoDialog>(true), nullptr);
+    EXPECT_FALSE(plat::Log::contains("already being destroyed"));
 }
 
 } // namespace
@@ -457,9 +462,7 @@ TEST_F(XmasMapTest, TheComingSoonSlotLetsTheSheriffSpeak) {
     open(MapType::MapPart_3);
     ASSERT_TRUE(h.runUntil([&] { return map()->isInteractionEnabled; }, 300));
     ASSERT_TRUE(map()->comingSoonIcon);
-    auto& speechGo = e.createObject("Speech", canvas);
-    auto& speech = speechGo.addComponent<game::CharacterNarrativeController>();
-    map()->SetCharacterNarrativeSheriff(&speechGo.addComponent<game::CharacterNarrative>());
+    auto& speech = *e.findObjectOfType<game::CharacterNarrativeController>(true);
     gm->locSpecTexts.sheriffTalksForMoreLevels = {"Texts", "sheriff_more_levels"};
     // Its button is locked on this map (the slot's index never matches), so the call is direct.
     map()->OnLocIconClicked(LocName::ComingSoon);

@@ -23,6 +23,7 @@
 #include "platform/ui/Text.h"
 #include "services/AdsManager.h"
 #include "support/Harness.h"
+#include "support/MainSceneBoot.h"
 #include "ui/dialogs/DialogAssets.h"
 #include "ui/dialogs/DialogOnWire.h"
 #include "ui/dialogs/DialogsManager.h"
@@ -68,7 +69,7 @@ public:
     game::LocName locName() const override { return game::LocName::Backyard; }
 };
 
-// The map screen as the main scene holds it, with the hubs it talks to, on a 1920 x 1080 canvas.
+// The map screen of the main scene as the game boots it, its ads replaced by the recorder above.
 class MapScreenFixture : public ::testing::Test {
 protected:
     GameHarness h;
@@ -84,50 +85,17 @@ protected:
     RecordingAds* ads = nullptr;
 
     void SetUp() override {
-        plat::Log::clearRecent();
-        game::registerMapAssets(store);
-        game::registerDialogAssets(store);
-        auto& hub = e.createObject("GameManager");
-        gm = &hub.addComponent<game::GameManager>();
-        hub.addComponent<game::AddressablePrefabsManager>();
+        // Booting opens the default map; each test then starts from a hidden screen and opens the
+        // map it needs.
+        ASSERT_NE(bootMainSceneToMap(h), nullptr);
+        gm = game::GameManager::shared();
+        ASSERT_NE(gm, nullptr);
+        menu = gm->mapMenu.get();
+        packs = menu->packsMenu.get();
+        noConnection = gm->noConnectionScreen.get();
+        canvas = &menu->gameObject().transform().parent()->gameObject();
         ads = &e.createObject("Ads").addComponent<RecordingAds>();
         gm->adsManager = ads;
-        e.createObject("DialogsManager").addComponent<game::DialogsManager>();
-        e.createObject("GameInfoManager").addComponent<game::GameInfoManager>().useDefaultParts();
-
-        canvas = &e.createObject("Canvas");
-        canvas->addComponent<plat::Canvas>();
-        auto& mapGo = e.createObject("MapMenu", canvas);
-        stretch(plat::RectTransform::of(mapGo));
-        menu = &mapGo.addComponent<game::MapMenu>();
-        gm->mapMenu = menu;
-        auto& scrollGo = e.createObject("MapScroll", &mapGo);
-        stretch(plat::RectTransform::of(scrollGo));
-        auto& scroll = scrollGo.addComponent<plat::ScrollView>();
-        scroll.setVertical(false);
-        auto& content = e.createObject("DefaultContent", &scrollGo);
-        stretch(plat::RectTransform::of(content));
-        scroll.setContent(&plat::RectTransform::of(content));
-        menu->scrollRect = &scroll;
-        menu->mapsParent = &plat::RectTransform::of(scrollGo);
-        menu->defaultScrollContent = &plat::RectTransform::of(content);
-
-        auto& noConnGo = e.createObject("NoConnectionScreen", canvas);
-        auto& panel = e.createObject("TextPanel", &noConnGo);
-        panel.addComponent<plat::Image>();
-        auto& text = e.createObject("Text", &panel).addComponent<plat::Text>();
-        noConnection = &noConnGo.addComponent<game::NoConnectionScreen>();
-        noConnection->text = &text;
-        noConnection->textPanel = &plat::RectTransform::of(panel);
-        noConnGo.setActive(false);
-        menu->noConnectionScreen = noConnection;
-        gm->noConnectionScreen = noConnection;
-
-        packs = &e.createObject("PackageMenu", canvas).addComponent<game::PackageMenu>();
-        menu->packsMenu = packs;
-        // The chooser stand-in hides itself and opens the default map; each test then starts
-        // from a hidden screen and opens the map it needs.
-        EXPECT_TRUE(h.runUntil([&] { return map() != nullptr && map()->isInteractionEnabled; }, 600));
         menu->hide();
         h.step();
         game::PlayerPrefs::DeleteKey(game::Map::prevLastLocKey(game::MapType::MapDefault));

@@ -215,11 +215,22 @@ struct FailCase {
     std::function<void(plat::AssetStore&)> script;
 };
 
-class MapLoadFailureTest : public MapClickTest, public ::testing::WithParamInterface<FailCase> {};
+// On the living room, which no build of the game holds yet.
+class MapLoadFailureTest : public MapClickTest, public ::testing::WithParamInterface<FailCase> {
+protected:
+    void SetUp() override {
+        MapClickTest::SetUp();
+        complete({LocName::Backyard});
+        menu->hide();
+        open(MapType::MapDefault);
+        ASSERT_TRUE(h.runUntil([&] { return map()->isInteractionEnabled; }, 120));
+        plat::Log::clearRecent();
+    }
+};
 
 TEST_P(MapLoadFailureTest, ShowsTheErrorDialogAndTheMapTakesClicksAgain) {
     GetParam().script(store);
-    tapIcon(LocName::Backyard);
+    tapIcon(LocName::LivingRoom);
     ASSERT_TRUE(h.runUntil([&] { return dialog<game::ErrorInfoDialog>() != nullptr; }, 600));
     EXPECT_TRUE(plat::Log::contains("BGG__ Error in map: "));
     EXPECT_FALSE(map()->isInteractionEnabled); // until the dialog closes
@@ -228,7 +239,7 @@ TEST_P(MapLoadFailureTest, ShowsTheErrorDialogAndTheMapTakesClicksAgain) {
     h.step(2);
     EXPECT_EQ(dialog<game::ErrorInfoDialog>(), nullptr); // released
     // The next click goes through again.
-    tapIcon(LocName::Backyard);
+    tapIcon(LocName::LivingRoom);
     EXPECT_EQ(clickLines("True"), 2);
 }
 
@@ -237,24 +248,27 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FailCase{"NoSuchLocation", [](plat::AssetStore&) {}},
                       FailCase{"LoadFails",
                                [](plat::AssetStore& s) {
-                                   s.registerPrefab("Backyard", [](plat::Engine& en) -> plat::GameObject& {
-                                       auto& root = en.createObject("Backyard");
+                                   s.registerPrefab("LivingRoom", [](plat::Engine& en) -> plat::GameObject& {
+                                       auto& root = en.createObject("LivingRoom");
                                        root.addComponent<test::TinyLocation>();
                                        return root;
                                    });
-                                   s.scriptFailure("Backyard", "broken bundle");
+                                   s.scriptFailure("LivingRoom", "broken bundle");
                                }},
                       FailCase{"SizeQueryFails",
                                [](plat::AssetStore& s) {
-                                   s.scriptSizeQueryFailure("Backyard", "catalogue unreachable");
+                                   s.registerPrefab("LivingRoom", [](plat::Engine& en) -> plat::GameObject& {
+                                       return en.createObject("LivingRoom");
+                                   });
+                                   s.scriptSizeQueryFailure("LivingRoom", "catalogue unreachable");
                                }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MapClickTest, PlayLastOpenedLocationClicksTheActiveOne) {
     map()->playLastOpenedLocation();
     EXPECT_TRUE(plat::Log::contains("Loc enabled: True"));
-    // Backyard is not in the store here: the click reaches the error dialog.
-    EXPECT_TRUE(h.runUntil([&] { return dialog<game::ErrorInfoDialog>() != nullptr; }, 600));
+    EXPECT_TRUE(h.runUntil(
+        [] { return plat::Log::contains("BGG__  LoadPrefabWithLoadingScreen for key: Backyard"); }, 600));
 }
 
 } // namespace

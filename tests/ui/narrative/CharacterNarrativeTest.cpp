@@ -162,12 +162,16 @@ TEST_F(SpeechWindowTest, CallbacksRunOnceAfterTheWindowClosedAndBeforeTheMusicCo
     EXPECT_FLOAT_EQ(music(), 0.8f * 0.45f);
     speech->ShowDialog(line("Second."), true, [&] { order.push_back("second"); });
     EXPECT_EQ(window->currentMessage()->text(), "");
+    // Shown over the open first line: lowered once, not again from the lowered level.
+    EXPECT_FLOAT_EQ(music(), 0.8f * 0.45f);
+    EXPECT_FLOAT_EQ(window->bgMusicVolumeBeforeShowing(), 0.8f);
     untilPartShown("Second.");
     tap();
     EXPECT_EQ(order, (std::vector<std::string>{"first", "second"}));
     EXPECT_FALSE(wasOpen);
     EXPECT_FALSE(wasActive);
     EXPECT_LT(volumeInCallback, 0.8f);
+    EXPECT_FLOAT_EQ(music(), 0.8f);
     h.runFor(1.0f);
     EXPECT_EQ(order.size(), 2u);
 }

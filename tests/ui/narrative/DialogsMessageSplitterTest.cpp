@@ -44,6 +44,11 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"SlashLimit1", "x/y/z", 1, {"x", "y", "z"}},
         SplitCase{"SlashLimit2", "x/y/z", 2, {"xy", "z"}}, SplitCase{"SlashLimit3", "x/y/z", 3, {"xyz"}},
         SplitCase{"SlashAfterAMarkMakesNoEmptyPart", "Hi!/There", 3, {"Hi!", "There"}},
+        // Over-long forms of "." and "/" are no separators: the message stays whole.
+        SplitCase{"OverLongSeparatorsDoNotSplit",
+                  "Yes\xC0\xAE no\xC0\xAF maybe",
+                  3,
+                  {"Yes\xC0\xAE no\xC0\xAF maybe"}},
         SplitCase{"NoSeparatorIsOnePartHoweverLong", std::string(200, 'a'), 70, {std::string(200, 'a')}},
         SplitCase{"SentenceLongerThanTheLimitIsAPartOfItsOwn",
                   "Short. " + std::string(90, 'b') + ". End.",

@@ -102,9 +102,12 @@ plat::GameObject& buildBackyard(plat::Engine& engine, const LocationLayout& layo
     b.object("WheatBag");
     auto& bag = b.item<ItemWheatBag>("WheatBag");
     bag.bag = &b.sprite("WheatBag");
-    const auto& bagLayout = layout.object("WheatBag");
-    bag.spriteBefore = plat::Sprite::placeholder("WheatBag_before", bagLayout.size * 100.0f);
-    bag.spriteAfter = plat::Sprite::placeholder("WheatBag_after", bagLayout.size * 100.0f);
+    // Full, then emptied: the same picture, faded once the wheat is scattered.
+    bag.spriteBefore = *bag.bag->sprite();
+    bag.spriteBefore.name = "WheatBag_before";
+    bag.spriteAfter = bag.spriteBefore;
+    bag.spriteAfter.name = "WheatBag_after";
+    bag.spriteAfter.color.a = 0.45f;
 
     b.object("Goose");
     auto& goose = b.item<ItemGoose>("Goose");

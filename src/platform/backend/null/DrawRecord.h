@@ -19,6 +19,7 @@ struct DrawRecord {
     int vertexCount = 0;
     int indexCount = 0;
     TextureId texture = 0;
+    std::string picture;           // the picture the texture shows, if it is one
     float pixelHeight = 0.0f;      // Text only
     std::optional<PixelRect> clip; // the clip in force
     std::int32_t owner = 0;        // instance id of the component that drew it (0: none)

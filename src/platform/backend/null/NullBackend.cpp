@@ -18,6 +18,9 @@ void NullBackend::drawTriangles(std::span<const Vertex> vertices, std::span<cons
     r.vertexCount = static_cast<int>(vertices.size());
     r.indexCount = static_cast<int>(indices.size());
     r.texture = texture;
+    if (auto it = textures_.find(texture); it != textures_.end()) {
+        r.picture = it->second;
+    }
     r.clip = clip_;
     r.owner = drawOwner_;
     if (!vertices.empty()) {
@@ -54,12 +57,18 @@ TextureId NullBackend::createTexture(int width, int height, std::span<const std:
         return 0;
     }
     const TextureId id = nextTexture_++;
-    textures_.insert(id);
+    textures_.emplace(id, std::string{});
     return id;
 }
 
 void NullBackend::destroyTexture(TextureId id) {
     textures_.erase(id);
+}
+
+void NullBackend::nameTexture(TextureId id, std::string_view name) {
+    if (auto it = textures_.find(id); it != textures_.end()) {
+        it->second = std::string(name);
+    }
 }
 
 void NullBackend::setClip(std::optional<PixelRect> clip) {

@@ -3,7 +3,8 @@
 #include "platform/backend/null/DrawRecord.h"
 #include "platform/render/RenderBackend.h"
 
-#include <set>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace plat {
@@ -21,6 +22,7 @@ public:
     void drawText(std::string_view utf8, glm::vec2 position, float pixelHeight, Color color) override;
     TextureId createTexture(int width, int height, std::span<const std::uint32_t> rgba) override;
     void destroyTexture(TextureId id) override;
+    void nameTexture(TextureId id, std::string_view name) override;
     void setClip(std::optional<PixelRect> clip) override;
     void endFrame() override;
     bool saveScreenshot(const std::filesystem::path& file) override;
@@ -37,7 +39,7 @@ private:
     std::vector<DrawRecord> records_;
     std::optional<PixelRect> clip_;
     Color clear_;
-    std::set<TextureId> textures_;
+    std::map<TextureId, std::string> textures_; // with the picture each shows
     TextureId nextTexture_ = 1;
 };
 

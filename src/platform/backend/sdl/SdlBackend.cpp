@@ -444,6 +444,11 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : impl_(std::make_unique<Impl>
     const char* driver = SDL_GetCurrentVideoDriver();
     const bool noDisplay =
         driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+    if (const char* asked = SDL_getenv("SDL_VIDEODRIVER"); noDisplay && !(asked && *asked)) {
+        // SDL fell back to a driver that shows nothing: say so, rather than report a window.
+        Log::warn("RENDER", "no display (DISPLAY or WAYLAND_DISPLAY): the window is not shown; "
+                            "--headless runs without one");
+    }
     if (noDisplay || m.options.softwareRenderer) {
         // Else the software renderer presents through a hidden GL context.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -609,6 +614,13 @@ TextureId SdlBackend::createTexture(int width, int height, std::span<const std::
     return id;
 }
 
+void SdlBackend::setTextureSmooth(TextureId id, bool smooth) {
+    Impl& m = *impl_;
+    if (auto it = m.textures.find(id); it != m.textures.end()) {
+        SDL_SetTextureScaleMode(it->second, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    }
+}
+
 void SdlBackend::destroyTexture(TextureId id) {
     Impl& m = *impl_;
     if (auto it = m.textures.find(id); it != m.textures.end()) {
@@ -742,6 +754,15 @@ void SdlBackend::processEvents(Engine& engine) {
         default:
             break;
         }
+    }
+}
+
+void SdlBackend::setKeepScreenAwake(bool on) {
+    RenderBackend::setKeepScreenAwake(on);
+    if (on) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
     }
 }
 

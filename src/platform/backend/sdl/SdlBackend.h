@@ -40,9 +40,11 @@ public:
     glm::vec2 measureText(std::string_view utf8, float pixelHeight) const override;
     TextureId createTexture(int width, int height, std::span<const std::uint32_t> rgba) override;
     void destroyTexture(TextureId id) override;
+    void setTextureSmooth(TextureId id, bool smooth) override;
     void setClip(std::optional<PixelRect> clip) override;
     void endFrame() override;
     bool saveScreenshot(const std::filesystem::path& file) override;
+    void setKeepScreenAwake(bool on) override;
 
     // Pointer and key events go here when set (window pixels become game-area pixels, origin
     // bottom left; the first touch acts as the mouse).

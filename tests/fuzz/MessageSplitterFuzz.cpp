@@ -1,0 +1,16 @@
+#include "FuzzInput.h"
+#include "platform/text/Utf16.h"
+#include "ui/narrative/DialogsMessageSplitter.h"
+
+// The first byte is the longest part, the rest the message.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 1) {
+        return 0;
+    }
+    const int longest = static_cast<int>(data[0]) - 8;
+    const auto message = fuzz::text(data + 1, size - 1);
+    for (const auto& part : game::DialogsMessageSplitter::splitMessageCustom(message, longest)) {
+        fuzz::check(plat::Utf16::length(part) <= plat::Utf16::length(message));
+    }
+    return 0;
+}

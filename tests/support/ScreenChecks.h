@@ -1,0 +1,63 @@
+#pragma once
+
+#include <filesystem>
+#include <glm/glm.hpp>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace plat {
+class Engine;
+class GameObject;
+} // namespace plat
+
+namespace test {
+
+class GameHarness;
+
+// What the player sees, read from the null backend's records of a real frame:
+// - every enabled touchable (button, toggle, dropdown, map icon, an item with its collider on) is
+//   drawn inside the game area, and the topmost element drawn at its touch point is its own;
+// - no two runs of text overlap, each text lies inside its box and its clip, and reads at a
+//   contrast of at least 4.5:1 against what is drawn under it;
+// - a touch target is at least 32 x 32 px at 1280 x 720.
+// Each problem names the object by its path.
+struct ScreenCheckOptions {
+    // Only touchables and texts below these objects (the open dialog, the speech window); all when
+    // empty.
+    std::vector<const plat::GameObject*> scope;
+    bool touchables = true;
+    bool texts = true;
+    // Items a player sees as another object while their own picture is hidden (the squirrel is
+    // its moving skeleton): item name to the name of what shows it.
+    std::map<std::string, std::string> seenAs;
+};
+
+// The "seenAs" entries of a location layout's objects.
+std::map<std::string, std::string> seenAsIn(const std::filesystem::path& layoutFile);
+
+std::vector<std::string> screenProblems(GameHarness& h, const ScreenCheckOptions& options = {});
+
+// The touch point of an object as the checks and the content driver use it, in screen pixels of
+// the game area (origin bottom left): the centre of its rect, or of its collider through the main
+// camera. False when it has neither.
+bool touchPointOf(plat::Engine& e, const plat::GameObject& go, glm::vec2& screen);
+
+// Why a touch at the object's touch point would not reach what the player sees of it (not drawn
+// there, drawn outside the game area, or covered by another object, both named); empty when it
+// would.
+std::string touchProblem(GameHarness& h, const plat::GameObject& go,
+                         const std::map<std::string, std::string>& seenAs = {});
+
+// "Canvas/MapMenu/BackButton".
+std::string pathOf(const plat::GameObject& go);
+
+} // namespace test
+
+// The screen as drawn now passes every check (a frame is drawn first).
+#define EXPECT_SCREEN_OK(harness, ...)                                                                       \
+    do {                                                                                                     \
+        for (const std::string& problem_ : ::test::screenProblems(harness, ##__VA_ARGS__)) {                 \
+            ADD_FAILURE() << problem_;                                                                       \
+        }                                                                                                    \
+    } while (0)
