@@ -312,8 +312,11 @@ void Engine::destroy(GameObject& go) {
         return;
     }
     go.destroyRequested_ = true;
-    if (inFrame_ || batchDepth_ > 0) {
+    if (inFrame_ || batchDepth_ > 0 || !destroyObjects_.empty() || !destroyComponents_.empty()) {
         destroyObjects_.emplace_back(&go);
+        if (!inFrame_ && batchDepth_ == 0) {
+            processDestroys(); // after what waited before it
+        }
         return;
     }
     destroyNow(go);
