@@ -31,6 +31,19 @@ void Collider2D::setOffset(glm::vec2 offset) {
     shapeChanged();
 }
 
+void Collider2D::shapeChanged() {
+    shapeDirty_ = true;
+    if (world_) {
+        world_->colliderChanged(*this);
+    }
+}
+
+void Collider2D::transformChanged(Transform&) {
+    if (world_) {
+        world_->colliderChanged(*this);
+    }
+}
+
 int Collider2D::layer() const {
     return gameObject().layer();
 }

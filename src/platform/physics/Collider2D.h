@@ -2,6 +2,7 @@
 
 #include "platform/render/Renderer.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/TransformListener.h"
 
 #include <cstdint>
 #include <glm/glm.hpp>
@@ -9,6 +10,7 @@
 
 namespace plat {
 
+class BroadPhase;
 class PhysicsWorld;
 class Rigidbody2D;
 struct ColliderGeometry;
@@ -17,7 +19,7 @@ struct ColliderGeometry;
 // scale) projected on the xy plane; it is re-read whenever the transform has changed. Enabled is
 // the component's enabled flag: a collider on an inactive object or a disabled collider is not in
 // the world, so it is never hit, queried or in contact. The layer is the object's layer.
-class Collider2D : public Component {
+class Collider2D : public Component, private TransformListener {
 public:
     Collider2D();
     Collider2D(const Collider2D& other); // settings only; the copy joins the world on its own
@@ -50,11 +52,14 @@ protected:
     // (offset already added by the caller's helper) to world.
     virtual void buildGeometry(ColliderGeometry& out, const glm::mat4& toWorld) const = 0;
     // Derived setters call this so the next read rebuilds the shape.
-    void shapeChanged() { shapeDirty_ = true; }
+    void shapeChanged();
 
 private:
+    friend class BroadPhase;
     friend class PhysicsWorld;
     friend class Rigidbody2D;
+
+    void transformChanged(Transform& t) override;
 
     bool isTrigger_ = false;
     glm::vec2 offset_{0.0f};
@@ -62,7 +67,9 @@ private:
     // World bookkeeping
     PhysicsWorld* world_ = nullptr;
     std::size_t index_ = 0;
-    std::uint64_t serial_ = 0; // first-registration order: later created wins ties
+    std::uint64_t serial_ = 0;      // first-registration order: later created wins ties
+    std::int32_t proxy_ = -1;       // in the world's broad phase
+    std::int32_t changedSlot_ = -1; // queued for the broad phase
     Rigidbody2D* body_ = nullptr;
     std::size_t listenerScanSize_ = static_cast<std::size_t>(-1);
     bool hasListener_ = false;

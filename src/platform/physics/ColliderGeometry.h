@@ -1,6 +1,7 @@
 #pragma once
 
-// Internal to the platform: the only header that shows Box2D, included by physics sources.
+// Internal to the platform: with BroadPhase.h the only headers that show Box2D, included by
+// physics sources.
 
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_collision.h>

@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include "platform/log/Log.h"
+#include "platform/physics/BroadPhase.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/ColliderGeometry.h"
 #include "platform/physics/Collision2D.h"
@@ -53,7 +54,7 @@ std::pair<int, int> drawKey(const Collider2D& c) {
 
 } // namespace
 
-PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(&engine) {
+PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(&engine), broad_(std::make_unique<BroadPhase>()) {
     for (Collider2D* c : engine.findObjectsOfType<Collider2D>()) {
         if (c->isActiveAndEnabled()) {
             add(*c);
@@ -68,6 +69,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(&engine) {
 
 PhysicsWorld::~PhysicsWorld() {
     for (Collider2D* c : colliders_) {
+        broad_->remove(*c);
         c->world_ = nullptr;
         c->body_ = nullptr;
     }
@@ -109,18 +111,24 @@ void PhysicsWorld::add(Collider2D& c) {
     c.listenerScanSize_ = static_cast<std::size_t>(-1);
     Rigidbody2D* b = c.gameObject().getComponent<Rigidbody2D>();
     c.body_ = (b && b->world_ == this) ? b : nullptr;
+    broad_->add(c);
 }
 
 void PhysicsWorld::remove(Collider2D& c) {
     if (c.world_ != this) {
         return;
     }
+    broad_->remove(c);
     Collider2D* last = colliders_.back();
     colliders_[c.index_] = last;
     last->index_ = c.index_;
     colliders_.pop_back();
     c.world_ = nullptr;
     c.body_ = nullptr;
+}
+
+void PhysicsWorld::colliderChanged(Collider2D& c) {
+    broad_->changed(c);
 }
 
 void PhysicsWorld::add(Rigidbody2D& b) {
@@ -397,14 +405,32 @@ void PhysicsWorld::deliver(const std::vector<Pair>& entered, const std::vector<P
 
 // ---- queries
 
+namespace {
+
+b2AABB pointBox(glm::vec2 p) {
+    b2AABB box;
+    box.lowerBound.Set(p.x, p.y);
+    box.upperBound = box.lowerBound;
+    return box;
+}
+
+bool finitePoint(glm::vec2 p) {
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
+
+} // namespace
+
 std::vector<Collider2D*> PhysicsWorld::overlapPoint(glm::vec2 point, std::uint32_t mask,
                                                     bool triggers) const {
     std::vector<Collider2D*> out;
-    for (Collider2D* c : colliders_) {
-        if (wanted(*c, mask, triggers) && c->geometry().containsPoint(point)) {
-            out.push_back(c);
-        }
+    if (!finitePoint(point)) {
+        return out;
     }
+    broad_->query(pointBox(point), [&](Collider2D& c) {
+        if (wanted(c, mask, triggers) && c.geometry().containsPoint(point)) {
+            out.push_back(&c);
+        }
+    });
     sortBySerial(out);
     return out;
 }
@@ -424,14 +450,7 @@ std::vector<Collider2D*> PhysicsWorld::overlapBox(glm::vec2 centre, glm::vec2 si
                               centre + ax * h.x + ay * h.y, centre - ax * h.x + ay * h.y};
     box.addConvex(pts, 4);
     box.finish();
-    std::vector<Collider2D*> out;
-    for (Collider2D* c : colliders_) {
-        if (wanted(*c, mask, triggers) && c->geometry().overlaps(box)) {
-            out.push_back(c);
-        }
-    }
-    sortBySerial(out);
-    return out;
+    return overlapShape(box, mask, triggers);
 }
 
 std::vector<Collider2D*> PhysicsWorld::overlapCircle(glm::vec2 centre, float radius, std::uint32_t mask,
@@ -443,40 +462,52 @@ std::vector<Collider2D*> PhysicsWorld::overlapCircle(glm::vec2 centre, float rad
     ColliderGeometry circle;
     circle.setCircle(centre, std::max(radius, 1e-5f));
     circle.finish();
+    return overlapShape(circle, mask, triggers);
+}
+
+std::vector<Collider2D*> PhysicsWorld::overlapShape(const ColliderGeometry& shape, std::uint32_t mask,
+                                                    bool triggers) const {
     std::vector<Collider2D*> out;
-    for (Collider2D* c : colliders_) {
-        if (wanted(*c, mask, triggers) && c->geometry().overlaps(circle)) {
-            out.push_back(c);
-        }
+    if (shape.empty) {
+        return out; // a degenerate box overlaps nothing
     }
+    broad_->query(shape.aabb, [&](Collider2D& c) {
+        if (wanted(c, mask, triggers) && c.geometry().overlaps(shape)) {
+            out.push_back(&c);
+        }
+    });
     sortBySerial(out);
     return out;
 }
 
 Collider2D* PhysicsWorld::pick(glm::vec2 point, std::uint32_t mask, bool triggers) const {
+    if (!finitePoint(point)) {
+        return nullptr;
+    }
+    // The order of the candidates does not matter: z, draw order and serial rank them all.
     Collider2D* best = nullptr;
     float bestZ = 0.0f;
     std::pair<int, int> bestKey{};
-    for (Collider2D* c : colliders_) {
-        if (!wanted(*c, mask, triggers) || !c->geometry().containsPoint(point)) {
-            continue;
+    broad_->query(pointBox(point), [&](Collider2D& c) {
+        if (!wanted(c, mask, triggers) || !c.geometry().containsPoint(point)) {
+            return;
         }
-        const float z = c->worldZ();
+        const float z = c.worldZ();
         if (!best || z < bestZ) {
-            best = c;
+            best = &c;
             bestZ = z;
-            bestKey = drawKey(*c);
-            continue;
+            bestKey = drawKey(c);
+            return;
         }
         if (z > bestZ) {
-            continue;
+            return;
         }
-        const auto key = drawKey(*c);
-        if (key > bestKey || (key == bestKey && c->serial() > best->serial())) {
-            best = c;
+        const auto key = drawKey(c);
+        if (key > bestKey || (key == bestKey && c.serial() > best->serial())) {
+            best = &c;
             bestKey = key;
         }
-    }
+    });
     return best;
 }
 

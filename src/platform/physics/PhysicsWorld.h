@@ -5,10 +5,12 @@
 
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <memory>
 #include <vector>
 
 namespace plat {
 
+class BroadPhase;
 class Collider2D;
 class Engine;
 class Rigidbody2D;
@@ -44,8 +46,9 @@ public:
     // One step with its hooks; the frame calls it, benches and tools may too.
     void step(float dt);
 
-    // Queries over the colliders in the world, in creation order. A layer mask has bit (1 <<
-    // layer) set for each wanted layer.
+    // Queries over the colliders in the world, in creation order; a broad phase kept up to date
+    // as colliders move, turn, scale and change shape finds the candidates. A layer mask has
+    // bit (1 << layer) set for each wanted layer.
     std::vector<Collider2D*> overlapPoint(glm::vec2 point, std::uint32_t layerMask = kAllLayers,
                                           bool includeTriggers = true) const;
     std::vector<Collider2D*> overlapBox(glm::vec2 centre, glm::vec2 size, float angleDegrees = 0.0f,
@@ -69,6 +72,8 @@ public:
     void remove(Collider2D& c);
     void add(Rigidbody2D& b);
     void remove(Rigidbody2D& b);
+    // A collider in the world moved or changed shape.
+    void colliderChanged(Collider2D& c);
 
 private:
     struct Pair {
@@ -96,6 +101,8 @@ private:
     void findPairs(std::vector<Pair>& out);
     void deliver(const std::vector<Pair>& entered, const std::vector<Pair>& exited);
     bool participates(Collider2D& c);
+    std::vector<Collider2D*> overlapShape(const ColliderGeometry& shape, std::uint32_t layerMask,
+                                          bool includeTriggers) const;
 
     Engine* engine_;
     glm::vec2 gravity_{0.0f, -9.81f};
@@ -104,6 +111,7 @@ private:
     float carried_ = 0.0f;
     std::uint64_t nextSerial_ = 1;
     std::vector<Collider2D*> colliders_;
+    std::unique_ptr<BroadPhase> broad_; // for the queries
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Pair> pairs_;   // sorted
     std::vector<Solid> solids_; // scratch of resolve()

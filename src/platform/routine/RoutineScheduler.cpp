@@ -31,6 +31,7 @@ RoutineHandle RoutineScheduler::start(Component& owner, Routine routine) {
     s->ownerAlive = owner.weakSelf();
     h.promise().state = s.get();
     routines_.push_back(s);
+    ++liveByOwner_[&owner];
     // The first step runs inside the start call.
     resume(s);
     return RoutineHandle(s);
@@ -46,6 +47,9 @@ void RoutineScheduler::stop(const RoutineHandle& h) {
 }
 
 void RoutineScheduler::stopAll(const Component& owner) {
+    if (liveByOwner_.empty() || !liveByOwner_.contains(&owner)) {
+        return;
+    }
     for (auto& s : routines_) {
         if (s->owner == &owner && !s->done) {
             s->stopped = true;
@@ -116,6 +120,9 @@ void RoutineScheduler::finish(RoutineState& s) {
         return;
     }
     s.done = true;
+    if (auto it = liveByOwner_.find(s.owner); it != liveByOwner_.end() && --it->second == 0) {
+        liveByOwner_.erase(it);
+    }
     destroyFrame(s);
     // Routines waiting for this one go on at once; a failure ends them too.
     auto waiters = std::move(s.waiters);

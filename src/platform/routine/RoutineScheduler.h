@@ -3,6 +3,7 @@
 #include "platform/routine/Routine.h"
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace plat {
@@ -50,6 +51,9 @@ private:
 
     Engine& engine_;
     std::vector<std::shared_ptr<RoutineState>> routines_;
+    // Routines not yet done per owner, so stopping those of a component that has none (the
+    // usual case when objects go) does not look through every routine.
+    std::unordered_map<const Component*, int> liveByOwner_;
 };
 
 } // namespace plat

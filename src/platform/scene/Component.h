@@ -4,6 +4,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/PointerEventData.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -72,6 +73,7 @@ public:
 
 private:
     friend class Engine;
+    friend class FrameList;
     friend class GameObject;
 
     GameObject* owner_ = nullptr;
@@ -81,6 +83,11 @@ private:
     bool started_ = false;
     bool destroyRequested_ = false;
     bool destroyed_ = false;
+    // Engine bookkeeping, so that leaving its lists costs the same at any scene size.
+    std::int32_t frameSlot_ = -1;
+    std::int32_t startSlot_ = -1;
+    int frameOrder_ = 0;
+    std::uint32_t enabledWalk_ = 0;
     std::shared_ptr<Component> (*cloner_)(const Component&) = nullptr;
 };
 

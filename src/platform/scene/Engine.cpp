@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <span>
 #include <stdexcept>
 
 namespace plat {
@@ -20,6 +21,20 @@ bool runsBefore(const Component* a, const Component* b) {
     const int oa = a->executionOrder();
     const int ob = b->executionOrder();
     return oa != ob ? oa < ob : a->instanceId() < b->instanceId();
+}
+
+// Runs fn on each component the object has now, each kept alive meanwhile: hooks may add or
+// remove components. A lone component (the usual case) needs no copy of the list.
+template <class F>
+void forEachComponent(const std::vector<std::shared_ptr<Component>>& list, F&& fn) {
+    if (list.size() == 1) {
+        const std::shared_ptr<Component> c = list.front();
+        fn(*c);
+        return;
+    }
+    for (const auto& c : std::vector(list)) {
+        fn(*c);
+    }
 }
 } // namespace
 
@@ -43,12 +58,16 @@ Engine::~Engine() {
     shuttingDown_ = true;
     // Every object goes with its hooks while the services still exist.
     std::vector<GameObject*> all;
-    for (GameObject* r : roots_) {
-        collectSubtree(*r, all);
+    all.reserve(objects_.size());
+    for (GameObject* r : roots_.items()) {
+        if (r) {
+            collectSubtree(*r, all);
+        }
     }
     for (GameObject* g : all) {
         g->destroyRequested_ = true;
     }
+    frameList_.close(); // nothing walks it again
     destroyHooks(all);
     routines_.reset();
     tasks_.reset();
@@ -57,11 +76,16 @@ Engine::~Engine() {
     while (!systems_.empty()) {
         systems_.pop_back();
     }
-    for (GameObject* g : all) {
-        g->transform_.children_.clear();
-        g->transform_.parent_ = nullptr;
-    }
+    // Children before their parents, each detached first, so no destructor sees a freed relative.
     roots_.clear();
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        GameObject& g = **it;
+        g.transform_.children_.clear();
+        g.transform_.parent_ = nullptr;
+        if (g.objectSlot_ >= 0) {
+            std::shared_ptr<GameObject> last = std::move(objects_[static_cast<std::size_t>(g.objectSlot_)]);
+        }
+    }
     objects_.clear();
     scenes_.reset();
     g_current = nullptr;
@@ -84,7 +108,8 @@ GameObject& Engine::createObject(std::string name, GameObject* parent) {
     auto go = std::make_shared<GameObject>(*this, std::move(name));
     GameObject& ref = *go;
     ref.scene_ = &scenes_->activeScene();
-    objects_.emplace(&ref, std::move(go));
+    ref.objectSlot_ = static_cast<std::int32_t>(objects_.size());
+    objects_.push_back(std::move(go));
     if (parent) {
         ref.scene_ = parent->scene_;
         ref.transform_.parent_ = &parent->transform_;
@@ -92,36 +117,36 @@ GameObject& Engine::createObject(std::string name, GameObject* parent) {
         ref.activeInHierarchy_ = parent->activeInHierarchy_;
         ref.transform_.markDirty();
     } else {
-        roots_.push_back(&ref);
+        rootAttached(ref);
     }
     return ref;
 }
 
 void Engine::rootAttached(GameObject& go) {
-    roots_.push_back(&go);
+    roots_.add(go);
 }
 
 void Engine::rootDetached(GameObject& go) {
-    std::erase(roots_, &go);
+    roots_.remove(go);
 }
 
 void Engine::parentChanged(GameObject& go) {
     std::vector<GameObject*> subtree;
     collectSubtree(go, subtree);
     for (GameObject* g : subtree) {
-        for (auto& c : std::vector(g->components_)) {
-            if (c->created_ && !c->destroyRequested_) {
-                c->onParentChanged();
+        forEachComponent(g->components_, [](Component& c) {
+            if (c.created_ && !c.destroyRequested_) {
+                c.onParentChanged();
             }
-        }
+        });
     }
 }
 
 std::vector<GameObject*> Engine::rootObjects() const {
     std::vector<GameObject*> out;
     out.reserve(roots_.size());
-    for (GameObject* r : roots_) {
-        if (!r->destroyRequested_) {
+    for (GameObject* r : roots_.items()) {
+        if (r && !r->destroyRequested_) {
             out.push_back(r);
         }
     }
@@ -129,7 +154,10 @@ std::vector<GameObject*> Engine::rootObjects() const {
 }
 
 GameObject* Engine::findObject(std::string_view name) const {
-    for (GameObject* r : roots_) {
+    for (GameObject* r : roots_.items()) {
+        if (!r) {
+            continue;
+        }
         if (r->activeInHierarchy_ && r->name_ == name) {
             return r;
         }
@@ -205,9 +233,9 @@ void Engine::activate(Component& c) {
     }
     if (c.enabled_ && !c.enabledCalled_ && !c.destroyRequested_ && c.owner_->activeInHierarchy_) {
         c.enabledCalled_ = true;
-        addToFrameList(c);
-        if (!c.started_) {
-            pendingStart_.push_back(&c);
+        frameList_.add(c);
+        if (!c.started_ && !pendingStart_.contains(c)) {
+            pendingStart_.add(c);
         }
         c.onEnabled();
     }
@@ -216,7 +244,7 @@ void Engine::activate(Component& c) {
 void Engine::deactivate(Component& c) {
     if (c.enabledCalled_) {
         c.enabledCalled_ = false;
-        removeFromFrameList(c);
+        frameList_.remove(c);
         c.onDisabled();
     }
 }
@@ -265,25 +293,16 @@ void Engine::hierarchyDeactivated(GameObject& go) {
     std::vector<GameObject*> subtree;
     collectSubtree(go, subtree);
     for (GameObject* g : subtree) {
-        for (auto& c : std::vector(g->components_)) {
-            routines_->stopAll(*c);
-            deactivate(*c);
-        }
+        forEachComponent(g->components_, [this](Component& c) {
+            routines_->stopAll(c);
+            deactivate(c);
+        });
     }
 }
 
-void Engine::addToFrameList(Component& c) {
-    auto it = std::lower_bound(frameList_.begin(), frameList_.end(), &c, runsBefore);
-    frameList_.insert(it, &c);
-}
-
-void Engine::removeFromFrameList(Component& c) {
-    auto it = std::lower_bound(frameList_.begin(), frameList_.end(), &c, runsBefore);
-    if (it != frameList_.end() && *it == &c) {
-        frameList_.erase(it);
-    } else {
-        std::erase(frameList_, &c);
-    }
+void Engine::forgetComponent(Component& c) {
+    frameList_.forget(c);
+    pendingStart_.remove(c);
 }
 
 // ---- destruction
@@ -293,10 +312,15 @@ void Engine::destroy(GameObject& go) {
         return;
     }
     go.destroyRequested_ = true;
-    destroyObjects_.emplace_back(&go);
-    if (!inFrame_ && batchDepth_ == 0) {
-        processDestroys();
+    if (inFrame_ || batchDepth_ > 0 || !destroyObjects_.empty() || !destroyComponents_.empty()) {
+        destroyObjects_.emplace_back(&go);
+        if (!inFrame_ && batchDepth_ == 0) {
+            processDestroys(); // after what waited before it
+        }
+        return;
     }
+    destroyNow(go);
+    processDestroys(); // what its hooks destroyed
 }
 
 void Engine::destroy(Component& c) {
@@ -309,21 +333,21 @@ void Engine::destroy(Component& c) {
     }
 }
 
-void Engine::destroyHooks(const std::vector<GameObject*>& subtree) {
+void Engine::destroyHooks(std::span<GameObject* const> subtree) {
     for (GameObject* g : subtree) {
-        for (auto& c : std::vector(g->components_)) {
-            routines_->stopAll(*c);
-            deactivate(*c);
-        }
+        forEachComponent(g->components_, [this](Component& c) {
+            routines_->stopAll(c);
+            deactivate(c);
+        });
     }
     for (GameObject* g : subtree) {
-        for (auto& c : std::vector(g->components_)) {
-            c->destroyRequested_ = true;
-            if (c->created_ && !c->destroyed_) {
-                c->destroyed_ = true;
-                c->onDestroyed();
+        forEachComponent(g->components_, [](Component& c) {
+            c.destroyRequested_ = true;
+            if (c.created_ && !c.destroyed_) {
+                c.destroyed_ = true;
+                c.onDestroyed();
             }
-        }
+        });
     }
     for (GameObject* g : subtree) {
         for (const auto& [type, sys] : systems_) {
@@ -333,13 +357,20 @@ void Engine::destroyHooks(const std::vector<GameObject*>& subtree) {
 }
 
 void Engine::destroyNow(GameObject& go) {
-    std::vector<GameObject*> subtree;
-    collectSubtree(go, subtree);
+    // A leaf (the usual case) needs no list of its subtree.
+    GameObject* self[] = {&go};
+    std::vector<GameObject*> more;
+    std::span<GameObject* const> subtree(self);
+    if (!go.transform_.children_.empty()) {
+        collectSubtree(go, more);
+        subtree = more;
+    }
     for (GameObject* g : subtree) {
         g->destroyRequested_ = true;
     }
     destroyHooks(subtree);
-    std::shared_ptr<GameObject> keep = objects_.count(&go) ? objects_[&go] : nullptr;
+    std::shared_ptr<GameObject> keep =
+        go.objectSlot_ >= 0 ? objects_[static_cast<std::size_t>(go.objectSlot_)] : nullptr;
     if (go.transform_.parent_) {
         go.transform_.parent_->detachChild(&go.transform_);
         go.transform_.parent_ = nullptr;
@@ -348,12 +379,25 @@ void Engine::destroyNow(GameObject& go) {
     }
     for (GameObject* g : subtree) {
         for (auto& c : g->components_) {
-            std::erase(pendingStart_, c.get());
-            removeFromFrameList(*c);
+            forgetComponent(*c);
         }
     }
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
-        objects_.erase(*it);
+        forgetObject(**it);
+    }
+}
+
+void Engine::forgetObject(GameObject& go) {
+    if (go.objectSlot_ < 0) {
+        return;
+    }
+    const auto slot = static_cast<std::size_t>(go.objectSlot_);
+    go.objectSlot_ = -1;
+    std::shared_ptr<GameObject> last = std::move(objects_.back());
+    objects_.pop_back();
+    if (last.get() != &go) {
+        last->objectSlot_ = static_cast<std::int32_t>(slot);
+        objects_[slot] = std::move(last); // frees go unless the caller keeps it
     }
 }
 
@@ -373,8 +417,7 @@ void Engine::processDestroys() {
                 c->destroyed_ = true;
                 c->onDestroyed();
             }
-            std::erase(pendingStart_, c.get());
-            removeFromFrameList(*c);
+            forgetComponent(*c);
             auto& list = c->owner_->components_;
             list.erase(std::remove(list.begin(), list.end(), c), list.end());
         }
@@ -448,22 +491,12 @@ void Engine::runSystems(FramePhase phase) {
 }
 
 void Engine::runStarts() {
-    auto pending = std::move(pendingStart_);
-    pendingStart_.clear();
+    std::vector<Component*> pending = pendingStart_.take();
     std::stable_sort(pending.begin(), pending.end(), runsBefore);
     for (Component* c : pending) {
         if (!c->started_ && c->isActiveAndEnabled()) {
             c->started_ = true;
             c->onStarted();
-        }
-    }
-}
-
-void Engine::runFrames() {
-    const std::vector<Component*> snapshot = frameList_;
-    for (Component* c : snapshot) {
-        if (c->enabledCalled_ && c->started_ && !c->destroyRequested_) {
-            c->onFrame();
         }
     }
 }
@@ -475,7 +508,7 @@ void Engine::step(float dt) {
     runSystems(FramePhase::Physics);
     runSystems(FramePhase::Input);
     runStarts();
-    runFrames();
+    frameList_.runFrames();
     routines_->update();
     tasks_->update();
     tweens_->update();

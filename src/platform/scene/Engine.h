@@ -1,16 +1,18 @@
 #pragma once
 
 #include "platform/scene/EngineSystem.h"
+#include "platform/scene/FrameList.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SlotList.h"
 #include "platform/time/Random.h"
 #include "platform/time/Time.h"
 
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 namespace plat {
@@ -114,16 +116,15 @@ private:
     void componentEnabledChanged(Component& c);
     void flushBatch();
     void runStarts();
-    void runFrames();
     void processDestroys();
     void collectSubtree(GameObject& go, std::vector<GameObject*>& out);
-    void removeFromFrameList(Component& c);
-    void addToFrameList(Component& c);
+    void forgetComponent(Component& c); // leaves the engine's lists before it is freed
     void runSystems(FramePhase phase);
     void rootAttached(GameObject& go);
     void rootDetached(GameObject& go);
     void parentChanged(GameObject& go);
-    void destroyHooks(const std::vector<GameObject*>& subtree);
+    void destroyHooks(std::span<GameObject* const> subtree);
+    void forgetObject(GameObject& go); // drops the engine's reference
     void forEachLiveComponent(const std::function<void(Component&)>& fn);
 
     EngineConfig config_;
@@ -134,11 +135,10 @@ private:
     std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<SceneManager> scenes_;
 
-    std::unordered_map<const GameObject*, std::shared_ptr<GameObject>> objects_;
-    std::vector<GameObject*> roots_;
-    std::vector<Component*> frameList_; // enabled components, in execution order
-    bool frameListDirty_ = false;
-    std::vector<Component*> pendingStart_;
+    std::vector<std::shared_ptr<GameObject>> objects_; // in no order: each knows its slot
+    SlotList<GameObject, &GameObject::rootSlot_> roots_;
+    FrameList frameList_;
+    SlotList<Component, &Component::startSlot_> pendingStart_; // enabled, not started yet
     std::vector<std::shared_ptr<Component>> batchWaiting_;
     int batchDepth_ = 0;
     std::vector<Handle<GameObject>> destroyObjects_;

@@ -4,6 +4,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -74,6 +75,8 @@ private:
     bool activeInHierarchy_ = true;
     bool destroyRequested_ = false;
     Scene* scene_ = nullptr;
+    std::int32_t rootSlot_ = -1;   // in the engine's root list
+    std::int32_t objectSlot_ = -1; // in the engine's list of owned objects
     Transform transform_;
     std::vector<std::shared_ptr<Component>> components_;
 };

@@ -3,6 +3,7 @@
 #include "platform/log/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/TransformListener.h"
 
 #include <algorithm>
 #include <cmath>
@@ -199,6 +200,9 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
 void Transform::markDirty() {
     worldDirty_ = true;
     ++version_;
+    for (std::size_t i = 0; i < listeners_.size(); ++i) {
+        listeners_[i]->transformChanged(*this);
+    }
     for (Transform* c : children_) {
         c->markDirty();
     }
@@ -366,6 +370,16 @@ void Transform::rotateAround(glm::vec3 point, glm::vec3 axis, float degrees) {
 
 std::uint64_t Transform::version() const {
     return version_;
+}
+
+void Transform::addListener(TransformListener& l) {
+    if (std::find(listeners_.begin(), listeners_.end(), &l) == listeners_.end()) {
+        listeners_.push_back(&l);
+    }
+}
+
+void Transform::removeListener(TransformListener& l) {
+    std::erase(listeners_, &l);
 }
 
 } // namespace plat

@@ -8,6 +8,7 @@
 namespace plat {
 
 class GameObject;
+class TransformListener;
 
 enum class Space { Self, World };
 
@@ -78,6 +79,9 @@ public:
 
     // Changes whenever this transform or an ancestor moves; lets caches know they are stale.
     std::uint64_t version() const;
+    // Listeners are told of the same changes as they happen; each is added once at most.
+    void addListener(TransformListener& l);
+    void removeListener(TransformListener& l);
 
     // Euler conversions in the engine's convention (Z, then X, then Y), degrees.
     static glm::quat quatFromEuler(glm::vec3 degrees);
@@ -94,6 +98,7 @@ private:
     GameObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    std::vector<TransformListener*> listeners_;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};

@@ -72,7 +72,7 @@ float Easing::evaluate(Ease ease, float t, float k, float period) {
     case Ease::InQuad:
         return t * t;
     case Ease::OutQuad:
-        return 1.0f - (1.0f - t) * (1.0f - t);
+        return outQuad(t);
     case Ease::InOutQuad:
         return t < 0.5f ? 2.0f * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 2.0f) / 2.0f;
     case Ease::InCubic:

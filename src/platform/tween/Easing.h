@@ -19,6 +19,14 @@ public:
     // reads as 1); period: of Elastic curves, 0 for the default. Other curves ignore both.
     static float evaluate(Ease ease, float t, float overshootOrAmplitude, float period);
     static std::string_view name(Ease ease);
+
+    // The game's default curve, inline for the tween step.
+    static float outQuad(float t) {
+        if (!(t > 0.0f)) {
+            return 0.0f;
+        }
+        return t >= 1.0f ? 1.0f : 1.0f - (1.0f - t) * (1.0f - t);
+    }
 };
 
 } // namespace plat

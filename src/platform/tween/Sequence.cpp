@@ -1,6 +1,7 @@
 #include "platform/tween/Sequence.h"
 
 #include "platform/log/Log.h"
+#include "platform/tween/TweenManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,6 +45,9 @@ bool Sequence::accepts(const std::shared_ptr<Tween>& tween) const {
 
 void Sequence::put(double at, const std::shared_ptr<Tween>& tween) {
     tween->parent_ = this;
+    if (tween->manager_) {
+        tween->manager_->left();
+    }
     auto it = std::upper_bound(entries_.begin(), entries_.end(), at,
                                [](double t, const Entry& e) { return t < e.start; });
     entries_.insert(it, Entry{at, tween, {}});
@@ -138,7 +142,7 @@ bool Sequence::insertCallback(float atTime, Callback fn) {
     return true;
 }
 
-void Sequence::applyPosition(double position, int loop) {
+void Sequence::applyPosition(double position, float, int loop) {
     const double length = duration_;
     const double target = playsBackwards(loop) ? length - position : position;
     if (loop != pass_) {

@@ -29,7 +29,7 @@ public:
 protected:
     bool begin() override { return true; }
     void apply(float, int) override {}
-    void applyPosition(double position, int loop) override;
+    void applyPosition(double position, float fraction, int loop) override;
     bool allowsSpeedBased() const override { return false; }
 
 private:

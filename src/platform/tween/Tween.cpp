@@ -25,7 +25,10 @@ void Tween::setDelay(float seconds) {
 void Tween::setEase(Ease ease) {
     ease_ = ease;
     easeParams_ = false;
-    curve_.reset();
+    curved_ = false;
+    if (extras_) {
+        extras_->curve.reset();
+    }
 }
 
 void Tween::setEase(Ease ease, float overshootOrAmplitude, float period) {
@@ -37,7 +40,10 @@ void Tween::setEase(Ease ease, float overshootOrAmplitude, float period) {
     easeParams_ = true;
     overshoot_ = overshootOrAmplitude;
     period_ = period;
-    curve_.reset();
+    curved_ = false;
+    if (extras_) {
+        extras_->curve.reset();
+    }
 }
 
 void Tween::setEase(const AnimationCurve& curve) {
@@ -45,7 +51,8 @@ void Tween::setEase(const AnimationCurve& curve) {
         Log::warn("TWEEN", "an empty curve turned away as an ease");
         return;
     }
-    curve_ = std::make_shared<const AnimationCurve>(curve);
+    extras().curve = std::make_shared<const AnimationCurve>(curve);
+    curved_ = true;
 }
 
 void Tween::setLoops(int count, LoopType type) {
@@ -107,9 +114,21 @@ bool Tween::targetGone() const {
     return targetComponent_ && targetComponent_->isDestroyRequested();
 }
 
-float Tween::easeValue(float t) const {
-    if (curve_) {
-        return curve_->evaluate(t);
+Tween::Extras& Tween::extras() {
+    if (!extras_) {
+        extras_ = std::make_unique<Extras>();
+    }
+    return *extras_;
+}
+
+const std::string& Tween::id() const {
+    static const std::string none;
+    return extras_ ? extras_->id : none;
+}
+
+float Tween::easeCurve(float t) const {
+    if (curved_) {
+        return extras_->curve->evaluate(t);
     }
     return easeParams_ ? Easing::evaluate(ease_, t, overshoot_, period_) : Easing::evaluate(ease_, t);
 }
@@ -121,12 +140,8 @@ double Tween::span() const {
     return delay_ + duration_ * loops_;
 }
 
-void Tween::applyPosition(double position, int loop) {
-    float t = duration_ > 0.0 ? static_cast<float>(position / duration_) : 1.0f;
-    if (playsBackwards(loop)) {
-        t = 1.0f - t;
-    }
-    apply(easeValue(t), loop);
+void Tween::applyPosition(double, float fraction, int loop) {
+    apply(easedAt(fraction, loop), loop);
 }
 
 void Tween::goTo(double time) {
@@ -149,7 +164,7 @@ void Tween::goTo(double time) {
     if (time < delay_) {
         if (started_) {
             lastLoop_ = 0;
-            applyPosition(0.0, 0);
+            applyPosition(0.0, duration_ > 0.0 ? 0.0f : 1.0f, 0);
         }
         return;
     }
@@ -163,8 +178,8 @@ void Tween::goTo(double time) {
             const double speed = duration_;
             duration_ = speed > 0.0 ? distance() / speed : 0.0;
         }
-        if (onStart_) {
-            onStart_();
+        if (Callback* fn = callback(&Extras::onStart)) {
+            (*fn)();
             if (stopped()) {
                 return;
             }
@@ -173,6 +188,7 @@ void Tween::goTo(double time) {
     const double local = time - delay_;
     int loop = 0;
     double pos = 0.0;
+    float fraction = 1.0f;
     bool done = false;
     if (duration_ <= 0.0) {
         loop = loops_ > 0 ? loops_ - 1 : 0;
@@ -184,38 +200,44 @@ void Tween::goTo(double time) {
             pos = duration_;
             done = true;
         } else {
-            loop = static_cast<int>(std::floor(passes));
+            loop = static_cast<int>(passes); // not negative: the delay is over
             pos = local - loop * duration_;
+            // In the first pass the position is local itself: no second division.
+            fraction = static_cast<float>(loop == 0 ? passes : pos / duration_);
         }
     }
     const int prev = lastLoop_;
     lastLoop_ = loop;
-    for (int i = prev; i < loop && onStepComplete_; ++i) {
-        onStepComplete_();
+    for (int i = prev; i < loop; ++i) {
+        Callback* fn = callback(&Extras::onStepComplete);
+        if (!fn) {
+            break;
+        }
+        (*fn)();
         if (stopped()) {
             return;
         }
     }
-    applyPosition(pos, loop);
+    applyPosition(pos, fraction, loop);
     if (stopped()) {
         return;
     }
-    if (onUpdate_) {
-        onUpdate_();
+    if (Callback* fn = callback(&Extras::onUpdate)) {
+        (*fn)();
         if (stopped()) {
             return;
         }
     }
     if (done) {
         completed_ = true;
-        if (onStepComplete_) {
-            onStepComplete_();
+        if (Callback* fn = callback(&Extras::onStepComplete)) {
+            (*fn)();
         }
-        if (onComplete_) {
-            onComplete_();
+        if (Callback* fn = callback(&Extras::onComplete)) {
+            (*fn)();
         }
-        if (onKill_ && !parent_) {
-            onKill_();
+        if (Callback* fn = callback(&Extras::onKill); fn && !parent_) {
+            (*fn)();
         }
         finished();
     }
@@ -244,8 +266,8 @@ void Tween::kill(bool complete) {
         }
     }
     killed_ = true;
-    if (onKill_) {
-        onKill_();
+    if (Callback* fn = callback(&Extras::onKill)) {
+        (*fn)();
     }
     finished();
 }
@@ -256,8 +278,11 @@ void Tween::finishSilently() {
 }
 
 void Tween::finished() {
-    if (signal_ && manager_) {
-        manager_->signal(signal_);
+    if (manager_) {
+        manager_->left();
+    }
+    if (extras_ && extras_->signal && manager_) {
+        manager_->signal(extras_->signal);
     }
 }
 

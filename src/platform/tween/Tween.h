@@ -2,6 +2,7 @@
 
 #include "platform/tween/AnimationCurve.h"
 #include "platform/tween/Ease.h"
+#include "platform/tween/Easing.h"
 #include "platform/tween/LoopType.h"
 
 #include <functional>
@@ -39,18 +40,18 @@ public:
     void setSpeedBased(bool speedBased = true);
     void setRelative(bool relative = true);
     void setUnscaled(bool unscaled = true);
-    void setId(std::string id) { id_ = std::move(id); }
+    void setId(std::string id) { extras().id = std::move(id); }
     void setPaused(bool paused) { paused_ = paused; }
 
-    void onStart(Callback fn) { onStart_ = std::move(fn); }
-    void onUpdate(Callback fn) { onUpdate_ = std::move(fn); }
-    void onStepComplete(Callback fn) { onStepComplete_ = std::move(fn); }
-    void onComplete(Callback fn) { onComplete_ = std::move(fn); }
-    void onKill(Callback fn) { onKill_ = std::move(fn); }
-    void onWaypoint(std::function<void(int)> fn) { onWaypoint_ = std::move(fn); }
+    void onStart(Callback fn) { extras().onStart = std::move(fn); }
+    void onUpdate(Callback fn) { extras().onUpdate = std::move(fn); }
+    void onStepComplete(Callback fn) { extras().onStepComplete = std::move(fn); }
+    void onComplete(Callback fn) { extras().onComplete = std::move(fn); }
+    void onKill(Callback fn) { extras().onKill = std::move(fn); }
+    void onWaypoint(std::function<void(int)> fn) { extras().onWaypoint = std::move(fn); }
 
     // State
-    const std::string& id() const { return id_; }
+    const std::string& id() const;
     bool isComplete() const { return completed_; }
     bool isKilled() const { return killed_; }
     bool isFinished() const { return completed_ || killed_; }
@@ -78,20 +79,26 @@ protected:
     virtual void apply(float eased, int loop) = 0;
     // The pass length in the tween's units, for speed-based tweens (read after begin).
     virtual double distance() const { return 0.0; }
-    // Sequences see the raw position within the pass instead of an eased fraction.
-    virtual void applyPosition(double position, int loop);
+    // position: seconds into the pass; fraction: the same over the pass length (1 when the pass
+    // has no length). Sequences see the raw position instead of an eased fraction.
+    virtual void applyPosition(double position, float fraction, int loop);
     virtual bool allowsSpeedBased() const { return true; }
 
     void fireWaypoint(int index) const {
-        if (onWaypoint_) {
-            onWaypoint_(index);
+        if (extras_ && extras_->onWaypoint) {
+            extras_->onWaypoint(index);
         }
     }
     bool relative() const { return relative_; }
     bool speedBased() const { return speedBased_; }
     LoopType loopType() const { return loopType_; }
     bool playsBackwards(int loop) const { return loopType_ == LoopType::Yoyo && loop % 2 == 1; }
-    float easeValue(float t) const;
+    float easeValue(float t) const {
+        return ease_ == Ease::OutQuad && !curved_ ? Easing::outQuad(t) : easeCurve(t);
+    }
+    float easedAt(float fraction, int loop) const {
+        return easeValue(playsBackwards(loop) ? 1.0f - fraction : fraction);
+    }
     void setDurationInternal(double d) { duration_ = d; }
     TweenManager* manager() const { return manager_; }
 
@@ -106,40 +113,52 @@ private:
     void finishSilently();
     void finished();
     bool stopped() const { return killed_ || completed_; }
+    float easeCurve(float t) const;
 
+    // What few tweens use, kept apart so a step reads only the fields below it.
+    struct Extras {
+        std::string id;
+        std::shared_ptr<const AnimationCurve> curve;
+        std::shared_ptr<RoutineState> signal; // routines awaiting completion()
+        Callback onStart, onUpdate, onStepComplete, onComplete, onKill;
+        std::function<void(int)> onWaypoint;
+    };
+    Extras& extras();
+    // The callback when it is set, else null.
+    Callback* callback(Callback Extras::*which) const {
+        Extras* x = extras_.get();
+        return x && x->*which ? &(x->*which) : nullptr;
+    }
+
+    // Read by every step.
     TweenManager* manager_ = nullptr;
     Sequence* parent_ = nullptr;
     std::weak_ptr<const void> target_;
-    const void* targetKey_ = nullptr;
     const GameObject* targetObject_ = nullptr; // to see a destroy requested this frame
     const Component* targetComponent_ = nullptr;
-    bool hasTarget_ = false;
-    std::uint64_t birthFrame_ = 0;
-    std::string id_;
-
-    float delay_ = 0.0f;
+    double time_ = 0.0; // playhead on the timeline
     double duration_ = 0.0;
+    std::uint64_t birthFrame_ = 0;
+    float delay_ = 0.0f;
     int loops_ = 1;
+    int lastLoop_ = 0;
+    float overshoot_ = 0.0f;
+    float period_ = 0.0f;
     LoopType loopType_ = LoopType::Restart;
     Ease ease_ = Ease::OutQuad;
     bool easeParams_ = false;
-    float overshoot_ = 0.0f;
-    float period_ = 0.0f;
-    std::shared_ptr<const AnimationCurve> curve_;
+    bool curved_ = false; // a keyframed curve is the ease
+    bool hasTarget_ = false;
     bool speedBased_ = false;
     bool relative_ = false;
     bool unscaled_ = false;
-
-    double time_ = 0.0; // playhead on the timeline
-    int lastLoop_ = 0;
     bool started_ = false;
     bool completed_ = false;
     bool killed_ = false;
     bool paused_ = false;
-    std::shared_ptr<RoutineState> signal_; // routines awaiting completion()
 
-    Callback onStart_, onUpdate_, onStepComplete_, onComplete_, onKill_;
-    std::function<void(int)> onWaypoint_;
+    const void* targetKey_ = nullptr;
+    std::unique_ptr<Extras> extras_;
 };
 
 } // namespace plat

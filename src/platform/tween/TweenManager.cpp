@@ -16,6 +16,9 @@ namespace plat {
 
 namespace {
 
+// How far ahead the tween phase asks for tweens.
+constexpr std::size_t kPrefetchAhead = 4;
+
 bool finite3(glm::vec3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
@@ -106,23 +109,37 @@ TweenRef TweenManager::add(std::shared_ptr<Tween> tween, const Object* target) {
 void TweenManager::update() {
     const Time& time = engine_.time();
     const std::uint64_t frame = time.frameCount();
-    // Tweens made by callbacks during this pass join it (they start without advancing).
+    const double scaled = time.deltaTime();
+    const double unscaled = time.unscaledDeltaTime();
+    // Tweens made by callbacks during this pass join it (they start without advancing). The list
+    // only grows during the pass, so each tween stays owned by it while it runs.
     for (std::size_t i = 0; i < tweens_.size(); ++i) {
-        std::shared_ptr<Tween> t = tweens_[i];
-        if (t->isFinished() || t->isNested() || t->isPaused()) {
-            continue;
+        if (i + kPrefetchAhead < tweens_.size()) {
+            // Each tween is its own allocation; ask for the lines a step reads.
+            const char* ahead = reinterpret_cast<const char*>(tweens_[i + kPrefetchAhead].get());
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+            __builtin_prefetch(ahead + 128);
+            __builtin_prefetch(ahead + 192);
         }
-        if (t->targetGone()) {
-            t->finishSilently();
+        Tween* t = tweens_[i].get();
+        if (t->isFinished() || t->isNested() || t->isPaused()) {
             continue;
         }
         double dt = 0.0;
         if (t->birthFrame_ != frame) {
-            dt = t->isUnscaled() ? time.unscaledDeltaTime() : time.deltaTime();
+            dt = t->isUnscaled() ? unscaled : scaled;
         }
-        t->goTo(t->time_ + dt);
+        t->goTo(t->time_ + dt); // ends it silently when its target is gone
     }
-    std::erase_if(tweens_, [](const auto& t) { return t->isFinished() || t->isNested(); });
+    if (leaving_) {
+        leaving_ = false;
+        std::erase_if(tweens_, [](const auto& t) { return t->isFinished() || t->isNested(); });
+    }
+}
+
+void TweenManager::left() {
+    leaving_ = true;
 }
 
 void TweenManager::signal(const std::shared_ptr<RoutineState>& state) {
@@ -570,7 +587,7 @@ int TweenManager::killById(std::string_view id, bool complete) {
     int n = 0;
     for (std::size_t i = 0; i < tweens_.size(); ++i) {
         std::shared_ptr<Tween> t = tweens_[i];
-        if (t->id_ == id && !t->isFinished() && !t->isNested()) {
+        if (t->id() == id && !t->isFinished() && !t->isNested()) {
             t->kill(complete);
             ++n;
         }

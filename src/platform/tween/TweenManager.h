@@ -142,8 +142,13 @@ private:
                    const T& endValue, float duration, std::string_view what,
                    typename ValueTween<T>::EndFix fix = {});
 
+    friend class Tween;
+    friend class Sequence;
+    void left(); // a tween finished or went into a sequence: the list has some to drop
+
     Engine& engine_;
     std::vector<std::shared_ptr<Tween>> tweens_; // oldest first
+    bool leaving_ = false;
     Ease defaultEase_ = Ease::OutQuad;
 };
 

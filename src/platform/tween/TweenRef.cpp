@@ -113,11 +113,12 @@ RoutineHandle TweenRef::completion() const {
     if (!t || !t->manager_) {
         return {};
     }
-    if (!t->signal_) {
-        t->signal_ = std::make_shared<RoutineState>();
-        t->signal_->scheduler = &t->manager_->engine().routines();
+    std::shared_ptr<RoutineState>& signal = t->extras().signal;
+    if (!signal) {
+        signal = std::make_shared<RoutineState>();
+        signal->scheduler = &t->manager_->engine().routines();
     }
-    return RoutineHandle(t->signal_);
+    return RoutineHandle(signal);
 }
 
 } // namespace plat

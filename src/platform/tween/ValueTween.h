@@ -20,7 +20,7 @@ public:
     using EndFix = std::function<Storage(Storage start, Storage end)>;
 
     ValueTween(Getter get, Setter set, const T& end, float duration, EndFix fix = {})
-        : get_(std::move(get)), set_(std::move(set)), end_(Traits::in(end)), fix_(std::move(fix)) {
+        : set_(std::move(set)), get_(std::move(get)), end_(Traits::in(end)), fix_(std::move(fix)) {
         setDurationInternal(duration);
     }
 
@@ -34,6 +34,10 @@ protected:
         change_ = end - start_;
         return true;
     }
+    // The step's path, with the ease and the write in one call.
+    void applyPosition(double, float fraction, int loop) override {
+        ValueTween::apply(easedAt(fraction, loop), loop);
+    }
     void apply(float eased, int loop) override {
         Storage base = start_;
         if (loopType() == LoopType::Incremental) {
@@ -44,12 +48,13 @@ protected:
     double distance() const override { return Traits::length(change_); }
 
 private:
-    Getter get_;
-    Setter set_;
-    Storage end_;
-    EndFix fix_;
+    // Used by every step first, then what only the start reads.
     Storage start_{};
     Storage change_{};
+    Setter set_;
+    Getter get_;
+    Storage end_;
+    EndFix fix_;
 };
 
 } // namespace plat

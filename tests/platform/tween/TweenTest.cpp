@@ -5,10 +5,14 @@
 #include "platform/tween/TweenManager.h"
 #include "support/Harness.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -153,6 +157,119 @@ TEST_F(TweenTest, CallbacksMayMakeAndKillTweens) {
     h.step(6);
     EXPECT_FLOAT_EQ(x(go), 2.0f);
 }
+
+// Three linear moves on three objects, made oldest first; in the second frame the middle one's
+// onUpdate changes the tween list while the pass is on.
+struct StepFixture {
+    test::Harness h;
+    plat::TweenManager& tw = h.engine().tweens();
+    std::vector<plat::GameObject*> objects;
+    std::vector<TweenRef> tweens;
+    std::vector<std::string> ends; // onComplete and onKill, by tween index
+    std::vector<TweenRef> made;    // by the callback
+    StepFixture() {
+        for (int i = 0; i < 3; ++i) {
+            objects.push_back(&h.engine().createObject("o" + std::to_string(i)));
+            tweens.push_back(tw.moveX(*objects.back(), 10.0f, 1.0f).setEase(Ease::Linear));
+            tweens.back()
+                .onComplete([this, i] { ends.push_back(std::to_string(i) + ":complete"); })
+                .onKill([this, i] { ends.push_back(std::to_string(i) + ":kill"); });
+        }
+    }
+    float x(int i) const { return objects[static_cast<std::size_t>(i)]->transform().position().x; }
+};
+
+struct StepCase {
+    const char* what;
+    std::function<void(StepFixture&)> during; // in the middle tween's onUpdate, once
+    std::function<void(StepFixture&)> check;  // after that frame
+};
+
+void PrintTo(const StepCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+constexpr float kOneFrame = 10.0f / 60.0f; // of the moves, per frame
+
+class StepTable : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(StepTable, CallbacksChangingTheListDuringTheStep) {
+    StepFixture f;
+    f.h.step();
+    bool once = false;
+    f.tweens[1].onUpdate([&] {
+        if (!std::exchange(once, true)) {
+            GetParam().during(f);
+        }
+    });
+    f.h.step();
+    GetParam().check(f);
+    f.h.step(); // the pass after the change runs on what is left
+    std::size_t active = 0;
+    for (const auto* list : {&f.tweens, &f.made}) {
+        active += static_cast<std::size_t>(
+            std::count_if(list->begin(), list->end(), [](auto& t) { return t.isActive(); }));
+    }
+    EXPECT_EQ(f.tw.activeCount(), active);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KillAndStart, StepTable,
+    ::testing::Values(
+        StepCase{"a newer tween killed before its turn is not applied",
+                 [](StepFixture& f) { f.tweens[2].kill(); },
+                 [](StepFixture& f) {
+                     EXPECT_NEAR(f.x(2), kOneFrame, 1e-4f);
+                     EXPECT_NEAR(f.x(0), 2 * kOneFrame, 1e-4f);
+                     EXPECT_EQ(f.ends, (std::vector<std::string>{"2:kill"}));
+                 }},
+        StepCase{"an older tween killed after its turn keeps this frame's value",
+                 [](StepFixture& f) { f.tweens[0].kill(); },
+                 [](StepFixture& f) {
+                     EXPECT_NEAR(f.x(0), 2 * kOneFrame, 1e-4f);
+                     EXPECT_FALSE(f.tweens[0].isActive());
+                     EXPECT_NEAR(f.x(2), 2 * kOneFrame, 1e-4f);
+                 }},
+        StepCase{"the running tween killing itself ends without completing",
+                 [](StepFixture& f) { f.tweens[1].kill(); },
+                 [](StepFixture& f) {
+                     EXPECT_EQ(f.ends, (std::vector<std::string>{"1:kill"}));
+                     EXPECT_NEAR(f.x(2), 2 * kOneFrame, 1e-4f);
+                 }},
+        StepCase{"killing everything mid-pass stops the rest", [](StepFixture& f) { f.tw.killAll(); },
+                 [](StepFixture& f) {
+                     EXPECT_EQ(f.tw.activeCount(), 0u);
+                     EXPECT_NEAR(f.x(2), kOneFrame, 1e-4f);
+                     EXPECT_EQ(f.ends, (std::vector<std::string>{"0:kill", "1:kill", "2:kill"}));
+                 }},
+        StepCase{"killing the tweens of a later target by target",
+                 [](StepFixture& f) { EXPECT_EQ(f.tw.killTweensOf(*f.objects[2]), 1); },
+                 [](StepFixture& f) {
+                     EXPECT_NEAR(f.x(2), kOneFrame, 1e-4f);
+                     EXPECT_FALSE(f.tw.isTweening(*f.objects[2]));
+                 }},
+        StepCase{"tweens started by the hundred join the pass without advancing",
+                 [](StepFixture& f) {
+                     for (int i = 0; i < 100; ++i) {
+                         f.made.push_back(f.tw.moveY(*f.objects[0], 10.0f, 1.0f).setEase(Ease::Linear));
+                     }
+                 },
+                 [](StepFixture& f) {
+                     EXPECT_NEAR(f.x(2), 2 * kOneFrame, 1e-4f); // the older ones still ran
+                     EXPECT_EQ(f.objects[0]->transform().position().y, 0.0f);
+                     EXPECT_TRUE(f.made.back().isActive());
+                     f.h.step();
+                     EXPECT_NEAR(f.objects[0]->transform().position().y, kOneFrame, 1e-4f);
+                 }},
+        StepCase{"a tween started and killed in the same callback never applies",
+                 [](StepFixture& f) {
+                     f.made.push_back(f.tw.moveY(*f.objects[1], 10.0f, 0.0f));
+                     f.made.back().kill();
+                 },
+                 [](StepFixture& f) {
+                     EXPECT_EQ(f.objects[1]->transform().position().y, 0.0f);
+                     EXPECT_FALSE(f.made.back().isActive());
+                 }}));
 
 // ---- timing
 
