@@ -18,6 +18,7 @@
 #include "ui/map/Map.h"
 #include "ui/map/MapIcon.h"
 #include "ui/map/MapMenu.h"
+#include "ui/map/MapXmas.h"
 #include "ui/menus/PackageMenu.h"
 #include "ui/narrative/CharacterNarrativeController.h"
 
@@ -102,6 +103,36 @@ INSTANTIATE_TEST_SUITE_P(
                                          : "UpTo" + std::string(game::toString(c.doneUpTo));
         return progress + "At" + std::to_string(c.window.x) + "x" + std::to_string(c.window.y);
     });
+
+// Each map of the map screen as the chooser opens it, on a fresh save.
+class EveryMapTest : public ScreensTest, public ::testing::WithParamInterface<game::MapType> {};
+
+TEST_P(EveryMapTest, OpensReadableWithItsActiveIconOnScreen) {
+    game::MapMenu* menu = test::bootMainSceneToMap(h);
+    ASSERT_NE(menu, nullptr);
+    menu->hide();
+    h.step();
+    menu->ShowMap(GetParam(), true);
+    ASSERT_TRUE(h.runUntil(
+        [&] { return menu->currentOpenedMap && menu->currentOpenedMap->isInteractionEnabled; }, 900));
+    expectActiveIconInView(*menu);
+    EXPECT_SCREEN_OK(h);
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, EveryMapTest,
+                         ::testing::Values(game::MapType::MapDefault, game::MapType::MapCodeItem,
+                                           game::MapType::MapPart_3, game::MapType::MapPartPrequel),
+                         [](const auto& info) { return std::string(game::toString(info.param)); });
+
+TEST_F(ScreensTest, TheNewYearMap) {
+    game::MapMenu* menu = test::bootMainSceneToMap(h);
+    ASSERT_NE(menu, nullptr);
+    game::GameManager* gm = game::GameManager::shared();
+    menu->hide();
+    gm->OpenXmasMap(&menu->packsMenu->gameObject(), true);
+    ASSERT_TRUE(h.runUntil([&] { return gm->mapXmas->isInteractionEnabled; }, 900));
+    EXPECT_SCREEN_OK(h);
+}
 
 TEST_F(ScreensTest, ThePartChooser) {
     game::MapMenu* menu = test::bootMainSceneToMap(h);

@@ -403,12 +403,8 @@ protected:
     plat::GameObject* chooser = nullptr;
     void SetUp() override {
         MapScreenFixture::SetUp();
-        plat::GameObject* go = game::buildMapAsset(e, MapType::MapXmas);
-        go->transform().setParent(&canvas->transform(), false);
-        xmas = go->getComponent<game::MapXmas>();
-        xmas->mapMenu = menu;
-        go->setActive(false);
-        gm->mapXmas = xmas;
+        xmas = gm->mapXmas.get();
+        ASSERT_NE(xmas, nullptr);
         chooser = &packs->gameObject();
         chooser->setActive(true);
     }
