@@ -15,23 +15,26 @@
 #include "ui/map/MapIconCI.h"
 #include "ui/map/MapIconComingSoon.h"
 #include "ui/map/MapIconXmas.h"
+#include "ui/map/MapLayout.h"
 #include "ui/map/MapPart_3.h"
 #include "ui/map/MapPrequel.h"
 #include "ui/map/MapXmas.h"
 #include "ui/narrative/CharacterNarrative.h"
 
+#include <fmt/format.h>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace game {
 
 namespace {
 
-constexpr float kIconStep = 400.0f;
-constexpr float kMapMargin = 300.0f;
 constexpr float kMapHeight = 1080.0f;
-constexpr float kIconRise = 150.0f;
+constexpr float kPathDotSize = 16.0f;
+constexpr float kPathDotStep = 44.0f;
+constexpr plat::Color kPathColor{0.96f, 0.9f, 0.7f, 0.85f};
 constexpr glm::vec2 kIconSize{260.0f, 200.0f};
 constexpr glm::vec2 kTitleSize{300.0f, 56.0f};
 
@@ -208,14 +211,14 @@ Layout layoutOf(MapType type) {
 }
 
 template <class Icon>
-Icon& buildIcon(plat::Engine& e, plat::GameObject& mapGo, const std::string& name, int slot, LocName loc) {
+Icon& buildIcon(plat::Engine& e, plat::GameObject& mapGo, const std::string& name, glm::vec2 at,
+                LocName loc) {
     auto& go = e.createObject(name, &mapGo);
     auto& image = go.addComponent<plat::Image>();
     auto& rt = plat::RectTransform::of(go);
     rt.setAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
     rt.setSize(kIconSize);
-    rt.setAnchoredPosition(
-        {kMapMargin + kIconStep * static_cast<float>(slot), (slot % 2 == 0 ? -1.0f : 1.0f) * kIconRise});
+    rt.setAnchoredPosition(at);
     auto& button = go.addComponent<plat::Button>();
     auto& frame = e.createObject("Frame", &go);
     auto& sk = frame.addComponent<plat::SkeletonAnimation>(iconSkeleton());
@@ -242,27 +245,61 @@ Icon& buildIcon(plat::Engine& e, plat::GameObject& mapGo, const std::string& nam
     return icon;
 }
 
+// The dotted path from each icon to the next, under the icons, stopping short of them.
+void buildPath(plat::Engine& e, plat::GameObject& mapGo, const std::vector<glm::vec2>& icons) {
+    auto& path = e.createObject("Path", &mapGo);
+    auto& pathRt = plat::RectTransform::of(path);
+    pathRt.setAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
+    pathRt.setPivot({0.0f, 0.5f});
+    pathRt.setSizeDelta({0.0f, 0.0f});
+    pathRt.setAnchoredPosition({0.0f, 0.0f});
+    const float clearance = 0.5f * glm::length(kIconSize);
+    for (std::size_t i = 0; i + 1 < icons.size(); ++i) {
+        const glm::vec2 from = icons[i];
+        const glm::vec2 to = icons[i + 1];
+        const float length = glm::length(to - from);
+        for (float d = clearance; d < length - clearance; d += kPathDotStep) {
+            auto& dot = e.createObject("Dot", &path);
+            auto& image = dot.addComponent<plat::Image>();
+            image.setColor(kPathColor);
+            image.setCornerRadius(kPathDotSize * 0.5f);
+            image.setRaycastTarget(false);
+            auto& rt = plat::RectTransform::of(dot);
+            rt.setAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
+            rt.setSize(glm::vec2(kPathDotSize));
+            rt.setAnchoredPosition(from + (to - from) * (d / length));
+        }
+    }
+}
+
 template <class M, class Icon>
 M& buildMap(plat::Engine& e, MapType type) {
     const Layout layout = layoutOf(type);
+    const MapLayout placed = MapLayout::load(e.config().assetsDir, type);
+    const int slots = layout.count + (layout.comingSoon ? 1 : 0);
+    if (placed.icons.size() < static_cast<std::size_t>(slots)) {
+        throw std::runtime_error(fmt::format("the layout of map '{}' places {} icons, the map has {}",
+                                             toString(type), placed.icons.size(), slots));
+    }
     auto& go = e.createObject(std::string(toString(type)));
     auto& rt = plat::RectTransform::of(go);
     rt.setAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
     rt.setPivot({0.0f, 0.5f});
-    const int slots = layout.count + (layout.comingSoon ? 1 : 0);
-    const float width = 2.0f * kMapMargin + kIconStep * static_cast<float>(slots - 1);
-    rt.setSize({width, kMapHeight});
+    rt.setSize({placed.width, kMapHeight});
     go.addComponent<plat::Image>().setColor({0.35f, 0.45f, 0.3f, 1.0f});
+    buildPath(e, go, std::vector<glm::vec2>(placed.icons.begin(), placed.icons.begin() + slots));
     auto& map = go.addComponent<M>();
     map.startLocName = static_cast<LocName>(layout.first);
     for (int i = 0; i < layout.count; ++i) {
         const auto loc = static_cast<LocName>(layout.first + i);
-        auto& icon = buildIcon<Icon>(e, go, "Icon_" + std::string(toString(loc)), i, loc);
+        auto& icon = buildIcon<Icon>(e, go, "Icon_" + std::string(toString(loc)),
+                                     placed.icons[static_cast<std::size_t>(i)], loc);
         map.icons.emplace_back(&icon);
     }
     if (layout.comingSoon) {
-        map.comingSoonIcon =
-            &buildIcon<MapIconComingSoon>(e, go, "Icon_ComingSoon", layout.count, LocName::ComingSoon);
+        map.comingSoonIcon = &buildIcon<MapIconComingSoon>(
+            e, go, "Icon_ComingSoon", placed.icons[static_cast<std::size_t>(layout.count)],
+            LocName::ComingSoon);
         // The coming-soon click lets the sheriff speak.
         map.characterNarrativeSheriff = e.findObjectOfType<CharacterNarrative>(true);
     }
