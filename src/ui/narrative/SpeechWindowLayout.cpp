@@ -28,6 +28,8 @@ std::shared_ptr<const plat::SkeletonData> figureData() {
     return data;
 }
 
+constexpr plat::Color kCloudColor{1.0f, 0.98f, 0.92f, 1.0f}; // paper, under black letters
+
 struct Cloud {
     plat::Image* cloud;
     plat::Text* text;
@@ -42,6 +44,8 @@ Cloud buildCloud(CharacterNarrative& window, plat::GameObject& parent, const std
     place(cloudObject, at, size);
     auto& image = cloudObject.addComponent<plat::Image>();
     image.setSprite("speech_cloud_" + name);
+    image.setColor(kCloudColor);
+    image.setCornerRadius(size.y * 0.25f);
     auto& button = cloudObject.addComponent<plat::Button>();
     plat::Handle<CharacterNarrative> self(&window);
     button.onClick.add([self] {
@@ -71,6 +75,7 @@ Cloud buildCloud(CharacterNarrative& window, plat::GameObject& parent, const std
     auto& arrowRect = place(arrowObject, {size.x * 0.5f - 50.0f, -size.y * 0.5f + 30.0f}, {36.0f, 36.0f});
     auto& arrowImage = arrowObject.addComponent<plat::Image>();
     arrowImage.setSprite("speech_arrow");
+    arrowImage.setPicture("\U0001F53D"); // tap on: a downward button
     arrowImage.setRaycastTarget(false);
     return {&image, &message, &fitter, &arrowRect};
 }
@@ -98,6 +103,7 @@ void SpeechWindowLayout::build(CharacterNarrative& window) {
     auto& figure = figureObject.addComponent<plat::SkeletonAnimation>(figureData());
     figure.setScreenSpace(true);
     figure.setSize({320.0f, 400.0f});
+    figure.setPicture("\U0001F920"); // the sheriff
     window.sheriffAnim = &figure;
 
     const Cloud dialog = buildCloud(window, items, "Dialog", {-60.0f, 40.0f}, {1000.0f, 280.0f});
@@ -115,7 +121,9 @@ void SpeechWindowLayout::build(CharacterNarrative& window) {
 
     auto& closeObject = e.createObject("CloseButton", &items);
     place(closeObject, {760.0f, 190.0f}, {80.0f, 80.0f});
-    closeObject.addComponent<plat::Image>().setSprite("speech_close");
+    auto& closeImage = closeObject.addComponent<plat::Image>();
+    closeImage.setSprite("speech_close");
+    closeImage.setPicture("\u274C"); // a cross
     auto& close = closeObject.addComponent<plat::Button>();
     plat::Handle<CharacterNarrative> self(&window);
     close.onClick.add([self] {
