@@ -54,16 +54,8 @@ void GameManager::onDestroyed() {
 }
 
 void GameManager::onAppPaused(bool pauseStatus) {
-    LocPlayTimeTracker* tracker = locPlayTimeTracker_.get();
-    if (!tracker) {
-        return;
-    }
-    if (pauseStatus) {
-        if (!tracker->isRewardedShown) {
-            tracker->shouldMeasureTime = false;
-        }
-    } else if (tracker->isRewardedShown) {
-        tracker->isRewardedShown = false;
+    if (LocPlayTimeTracker* tracker = locPlayTimeTracker_.get()) {
+        tracker->appPaused(pauseStatus);
     }
 }
 

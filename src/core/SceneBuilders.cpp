@@ -25,6 +25,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "services/AdsManager.h"
+#include "services/FirebaseControl.h"
 #include "services/LocationMetricsTracker.h"
 #include "ui/cutscene/CutSceneController.h"
 #include "ui/dialogs/DialogAssets.h"
@@ -310,6 +311,9 @@ void buildMainScene(plat::Engine& e) {
     auto& provider = camera.gameObject().addComponent<CameraProvider>();
     provider.cam = &camera;
     camera.gameObject().addComponent<CamFocuser>().cam = &camera;
+
+    // Kept across scenes; the copy a reloaded main scene makes removes itself.
+    e.createObject("FirebaseControl").addComponent<FirebaseControl>();
 
     auto& hubGo = e.createObject("GameManager");
     auto& hub = hubGo.addComponent<GameManager>();

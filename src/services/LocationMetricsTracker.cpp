@@ -1,16 +1,123 @@
 #include "services/LocationMetricsTracker.h"
 
 #include "core/Location.h"
+#include "core/PlayerPrefs.h"
 #include "platform/log/Log.h"
+#include "platform/scene/Engine.h"
+#include "platform/sdk/DeviceMetricsService.h"
+#include "platform/time/ClockService.h"
+
+#include <fmt/format.h>
 
 namespace game {
 
+namespace {
+plat::DeviceMetricsService* metrics() {
+    plat::Engine* e = plat::Engine::currentOrNull();
+    return e ? e->findSystem<plat::DeviceMetricsService>() : nullptr;
+}
+} // namespace
+
+std::int64_t LocationMetricsTracker::clockSeconds() {
+    plat::Engine* e = plat::Engine::currentOrNull();
+    auto* clock = e ? e->findSystem<plat::ClockService>() : nullptr;
+    return clock ? clock->now().secondsSinceEpoch() : 0;
+}
+
+void LocationMetricsTracker::onCreated() {
+    gamesPlayedCount_ = PlayerPrefs::GetInt(GAME_PLAYED_COUNT_KEY_FOR_APP_METRIC, 1);
+}
+
 void LocationMetricsTracker::LocationStarted(Location* location) {
-    plat::Log::line(std::string("METR_ level_start ") + std::string(toString(location->locName())));
+    location_ = location;
+    levelValue_ = location ? static_cast<int>(location->locName()) : 0;
+    levelName_ = location ? std::string(toString(location->locName())) : std::string();
+    timeInPause_ = 0;
+    levelStartedTime_ = clockSeconds();
+    isLevelStarted_ = true;
+
+    if (PlayerPrefs::HasKey(NOT_PUBLISHED_DATA)) {
+        const std::string stored = PlayerPrefs::GetString(NOT_PUBLISHED_DATA);
+        if (auto data = FinishData::fromJson(stored)) {
+            SendLevelFinishData(*data);
+        } else {
+            // A record we cannot read is dropped, so it cannot stop every later start.
+            plat::Log::error("METR_", "stored quit record is not readable, deleted");
+        }
+        PlayerPrefs::DeleteKey(NOT_PUBLISHED_DATA);
+    }
+
+    nlohmann::ordered_json values;
+    values["level_number"] = std::to_string(levelValue_ + 1);
+    values["level_name"] = levelValue_; // the metrics writer turns the enumeration into its value
+    values["level_count"] = gamesPlayedCount_;
+    ++gamesPlayedCount_;
+    PlayerPrefs::SetInt(GAME_PLAYED_COUNT_KEY_FOR_APP_METRIC, gamesPlayedCount_);
+    if (auto* m = metrics()) {
+        m->reportEvent("level_start", values);
+        m->sendEventsBuffer();
+    }
+}
+
+FinishData LocationMetricsTracker::record(const char* result, int levelCount, bool withoutPause) const {
+    const std::int64_t elapsed = clockSeconds() - levelStartedTime_ - (withoutPause ? timeInPause_ : 0);
+    return FinishData{levelValue_ + 1, levelName_, levelCount, static_cast<int>(elapsed), result};
 }
 
 void LocationMetricsTracker::LocationFinished(Location* location) {
-    plat::Log::line(std::string("METR_ level_finish ") + std::string(toString(location->locName())));
+    if (location) {
+        levelValue_ = static_cast<int>(location->locName());
+        levelName_ = std::string(toString(location->locName()));
+    }
+    SendLevelFinishData(record("win", gamesPlayedCount_ - 1, true));
+    isLevelStarted_ = false;
+    PlayerPrefs::DeleteKey(NOT_PUBLISHED_DATA);
+}
+
+void LocationMetricsTracker::OnBackClicked() {
+    if (!isLevelStarted_) {
+        return;
+    }
+    isLevelStarted_ = false;
+    // The paused seconds stay in on this path.
+    SendLevelFinishData(record("leave", gamesPlayedCount_, false));
+    PlayerPrefs::DeleteKey(NOT_PUBLISHED_DATA);
+    PlayerPrefs::DeleteKey(TIME_IN_PAUSE_KEY);
+}
+
+void LocationMetricsTracker::onAppQuit() {
+    if (!isLevelStarted_) {
+        return;
+    }
+    PlayerPrefs::SetString(NOT_PUBLISHED_DATA, record("closed_game", gamesPlayedCount_, true).toJson());
+    PlayerPrefs::DeleteKey(TIME_IN_PAUSE_KEY);
+}
+
+void LocationMetricsTracker::onAppPaused(bool paused) {
+    plat::Log::line(fmt::format("METR_ OnApplicationPause: {}", paused ? "True" : "False"));
+    if (!isLevelStarted_) {
+        return;
+    }
+    const std::int64_t now = clockSeconds();
+    if (paused) {
+        PlayerPrefs::SetInt(TIME_IN_PAUSE_KEY, static_cast<int>(now));
+    } else if (PlayerPrefs::HasKey(TIME_IN_PAUSE_KEY)) {
+        timeInPause_ += static_cast<int>(now - PlayerPrefs::GetInt(TIME_IN_PAUSE_KEY));
+        plat::Log::line(fmt::format("METR_ timeInPause: {}", timeInPause_));
+    }
+}
+
+void LocationMetricsTracker::SendLevelFinishData(const FinishData& d) {
+    nlohmann::ordered_json values;
+    values["level_number"] = std::to_string(d.level_number);
+    values["level_name"] = d.level_name;
+    values["level_count"] = d.level_count;
+    values["result"] = d.result;
+    values["time"] = d.time;
+    if (auto* m = metrics()) {
+        m->reportEvent("level_finish", values);
+        m->sendEventsBuffer();
+    }
 }
 
 } // namespace game

@@ -1,5 +1,7 @@
 #include "core/DataManager.h"
 #include "core/PlayerPrefs.h"
+#include "platform/sdk/DeviceMetricsService.h"
+#include "services/LocPlayTimeTracker.h"
 #include "support/LocationRunFixture.h"
 
 namespace {
@@ -41,14 +43,31 @@ TEST_F(LocationRunTest, FirstPlayFindsAllActivatesGoalOnceSavesAndSendsEventsInO
     EXPECT_FALSE(root); // released
     EXPECT_TRUE(maps->gameObject().activeSelf());
     EXPECT_FALSE(bar->gameObject().activeSelf());
-    EXPECT_EQ(logged({"ANALYTICS", "METR_", "LB__", "LOC__"}),
-              (std::vector<std::string>{
-                  "METR_ level_start Backyard", "ANALYTICS level_start Backyard",
-                  "ANALYTICS item_found Backyard item0", "ANALYTICS item_found Backyard item1",
-                  "LB__ Activate Item 1", "LB__ Activate Item 2", "ANALYTICS item_found Backyard item2",
-                  "ANALYTICS clue_activated Backyard Goal", "ANALYTICS clue_found Backyard Goal",
-                  "LOC__ locationEnded, loc: Backyard", "METR_ level_finish Backyard",
-                  "ANALYTICS level_complete Backyard"}));
+    ASSERT_NE(gm->locPlayTimeTracker(), nullptr);
+    EXPECT_FALSE(gm->locPlayTimeTracker()->stopwatch().isRunning());
+    const double played = gm->locPlayTimeTracker()->stopwatch().elapsedSeconds();
+    EXPECT_GT(played, kLastItemShow);
+    const std::string playSeconds = std::to_string(static_cast<int>(played));
+    EXPECT_EQ(
+        logged({"ANALYTICS", "LB__", "LOC__"}),
+        (std::vector<std::string>{
+            "ANALYTICS level_started_by_name loc_name=Backyard",
+            "ANALYTICS level_started_by_number loc_number=1", "ANALYTICS item_found item_name=Backyard_item0",
+            "ANALYTICS item_found item_name=Backyard_item1", "LB__ Activate Item 1", "LB__ Activate Item 2",
+            "ANALYTICS item_found item_name=Backyard_item2",
+            "ANALYTICS clue_available_ item_name=Backyard_Goal",
+            "ANALYTICS clue_found item_name=Backyard_Goal", "LOC__ locationEnded, loc: Backyard",
+            "ANALYTICS level_passed_by_name loc_name=Backyard",
+            "ANALYTICS level_passed_by_number loc_number=1",
+            "ANALYTICS level_Backyard_time time_s=" + playSeconds,
+            "ANALYTICS level_Backyard_time time_d=" + playSeconds}));
+    const auto& metrics = e.system<plat::DeviceMetricsService>().sent();
+    ASSERT_EQ(metrics.size(), 2u);
+    EXPECT_EQ(metrics[0].name, "level_start");
+    EXPECT_EQ(metrics[0].values.dump(), R"({"level_number":"2","level_name":1,"level_count":1})");
+    EXPECT_EQ(metrics[1].name, "level_finish");
+    EXPECT_EQ(metrics[1].values["result"], "win");
+    EXPECT_EQ(metrics[1].values["level_count"], 1);
 }
 
 TEST_F(LocationRunTest, ResumedFirstPlayRestoresTheStoredMask) {
@@ -113,8 +132,9 @@ TEST_F(LocationRunTest, ReplayCountsFromNothingSendsReplayEventsAndLeavesStoredK
     b.goal->finish(true);
     closeSpeech();
     EXPECT_EQ(PlayerPrefs::GetInt("location_state_Backyard"), 99);
-    EXPECT_TRUE(plat::Log::contains("ANALYTICS level_start_replay Backyard"));
-    EXPECT_TRUE(plat::Log::contains("ANALYTICS level_complete_replay Backyard"));
+    EXPECT_TRUE(plat::Log::contains("ANALYTICS level_started_replay_Backyard"));
+    EXPECT_TRUE(plat::Log::contains("ANALYTICS level_passed_replay_Backyard"));
+    EXPECT_TRUE(plat::Log::contains("ANALYTICS level_passed_replay_2"));
 }
 
 TEST_F(LocationRunTest, BackButtonReleasesWithoutCompletionAndKeepsFinds) {
@@ -129,7 +149,7 @@ TEST_F(LocationRunTest, BackButtonReleasesWithoutCompletionAndKeepsFinds) {
     EXPECT_FALSE(root);
     EXPECT_EQ(PlayerPrefs::GetInt("location_state_Backyard"), 3);
     EXPECT_FALSE(DataManager::IsLocationCompleted(LocName::Backyard));
-    EXPECT_FALSE(plat::Log::contains("ANALYTICS level_complete"));
+    EXPECT_FALSE(plat::Log::contains("ANALYTICS level_passed"));
     EXPECT_TRUE(maps->gameObject().activeSelf());
 }
 

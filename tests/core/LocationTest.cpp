@@ -69,7 +69,7 @@ TEST_F(LocationTest, ClueFoundIsSentWhenTheClosingLineShowsAndEndAfterTheMusicSt
         musicWasStopped = !game::SoundManager::shared().bgMusicAudioSource()->isPlaying();
     });
     b.goal->finish(true);
-    EXPECT_TRUE(plat::Log::contains("ANALYTICS clue_found Backyard Goal"));
+    EXPECT_TRUE(plat::Log::contains("ANALYTICS clue_found item_name=Backyard_Goal"));
     EXPECT_EQ(ended, 0); // not before the player closes the line
     speech->closeCurrent();
     EXPECT_EQ(ended, 1);

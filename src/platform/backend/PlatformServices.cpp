@@ -9,7 +9,10 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Engine.h"
+#include "platform/sdk/AnalyticsService.h"
 #include "platform/sdk/CrashReporter.h"
+#include "platform/sdk/DeviceMetricsService.h"
+#include "platform/sdk/RemoteConfigService.h"
 #include "platform/sdk/Settings.h"
 #include "platform/time/ClockService.h"
 #include "platform/ui/UiEventSystem.h"
@@ -22,6 +25,9 @@ void installPlatformServices(Engine& engine, const PlatformServicesOptions& opti
     auto& prefs = engine.addSystem<Prefs>(cfg.dataDir);
     engine.addSystem<CrashReporter>(cfg.dataDir);
     engine.addSystem<ClockService>();
+    engine.addSystem<AnalyticsService>(engine, &settings);
+    engine.addSystem<RemoteConfigService>(engine, &settings);
+    engine.addSystem<DeviceMetricsService>(engine);
     if (options.offline) {
         engine.addSystem<WebService>();
     } else {

@@ -16,7 +16,8 @@ struct PlatformServicesOptions {
 };
 
 // Installs every headless service of the platform on a fresh engine, in the order they depend on
-// each other: settings, preferences, crash keys, clocks, web, asset store, data assets,
+// each other: settings, preferences, crash keys, clocks, the
+// analytics, remote configuration and device-metrics stand-ins, web, asset store, data assets,
 // localisation, audio, the collider world, pointer input and the interface's pointer events.
 // Drawing is installed by the backend.
 void installPlatformServices(Engine& engine, const PlatformServicesOptions& options = {});

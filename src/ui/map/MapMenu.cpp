@@ -44,7 +44,7 @@ void MapMenu::ShowMap(MapType type, bool isFromPackMenu) {
     if (auto* button = xmasButton.get()) {
         GameInfoManager* info = GameInfoManager::shared();
         button->setActive(info && DataManager::IsLocationCompleted(info->XmasPartInfo().partReadyLoc) &&
-                          FirebaseControl::IsXmasAvailable);
+                          FirebaseControl::IsXmasAvailable());
     }
     // A map still loaded (the New Year map's back button) goes first, so only one is kept.
     releaseMap();

@@ -98,7 +98,7 @@ TEST_F(DialogsTest, ARatePressStoresTheFlagOpensTheStoreAndCloses) {
     EXPECT_EQ(d->stars.size(), 5u);
     tapDialogButton(*d, "RateButton");
     EXPECT_EQ(PlayerPrefs::GetInt("is_game_rated"), 1);
-    EXPECT_TRUE(plat::Log::contains("ANALYTICS dialog_clicked_rate loc_number 0"));
+    EXPECT_TRUE(plat::Log::contains("ANALYTICS dialog_clicked_rate loc_number=0"));
     EXPECT_EQ(opener.opened(), std::vector<std::string>{link("links.storePage")});
     EXPECT_TRUE(h.runUntil([&] { return e.findObjectOfType<game::RateDialog>() == nullptr; }, 120));
 }
@@ -175,7 +175,7 @@ TEST_F(DialogsTest, TheFollowButtonOpensTheMakersPage) {
     auto* d = waitShown<game::FacebookFollowDialoge>();
     ASSERT_NE(d, nullptr);
     tapDialogButton(*d, "FollowButton");
-    EXPECT_TRUE(plat::Log::contains("ANALYTICS dialog_clicked_facebook loc_number 0"));
+    EXPECT_TRUE(plat::Log::contains("ANALYTICS dialog_clicked_facebook loc_number=0"));
     EXPECT_EQ(opener.opened(), std::vector<std::string>{link("links.socialPage")});
 }
 
