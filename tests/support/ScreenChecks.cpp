@@ -22,8 +22,8 @@
 #include <fmt/format.h>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace test {
 
@@ -60,7 +60,7 @@ public:
         }
     }
 
-    plat::Engine& engine() { return e_; }
+    plat::Engine& engine() const { return e_; }
     const std::vector<plat::DrawRecord>& records() const { return *records_; }
     plat::Color clearColor() const { return clear_; }
     plat::Component* owner(const plat::DrawRecord& r) const {
@@ -249,7 +249,7 @@ std::string describe(const Frame& f, int record) {
 
 std::string touchProblemIn(const Frame& f, const plat::GameObject& go, Box& target, const SeenAs& seenAs) {
     glm::vec2 screen;
-    if (!touchPointOf(const_cast<Frame&>(f).engine(), go, screen)) {
+    if (!touchPointOf(go, screen)) {
         return fmt::format("'{}' has no rect and no collider to touch", pathOf(go));
     }
     const glm::vec2 p = f.toOutput(screen);
@@ -274,7 +274,7 @@ std::string touchProblemIn(const Frame& f, const plat::GameObject& go, Box& targ
     bool seen = owner && isBelow(owner->gameObject(), go);
     if (auto it = seenAs.find(go.name()); owner && !seen && it != seenAs.end()) {
         for (const std::string& name : it->second) {
-            const plat::GameObject* look = const_cast<Frame&>(f).engine().findObject(name);
+            const plat::GameObject* look = f.engine().findObject(name);
             seen = seen || (look && isBelow(owner->gameObject(), *look));
         }
     }
@@ -295,8 +295,7 @@ std::string pathOf(const plat::GameObject& go) {
     return path;
 }
 
-bool touchPointOf(plat::Engine& e, const plat::GameObject& go, glm::vec2& screen) {
-    (void)e;
+bool touchPointOf(const plat::GameObject& go, glm::vec2& screen) {
     if (auto* c = go.getComponent<plat::Collider2D>(); c && !go.getComponent<plat::RectTransform>()) {
         const glm::vec3 centre = c->bounds().center;
         const plat::Camera* cam = plat::Camera::main();

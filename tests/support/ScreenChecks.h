@@ -7,9 +7,8 @@
 #include <vector>
 
 namespace plat {
-class Engine;
 class GameObject;
-} // namespace plat
+}
 
 namespace test {
 
@@ -44,7 +43,7 @@ std::vector<std::string> screenProblems(GameHarness& h, const ScreenCheckOptions
 // The touch point of an object as the checks and the content driver use it, in screen pixels of
 // the game area (origin bottom left): the centre of its rect, or of its collider through the main
 // camera. False when it has neither.
-bool touchPointOf(plat::Engine& e, const plat::GameObject& go, glm::vec2& screen);
+bool touchPointOf(const plat::GameObject& go, glm::vec2& screen);
 
 // Why a touch at the object's touch point would not reach what the player sees of it (not drawn
 // there, drawn outside the game area, or covered by another object, both named); empty when it
