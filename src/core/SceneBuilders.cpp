@@ -31,6 +31,7 @@
 #include "ui/dialogs/DialogsManager.h"
 #include "ui/dialogs/NoConnectionScreen.h"
 #include "ui/hints/CollectHintFX.h"
+#include "ui/hints/CollectHintFXBuilder.h"
 #include "ui/hints/HintPanelsBuilder.h"
 #include "ui/hints/HintsController.h"
 #include "ui/hud/EasyProgressBar.h"
@@ -299,9 +300,7 @@ void buildSharedEffects(plat::Engine& e, plat::GameObject& hubGo, GameManager& h
     fx.setActive(false);
     hub.collectEffect = &fx;
 
-    auto& hintFx = e.createObject("CollectHintFX", &hubGo);
-    hub.collectHintFX = &hintFx.addComponent<CollectHintFX>();
-    hintFx.setActive(false);
+    hub.collectHintFX = &CollectHintFXBuilder::build(e);
 }
 
 } // namespace
