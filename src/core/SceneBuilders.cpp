@@ -32,6 +32,8 @@
 #include "ui/dialogs/DialogsManager.h"
 #include "ui/dialogs/NoConnectionScreen.h"
 #include "ui/hints/CollectHintFX.h"
+#include "ui/hints/CollectHintFXBuilder.h"
+#include "ui/hints/HintPanelsBuilder.h"
 #include "ui/hints/HintsController.h"
 #include "ui/hud/EasyProgressBar.h"
 #include "ui/hud/UIGamePlay.h"
@@ -299,9 +301,7 @@ void buildSharedEffects(plat::Engine& e, plat::GameObject& hubGo, GameManager& h
     fx.setActive(false);
     hub.collectEffect = &fx;
 
-    auto& hintFx = e.createObject("CollectHintFX", &hubGo);
-    hub.collectHintFX = &hintFx.addComponent<CollectHintFX>();
-    hintFx.setActive(false);
+    hub.collectHintFX = &CollectHintFXBuilder::build(e);
 }
 
 } // namespace
@@ -349,8 +349,7 @@ void buildMainScene(plat::Engine& e) {
     UIGamePlay& bar = UIGamePlayBuilder::build(e, 32, &uiCam);
     hub.uiGamePlay = &bar;
     bar.gameObject().setActive(false); // shown by the hub when a run starts
-    hub.hintsController = &e.createObject("HintsController").addComponent<HintsController>();
-    bar.hintsController = hub.hintsController;
+    hub.hintsController = &HintPanelsBuilder::build(e, bar);
     hub.adsManager = &e.createObject("AdsManager").addComponent<AdsManager>();
 
     // Esc: the bar's back button in a location, a map's on the map screens.

@@ -148,7 +148,7 @@ TEST_F(UIGamePlayTest, DraggingTheRowMovesTheScrollBarAndSelectsNothing) {
     h.step();
     EXPECT_GT(barValue(), 0.1f);
     EXPECT_EQ(bar->selectedItem.get(), nullptr);
-    EXPECT_FALSE(hints->panelOpen);
+    EXPECT_FALSE((hints->currentPanel() != nullptr));
 }
 
 TEST_F(UIGamePlayTest, TheStartScrollJumpsToTheEndOnceAndEasesBackToTheFirstIcon) {
@@ -271,8 +271,8 @@ TEST_F(UIGamePlayTest, ATouchOnAnIconPopsItSelectsItAndOpensItsHint) {
     tapIcon(1);
     EXPECT_EQ(bar->selectedItem.get(), &icon(1));
     EXPECT_TRUE(icon(1).isPopped());
-    EXPECT_TRUE(hints->panelOpen);
-    EXPECT_EQ(hints->clickedItem.get(), &icon(1));
+    EXPECT_TRUE((hints->currentPanel() != nullptr));
+    EXPECT_EQ(hints->clickedItem(), &icon(1));
     EXPECT_FALSE(dark(1));
     EXPECT_TRUE(dark(0));
     EXPECT_TRUE(dark(3));
@@ -286,7 +286,7 @@ TEST_F(UIGamePlayTest, ATouchOnAnIconPopsItSelectsItAndOpensItsHint) {
     tapIcon(1); // the selected icon again: deselects and closes the panel
     EXPECT_EQ(bar->selectedItem.get(), nullptr);
     EXPECT_FALSE(icon(1).isPopped());
-    EXPECT_FALSE(hints->panelOpen);
+    EXPECT_FALSE((hints->currentPanel() != nullptr));
     EXPECT_FLOAT_EQ(containerY(1), 0.0f); // put back at once
     for (int i = 0; i < 4; ++i) {
         EXPECT_FALSE(dark(i)) << i;
@@ -302,7 +302,7 @@ TEST_F(UIGamePlayTest, TouchingAnotherIconPopsTheOldOneDownAtOnceAndTheNewOneUp)
     EXPECT_FLOAT_EQ(containerY(0), 0.0f);
     EXPECT_TRUE(icon(2).isPopped());
     EXPECT_EQ(bar->selectedItem.get(), &icon(2));
-    EXPECT_EQ(hints->clickedItem.get(), &icon(2));
+    EXPECT_EQ(hints->clickedItem(), &icon(2));
     EXPECT_TRUE(dark(0));
     EXPECT_FALSE(dark(2));
     h.runFor(0.25f);
@@ -324,7 +324,7 @@ TEST_F(UIGamePlayTest, WithTheGoalIconSelectedEveryFindableIconIsDark) {
     h.runFor(4.0f);
     tap(centreOf(bar->lastItem->gameObject()));
     EXPECT_EQ(bar->selectedItem.get(), bar->lastItem.get());
-    EXPECT_EQ(hints->clickedItem->getItemIndex(), 3);
+    EXPECT_EQ(hints->clickedItem()->getItemIndex(), 3);
     for (int i = 0; i < 3; ++i) {
         EXPECT_TRUE(dark(i)) << i;
     }
@@ -337,9 +337,9 @@ TEST_F(UIGamePlayTest, TheBackButtonClosesTheOpenPanelAndLeavesTheLocation) {
     auto b = play(3);
     plat::Handle<plat::GameObject> root(b.location->gameObject());
     tapIcon(0);
-    ASSERT_TRUE(hints->panelOpen);
+    ASSERT_TRUE((hints->currentPanel() != nullptr));
     tap(centreOf(*e.findObject("BackButton")));
-    EXPECT_FALSE(hints->panelOpen);
+    EXPECT_FALSE((hints->currentPanel() != nullptr));
     EXPECT_EQ(bar->selectedItem.get(), nullptr);
     EXPECT_FALSE(root);
     EXPECT_TRUE(maps->gameObject().activeSelf());

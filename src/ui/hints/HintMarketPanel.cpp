@@ -1,0 +1,64 @@
+#include "ui/hints/HintMarketPanel.h"
+
+#include "core/Location.h"
+#include "interaction/Findable.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "ui/hints/CollectHintFX.h"
+#include "ui/hints/HintAnalytics.h"
+#include "ui/hints/ResourceManager.h"
+#include "ui/hints/RewardedOffer.h"
+
+namespace game {
+
+void HintMarketPanel::Show(Location* location, Findable* item, std::function<void()> onShown) {
+    loc = location;
+    if (location) {
+        HintAnalytics::logHintMarketOpened(location->locName(), HintAnalytics::itemNameFor(location, item));
+    }
+    HintPanelBase::show(item, std::move(onShown));
+    findable = item;
+    if (!isInitialized_) {
+        init();
+    }
+    UpdateButtons();
+}
+
+void HintMarketPanel::hide() {
+    HintPanelBase::hide(std::function<void()>());
+}
+
+void HintMarketPanel::init() {
+    isInitialized_ = true;
+    UpdateButtons();
+    if (plat::Text* t = freeText.get()) {
+        t->setText("1");
+    }
+}
+
+void HintMarketPanel::UpdateButtons() {
+    if (plat::Button* b = freeBtn.get()) {
+        b->setInteractable(RewardedOffer::isRewardedVideoReady() && RewardedOffer::canUseRewarded());
+    }
+}
+
+void HintMarketPanel::adClicked() {
+    plat::Handle<HintMarketPanel> self(this);
+    RewardedOffer::showRewardedVideo([self] {
+        HintMarketPanel* p = self.get();
+        if (!p) {
+            return;
+        }
+        if (Location* l = p->loc.get()) {
+            HintAnalytics::logHintMarketAction(l->locName(), HintAnalytics::itemNameFor(l, p->findable.get()),
+                                               "rewarded");
+        }
+        ResourceManager::shared().AddHint(1);
+        CollectHintFX::ShowFX(1, nullptr);
+        RewardedOffer::rewardedAdUsed();
+        p->UpdateButtons();
+        p->onHintReceived.invoke();
+    });
+}
+
+} // namespace game

@@ -1,0 +1,34 @@
+#include "ui/hints/HintShownPanel.h"
+
+#include "core/Game.h"
+#include "core/GameManager.h"
+#include "core/Location.h"
+#include "interaction/Findable.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "ui/hints/HintAnalytics.h"
+
+namespace game {
+
+void HintShownPanel::show(Findable* findable, std::function<void()> onShown) {
+    HintPanelBase::show(findable, std::move(onShown));
+    GameManager* gm = GameManager::shared();
+    Location* loc = gm && gm->game() ? gm->game()->location() : nullptr;
+    if (loc) {
+        HintAnalytics::logHintUsed(loc->locName(), HintAnalytics::itemNameFor(loc, findable));
+    }
+}
+
+void HintShownPanel::setMessage(const std::string& message) {
+    if (plat::Text* t = hintText.get()) {
+        t->setText(message);
+    }
+}
+
+void HintShownPanel::setItemPicture(const std::string& picture) {
+    if (plat::Image* i = itemImage.get()) {
+        i->setPicture(picture);
+    }
+}
+
+} // namespace game

@@ -1,0 +1,282 @@
+#include "core/DataManager.h"
+#include "core/PlayerPrefs.h"
+#include "platform/input/PointerInput.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "support/ContentDriver.h"
+#include "support/LocationRunFixture.h"
+#include "ui/hints/HintButtonPanel.h"
+#include "ui/hints/HintMarketPanel.h"
+#include "ui/hints/HintShownPanel.h"
+#include "ui/hints/ResourceManager.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using game::HintPanelBase;
+using game::PanelType;
+using game::PlayerPrefs;
+using game::ResourceManager;
+
+// Every slide over: a show takes 0.8 s, a hide 0.4 s.
+constexpr float kSlides = HintPanelBase::SHOW_DUR + HintPanelBase::HIDE_DUR + 0.1f;
+
+class HintsControllerTest : public test::LocationRunFixture {
+protected:
+    Built play(int n) {
+        auto b = buildLocation(n);
+        start(b);
+        closeSpeech();
+        h.runFor(game::UIGamePlay::STARTING_SCROLL_ITEM_DURATION + 0.1f);
+        return b;
+    }
+    void setHints(int n) {
+        ResourceManager::shared().setHintsCount(n);
+        ResourceManager::shared().SaveHints();
+    }
+    void click(plat::GameObject& go) {
+        const glm::vec2 at = plat::RectTransform::of(go).screenRect().center();
+        auto& input = e.system<plat::PointerInput>();
+        input.pointerPressed(at);
+        h.step();
+        input.pointerReleased(at);
+        h.step();
+    }
+    void tapIcon(int i) { click(bar->uiItems[static_cast<std::size_t>(i)]->gameObject()); }
+    void useHint() { click(*e.findObject("UseHintButton")); }
+    int currentType() const {
+        const HintPanelBase* p = hints->currentPanel();
+        return p ? static_cast<int>(p->panelType()) : -1;
+    }
+    bool shown(HintPanelBase* p) const { return p->gameObject().activeSelf() && p->isShown(); }
+    std::string hintText() const { return hints->hintShownPanel->hintText->text(); }
+    static std::vector<std::string> events() { return logged({"ANALYTICS hint"}); }
+};
+
+struct PanelCase {
+    const char* name;
+    int hints;
+    bool spentBefore; // a hint was spent on the item in an earlier run
+    PanelType panel;
+    std::vector<std::string> events;
+};
+
+class HintPanelChoiceTest : public HintsControllerTest, public ::testing::WithParamInterface<PanelCase> {};
+
+// Which panel a touched icon opens, and that opening it never spends a hint.
+TEST_P(HintPanelChoiceTest, OpensThePanelTheCountsCallForAndSpendsNothing) {
+    const PanelCase& c = GetParam();
+    auto b = play(3);
+    if (c.spentBefore) {
+        ResourceManager::shared().SaveHintUsedForItem(b.location, 1);
+    }
+    setHints(c.hints);
+    plat::Log::clearRecent();
+    tapIcon(1);
+    h.runFor(kSlides);
+    EXPECT_EQ(currentType(), static_cast<int>(c.panel));
+    EXPECT_EQ(ResourceManager::shared().HintsCount(), c.hints);
+    EXPECT_EQ(PlayerPrefs::GetInt(ResourceManager::HINTS_COUNT_KEY), c.hints);
+    EXPECT_EQ(events(), c.events);
+    EXPECT_TRUE(hints->outsideClickToCloseHintBtn->gameObject().activeSelf());
+    if (c.panel == PanelType::MARKET) {
+        // No rewarded ad is ever loaded by the stand-in: the offer cannot be pressed.
+        EXPECT_FALSE(hints->hintMarketPanel->freeBtn->interactable());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, HintPanelChoiceTest,
+    ::testing::Values(
+        PanelCase{
+            "SpentWithNoneLeft", 0, true, PanelType::HINT_SHOWN, {"ANALYTICS hint_used Backyard item1"}},
+        PanelCase{
+            "SpentWithSomeLeft", 2, true, PanelType::HINT_SHOWN, {"ANALYTICS hint_used Backyard item1"}},
+        PanelCase{"UnspentWithOne", 1, false, PanelType::HINT_BTN, {}},
+        PanelCase{
+            "UnspentWithNone", 0, false, PanelType::MARKET, {"ANALYTICS hint_market_opened Backyard item1"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HintsControllerTest, UsingAHintShowsItsTextAfterTheButtonSlidesDownAndChargesOnce) {
+    auto b = play(3);
+    b.location->locTextsData.hintsData[2].hintTextKey = {"LocationTexts", "Backyard_hint_Necklace"};
+    setHints(2);
+    tapIcon(2);
+    h.runFor(kSlides);
+    ASSERT_EQ(currentType(), static_cast<int>(PanelType::HINT_BTN));
+    EXPECT_EQ(hints->hintButtonPanel->hintCountText->text(), "1");
+    plat::Log::clearRecent();
+    useHint();
+    EXPECT_EQ(ResourceManager::shared().HintsCount(), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(ResourceManager::hintUsedKey(*b.location, 2)), 1);
+    EXPECT_FALSE(shown(hints->hintShownPanel.get())); // the button panel slides down first
+    h.runFor(HintPanelBase::HIDE_DUR + 0.05f);
+    EXPECT_TRUE(shown(hints->hintShownPanel.get()));
+    EXPECT_EQ(hintText(), "Something shiny is hidden under the garden chair.");
+    EXPECT_EQ(events(), std::vector<std::string>{"ANALYTICS hint_used Backyard item2"});
+
+    // Closed and reopened: the text again, free of charge, and the event again.
+    hints->CloseCurrentPanel();
+    h.runFor(kSlides);
+    EXPECT_EQ(hints->currentPanel(), nullptr);
+    tapIcon(2);
+    h.runFor(kSlides);
+    EXPECT_EQ(currentType(), static_cast<int>(PanelType::HINT_SHOWN));
+    EXPECT_EQ(ResourceManager::shared().HintsCount(), 1);
+    EXPECT_EQ(events().size(), 2u);
+}
+
+TEST_F(HintsControllerTest, ASecondPressWhileTheButtonSlidesDownIsNotChargedAgain) {
+    auto b = play(3);
+    setHints(3);
+    tapIcon(0);
+    h.runFor(kSlides);
+    useHint();
+    hints->onUseHintClicked(); // as the tutorial's hint step calls it
+    h.runFor(kSlides);
+    EXPECT_EQ(ResourceManager::shared().HintsCount(), 2);
+    EXPECT_EQ(currentType(), static_cast<int>(PanelType::HINT_SHOWN));
+}
+
+TEST_F(HintsControllerTest, WithTheHintSpentElsewhereMeanwhileTheMarketOpensInsteadOfTheText) {
+    auto b = play(3);
+    setHints(1);
+    tapIcon(0);
+    h.runFor(kSlides);
+    ASSERT_EQ(currentType(), static_cast<int>(PanelType::HINT_BTN));
+    setHints(0);
+    useHint();
+    h.runFor(kSlides);
+    EXPECT_EQ(currentType(), static_cast<int>(PanelType::MARKET));
+    EXPECT_FALSE(ResourceManager::shared().IsHintUsedFor(b.location, 0));
+    EXPECT_FALSE(hints->hintShownPanel->gameObject().activeSelf());
+}
+
+TEST_F(HintsControllerTest, ASpentHintStaysFreeAfterARestart) {
+    auto b = play(3);
+    setHints(1);
+    tapIcon(1);
+    h.runFor(kSlides);
+    useHint();
+    h.runFor(kSlides);
+    ResourceManager::ResetSingleton(); // the next start reads the store
+    EXPECT_EQ(ResourceManager::shared().HintsCount(), 0);
+    EXPECT_TRUE(ResourceManager::shared().IsHintUsedFor(b.location, 1));
+    EXPECT_FALSE(ResourceManager::shared().IsHintUsedFor(b.location, 0));
+}
+
+TEST_F(HintsControllerTest, TouchingAnotherIconSwapsPanelsOrUpdatesTheOneShown) {
+    auto b = play(3);
+    b.location->locTextsData.hintsData[0].hintTextKey = {"LocationTexts", "Backyard_hint_Bone"};
+    b.location->locTextsData.hintsData[1].hintTextKey = {"LocationTexts", "Backyard_hint_Squirrel"};
+    ResourceManager::shared().SaveHintUsedForItem(b.location, 0);
+    ResourceManager::shared().SaveHintUsedForItem(b.location, 1);
+    setHints(1);
+    tapIcon(0);
+    h.runFor(kSlides);
+    ASSERT_EQ(hintText(), "The dog won't share its bone unless it's in a good mood.");
+    tapIcon(1); // the text panel stays up with the new text
+    h.step();
+    EXPECT_EQ(hintText(), "Shake the branch and see who wakes up.");
+    EXPECT_TRUE(shown(hints->hintShownPanel.get()));
+    tapIcon(2); // unspent with a hint: the text slides down while the button slides up
+    h.step();
+    EXPECT_EQ(currentType(), static_cast<int>(PanelType::HINT_BTN));
+    EXPECT_TRUE(hints->hintShownPanel->gameObject().activeSelf());
+    h.runFor(kSlides);
+    EXPECT_FALSE(hints->hintShownPanel->gameObject().activeSelf());
+    useHint(); // spends on the icon touched last
+    EXPECT_TRUE(ResourceManager::shared().IsHintUsedFor(b.location, 2));
+}
+
+TEST_F(HintsControllerTest, ThePanelsOwnButtonClosesItButKeepsTheIconSelected) {
+    auto b = play(3);
+    setHints(1);
+    tapIcon(0);
+    h.runFor(kSlides);
+    // On the panel body, left of its button.
+    const auto body = plat::RectTransform::of(hints->hintButtonPanel->gameObject()).screenRect();
+    const glm::vec2 at{body.min.x + 20.0f, body.max.y - 20.0f};
+    auto& input = e.system<plat::PointerInput>();
+    input.pointerPressed(at);
+    h.step();
+    input.pointerReleased(at);
+    h.runFor(kSlides);
+    EXPECT_EQ(hints->currentPanel(), nullptr);
+    EXPECT_FALSE(hints->outsideClickToCloseHintBtn->gameObject().activeSelf());
+    EXPECT_EQ(bar->selectedItem.get(), bar->uiItems[0].get());
+    EXPECT_EQ(ResourceManager::shared().HintsCount(), 1);
+}
+
+TEST_F(HintsControllerTest, ATouchAboveTheBarClosesThePanelAndUnselectsTheIcon) {
+    auto b = play(3);
+    setHints(1);
+    tapIcon(0);
+    h.runFor(kSlides);
+    auto& input = e.system<plat::PointerInput>();
+    input.pointerPressed({40.0f, 700.0f});
+    h.step();
+    input.pointerReleased({40.0f, 700.0f});
+    h.runFor(kSlides);
+    EXPECT_EQ(hints->currentPanel(), nullptr);
+    EXPECT_EQ(bar->selectedItem.get(), nullptr);
+}
+
+TEST_F(HintsControllerTest, TheGoalIconsHintNamesTheClue) {
+    auto b = play(3);
+    b.location->locTextsData.hintsData[3].hintTextKey = {"LocationTexts", "Backyard_hint_Egg"};
+    for (auto* f : b.findables) {
+        f->found();
+    }
+    h.runFor(kLastItemShow + 1.0f);
+    setHints(1);
+    plat::Log::clearRecent();
+    click(bar->lastItem->gameObject());
+    h.runFor(kSlides);
+    ASSERT_EQ(currentType(), static_cast<int>(PanelType::HINT_BTN));
+    useHint();
+    h.runFor(kSlides);
+    EXPECT_EQ(hintText(), "Feed the hungry goose and see what she brings.");
+    EXPECT_TRUE(ResourceManager::shared().IsHintUsedFor(b.location, 3));
+    EXPECT_EQ(events(), std::vector<std::string>{"ANALYTICS hint_used Backyard CLUE"});
+}
+
+// The real Backyard: a player spends a hint from the bar and reads where the item is.
+TEST(HintsInTheBackyard, AHintSpentFromTheBarShowsTheItemAndWhereItIs) {
+    test::GameHarness h;
+    game::ResourceManager::ResetSingleton();
+    game::DataManager::SaveLocationCompleted(game::LocName::PoliceRoom, true);
+    ASSERT_NE(test::bootMainSceneToMap(h), nullptr);
+    test::ContentDriver play(h);
+    ASSERT_TRUE(play.openLocationFromMap(game::LocName::Backyard));
+    ASSERT_TRUE(play.closeSpeech());
+    h.runFor(game::UIGamePlay::STARTING_SCROLL_ITEM_DURATION + 0.1f);
+    game::GameManager* gm = game::GameManager::shared();
+    game::HintsController* hints = gm->hintsController.get();
+    const int before = game::ResourceManager::shared().HintsCount();
+    ASSERT_GT(before, 0);
+    play.click(gm->uiGamePlay->uiItems[0]->gameObject());
+    h.runFor(kSlides);
+    ASSERT_NE(hints->currentPanel(), nullptr);
+    test::ScreenCheckOptions panel;
+    panel.scope = {&hints->hintButtonPanel->gameObject()};
+    EXPECT_SCREEN_OK(h, panel);
+
+    play.click(*h.engine().findObject("UseHintButton"));
+    h.runFor(kSlides);
+    EXPECT_EQ(game::ResourceManager::shared().HintsCount(), before - 1);
+    game::HintShownPanel* shownPanel = hints->hintShownPanel.get();
+    ASSERT_TRUE(shownPanel->isShown());
+    EXPECT_FALSE(shownPanel->hintText->text().empty());
+    EXPECT_FALSE(shownPanel->itemImage->picture().empty());
+    EXPECT_EQ(gm->uiGamePlay->hintsCountText->text(), std::to_string(before - 1));
+    panel.scope = {&shownPanel->gameObject()};
+    EXPECT_SCREEN_OK(h, panel);
+}
+
+} // namespace
