@@ -246,6 +246,31 @@ TEST_F(HintsControllerTest, ASpentHintStaysFreeAfterARestart) {
     EXPECT_FALSE(ResourceManager::shared().IsHintUsedFor(b.location, 0));
 }
 
+// The hint of an object found after it was spent stays free, in this run and the next.
+TEST_F(HintsControllerTest, AFoundObjectsHintIsNeverChargedAgain) {
+    auto b = play(3);
+    setHints(2);
+    tapIcon(1);
+    h.runFor(kSlides);
+    useHint();
+    h.runFor(kSlides);
+    b.findables[1]->found();
+    hints->CloseCurrentPanel();
+    h.runFor(kSlides);
+    for (int reopen = 0; reopen < 2; ++reopen) {
+        tapIcon(1);
+        h.runFor(kSlides);
+        EXPECT_EQ(currentType(), static_cast<int>(PanelType::HINT_SHOWN));
+        hints->onUseHintClicked(); // as the tutorial's hint step calls it
+        h.runFor(kSlides);
+        hints->CloseCurrentPanel();
+        h.runFor(kSlides);
+        ResourceManager::ResetSingleton(); // and after a restart
+    }
+    EXPECT_EQ(ResourceManager::shared().HintsCount(), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(ResourceManager::HINTS_COUNT_KEY), 1);
+}
+
 TEST_F(HintsControllerTest, TouchingAnotherIconSwapsPanelsOrUpdatesTheOneShown) {
     auto b = play(3);
     b.location->locTextsData.hintsData[0].hintTextKey = {"LocationTexts", "Backyard_hint_Bone"};
