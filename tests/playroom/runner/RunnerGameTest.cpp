@@ -112,7 +112,10 @@ TEST_F(PlayRoomRunner, EveryTwoHundredFiftyPointsSpeedsTheGameUp) {
 
 TEST_F(PlayRoomRunner, AWellTimedTapClearsObstaclesAndObstaclesKeepComing) {
     start();
+    const auto obstacles = [&] { return e.findObjectsOfType<game::PlayRoom::RunnerObstacle>(true).size(); };
+    const std::size_t pooled = obstacles();
     playWell(12.0f, [&] { return host->finished > 0; });
+    EXPECT_EQ(obstacles(), pooled); // obstacles are only shown and hidden, never made
     EXPECT_EQ(host->finished, 0);
     EXPECT_FALSE(radad().isHitObstacle);
     // More obstacles passed than were laid out at the start: each one leaving made a new one.

@@ -21,10 +21,10 @@ TEST(ObstacleGaps, ShrinkWithSpeedDownToTheirFloors) {
     };
     const Case cases[] = {
         {{3.0f, 6.0f}, 1.0f / 1.05f, {3.0f / 1.05f, 6.0f / 1.05f}},
-        {{0.41f, 0.7f}, 1.0f, {0.41f, 0.7f}},  // at the floors' edge nothing changes
-        {{0.41f, 0.7f}, 0.9f, {0.5f, 0.63f}},  // min below 0.4: 0.5
+        {{0.41f, 0.7f}, 1.0f, {0.41f, 0.7f}}, // at the floors' edge nothing changes
+        {{0.41f, 0.7f}, 0.9f, {0.5f, 0.63f}}, // min below 0.4: 0.5
         {{0.4f, 0.62f}, 0.95f, {0.5f, 1.1f}}, // both below: max becomes 1.1, above min again
-        {{3.0f, 6.0f}, 2.0f, {6.0f, 12.0f}},   // slowing down widens them
+        {{3.0f, 6.0f}, 2.0f, {6.0f, 12.0f}},  // slowing down widens them
     };
     for (const auto& c : cases) {
         const ObstacleGaps g = c.from.Scaled(c.factor);
