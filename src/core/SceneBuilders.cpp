@@ -2,6 +2,7 @@
 
 #include "core/AddressablePrefabsManager.h"
 #include "core/BackKey.h"
+#include "core/DebugPanelBuilder.h"
 #include "core/Game.h"
 #include "core/GameCodeItem.h"
 #include "core/GameInfoManager.h"
@@ -25,8 +26,12 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "services/AdsManager.h"
+#include "services/FacebookTest.h"
 #include "services/FirebaseControl.h"
+#include "services/GameplayStatsController.h"
+#include "services/GooglePlayServicesController.h"
 #include "services/LocationMetricsTracker.h"
+#include "services/SocialNetworkManager.h"
 #include "ui/cutscene/CutSceneController.h"
 #include "ui/dialogs/DialogAssets.h"
 #include "ui/dialogs/DialogsManager.h"
@@ -44,6 +49,7 @@
 #include "ui/menus/CaptionButton.h"
 #include "ui/menus/PackageMenu.h"
 #include "ui/narrative/CharacterNarrative.h"
+#include "ui/narrative/CharacterNarrative_Scrollable.h"
 #include "ui/narrative/CharacterNarrativeController.h"
 
 namespace game {
@@ -268,6 +274,35 @@ void buildMapScreens(plat::Engine& e, plat::GameObject& canvas, GameManager& hub
     });
 }
 
+// The social page, the join reward and the game services, kept across scenes; the map screen's
+// settings and join buttons; the hidden debug panel.
+void buildServicesAndSettings(plat::Engine& e, plat::GameObject& hubGo, MapMenu& menu) {
+    e.createObject("SocialNetworkManager").addComponent<SocialNetworkManager>();
+    e.createObject("GooglePlayServicesController").addComponent<GooglePlayServicesController>();
+    e.createObject("GameplayStatsController").addComponent<GameplayStatsController>();
+    auto& join = hubGo.addComponent<FacebookTest>();
+
+    plat::GameObject& mapGo = menu.gameObject();
+    screenButton(e, mapGo, "SettingsButton", tableText(e, "Dialogs", "title_settings", "Settings").c_str(),
+                 {1.0f, 0.0f}, {-140.0f, 80.0f})
+        .onClick.add([] {
+            if (DialogsManager* dialogs = DialogsManager::shared()) {
+                dialogs->ShowSettingDialog();
+            }
+        });
+    plat::Handle<FacebookTest> joinRef(&join);
+    screenButton(e, mapGo, "JoinButton", tableText(e, "Dialogs", "button_join_hint", "Join: +1 hint").c_str(),
+                 {1.0f, 0.0f}, {-400.0f, 80.0f})
+        .onClick.add([joinRef] {
+            if (joinRef) {
+                joinRef->OnJoinAndGetHintButtonClicked();
+            }
+        });
+    if (PackageMenu* packs = menu.packsMenu.get()) {
+        DebugPanelBuilder::build(e, packs->gameObject(), menu);
+    }
+}
+
 // The top of the screen and the top of the gameplay bar in world units, as children of the main
 // camera: the location resizers fit the background between them.
 void buildScreenMarkers(plat::Engine& e, plat::Camera& camera, GameManager& hub) {
@@ -335,6 +370,8 @@ void buildMainScene(plat::Engine& e) {
     auto& speechGo = e.createObject("CharacterNarrative", &canvas);
     speechGo.addComponent<CharacterNarrativeController>();
     auto& sheriffWindow = speechGo.addComponent<CharacterNarrative>();
+    // The voiced window: lines reach it only while the voice-over switch reports on.
+    e.createObject("CharacterNarrative_Scrollable", &canvas).addComponent<CharacterNarrative_Scrollable>();
     for (Game* run : {&gameMain, static_cast<Game*>(&gameCodeItem), static_cast<Game*>(&gamePrequel)}) {
         run->characterNarrativeSheriff = &sheriffWindow;
         run->locMetricsTracker = &metrics;
@@ -356,6 +393,7 @@ void buildMainScene(plat::Engine& e) {
     auto& backKey = hubGo.addComponent<BackKey>();
     backKey.backButtons.emplace_back(bar.backButton);
     buildMapScreens(e, canvas, hub, sheriffWindow, backKey);
+    buildServicesAndSettings(e, hubGo, *hub.mapMenu);
 
     // Last, so it draws over everything else.
     LoadingScreen& screen = buildLoadingScreen(e, canvas);

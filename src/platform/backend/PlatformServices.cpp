@@ -12,8 +12,10 @@
 #include "platform/sdk/AnalyticsService.h"
 #include "platform/sdk/CrashReporter.h"
 #include "platform/sdk/DeviceMetricsService.h"
+#include "platform/sdk/GameServices.h"
 #include "platform/sdk/RemoteConfigService.h"
 #include "platform/sdk/Settings.h"
+#include "platform/text/TextSystem.h"
 #include "platform/time/ClockService.h"
 #include "platform/ui/UiEventSystem.h"
 
@@ -28,6 +30,7 @@ void installPlatformServices(Engine& engine, const PlatformServicesOptions& opti
     engine.addSystem<AnalyticsService>(engine, &settings);
     engine.addSystem<RemoteConfigService>(engine, &settings);
     engine.addSystem<DeviceMetricsService>(engine);
+    engine.addSystem<GameServices>(engine, &settings);
     if (options.offline) {
         engine.addSystem<WebService>();
     } else {
@@ -43,7 +46,10 @@ void installPlatformServices(Engine& engine, const PlatformServicesOptions& opti
     const std::string key = options.localeKey;
     locale.loadChoice = [&prefs, key] { return prefs.getString(key, ""); };
     locale.storeChoice = [&prefs, key](const std::string& code) { prefs.setString(key, code); };
-    engine.addSystem<Localization>(std::move(locale));
+    auto& localization = engine.addSystem<Localization>(std::move(locale));
+    // Every text takes the fonts and the direction of the language at once.
+    localization.localeInForce.add(
+        [&engine](const LocaleInfo& info) { TextSystem::of(engine).setLanguage(info.code); });
     AudioSystem::Options audio;
     audio.useDevice = options.audioDevice;
     engine.addSystem<AudioSystem>(engine, audio);

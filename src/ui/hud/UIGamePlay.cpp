@@ -17,6 +17,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Text.h"
+#include "ui/dialogs/DialogsManager.h"
 #include "ui/hints/HintsController.h"
 #include "ui/hints/ResourceManager.h"
 #include "ui/hud/UIIconLastItem.h"
@@ -36,6 +37,7 @@ namespace {
 const bool registered = [] {
     auto& ops = plat::OperationRegistry::instance();
     ops.add<UIGamePlay>("backClicked", &UIGamePlay::backClicked);
+    ops.add<UIGamePlay>("settingsClicked", &UIGamePlay::settingsClicked);
     ops.add<UIGamePlay, bool>("EnableUIButtons", &UIGamePlay::EnableUIButtons);
     return true;
 }();
@@ -346,6 +348,20 @@ void UIGamePlay::EnableUIButtons(bool enable) {
             b->setInteractable(enable);
         }
     }
+}
+
+void UIGamePlay::settingsClicked() {
+    DialogsManager* dialogs = DialogsManager::shared();
+    if (!dialogs) {
+        return;
+    }
+    EnableUIButtons(false);
+    plat::Handle<UIGamePlay> self(this);
+    dialogs->ShowSettingDialog([self](SettingsDialog*) {
+        if (UIGamePlay* bar = self.get()) {
+            bar->EnableUIButtons(true);
+        }
+    });
 }
 
 void UIGamePlay::backClicked() {

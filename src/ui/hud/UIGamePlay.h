@@ -77,6 +77,7 @@ public:
     void AddHintsCount(int initialHintsCount, int partialAddedHintsCount);
     void EnableUIButtons(bool enable);
     void backClicked();
+    void settingsClicked();
 
     // The bar's value for an icon: i / (n - 1) over the running location's findables.
     float scrollValueFor(int itemIndex) const;
