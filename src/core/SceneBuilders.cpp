@@ -26,6 +26,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "services/AdsManager.h"
+#include "services/FacebookInitializer.h"
 #include "services/FacebookTest.h"
 #include "services/FirebaseControl.h"
 #include "services/GameplayStatsController.h"
@@ -34,6 +35,7 @@
 #include "services/SocialNetworkManager.h"
 #include "ui/cutscene/CutSceneController.h"
 #include "ui/dialogs/DialogAssets.h"
+#include "ui/dialogs/DialogParts.h"
 #include "ui/dialogs/DialogsManager.h"
 #include "ui/dialogs/NoConnectionScreen.h"
 #include "ui/hints/CollectHintFX.h"
@@ -277,27 +279,37 @@ void buildMapScreens(plat::Engine& e, plat::GameObject& canvas, GameManager& hub
 // The social page, the join reward and the game services, kept across scenes; the map screen's
 // settings and join buttons; the hidden debug panel.
 void buildServicesAndSettings(plat::Engine& e, plat::GameObject& hubGo, MapMenu& menu) {
-    e.createObject("SocialNetworkManager").addComponent<SocialNetworkManager>();
+    const bool firstRun = !SocialNetworkManager::Instance();
+    auto& social = e.createObject("SocialNetworkManager");
+    social.addComponent<SocialNetworkManager>(); // a reloaded scene's copy removes its object
+    if (firstRun) {
+        social.addComponent<FacebookInitializer>(); // once a run, with the kept manager
+    }
     e.createObject("GooglePlayServicesController").addComponent<GooglePlayServicesController>();
     e.createObject("GameplayStatsController").addComponent<GameplayStatsController>();
     auto& join = hubGo.addComponent<FacebookTest>();
 
     plat::GameObject& mapGo = menu.gameObject();
-    screenButton(e, mapGo, "SettingsButton", tableText(e, "Dialogs", "title_settings", "Settings").c_str(),
-                 {1.0f, 0.0f}, {-140.0f, 80.0f})
-        .onClick.add([] {
-            if (DialogsManager* dialogs = DialogsManager::shared()) {
-                dialogs->ShowSettingDialog();
-            }
-        });
+    // Their captions follow the language.
+    auto button = [&](const char* name, const char* entry, const char* english, float x) -> plat::Button& {
+        plat::Button& b = screenButton(e, mapGo, name, tableText(e, "Dialogs", entry, english).c_str(),
+                                       {1.0f, 0.0f}, {x, 80.0f});
+        if (plat::Text* caption = CaptionButton::captionOf(b)) {
+            DialogParts::localized(*caption, entry, english);
+        }
+        return b;
+    };
+    button("SettingsButton", "title_settings", "Settings", -140.0f).onClick.add([] {
+        if (DialogsManager* dialogs = DialogsManager::shared()) {
+            dialogs->ShowSettingDialog();
+        }
+    });
     plat::Handle<FacebookTest> joinRef(&join);
-    screenButton(e, mapGo, "JoinButton", tableText(e, "Dialogs", "button_join_hint", "Join: +1 hint").c_str(),
-                 {1.0f, 0.0f}, {-400.0f, 80.0f})
-        .onClick.add([joinRef] {
-            if (joinRef) {
-                joinRef->OnJoinAndGetHintButtonClicked();
-            }
-        });
+    button("JoinButton", "button_join_hint", "Join: +1 hint", -400.0f).onClick.add([joinRef] {
+        if (joinRef) {
+            joinRef->OnJoinAndGetHintButtonClicked();
+        }
+    });
     if (PackageMenu* packs = menu.packsMenu.get()) {
         DebugPanelBuilder::build(e, packs->gameObject(), menu);
     }

@@ -1,5 +1,7 @@
 #include "core/GameInitialization.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/sdk/SocialSdk.h"
+#include "services/FacebookInitializer.h"
 #include "services/FacebookTest.h"
 #include "services/GameplayStatsController.h"
 #include "services/GooglePlayServicesController.h"
@@ -67,6 +69,38 @@ TEST_F(JoinRewardTest, AJoinWithoutComingBackIsRewardedAtTheNextStart) {
     e.scenes().loadScene(game::GameInitialization::kMainScene);
     h.step(30);
     EXPECT_EQ(ResourceManager::shared().HintsCount(), before + 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(FacebookInitializerTest, TheSdkStartsOnceAndItsScreenStopsTheGamesTime) {
+    test::GameHarness h;
+    plat::Engine& e = h.engine();
+    auto& sdk = e.system<plat::SocialSdk>();
+    e.createObject("Social").addComponent<game::FacebookInitializer>();
+    EXPECT_EQ(sdk.activations(), 0); // the answer comes on a later frame
+    h.step(2);
+    EXPECT_TRUE(sdk.isInitialized());
+    EXPECT_EQ(sdk.activations(), 1);
+    sdk.showOwnScreen(true);
+    EXPECT_FLOAT_EQ(e.time().timeScale(), 0.0f);
+    sdk.showOwnScreen(false);
+    EXPECT_FLOAT_EQ(e.time().timeScale(), 1.0f);
+    e.createObject("Again").addComponent<game::FacebookInitializer>(); // already started: activates
+    EXPECT_EQ(sdk.activations(), 2);
+}
+
+TEST(FacebookInitializerTest, AFailedStartIsLoggedAndNotActivated) {
+    test::GameHarness h;
+    auto& sdk = h.engine().system<plat::SocialSdk>();
+    sdk.setInitialises(false);
+    plat::Log::clearRecent();
+    h.engine().createObject("Social").addComponent<game::FacebookInitializer>();
+    h.step(2);
+    EXPECT_EQ(sdk.activations(), 0);
+    EXPECT_TRUE(plat::Log::contains("Failed to Initialize the Facebook SDK"));
 }
 
 } // namespace

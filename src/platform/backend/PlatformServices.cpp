@@ -15,6 +15,7 @@
 #include "platform/sdk/GameServices.h"
 #include "platform/sdk/RemoteConfigService.h"
 #include "platform/sdk/Settings.h"
+#include "platform/sdk/SocialSdk.h"
 #include "platform/text/TextSystem.h"
 #include "platform/time/ClockService.h"
 #include "platform/ui/UiEventSystem.h"
@@ -31,6 +32,7 @@ void installPlatformServices(Engine& engine, const PlatformServicesOptions& opti
     engine.addSystem<RemoteConfigService>(engine, &settings);
     engine.addSystem<DeviceMetricsService>(engine);
     engine.addSystem<GameServices>(engine, &settings);
+    engine.addSystem<SocialSdk>(engine, &settings);
     if (options.offline) {
         engine.addSystem<WebService>();
     } else {

@@ -5,14 +5,6 @@
 
 namespace game {
 
-void NarrativeCloudGestureDetectorUI::AddListener(INarrativeScrollGestureEventsHandler* listener) {
-    _currentListener = dynamic_cast<plat::Component*>(listener);
-}
-
-INarrativeScrollGestureEventsHandler* NarrativeCloudGestureDetectorUI::listener() const {
-    return dynamic_cast<INarrativeScrollGestureEventsHandler*>(_currentListener.get());
-}
-
 void NarrativeCloudGestureDetectorUI::onStarted() {
     _image = gameObject().getComponent<plat::Image>();
 }
@@ -27,19 +19,19 @@ void NarrativeCloudGestureDetectorUI::EnableInteraction(bool enable) {
 }
 
 void NarrativeCloudGestureDetectorUI::onPointerPressed(const plat::PointerEventData& e) {
-    if (INarrativeScrollGestureEventsHandler* l = listener()) {
+    if (INarrativeScrollGestureEventsHandler* l = _currentListener.get()) {
         l->TouchedDown({e.position, 0.0f});
     }
 }
 
 void NarrativeCloudGestureDetectorUI::onDrag(const plat::PointerEventData& e) {
-    if (INarrativeScrollGestureEventsHandler* l = listener()) {
+    if (INarrativeScrollGestureEventsHandler* l = _currentListener.get()) {
         l->Dragged({e.position, 0.0f});
     }
 }
 
 void NarrativeCloudGestureDetectorUI::onPointerReleased(const plat::PointerEventData&) {
-    if (INarrativeScrollGestureEventsHandler* l = listener()) {
+    if (INarrativeScrollGestureEventsHandler* l = _currentListener.get()) {
         l->TouchedUp();
     }
 }

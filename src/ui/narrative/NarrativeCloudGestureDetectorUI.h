@@ -5,6 +5,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerHandler.h"
 #include "ui/narrative/INarrativeCloudGestureDetection.h"
+#include "ui/narrative/ScrollListenerRef.h"
 
 namespace game {
 
@@ -14,7 +15,9 @@ class NarrativeCloudGestureDetectorUI : public plat::Component,
                                         public plat::PointerHandler,
                                         public INarrativeCloudGestureDetection {
 public:
-    void AddListener(INarrativeScrollGestureEventsHandler* listener) override;
+    void AddListener(INarrativeScrollGestureEventsHandler* listener) override {
+        _currentListener.set(listener);
+    }
     void EnableInteraction(bool enable);
 
     unsigned handledPointerEvents() const override {
@@ -26,10 +29,7 @@ public:
     void onPointerReleased(const plat::PointerEventData& e) override;
 
 private:
-    INarrativeScrollGestureEventsHandler* listener() const;
-
-    // The listener is a component: held by a handle, so a destroyed one is never called.
-    plat::Handle<plat::Component> _currentListener;
+    ScrollListenerRef _currentListener;
     plat::Handle<plat::Image> _image;
 };
 

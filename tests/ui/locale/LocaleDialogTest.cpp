@@ -7,7 +7,9 @@
 #include "platform/ui/Scrollbar.h"
 #include "support/ScreenChecks.h"
 #include "ui/dialogs/DialogsManager.h"
+#include "ui/locale/LocalizeFontEvent.h"
 #include "ui/map/MapScreenFixture.h"
+#include "ui/menus/CaptionButton.h"
 #include "ui/narrative/CharacterNarrative.h"
 
 #include <cmath>
@@ -112,6 +114,10 @@ TEST_F(LocaleDialogTest, ATapSwitchesTheLanguageFontsAndDirectionAtOnceAndStores
     EXPECT_EQ(drawn(*title).font, "NotoSansArabic");
     EXPECT_TRUE(drawn(*title).rightToLeft);
     EXPECT_EQ(title->text(), "اللغة"); // the open dialog's words follow at once
+    plat::GameObject* mapSettings = findIn(menu->gameObject(), "SettingsButton");
+    ASSERT_NE(mapSettings, nullptr);
+    EXPECT_EQ(game::CaptionButton::captionOf(*mapSettings->getComponent<plat::Button>())->text(),
+              "الإعدادات");
     // The speech window follows the locale-changed event.
     EXPECT_TRUE(speech->messageDialogText->rightToLeft());
     EXPECT_TRUE(speech->messageMonologText->rightToLeft());
@@ -189,6 +195,26 @@ TEST(LocaleDialogOneLanguageTest, TheScrollBarStaysAtTheTop) {
     EXPECT_FLOAT_EQ(bar.value(), 1.0f);
     EXPECT_TRUE(toggle.isSelected());
     EXPECT_EQ(name.text(), "<b>English</b>");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LocaleDialogTest, ATextWithItsOwnFontPerLanguageTakesItWhenTheLanguageChanges) {
+    auto& go = e.createObject("Title", canvas);
+    auto& text = go.addComponent<plat::Text>();
+    auto& fonts = go.addComponent<game::LocalizeFontEvent>();
+    fonts.fontReference = {{"ja", "NotoSansCJK-Bold"}, {"de", "DejaVuSans-Bold"}};
+    std::vector<std::string> raised;
+    fonts.OnUpdateAsset.add([&](const std::string& f) { raised.push_back(f); });
+    loc.setSelectedLocale("de");
+    EXPECT_EQ(text.font(), "DejaVuSans-Bold");
+    loc.setSelectedLocale("fr"); // none entered: kept
+    EXPECT_EQ(text.font(), "DejaVuSans-Bold");
+    loc.setSelectedLocale("ja");
+    EXPECT_EQ(text.font(), "NotoSansCJK-Bold");
+    EXPECT_EQ(raised, (std::vector<std::string>{"DejaVuSans-Bold", "NotoSansCJK-Bold"}));
 }
 
 } // namespace
