@@ -2,6 +2,7 @@
 
 #include "core/AddressablePrefabsManager.h"
 #include "core/BackKey.h"
+#include "core/DebugPanelBuilder.h"
 #include "core/Game.h"
 #include "core/GameCodeItem.h"
 #include "core/GameInfoManager.h"
@@ -25,11 +26,17 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "services/AdsManager.h"
+#include "services/FacebookInitializer.h"
+#include "services/FacebookTest.h"
 #include "services/FirebaseControl.h"
+#include "services/GameplayStatsController.h"
+#include "services/GooglePlayServicesController.h"
 #include "services/LocationMetricsTracker.h"
 #include "services/RewardedTimeManager.h"
+#include "services/SocialNetworkManager.h"
 #include "ui/cutscene/CutSceneController.h"
 #include "ui/dialogs/DialogAssets.h"
+#include "ui/dialogs/DialogParts.h"
 #include "ui/dialogs/DialogsManager.h"
 #include "ui/dialogs/NoConnectionScreen.h"
 #include "ui/hints/CollectHintFX.h"
@@ -45,6 +52,7 @@
 #include "ui/menus/CaptionButton.h"
 #include "ui/menus/PackageMenu.h"
 #include "ui/narrative/CharacterNarrative.h"
+#include "ui/narrative/CharacterNarrative_Scrollable.h"
 #include "ui/narrative/CharacterNarrativeController.h"
 
 namespace game {
@@ -269,6 +277,45 @@ void buildMapScreens(plat::Engine& e, plat::GameObject& canvas, GameManager& hub
     });
 }
 
+// The social page, the join reward and the game services, kept across scenes; the map screen's
+// settings and join buttons; the hidden debug panel.
+void buildServicesAndSettings(plat::Engine& e, plat::GameObject& hubGo, MapMenu& menu) {
+    const bool firstRun = !SocialNetworkManager::Instance();
+    auto& social = e.createObject("SocialNetworkManager");
+    social.addComponent<SocialNetworkManager>(); // a reloaded scene's copy removes its object
+    if (firstRun) {
+        social.addComponent<FacebookInitializer>(); // once a run, with the kept manager
+    }
+    e.createObject("GooglePlayServicesController").addComponent<GooglePlayServicesController>();
+    e.createObject("GameplayStatsController").addComponent<GameplayStatsController>();
+    auto& join = hubGo.addComponent<FacebookTest>();
+
+    plat::GameObject& mapGo = menu.gameObject();
+    // Their captions follow the language.
+    auto button = [&](const char* name, const char* entry, const char* english, float x) -> plat::Button& {
+        plat::Button& b = screenButton(e, mapGo, name, tableText(e, "Dialogs", entry, english).c_str(),
+                                       {1.0f, 0.0f}, {x, 80.0f});
+        if (plat::Text* caption = CaptionButton::captionOf(b)) {
+            DialogParts::localized(*caption, entry, english);
+        }
+        return b;
+    };
+    button("SettingsButton", "title_settings", "Settings", -140.0f).onClick.add([] {
+        if (DialogsManager* dialogs = DialogsManager::shared()) {
+            dialogs->ShowSettingDialog();
+        }
+    });
+    plat::Handle<FacebookTest> joinRef(&join);
+    button("JoinButton", "button_join_hint", "Join: +1 hint", -400.0f).onClick.add([joinRef] {
+        if (joinRef) {
+            joinRef->OnJoinAndGetHintButtonClicked();
+        }
+    });
+    if (PackageMenu* packs = menu.packsMenu.get()) {
+        DebugPanelBuilder::build(e, packs->gameObject(), menu);
+    }
+}
+
 // The top of the screen and the top of the gameplay bar in world units, as children of the main
 // camera: the location resizers fit the background between them.
 void buildScreenMarkers(plat::Engine& e, plat::Camera& camera, GameManager& hub) {
@@ -336,6 +383,8 @@ void buildMainScene(plat::Engine& e) {
     auto& speechGo = e.createObject("CharacterNarrative", &canvas);
     speechGo.addComponent<CharacterNarrativeController>();
     auto& sheriffWindow = speechGo.addComponent<CharacterNarrative>();
+    // The voiced window: lines reach it only while the voice-over switch reports on.
+    e.createObject("CharacterNarrative_Scrollable", &canvas).addComponent<CharacterNarrative_Scrollable>();
     for (Game* run : {&gameMain, static_cast<Game*>(&gameCodeItem), static_cast<Game*>(&gamePrequel)}) {
         run->characterNarrativeSheriff = &sheriffWindow;
         run->locMetricsTracker = &metrics;
@@ -358,6 +407,7 @@ void buildMainScene(plat::Engine& e) {
     auto& backKey = hubGo.addComponent<BackKey>();
     backKey.backButtons.emplace_back(bar.backButton);
     buildMapScreens(e, canvas, hub, sheriffWindow, backKey);
+    buildServicesAndSettings(e, hubGo, *hub.mapMenu);
 
     // Last, so it draws over everything else.
     LoadingScreen& screen = buildLoadingScreen(e, canvas);

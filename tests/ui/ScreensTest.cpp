@@ -196,6 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DialogCase{"Error", [](game::DialogsManager& d) { d.ShowErrorDialog(); }},
                       DialogCase{"Follow", [](game::DialogsManager& d) { d.ShowFacebookFollow(); }},
                       DialogCase{"Promo", [](game::DialogsManager& d) { d.ShowLirriPromoDialog(); }},
+                      DialogCase{"Settings", [](game::DialogsManager& d) { d.ShowSettingDialog(); }},
+                      DialogCase{"Language", [](game::DialogsManager& d) { d.ShowLocaleDialog(); }},
                       DialogCase{"PartCompleted",
                                  [](game::DialogsManager& d) {
                                      d.ShowPartCompletedDialog(

@@ -13,8 +13,11 @@
 #include "platform/sdk/AnalyticsService.h"
 #include "platform/sdk/CrashReporter.h"
 #include "platform/sdk/DeviceMetricsService.h"
+#include "platform/sdk/GameServices.h"
 #include "platform/sdk/RemoteConfigService.h"
 #include "platform/sdk/Settings.h"
+#include "platform/sdk/SocialSdk.h"
+#include "platform/text/TextSystem.h"
 #include "platform/time/ClockService.h"
 #include "platform/ui/UiEventSystem.h"
 
@@ -30,6 +33,8 @@ void installPlatformServices(Engine& engine, const PlatformServicesOptions& opti
     engine.addSystem<RemoteConfigService>(engine, &settings);
     engine.addSystem<DeviceMetricsService>(engine);
     engine.addSystem<AdsService>(engine, &settings);
+    engine.addSystem<GameServices>(engine, &settings);
+    engine.addSystem<SocialSdk>(engine, &settings);
     if (options.offline) {
         engine.addSystem<WebService>();
     } else {
@@ -45,7 +50,10 @@ void installPlatformServices(Engine& engine, const PlatformServicesOptions& opti
     const std::string key = options.localeKey;
     locale.loadChoice = [&prefs, key] { return prefs.getString(key, ""); };
     locale.storeChoice = [&prefs, key](const std::string& code) { prefs.setString(key, code); };
-    engine.addSystem<Localization>(std::move(locale));
+    auto& localization = engine.addSystem<Localization>(std::move(locale));
+    // Every text takes the fonts and the direction of the language at once.
+    localization.localeInForce.add(
+        [&engine](const LocaleInfo& info) { TextSystem::of(engine).setLanguage(info.code); });
     AudioSystem::Options audio;
     audio.useDevice = options.audioDevice;
     engine.addSystem<AudioSystem>(engine, audio);

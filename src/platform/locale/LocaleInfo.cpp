@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
 
 namespace plat {
 
@@ -17,6 +19,21 @@ bool LocaleInfo::isRightToLeftLanguage(const std::string& code) {
     static constexpr std::array<const char*, 6> kRtl{"ar", "he", "fa", "ur", "ps", "yi"};
     const std::string lang = languageOf(code);
     return std::any_of(kRtl.begin(), kRtl.end(), [&](const char* l) { return lang == l; });
+}
+
+std::string LocaleInfo::nativeNameOf(const std::string& code) {
+    std::string id = code;
+    std::replace(id.begin(), id.end(), '-', '_');
+    const icu::Locale locale(id.c_str());
+    if (locale.isBogus() || !*locale.getLanguage()) {
+        return {};
+    }
+    icu::UnicodeString name;
+    locale.getDisplayName(locale, name);
+    std::string out;
+    name.toUTF8String(out);
+    // ICU answers with the code itself when it has no name for the language.
+    return out == id || out == code ? std::string() : out;
 }
 
 } // namespace plat

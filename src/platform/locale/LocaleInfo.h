@@ -17,6 +17,9 @@ struct LocaleInfo {
 
     static std::string languageOf(const std::string& code);
     static bool isRightToLeftLanguage(const std::string& code);
+    // The language's name in that language, as ICU's culture data writes it ("Deutsch",
+    // "العربية"); "" when ICU does not know the language.
+    static std::string nativeNameOf(const std::string& code);
 };
 
 } // namespace plat

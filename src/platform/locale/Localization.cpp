@@ -75,6 +75,7 @@ void Localization::runPhase(FramePhase phase, Engine& engine) {
     (void)engine;
     if (phase == FramePhase::Clock && init_ && !initialized_) {
         initializeNow();
+        localeInForce.invoke(selected_);
         init_->setResult();
     }
 }
@@ -128,6 +129,10 @@ void Localization::loadLocaleList() {
                     Log::warn(kTag, "locale list: empty or repeated code '{}' skipped", info.code);
                     continue;
                 }
+                // The culture data's name wins; the list's stands in where ICU has none.
+                if (std::string native = LocaleInfo::nativeNameOf(info.code); !native.empty()) {
+                    info.nativeName = std::move(native);
+                }
                 if (info.nativeName.empty()) {
                     info.nativeName = info.code;
                 }
@@ -147,7 +152,9 @@ void Localization::loadLocaleList() {
             Log::warn(kTag, "the fallback locale '{}' is not in the locale list; added",
                       options_.fallbackLocale);
         }
-        locales_.push_back({options_.fallbackLocale, options_.fallbackLocale, options_.fallbackLocale});
+        std::string native = LocaleInfo::nativeNameOf(options_.fallbackLocale);
+        locales_.push_back({options_.fallbackLocale, native.empty() ? options_.fallbackLocale : native,
+                            options_.fallbackLocale});
     }
 }
 
@@ -201,6 +208,7 @@ bool Localization::setSelectedLocale(const std::string& code) {
         options_.storeChoice(selected_.code);
     }
     Log::info(kTag, "locale changed to '{}'", selected_.code);
+    localeInForce.invoke(selected_);
     localeChanged.invoke(selected_);
     return true;
 }

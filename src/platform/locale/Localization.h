@@ -20,7 +20,8 @@ namespace plat {
 //
 // Files in the folder (by default assets/locale/):
 //   locales.json   {"locales": [{"code": "en", "nativeName": "English", "displayName": "English (en)"}, ...]}
-//                  the available locales in the order the language chooser lists them
+//                  the available locales in the order the language chooser lists them; the
+//                  native name comes from ICU, the list's stands in where ICU has none
 //   <code>.json    {"tables": {"TableName": {"entry": "text", ...}, ...}}
 // A locale may have no table file: its texts come from the fallback locale ("en"). A broken file
 // is logged and treated as empty, so its texts fall back too; a missing entry is logged once per
@@ -59,6 +60,8 @@ public:
     // current locale again does nothing. Before initialisation the choice is kept for it.
     bool setSelectedLocale(const std::string& code);
     Action<const LocaleInfo&> localeChanged;
+    // The locale in force: raised once the initialisation chose it, then with every change.
+    Action<const LocaleInfo&> localeInForce;
 
     // The entry's text in the selected locale, else in the fallback locale, else nothing.
     std::optional<std::string> getString(const std::string& table, const std::string& entry);

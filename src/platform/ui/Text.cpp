@@ -61,7 +61,7 @@ TextSettings Text::current() const {
     TextSettings s = settings_;
     s.color = color();
     s.box = rectTransform().size();
-    return s;
+    return TextSystem::of(engine()).inLanguage(std::move(s), followsLanguageDirection_);
 }
 
 const TextLayout& Text::layout() {

@@ -36,6 +36,9 @@ public:
     void setRichText(bool on) { settings_.richText = on; }
     bool rightToLeft() const { return settings_.rightToLeft; }
     void setRightToLeft(bool on) { settings_.rightToLeft = on; }
+    // On (the default): right to left whenever the interface's language is (TextSystem).
+    bool followsLanguageDirection() const { return followsLanguageDirection_; }
+    void setFollowsLanguageDirection(bool on) { followsLanguageDirection_ = on; }
     bool bestFit() const { return settings_.bestFit; }
     void setBestFit(bool on, float minSize, float maxSize);
     float bestFitMin() const { return settings_.minSize; }
@@ -71,6 +74,7 @@ private:
     TextSettings settings_;
     int maxVisible_ = kAllCharacters;
     bool autoSize_ = false;
+    bool followsLanguageDirection_ = true;
     std::optional<TextLayout> cached_;
 };
 

@@ -79,7 +79,7 @@ TextSettings TextMesh::current() const {
     s.minSize = std::clamp(minSize_ * kPixelsPerUnit, 1.0f, 512.0f);
     s.maxSize = std::clamp(maxSize_ * kPixelsPerUnit, 1.0f, 512.0f);
     s.box = box_ * kPixelsPerUnit;
-    return s;
+    return TextSystem::of(engine()).inLanguage(std::move(s), true);
 }
 
 const TextLayout& TextMesh::layout() {

@@ -46,7 +46,7 @@ bool UiEventSystem::isPointerOverInterface(glm::vec2 screen) const {
     return raycast(screen) != nullptr;
 }
 
-Graphic* UiEventSystem::raycast(glm::vec2 screen) const {
+std::vector<Graphic*> UiEventSystem::raycastAll(glm::vec2 screen) const {
     std::vector<Canvas*> canvases;
     canvases.reserve(canvases_.size());
     for (const auto& h : canvases_) {
@@ -67,13 +67,17 @@ Graphic* UiEventSystem::raycast(glm::vec2 screen) const {
         }
         return a->instanceId() < b->instanceId();
     });
+    std::vector<Graphic*> out;
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         const auto hits = (*it)->raycastAll(screen);
-        if (!hits.empty()) {
-            return hits.front();
-        }
+        out.insert(out.end(), hits.begin(), hits.end());
     }
-    return nullptr;
+    return out;
+}
+
+Graphic* UiEventSystem::raycast(glm::vec2 screen) const {
+    const auto hits = raycastAll(screen);
+    return hits.empty() ? nullptr : hits.front();
 }
 
 GameObject* UiEventSystem::targetFor(GameObject* hit, unsigned event) const {

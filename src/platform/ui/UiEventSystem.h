@@ -43,6 +43,8 @@ public:
     bool isPointerOverInterface(glm::vec2 screen) const;
     // The topmost raycast target at a screen point over every active canvas.
     Graphic* raycast(glm::vec2 screen) const;
+    // Every raycast target at a screen point, topmost first.
+    std::vector<Graphic*> raycastAll(glm::vec2 screen) const;
 
     float dragThreshold() const { return dragThreshold_; }
     void setDragThreshold(float pixels);

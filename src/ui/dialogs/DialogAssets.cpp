@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/dialogs/DialogParts.h"
 #include "ui/dialogs/DialogsManager.h"
 #include "ui/dialogs/ErrorInfoDialog.h"
 #include "ui/dialogs/FacebookFollowDialoge.h"
@@ -16,6 +17,7 @@
 #include "ui/dialogs/PartCompletedDialog.h"
 #include "ui/dialogs/RateDialog.h"
 #include "ui/market/Market.h"
+#include "ui/dialogs/SettingsAssets.h"
 #include "ui/menus/CaptionButton.h"
 
 #include <functional>
@@ -26,99 +28,9 @@ namespace game {
 
 namespace {
 
-// A button action that reaches its dialog only while it exists.
-template <class T, class Owner>
-std::function<void()> callOn(T& target, void (Owner::*op)()) {
-    static_assert(std::is_base_of_v<Owner, T>);
-    plat::Handle<T> ref(&target);
-    return [ref, op] {
-        if (T* t = ref.get()) {
-            (t->*op)();
-        }
-    };
-}
+using namespace DialogParts;
 
-constexpr int kDialogSortingOrder = 50; // over the map screen, under the loading screen
-constexpr glm::vec2 kPanelSize{1000.0f, 760.0f};
-constexpr float kTitleBarHeight = 110.0f;
-constexpr glm::vec2 kButtonSize{320.0f, 110.0f};
-constexpr float kCloseSize = 96.0f; // a finger's width at any window size
 constexpr int kStarCount = 5;
-
-void stretch(plat::RectTransform& rt) {
-    rt.setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    rt.setSizeDelta({0.0f, 0.0f});
-    rt.setAnchoredPosition({0.0f, 0.0f});
-}
-
-plat::Text& label(plat::Engine& e, plat::GameObject& parent, const std::string& name,
-                  const std::string& words, glm::vec2 pos, glm::vec2 size) {
-    auto& go = e.createObject(name, &parent);
-    auto& text = go.addComponent<plat::Text>();
-    text.setText(words);
-    text.setAlignment(plat::HorizontalAlignment::Center, plat::VerticalAlignment::Middle);
-    text.setWrap(true);
-    text.setBestFit(true, CaptionButton::kMinFontSize, CaptionButton::kMaxFontSize);
-    text.setRaycastTarget(false);
-    auto& rt = plat::RectTransform::of(go);
-    rt.setSize(size);
-    rt.setAnchoredPosition(pos);
-    return text;
-}
-
-plat::Button& button(plat::Engine& e, plat::GameObject& parent, const std::string& name, glm::vec2 pos,
-                     std::function<void()> onClick, const char* labelEntry = "button_close",
-                     const char* englishLabel = "X", glm::vec2 size = kButtonSize) {
-    plat::Button& b = CaptionButton::build(e, parent, name, dialogText(labelEntry, englishLabel), size);
-    plat::RectTransform::of(b.gameObject()).setAnchoredPosition(pos);
-    b.onClick.add(std::move(onClick));
-    return b;
-}
-
-// The common frame: its own canvas, the backdrop, the panel with a close button, the blocker.
-template <class T>
-T& frame(plat::Engine& e, const std::string& key, plat::GameObject*& panelOut, const char* titleEntry,
-         const char* englishTitle) {
-    auto& root = e.createObject(key);
-    root.addComponent<plat::Canvas>().setSortingOrder(kDialogSortingOrder);
-    stretch(plat::RectTransform::of(root));
-    auto& dark = e.createObject("Dark", &root);
-    auto& darkImage = dark.addComponent<plat::Image>();
-    darkImage.setColor({0.0f, 0.0f, 0.0f, 0.0f});
-    stretch(plat::RectTransform::of(dark));
-    auto& panel = e.createObject("Panel", &root);
-    auto& panelImage = panel.addComponent<plat::Image>();
-    panelImage.setColor({0.25f, 0.2f, 0.15f, 1.0f});
-    panelImage.setCornerRadius(36.0f);
-    plat::RectTransform::of(panel).setSize(kPanelSize);
-    // The title bar across the panel's top, the close button at its end.
-    auto& bar = e.createObject("TitleBar", &panel);
-    auto& barImage = bar.addComponent<plat::Image>();
-    barImage.setColor({0.14f, 0.1f, 0.07f, 1.0f});
-    barImage.setCornerRadius(36.0f);
-    barImage.setRaycastTarget(false);
-    auto& barRt = plat::RectTransform::of(bar);
-    barRt.setSize({kPanelSize.x, kTitleBarHeight});
-    barRt.setAnchoredPosition({0.0f, (kPanelSize.y - kTitleBarHeight) * 0.5f});
-    label(e, bar, "Title", dialogText(titleEntry, englishTitle), {-kCloseSize * 0.5f, 0.0f},
-          {kPanelSize.x - 2.0f * kCloseSize - 60.0f, kTitleBarHeight - 20.0f});
-    auto& blocker = e.createObject("RaycastBlocker", &root);
-    blocker.addComponent<plat::Image>().setColor({0.0f, 0.0f, 0.0f, 0.0f});
-    stretch(plat::RectTransform::of(blocker));
-    blocker.setActive(false);
-
-    auto& dialog = root.addComponent<T>();
-    dialog.dialogTr = &plat::RectTransform::of(panel);
-    dialog.darkImage = &darkImage;
-    dialog.raycastBlocker = &blocker;
-    button(e, panel, "CloseButton",
-           {kPanelSize.x * 0.5f - kCloseSize * 0.5f - 20.0f, (kPanelSize.y - kTitleBarHeight) * 0.5f},
-           callOn(dialog, &T::hide), "button_close", "X", glm::vec2(kCloseSize));
-    panelOut = &panel;
-    return dialog;
-}
-
-constexpr glm::vec2 kMainButtonPos{0.0f, -200.0f};
 
 plat::GameObject& buildRate(plat::Engine& e) {
     plat::GameObject* panel = nullptr;
@@ -252,6 +164,7 @@ void registerDialogAssets(plat::AssetStore& store) {
     store.registerPrefab(DialogsManager::PART_COMPLETED_KEY, buildPartCompleted);
     store.registerPrefab(DialogsManager::LIRRI_PROMO_DIALOG, buildPromo);
     store.registerPrefab(DialogsManager::MARKET_DIALOG_KEY, buildMarket);
+    registerSettingsAssets(store);
 }
 
 } // namespace game

@@ -11,6 +11,8 @@
 #include "ui/dialogs/PartCompletedDialog.h"
 #include "ui/dialogs/RateDialog.h"
 #include "ui/market/Market.h"
+#include "ui/dialogs/SettingsDialog.h"
+#include "ui/locale/LocaleDialog.h"
 
 namespace game {
 
@@ -47,6 +49,14 @@ void DialogsManager::onFrame() {
                                      "but what you do now will be lost when you quit."));
         }
     });
+}
+
+void DialogsManager::ShowSettingDialog(std::function<void(SettingsDialog*)> OnDialogClosed) {
+    LoadDialog<SettingsDialog>(SETTINGS_DIALOG_KEY, std::move(OnDialogClosed));
+}
+
+void DialogsManager::ShowLocaleDialog(std::function<void(LocaleDialog*)> OnDialogClosed) {
+    LoadDialog<LocaleDialog>(LOCALE_DIALOG_KEY, std::move(OnDialogClosed));
 }
 
 void DialogsManager::ShowRateDialog(std::function<void(RateDialog*)> OnDialogClosed) {

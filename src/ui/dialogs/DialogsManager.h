@@ -15,6 +15,8 @@ namespace game {
 class ErrorInfoDialog;
 class FacebookFollowDialoge;
 class Market;
+class LocaleDialog;
+class SettingsDialog;
 class PartCompletedDialog;
 class RateDialog;
 
@@ -39,6 +41,8 @@ public:
     // Once a run, when the preference store stops keeping changes, tells the player so.
     void onFrame() override;
 
+    void ShowSettingDialog(std::function<void(SettingsDialog*)> OnDialogClosed = nullptr);
+    void ShowLocaleDialog(std::function<void(LocaleDialog*)> OnDialogClosed = nullptr);
     void ShowRateDialog(std::function<void(RateDialog*)> OnDialogClosed = nullptr);
     void ShowErrorDialog(std::function<void(ErrorInfoDialog*)> OnDialogClosed = nullptr);
     void ShowFacebookFollow(std::function<void(FacebookFollowDialoge*)> OnDialogClosed = nullptr);

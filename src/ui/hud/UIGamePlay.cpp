@@ -39,6 +39,7 @@ const bool registered = [] {
     auto& ops = plat::OperationRegistry::instance();
     ops.add<UIGamePlay>("backClicked", &UIGamePlay::backClicked);
     ops.add<UIGamePlay>("openMarket", &UIGamePlay::openMarket);
+    ops.add<UIGamePlay>("settingsClicked", &UIGamePlay::settingsClicked);
     ops.add<UIGamePlay, bool>("EnableUIButtons", &UIGamePlay::EnableUIButtons);
     return true;
 }();
@@ -349,6 +350,20 @@ void UIGamePlay::EnableUIButtons(bool enable) {
             b->setInteractable(enable);
         }
     }
+}
+
+void UIGamePlay::settingsClicked() {
+    DialogsManager* dialogs = DialogsManager::shared();
+    if (!dialogs) {
+        return;
+    }
+    EnableUIButtons(false);
+    plat::Handle<UIGamePlay> self(this);
+    dialogs->ShowSettingDialog([self](SettingsDialog*) {
+        if (UIGamePlay* bar = self.get()) {
+            bar->EnableUIButtons(true);
+        }
+    });
 }
 
 void UIGamePlay::backClicked() {

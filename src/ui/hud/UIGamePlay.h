@@ -79,6 +79,7 @@ public:
     void backClicked();
     // The market dialog; the bar's buttons wait until it has closed.
     void openMarket();
+    void settingsClicked();
 
     // The bar's value for an icon: i / (n - 1) over the running location's findables.
     float scrollValueFor(int itemIndex) const;

@@ -223,6 +223,7 @@ UIGamePlay& UIGamePlayBuilder::build(plat::Engine& e, int slotCount, plat::Camer
     bar.skipMarketButton->clicked.bind(bar, "openMarket"); // skips are bought in the market too
     bar.settingsButton = &button(e, "SettingsButton", panel.go, {1.0f, 0.5f}, {-100.0f, 0.0f},
                                  {120.0f, 120.0f}, kSettingsPicture);
+    bar.settingsButton->clicked.bind(bar, "settingsClicked");
 
     // The last-item show's swinging hand and papers.
     Node circling = node(e, "HandCircling", root, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {120.0f, 120.0f},

@@ -8,6 +8,7 @@
 #include "platform/tween/TweenManager.h"
 #include "ui/narrative/DialogsMessageSplitter.h"
 #include "ui/narrative/SpeechWindowLayout.h"
+#include "ui/narrative/SpeechWindowMotion.h"
 
 #include <cmath>
 #include <memory>
@@ -16,8 +17,6 @@ namespace game {
 
 namespace {
 constexpr float kMusicShare = 0.45f;
-constexpr float kFadeDelay = 0.3f;
-constexpr float kFadeDuration = 0.7f;
 constexpr float kCloseButtonDelay = 0.5f;
 constexpr float kArrowDrop = 6.0f;
 constexpr float kArrowHalfPeriod = 0.28f;
@@ -141,30 +140,15 @@ void CharacterNarrative::show(const Narrative& narrative, bool isLeft, const Lay
         layout.arrow->gameObject().setActive(false);
     }
 
-    for (plat::Graphic* g : std::initializer_list<plat::Graphic*>{
-             cloudDialog.get(), cloudMonolog.get(), messageDialogText.get(), messageMonologText.get()}) {
-        if (g) {
-            g->gameObject().setActive(false);
-        }
-    }
+    SpeechWindowMotion::showOnly(
+        {cloudDialog.get(), cloudMonolog.get(), messageDialogText.get(), messageMonologText.get()},
+        layout.cloud, layout.message);
     currentCloud_ = layout.cloud;
     currentMessage_ = layout.message;
     currentFontSizeFitter_ = layout.fitter;
-    if (layout.cloud) {
-        layout.cloud->gameObject().setActive(true);
-    }
-    if (layout.message) {
-        layout.message->gameObject().setActive(true);
-    }
 
-    const float side = isLeft ? 1.0f : -1.0f;
-    if (plat::GameObject* parent = itemsParent.get()) {
-        const float a = std::abs(parent->transform().localScale().x);
-        parent->transform().setLocalScale({side * a, a, a});
-    }
+    SpeechWindowMotion::mirror(itemsParent.get(), layout.message, isLeft);
     if (plat::Text* text = layout.message) {
-        const float b = std::abs(text->transform().localScale().x);
-        text->transform().setLocalScale({side * b, b, b});
         text->setText("");
         text->setMaxVisibleCharacters(plat::Text::kAllCharacters);
         text->setAutoSizeContainer(false);
@@ -177,18 +161,16 @@ void CharacterNarrative::show(const Narrative& narrative, bool isLeft, const Lay
     }
 
     if (layout.message) {
-        layout.message->setAlpha(0.0f);
-        fadeIn(*layout.message);
+        SpeechWindowMotion::fadeIn(*layout.message);
     }
     if (layout.cloud) {
-        layout.cloud->setAlpha(0.0f);
-        fadeIn(*layout.cloud);
+        SpeechWindowMotion::fadeIn(*layout.cloud);
     }
 
     if (closeButtonRoutine_.isRunning()) {
         stopRoutine(closeButtonRoutine_);
     }
-    closeButtonRoutine_ = startRoutine(showCloseButtonLater());
+    closeButtonRoutine_ = startRoutine(SpeechWindowMotion::showLater(closeButton, kCloseButtonDelay));
 
     std::vector<std::string> parts;
     if (plat::Utf16::length(narrative.Message) <= MAX_LETTERS_COUNT_IN_MESSAGE) {
@@ -198,32 +180,6 @@ void CharacterNarrative::show(const Narrative& narrative, bool isLeft, const Lay
     }
     if (DialogsTextTyping* typing = dialogsTextTyping.get()) {
         typing->startTyping(std::move(parts), this);
-    }
-}
-
-void CharacterNarrative::fadeIn(plat::Graphic& graphic) {
-    plat::Handle<plat::Graphic> g(&graphic);
-    engine()
-        .tweens()
-        .alpha(
-            graphic, [g] { return g ? g->color() : plat::Color::white(); },
-            [g](const plat::Color& c) {
-                if (g) {
-                    g->setColor(c);
-                }
-            },
-            1.0f, kFadeDuration)
-        .setDelay(kFadeDelay);
-}
-
-plat::Routine CharacterNarrative::showCloseButtonLater() {
-    plat::Handle<plat::Button> button = closeButton;
-    if (button) {
-        button->gameObject().setActive(false);
-    }
-    co_await plat::WaitForSeconds{kCloseButtonDelay};
-    if (button) {
-        button->gameObject().setActive(true);
     }
 }
 

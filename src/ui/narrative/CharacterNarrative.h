@@ -89,10 +89,8 @@ private:
     };
     void ensureLayout();
     void show(const Narrative& narrative, bool isLeft, const Layout& layout, std::function<void()> callback);
-    void fadeIn(plat::Graphic& graphic);
     void stopArrow();
     void setArrowY(float y);
-    plat::Routine showCloseButtonLater();
 
     plat::Handle<plat::Image> currentCloud_;
     plat::Handle<plat::Text> currentMessage_;

@@ -1,7 +1,11 @@
 #include "ui/narrative/LocalExtension.h"
 
+#include "core/SoundManager.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/locale/Localization.h"
 #include "platform/scene/Engine.h"
+
+#include <memory>
 
 namespace game {
 
@@ -18,12 +22,19 @@ std::string LocalExtension::value(const plat::LocalizedString& text) {
     return found ? *found : std::string(NULL_TEXT);
 }
 
-// A recording would come from the entry's "VoiceOver" variable while the voice-over switch is on;
-// table entries carry no variables and the switch reports off, so every line is typed.
+// While the voice-over switch is on, a line whose entry has a recording in the sound manifest
+// ("vo_" + entry; a placeholder without a file is silent for its listed length) is voiced. The
+// switch reports off, so every line is typed.
 Narrative LocalExtension::ConvertToNarrative(const plat::LocalizedString& text) {
     Narrative n;
     n.Message = value(text);
-    n.VoiceOver = nullptr;
+    if (!text.isEmpty() && SoundManager::shared().IsVoiceOverOn()) {
+        auto* audio = plat::Engine::current().findSystem<plat::AudioSystem>();
+        const std::string clip = std::string(VOICE_OVER_PREFIX) + text.entry;
+        if (audio && audio->knowsClip(clip)) {
+            n.VoiceOver = std::make_shared<const VoiceOverSound>(VoiceOverSound{audio->clip(clip), 1.0f});
+        }
+    }
     return n;
 }
 

@@ -11,6 +11,7 @@ namespace game {
 class LocalExtension {
 public:
     static constexpr const char* NULL_TEXT = "Achtung! LocalizedString is null or have no translations";
+    static constexpr const char* VOICE_OVER_PREFIX = "vo_";
 
     static std::string value(const plat::LocalizedString& text);
     static Narrative ConvertToNarrative(const plat::LocalizedString& text);

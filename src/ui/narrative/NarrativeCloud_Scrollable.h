@@ -1,13 +1,16 @@
 #pragma once
 
+#include "platform/audio/AudioSource.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Action.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
+#include "platform/ui/Text.h"
 #include "ui/narrative/INarrativeCloud.h"
 #include "ui/narrative/Narrative.h"
 #include "ui/narrative/NarrativeClosedDelegate.h"
+#include "ui/narrative/NarrativeCloud_Scroll.h"
 
 #include <optional>
 
@@ -15,10 +18,15 @@ namespace game {
 
 class NarrativeCloudTouchToType;
 
-// The voiced speech cloud. Stand-in until the voiced speech is built: lines are never voiced, so
-// it keeps the line and closes on a touch, running its close chain once.
+// The voiced speech cloud: the line's recording plays while its whole text is revealed at a fixed
+// pace, the text climbing by itself to keep the newest character in view until the player scrolls
+// it. It closes only on a touch (or a close), never when the recording ends.
 class NarrativeCloud_Scrollable : public plat::Component, public INarrativeCloud {
 public:
+    static constexpr float kRevealInterval = 0.08f;
+
+    plat::Handle<plat::Text> _text;
+    plat::Handle<NarrativeCloud_Scroll> _scroll;
     plat::Handle<plat::SpriteRenderer> _rightUp;
     plat::Handle<plat::SpriteRenderer> _leftUp;
     plat::Handle<plat::SpriteRenderer> _leftDown;
@@ -32,9 +40,19 @@ public:
     void SetUpClouds(const NarrativeCloudTouchToType& referenceCloud);
 
     const std::optional<Narrative>& current() const { return current_; }
+    plat::AudioSource* voiceOverSource() const { return _voiceOverSource.get(); }
+    bool isAutoScrolling() const { return _autoScroll.isRunning(); }
 
 private:
+    plat::Routine AutoScroll(int count, float interval);
+    glm::vec2 textPosition() const;
+    void setTextPosition(glm::vec2 p);
+
     std::optional<Narrative> current_;
+    bool _inited = false;
+    glm::vec2 _initialTextPosition{0.0f};
+    plat::Handle<plat::AudioSource> _voiceOverSource;
+    plat::RoutineHandle _autoScroll;
 };
 
 } // namespace game

@@ -7,6 +7,8 @@
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Text.h"
 #include "support/LocationRunFixture.h"
+#include "support/ScreenChecks.h"
+#include "ui/dialogs/SettingsDialog.h"
 #include "ui/hints/ResourceManager.h"
 #include "ui/hud/UIIconLastItem.h"
 #include "ui/hud/UIItemsRow.h"
@@ -380,6 +382,30 @@ TEST_F(UIGamePlayTest, TheButtonsAreSwitchedTogether) {
     EXPECT_FALSE(bar->settingsButton->interactable());
     bar->EnableUIButtons(true);
     EXPECT_TRUE(bar->settingsButton->interactable());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(UIGamePlayTest, TheSettingsButtonOpensTheSettingsAndHoldsTheBarButtonsUntilItCloses) {
+    play(3);
+    tap(centreOf(bar->settingsButton->gameObject()));
+    game::SettingsDialog* settings = nullptr;
+    ASSERT_TRUE(h.runUntil(
+        [&] {
+            settings = e.findObjectOfType<game::SettingsDialog>();
+            return settings && settings->isSettled();
+        },
+        300));
+    EXPECT_FALSE(bar->settingsButton->interactable());
+    EXPECT_FALSE(bar->marketButton->interactable());
+    test::ScreenCheckOptions only;
+    only.scope = {&settings->gameObject()};
+    EXPECT_SCREEN_OK(h, only);
+    settings->hide();
+    ASSERT_TRUE(h.runUntil([&] { return bar->settingsButton->interactable(); }, 120));
+    EXPECT_TRUE(bar->marketButton->interactable());
 }
 
 } // namespace
