@@ -4,6 +4,9 @@
 #include "platform/assets/DataAssets.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/scene/Engine.h"
+#include "platform/sdk/Settings.h"
+#include "services/UserConsentLocalization.h"
+#include "services/UserConsentSettings.h"
 
 #include <memory>
 
@@ -49,6 +52,14 @@ void registerGameDataAssets(plat::Engine& engine) {
         data->itemDropAfterDragSound = sound<SoundCommon>(*e, "itemDropAfterDragSound");
         data->lockerOpen = sound<SoundLocation>(*e, "lockerOpen");
         return data;
+    });
+    assets->registerAsset<UserConsentSettings>("UserConsentSettings", [e] {
+        return UserConsentSettings::fromSettings(e->findSystem<plat::Settings>());
+    });
+    assets->registerAsset<UserConsentLocalization>("UserConsentLocalization", [e] {
+        auto texts = UserConsentLocalization::load(e->config().assetsDir);
+        texts->onEnabled();
+        return texts;
     });
 }
 

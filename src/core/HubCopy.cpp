@@ -17,4 +17,11 @@ void destroyHubCopy(plat::Component& copy) {
     }
 }
 
+void keepHubAcrossScenes(plat::Component& hub) {
+    plat::GameObject& go = hub.gameObject();
+    if (!go.transform().parent()) {
+        go.engine().keepAcrossScenes(go);
+    }
+}
+
 } // namespace game

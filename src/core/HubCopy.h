@@ -10,4 +10,22 @@ namespace game {
 // its object when that object is a root of its own, so nothing of the copy is left behind.
 void destroyHubCopy(plat::Component& copy);
 
+// Makes hub the registered one of its kind, kept across scenes when it is a root; a copy made by
+// a reloaded scene goes instead. False for a copy.
+template <class T>
+bool registerKeptHub(T*& shared, T& hub);
+
+void keepHubAcrossScenes(plat::Component& hub);
+
+template <class T>
+bool registerKeptHub(T*& shared, T& hub) {
+    if (shared && shared != &hub) {
+        destroyHubCopy(hub);
+        return false;
+    }
+    shared = &hub;
+    keepHubAcrossScenes(hub);
+    return true;
+}
+
 } // namespace game

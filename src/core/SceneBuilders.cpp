@@ -26,14 +26,17 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "services/AdsManager.h"
+#include "services/AdStandInScreen.h"
 #include "services/FacebookInitializer.h"
 #include "services/FacebookTest.h"
 #include "services/FirebaseControl.h"
 #include "services/GameplayStatsController.h"
 #include "services/GooglePlayServicesController.h"
+#include "services/InternetConnectivityManager.h"
 #include "services/LocationMetricsTracker.h"
 #include "services/RewardedTimeManager.h"
 #include "services/SocialNetworkManager.h"
+#include "services/XmasEventTimeManager.h"
 #include "ui/cutscene/CutSceneController.h"
 #include "ui/dialogs/DialogAssets.h"
 #include "ui/dialogs/DialogParts.h"
@@ -51,6 +54,7 @@
 #include "ui/map/MapXmas.h"
 #include "ui/menus/CaptionButton.h"
 #include "ui/menus/PackageMenu.h"
+#include "ui/menus/PlainLabel.h"
 #include "ui/narrative/CharacterNarrative.h"
 #include "ui/narrative/CharacterNarrative_Scrollable.h"
 #include "ui/narrative/CharacterNarrativeController.h"
@@ -125,16 +129,7 @@ std::string tableText(plat::Engine& e, const char* table, const char* entry, con
 
 plat::Text& screenText(plat::Engine& e, plat::GameObject& parent, const char* name, const std::string& words,
                        glm::vec2 size, glm::vec2 pos, float maxSize) {
-    auto& go = e.createObject(name, &parent);
-    auto& text = go.addComponent<plat::Text>();
-    text.setText(words);
-    text.setAlignment(plat::HorizontalAlignment::Center, plat::VerticalAlignment::Middle);
-    text.setBestFit(true, 18.0f, maxSize);
-    text.setRaycastTarget(false);
-    auto& rt = plat::RectTransform::of(go);
-    rt.setSize(size);
-    rt.setAnchoredPosition(pos);
-    return text;
+    return PlainLabel::build(e, parent, name, words, size, pos, maxSize);
 }
 
 // The game's name over the start screen: a star and the title.
@@ -362,6 +357,7 @@ void buildMainScene(plat::Engine& e) {
 
     // Kept across scenes; the copy a reloaded main scene makes removes itself.
     e.createObject("FirebaseControl").addComponent<FirebaseControl>();
+    e.createObject("InternetConnectivityManager").addComponent<InternetConnectivityManager>();
 
     auto& hubGo = e.createObject("GameManager");
     auto& hub = hubGo.addComponent<GameManager>();
@@ -402,6 +398,7 @@ void buildMainScene(plat::Engine& e) {
     hub.hintsController = &HintPanelsBuilder::build(e, bar);
     hub.adsManager = &e.createObject("AdsManager").addComponent<AdsManager>();
     e.createObject("RewardedTimeManager").addComponent<RewardedTimeManager>();
+    e.createObject("XmasEventTimeManager").addComponent<XmasEventTimeManager>();
 
     // Esc: the bar's back button in a location, a map's on the map screens.
     auto& backKey = hubGo.addComponent<BackKey>();
@@ -413,6 +410,7 @@ void buildMainScene(plat::Engine& e) {
     LoadingScreen& screen = buildLoadingScreen(e, canvas);
     hub.loadingScreen = &screen;
     prefabs.loadingScreen = &screen;
+    AdStandInScreen::build(e);
 }
 
 void buildCutScene(plat::Engine& e) {

@@ -4,7 +4,9 @@
 #include "platform/routine/Routine.h"
 #include "platform/scene/Engine.h"
 #include "platform/sdk/Settings.h"
+#include "platform/ui/Button.h"
 #include "services/AnalyticsHelper.h"
+#include "services/InternetConnectivityManager.h"
 #include "services/UserConsentManager.h"
 
 #include <fmt/format.h>
@@ -31,14 +33,37 @@ std::string AdsManager::setting(const char* key) const {
 }
 
 void AdsManager::onStarted() {
+    startRoutine(start());
+}
+
+plat::Routine AdsManager::start() {
+    co_await plat::WaitWhile{[] { return InternetConnectivityManager::shared() == nullptr; }};
     plat::Log::line("ADS__ START 22");
+    plat::Handle<AdsManager> self(this);
+    connectivityToken_ =
+        InternetConnectivityManager::shared()->OnConnectedToInternet.add([self](bool connected) {
+            if (AdsManager* m = self.get()) {
+                m->OnInternetConnectionChanged(connected);
+            }
+        });
     startRoutine(initializeAds());
 }
 
+void AdsManager::onDestroyed() {
+    if (InternetConnectivityManager* watcher = InternetConnectivityManager::shared();
+        watcher && connectivityToken_) {
+        watcher->OnConnectedToInternet.remove(*connectivityToken_);
+    }
+    connectivityToken_.reset();
+}
+
 plat::Routine AdsManager::initializeAds() {
+    setUpInFlight_ = true;
     co_await plat::WaitForSeconds{3.0f};
     plat::AdsService* service = ads();
-    if (!online_ || !service) {
+    InternetConnectivityManager* watcher = InternetConnectivityManager::shared();
+    if (!watcher || !watcher->IsConnected() || !service) {
+        setUpInFlight_ = false;
         co_return;
     }
     service->setHasUserConsent(UserConsentManager::HasUserConsent());
@@ -68,6 +93,7 @@ void AdsManager::onInitialized(const plat::AdsService::Adapters& adapters) {
     }
     AnalyticsHelper::LogAdInitialized(entries);
     isInitRequestFinished_ = true;
+    setUpInFlight_ = false;
     startRoutine(requestRewarded());
     startRoutine(requestInterstitial());
 }
@@ -93,9 +119,11 @@ void AdsManager::loadFailed(Kind kind, const plat::AdsService::LoadError& error)
 }
 
 plat::Routine AdsManager::requestInterstitial() {
+    requesting_[0] = true;
     co_await plat::WaitForSeconds{3.0f};
     plat::AdsService* service = ads();
     if (!service) {
+        requesting_[0] = false;
         co_return;
     }
     if (interstitial_) {
@@ -111,6 +139,7 @@ plat::Routine AdsManager::requestInterstitial() {
             if (!m) {
                 return;
             }
+            m->requesting_[0] = false;
             if (ad) {
                 m->interstitial_ = ad;
                 plat::Log::line("ADS INTER_ 555");
@@ -121,9 +150,11 @@ plat::Routine AdsManager::requestInterstitial() {
 }
 
 plat::Routine AdsManager::requestRewarded() {
+    requesting_[1] = true;
     co_await plat::WaitForSeconds{engine().random().range(0.0f, 0.5f)};
     plat::AdsService* service = ads();
     if (!service) {
+        requesting_[1] = false;
         co_return;
     }
     if (rewardedAd_) {
@@ -139,6 +170,7 @@ plat::Routine AdsManager::requestRewarded() {
             if (!m) {
                 return;
             }
+            m->requesting_[1] = false;
             if (ad) {
                 plat::Log::line("ADS_ Rewarded ad loaded with response : stand-in");
                 m->rewardedAd_ = ad;
@@ -240,12 +272,47 @@ void AdsManager::ReloadRewarded() {
     startRoutine(requestRewarded());
 }
 
+plat::Routine AdsManager::EnableWhenReady(plat::Handle<plat::Button> button) {
+    if (plat::Button* b = button.get()) {
+        b->setInteractable(false);
+    }
+    // The caller may own this routine, so the manager is held weakly.
+    plat::Handle<AdsManager> self(this);
+    co_await plat::WaitUntil{[self] { return !self || self->IsRewardedVideoReady(); }};
+    if (plat::Button* b = button.get(); b && self) {
+        b->setInteractable(true);
+    }
+}
+
+void AdsManager::EnableWhenReady(std::function<void()> adIsReady) {
+    startRoutine([](AdsManager* m, std::function<void()> ready) -> plat::Routine {
+        co_await plat::WaitUntil{[m] { return m->IsRewardedVideoReady(); }};
+        if (ready) {
+            ready();
+        }
+    }(this, std::move(adIsReady)));
+}
+
+void AdsManager::requestMissing() {
+    if (!requesting_[1] && !IsRewardedVideoReady()) {
+        startRoutine(requestRewarded());
+    }
+    if (!requesting_[0] && !IsInterstitialLoaded()) {
+        startRoutine(requestInterstitial());
+    }
+}
+
 void AdsManager::OnInternetConnectionChanged(bool isConnected) {
-    online_ = isConnected;
-    if (!isConnected || isInitRequestFinished_) {
+    if (!isConnected) {
         return;
     }
-    if (!isAnyOfAdaptersInitialized_) {
+    if (isInitRequestFinished_) {
+        // Back online after the set-up: a slot whose load failed while offline gets another try.
+        requestMissing();
+        return;
+    }
+    // A set-up already waiting or running goes on: the SDK is set up once.
+    if (!isAnyOfAdaptersInitialized_ && !setUpInFlight_) {
         startRoutine(initializeAds());
     }
 }

@@ -2,6 +2,7 @@
 
 #include "platform/scene/Action.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
 #include "platform/sdk/AdsService.h"
 
 #include <functional>
@@ -9,14 +10,16 @@
 #include <string>
 
 namespace plat {
+class Button;
 class Routine;
-}
+} // namespace plat
 
 namespace game {
 
 // Keeps one interstitial and one rewarded ad loaded through the ads service, shows them on request
 // and loads the next after each show. Unit ids and the targeting keyword come from the settings and
-// are never logged. Until a connectivity watcher reports otherwise the device counts as online.
+// are never logged. It sets the ads up once the connectivity watcher exists and reports the device
+// online, and sets them up again when the device comes online after an offline start.
 class AdsManager : public plat::Component {
 public:
     using Kind = plat::AdsService::Kind;
@@ -33,14 +36,20 @@ public:
     // onRewarded runs when the reward is earned; nothing runs without a ready ad or a reward.
     void ShowRewardedVideo(std::function<void()> onRewarded, std::function<void()> onCancel = {});
     void ReloadRewarded();
+    // The button is non-interactive until a rewarded ad is ready (the caller starts the routine).
+    plat::Routine EnableWhenReady(plat::Handle<plat::Button> button);
+    // Calls adIsReady once a rewarded ad is ready.
+    void EnableWhenReady(std::function<void()> adIsReady);
     void OnInternetConnectionChanged(bool isConnected);
 
     bool isInitRequestFinished() const { return isInitRequestFinished_; }
     bool isAnyOfAdaptersInitialized() const { return isAnyOfAdaptersInitialized_; }
 
     void onStarted() override;
+    void onDestroyed() override;
 
 private:
+    plat::Routine start();
     plat::Routine initializeAds();
     plat::Routine requestInterstitial();
     plat::Routine requestRewarded();
@@ -50,7 +59,11 @@ private:
     void interstitialFinished();
     void loadFailed(Kind kind, const plat::AdsService::LoadError& error);
 
-    bool online_ = true;
+    void requestMissing();
+
+    std::optional<plat::ListenerToken> connectivityToken_;
+    bool requesting_[2] = {false, false};
+    bool setUpInFlight_ = false;
     bool isInitRequestFinished_ = false;
     bool isAnyOfAdaptersInitialized_ = false;
     std::optional<plat::AdsService::AdId> interstitial_;

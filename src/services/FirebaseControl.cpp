@@ -1,5 +1,6 @@
 #include "services/FirebaseControl.h"
 
+#include "core/HubCopy.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Handle.h"
@@ -56,20 +57,7 @@ bool FirebaseControl::IsXmasAvailable() {
 
 void FirebaseControl::onCreated() {
     plat::Log::line("Single: FirebaseControl");
-    if (!shared_) {
-        shared_ = this;
-    } else if (shared_ != this) {
-        // An object that holds only the duplicate goes with it, so reloads leave no empty roots.
-        if (gameObject().components().size() == 1 && gameObject().transform().childCount() == 0) {
-            plat::Engine::current().destroy(gameObject());
-        } else {
-            plat::Engine::current().destroy(*this);
-        }
-        return;
-    }
-    if (!gameObject().transform().parent()) {
-        plat::Engine::current().keepAcrossScenes(gameObject());
-    }
+    registerKeptHub(shared_, *this);
 }
 
 void FirebaseControl::onStarted() {

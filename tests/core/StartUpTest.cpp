@@ -9,6 +9,7 @@
 #include "platform/scene/SceneManager.h"
 #include "services/UserConsentManager.h"
 #include "support/Harness.h"
+#include "support/MainSceneBoot.h"
 #include "ui/hud/EasyProgressBar.h"
 
 #include <algorithm>
@@ -53,6 +54,8 @@ protected:
         e.scenes().loadScene(GameInitialization::kStartScene);
         h.step();
         ASSERT_EQ(e.scenes().activeScene().name(), GameInitialization::kStartScene);
+        // A first start's consent window, answered as the player does.
+        h.runUntil([&] { return test::acceptConsentWindow(h); }, 3);
     }
     std::string sceneName() { return e.scenes().activeScene().name(); }
     bool runUntilScene(const std::string& name, int frames = 600) {

@@ -1,12 +1,18 @@
 #include "services/AdsManager.h"
 
+#include "core/Utils.h"
 #include "platform/log/Log.h"
+#include "platform/net/RecordingWebClient.h"
+#include "platform/net/WebService.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/routine/Routine.h"
 #include "platform/scene/Engine.h"
 #include "platform/sdk/AdsService.h"
 #include "platform/sdk/AnalyticsService.h"
 #include "platform/sdk/Settings.h"
+#include "platform/ui/Button.h"
 #include "services/FirebaseControl.h"
+#include "services/InternetConnectivityManager.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
@@ -19,18 +25,27 @@ using game::AdsManager;
 using Kind = plat::AdsService::Kind;
 using Outcome = plat::AdsService::ShowOutcome;
 
-// The ads manager on the analytics services, its ads service scripted per test.
+// The ads manager on the analytics services and the connectivity watcher, its ads service and the
+// watcher's probe scripted per test (online unless told otherwise).
 struct Ads {
     test::GameHarness h;
     plat::AdsService& service = h.engine().system<plat::AdsService>();
     plat::AnalyticsService& analytics = h.engine().system<plat::AnalyticsService>();
+    plat::RecordingWebClient& web =
+        h.engine().system<plat::WebService>().useClient<plat::RecordingWebClient>();
+    const std::string probe =
+        h.engine().system<plat::Settings>().getStringList(game::Utils::kProbeAddressesSetting).at(0);
     AdsManager* ads = nullptr;
     int rewardedLoaded = 0;
     int shownCallbacks = 0;
 
-    Ads() { service.setAutoClose(false); }
+    Ads() { online(); }
 
+    void online() { web.respondOk(probe); }
+    void offline() { web.failTransport(probe); }
+    void watch() { h.engine().createObject("Watcher").addComponent<game::InternetConnectivityManager>(); }
     void start() {
+        watch();
         h.engine().createObject("FirebaseControl").addComponent<game::FirebaseControl>();
         ads = &h.engine().createObject("AdsManager").addComponent<AdsManager>();
         ads->OnRewardedLoaded += [this] { ++rewardedLoaded; };
@@ -190,13 +205,77 @@ TEST(AdsManagerTest, AnInterstitialCallsItsFinishedActionOnceAndReloads) {
 
 TEST(AdsManagerTest, OfflineAtStartSetsUpOnTheFirstConnection) {
     Ads a;
-    a.ads = &a.h.engine().createObject("AdsManager").addComponent<AdsManager>();
-    a.ads->OnInternetConnectionChanged(false);
+    a.offline();
+    a.start();
     a.h.runFor(10.0f);
     EXPECT_FALSE(a.ads->isInitRequestFinished());
-    a.ads->OnInternetConnectionChanged(true);
-    a.h.runFor(3.5f);
+    EXPECT_EQ(a.service.loadCount(Kind::Rewarded), 0);
+    a.online();
+    a.h.runFor(6.0f); // the next probe, then the 3 s wait of the set-up
     EXPECT_TRUE(a.ads->isInitRequestFinished());
+    a.h.runFor(3.5f);
+    EXPECT_TRUE(a.ads->IsRewardedVideoReady());
+    EXPECT_TRUE(a.ads->IsInterstitialLoaded());
+}
+
+TEST(AdsManagerTest, NothingStartsBeforeTheConnectivityWatcherExists) {
+    Ads a;
+    plat::Log::clearRecent();
+    a.ads = &a.h.engine().createObject("AdsManager").addComponent<AdsManager>();
+    a.h.runFor(10.0f);
+    EXPECT_FALSE(plat::Log::contains("ADS__ START 22"));
+    EXPECT_EQ(a.service.loadCount(Kind::Rewarded), 0);
+    a.watch();
+    a.h.runFor(7.0f);
+    EXPECT_TRUE(plat::Log::contains("ADS__ START 22"));
+    EXPECT_TRUE(a.ads->IsRewardedVideoReady());
+    EXPECT_TRUE(a.ads->IsInterstitialLoaded());
+}
+
+TEST(AdsManagerTest, BackOnlineAfterTheSetUpAMissingSlotIsAskedForOnce) {
+    Ads a;
+    plat::AdsService::Script failing;
+    failing.loads = false;
+    a.service.setScript(Kind::Rewarded, failing);
+    plat::AdsService::Script silent;
+    silent.answers = false;
+    a.service.setScript(Kind::Interstitial, silent);
+    a.start();
+    a.h.runFor(10.0f);
+    ASSERT_TRUE(a.ads->isInitRequestFinished());
+    EXPECT_EQ(a.service.loadCount(Kind::Rewarded), 1);
+    EXPECT_EQ(a.service.loadCount(Kind::Interstitial), 1);
+
+    a.service.setScript(Kind::Rewarded, {});
+    a.offline();
+    a.h.runFor(6.5f);
+    a.online();
+    a.h.runFor(7.0f);
+    EXPECT_EQ(a.service.loadCount(Kind::Rewarded), 2);
+    EXPECT_TRUE(a.ads->IsRewardedVideoReady());
+    // The interstitial's load is still out: no second request beside it.
+    EXPECT_EQ(a.service.loadCount(Kind::Interstitial), 1);
+    EXPECT_FALSE(a.ads->IsInterstitialLoaded());
+}
+
+TEST(AdsManagerTest, EnableWhenReadyWaitsForARewardedAd) {
+    Ads a;
+    a.watch();
+    a.ads = &a.h.engine().createObject("AdsManager").addComponent<AdsManager>();
+    auto& button = a.h.engine().createObject("FreeHint").addComponent<plat::Button>();
+    a.ads->startRoutine(a.ads->EnableWhenReady(plat::Handle<plat::Button>(&button)));
+    int ready = 0;
+    a.ads->EnableWhenReady([&] { ++ready; });
+    EXPECT_FALSE(button.interactable());
+    a.h.runFor(3.0f);
+    EXPECT_FALSE(button.interactable());
+    EXPECT_EQ(ready, 0);
+    a.h.runFor(1.0f);
+    ASSERT_TRUE(a.ads->IsRewardedVideoReady());
+    EXPECT_TRUE(button.interactable());
+    EXPECT_EQ(ready, 1);
+    a.h.runFor(2.0f);
+    EXPECT_EQ(ready, 1);
 }
 
 } // namespace

@@ -64,6 +64,7 @@ protected:
 TEST_F(ScreensTest, TheStartAndLoadingScreen) {
     game::bootGame(e);
     ASSERT_TRUE(h.runUntil([&] {
+        test::acceptConsentWindow(h); // a first start
         auto* s = e.findObjectOfType<game::LoadingScreen>();
         return s && s->gameObject().activeInHierarchy();
     }));

@@ -4,6 +4,8 @@
 #include "platform/sdk/LaterFrame.h"
 #include "platform/sdk/Settings.h"
 
+#include <algorithm>
+
 namespace plat {
 
 namespace {
@@ -15,6 +17,8 @@ AdsService::Script scriptFrom(const Settings& s, const std::string& slot) {
     script.errorCode = static_cast<int>(s.getInt(base + "errorCode", script.errorCode));
     script.errorMessage = s.getString(base + "errorMessage", script.errorMessage);
     script.adapterClass = s.getString(base + "adapterClass", "");
+    script.answerFrames = std::max(1, static_cast<int>(s.getInt(base + "answerFrames", script.answerFrames)));
+    script.answers = s.getBool(base + "answers", true);
     const std::string show = s.getString(base + "show", "reward");
     script.show = show == "closed"   ? AdsService::ShowOutcome::Closed
                   : show == "failed" ? AdsService::ShowOutcome::Failed
@@ -67,19 +71,25 @@ void AdsService::load(Kind kind, const std::string& unitId, const Request& reque
     ++loads_[index(kind)];
     lastLoad_[index(kind)] = std::make_pair(unitId, request);
     const Script script = scripts_[index(kind)];
-    runOnLaterFrame(engine_, [this, kind, script, done = std::move(done)] {
-        if (!script.loads) {
-            if (done) {
-                done(std::nullopt, LoadError{script.errorCode, script.errorMessage, script.adapterClass});
+    if (!script.answers) {
+        return;
+    }
+    runOnLaterFrame(
+        engine_,
+        [this, kind, script, done = std::move(done)] {
+            if (!script.loads) {
+                if (done) {
+                    done(std::nullopt, LoadError{script.errorCode, script.errorMessage, script.adapterClass});
+                }
+                return;
             }
-            return;
-        }
-        const AdId id = next_++;
-        ads_.emplace(id, Ad{kind});
-        if (done) {
-            done(id, std::nullopt);
-        }
-    });
+            const AdId id = next_++;
+            ads_.emplace(id, Ad{kind});
+            if (done) {
+                done(id, std::nullopt);
+            }
+        },
+        std::max(1, script.answerFrames));
 }
 
 bool AdsService::canShow(AdId id) const {

@@ -17,10 +17,10 @@ class Settings;
 
 // The ads stand-in. Set-up, loads and shows answer on a later frame. How each slot's loads and
 // shows end is scripted by the settings (services.ads.<interstitial|rewarded>: {"load": "loaded" or
-// "failed", "errorCode", "errorMessage", "adapterClass", "show": "reward", "closed" or "failed",
-// "showError"}; services.ads.adapters: name to true/false) or by setScript. A shown ad stays on until
-// closeShowing() (the game's stand-in ad screen calls it). Calls go to ads.jsonl without unit ids or
-// keywords.
+// "failed", "errorCode", "errorMessage", "adapterClass", "answerFrames", "answers": false for a load
+// that never answers, "show": "reward", "closed" or "failed", "showError"}; services.ads.adapters:
+// name to true/false) or by setScript. A shown ad stays on until closeShowing() (the game's stand-in
+// ad screen calls it when the player closes it). Calls go to ads.jsonl without unit ids or keywords.
 class AdsService : public EngineSystem {
 public:
     enum class Kind { Interstitial, Rewarded };
@@ -30,6 +30,8 @@ public:
         int errorCode = 3;
         std::string errorMessage = "No fill.";
         std::string adapterClass;
+        int answerFrames = 1; // a load answers this many frames later
+        bool answers = true;  // false: the load never answers
         ShowOutcome show = ShowOutcome::Reward;
         std::string showError = "The ad could not be shown.";
     };
@@ -62,7 +64,7 @@ public:
     // The player closes the ad on screen: the reward (when scripted), then the close.
     void closeShowing();
     std::optional<Kind> showing() const;
-    // Until the game holds a shown ad on a screen of its own, the stand-in closes it a frame later.
+    // For tests that do not drive the ad screen: a shown ad closes itself a frame later.
     void setAutoClose(bool autoClose) { autoClose_ = autoClose; }
 
     void setScript(Kind kind, Script script) { scripts_[index(kind)] = std::move(script); }
@@ -89,7 +91,7 @@ private:
     Adapters adapters_ = {{"stand-in", true}};
     std::map<AdId, Ad> ads_;
     AdId next_ = 1;
-    bool autoClose_ = true;
+    bool autoClose_ = false;
     std::optional<std::pair<AdId, ShowCallbacks>> showing_;
 };
 

@@ -1,0 +1,20 @@
+#include "services/UserConsentSettings.h"
+
+#include "platform/sdk/Settings.h"
+#include "services/GDPRWindowController.h"
+
+namespace game {
+
+std::shared_ptr<UserConsentSettings> UserConsentSettings::fromSettings(const plat::Settings* settings) {
+    auto s = std::make_shared<UserConsentSettings>();
+    if (settings) {
+        s->termsLink = settings->getString("links.termsPage", "");
+        s->privacyLink = settings->getString("links.privacyPage", "");
+        s->companyName = settings->getString("consent.companyName", "");
+        s->companyLogo = settings->getString("consent.companyLogo", "");
+    }
+    s->popupPrefab = [](plat::Engine& e) -> GDPRWindowController& { return GDPRWindowController::build(e); };
+    return s;
+}
+
+} // namespace game
