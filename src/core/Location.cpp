@@ -28,6 +28,7 @@ void Location::Init(const SFXData*, const LocationSpecificText* dialogs,
             window->skin = sheriffSkinInLocation;
         }
     }
+    isEnded_ = false;
     plat::Log::line("RES__ LOC_INIT");
     for (plat::Transform* t : Extensioner::GetChildren(transform())) {
         plat::GameObject& go = t->gameObject();
@@ -94,6 +95,14 @@ void Location::PlayBgMusic() {
 }
 
 void Location::locEndPoint(bool isClueFound) {
+    // One end per run, whichever goal or content reports it: a second would save, report and open
+    // the map again.
+    if (isEnded_) {
+        plat::Log::line(
+            fmt::format("LOC__ {} has already ended; a second end is ignored", toString(locName())));
+        return;
+    }
+    isEnded_ = true;
     plat::Log::line("Last action completed called");
     plat::Handle<Location> self(this);
     ShowFinalSheriffDialog(

@@ -62,7 +62,9 @@ public:
 
     void activateLastElement();
     const HintData& getHintData(int itemIndex) const;
+    // Ends the run once: a second end is ignored with a log line.
     void locEndPoint(bool isClueFound);
+    bool isEnded() const { return isEnded_; }
 
     plat::Routine MakeConversation(NarrativeCloud* cloud, bool isSheriffSpeaksFirst,
                                    std::vector<plat::LocalizedString> texts);
@@ -77,6 +79,7 @@ private:
     plat::Handle<INarrativesProvider> narrativesProvider_;
     const LocationSpecificText* dialogTexts_ = nullptr;
     plat::Handle<CharacterNarrative> characterNarrativeSheriff_;
+    bool isEnded_ = false;
 };
 
 } // namespace game

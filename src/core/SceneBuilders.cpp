@@ -27,6 +27,7 @@
 #include "services/AdsManager.h"
 #include "services/FirebaseControl.h"
 #include "services/LocationMetricsTracker.h"
+#include "services/RewardedTimeManager.h"
 #include "ui/cutscene/CutSceneController.h"
 #include "ui/dialogs/DialogAssets.h"
 #include "ui/dialogs/DialogsManager.h"
@@ -351,6 +352,7 @@ void buildMainScene(plat::Engine& e) {
     bar.gameObject().setActive(false); // shown by the hub when a run starts
     hub.hintsController = &HintPanelsBuilder::build(e, bar);
     hub.adsManager = &e.createObject("AdsManager").addComponent<AdsManager>();
+    e.createObject("RewardedTimeManager").addComponent<RewardedTimeManager>();
 
     // Esc: the bar's back button in a location, a map's on the map screens.
     auto& backKey = hubGo.addComponent<BackKey>();

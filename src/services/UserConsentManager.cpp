@@ -1,5 +1,8 @@
 #include "services/UserConsentManager.h"
 
+#include "platform/prefs/Prefs.h"
+#include "platform/scene/Engine.h"
+
 namespace game {
 
 namespace {
@@ -25,6 +28,11 @@ void UserConsentManager::HandleGdpr(std::function<void()> onConfirmed) {
     if (onConfirmed) {
         onConfirmed();
     }
+}
+
+bool UserConsentManager::HasUserConsent() {
+    auto* prefs = plat::Engine::current().findSystem<plat::Prefs>();
+    return prefs && prefs->getInt("cons", 0) == 1;
 }
 
 } // namespace game

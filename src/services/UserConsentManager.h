@@ -18,6 +18,8 @@ public:
 
     // Calls onConfirmed once the player has accepted.
     virtual void HandleGdpr(std::function<void()> onConfirmed);
+    // The player's stored answer ("cons" is 1); no answer counts as no consent.
+    static bool HasUserConsent();
 };
 
 } // namespace game

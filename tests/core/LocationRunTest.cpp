@@ -165,6 +165,37 @@ TEST_F(LocationRunTest, GoalWithoutClueEndsWithoutCompletion) {
     EXPECT_EQ(PlayerPrefs::GetInt("location_state_Backyard"), 1);
 }
 
+// Whether the goal reports twice or content ends the location as well, the run ends once: one
+// closing line, one save, one set of finish events and metrics, one map.
+TEST_F(LocationRunTest, ASecondLocationEndIsIgnored) {
+    for (bool fromContent : {false, true}) {
+        SCOPED_TRACE(fromContent ? "content ends it too" : "the goal reports twice");
+        DataManager::SaveLocationCompleted(LocName::Backyard, false);
+        auto b = buildLocation(1);
+        start(b);
+        closeSpeech();
+        b.findables[0]->found();
+        h.runFor(kLastItemShow);
+        plat::Log::clearRecent();
+        const std::size_t metricsBefore = e.system<plat::DeviceMetricsService>().sent().size();
+        b.goal->finish(true);
+        if (fromContent) {
+            b.location->locEndPoint(false);
+        } else {
+            b.goal->finish(true);
+        }
+        closeSpeech();
+        EXPECT_FALSE(speech->isOpened());
+        EXPECT_TRUE(DataManager::IsLocationCompleted(LocName::Backyard));
+        EXPECT_TRUE(maps->gameObject().activeSelf());
+        EXPECT_EQ(logged({"LOC__ locationEnded"}).size(), 1u);
+        EXPECT_EQ(logged({"ANALYTICS clue_found"}).size(), 1u);
+        EXPECT_EQ(logged({"ANALYTICS level_passed_by_name"}).size(), 1u);
+        EXPECT_EQ(e.system<plat::DeviceMetricsService>().sent().size(), metricsBefore + 1);
+        EXPECT_EQ(logged({"LOC__ Backyard has already ended; a second end is ignored"}).size(), 1u);
+    }
+}
+
 TEST_F(LocationRunTest, ThirtyTwoFindablesGiveTheFullMask) {
     auto b = buildLocation(32);
     start(b);

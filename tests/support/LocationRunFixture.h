@@ -139,10 +139,14 @@ protected:
     // The bar's start scroll over all icons is running.
     bool startScrollRunning() const { return e.tweens().isTweening(*bar->bar); }
 
-    // The lines the run wrote, in order, that start with one of the prefixes.
+    // The lines the run wrote, in order, that start with one of the prefixes. The ads' own events
+    // follow the ads' set-up clock, not the run, so they are left out.
     static std::vector<std::string> logged(const std::vector<std::string>& prefixes) {
         std::vector<std::string> out;
         for (const auto& line : plat::Log::recent()) {
+            if (line.rfind("ANALYTICS ad_", 0) == 0) {
+                continue;
+            }
             for (const auto& p : prefixes) {
                 if (line.rfind(p, 0) == 0) {
                     out.push_back(line);

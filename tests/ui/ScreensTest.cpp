@@ -192,6 +192,7 @@ TEST_P(DialogScreenTest, IsReadableAndItsButtonsCanBeTouched) {
 INSTANTIATE_TEST_SUITE_P(
     Dialogs, DialogScreenTest,
     ::testing::Values(DialogCase{"Rate", [](game::DialogsManager& d) { d.ShowRateDialog(); }},
+                      DialogCase{"Market", [](game::DialogsManager& d) { d.ShowMarketDialog(); }},
                       DialogCase{"Error", [](game::DialogsManager& d) { d.ShowErrorDialog(); }},
                       DialogCase{"Follow", [](game::DialogsManager& d) { d.ShowFacebookFollow(); }},
                       DialogCase{"Promo", [](game::DialogsManager& d) { d.ShowLirriPromoDialog(); }},

@@ -9,6 +9,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Engine.h"
+#include "platform/sdk/AdsService.h"
 #include "platform/sdk/AnalyticsService.h"
 #include "platform/sdk/CrashReporter.h"
 #include "platform/sdk/DeviceMetricsService.h"
@@ -28,6 +29,7 @@ void installPlatformServices(Engine& engine, const PlatformServicesOptions& opti
     engine.addSystem<AnalyticsService>(engine, &settings);
     engine.addSystem<RemoteConfigService>(engine, &settings);
     engine.addSystem<DeviceMetricsService>(engine);
+    engine.addSystem<AdsService>(engine, &settings);
     if (options.offline) {
         engine.addSystem<WebService>();
     } else {

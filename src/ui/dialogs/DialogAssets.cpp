@@ -15,6 +15,7 @@
 #include "ui/dialogs/LirriPromoDialog.h"
 #include "ui/dialogs/PartCompletedDialog.h"
 #include "ui/dialogs/RateDialog.h"
+#include "ui/market/Market.h"
 #include "ui/menus/CaptionButton.h"
 
 #include <functional>
@@ -206,6 +207,33 @@ plat::GameObject& buildPromo(plat::Engine& e) {
     return d.gameObject();
 }
 
+// One offer row: its picture left of the button that takes it.
+plat::Button& offer(plat::Engine& e, plat::GameObject& panel, const std::string& name, const char* look,
+                    float y, std::function<void()> onClick, const char* labelEntry,
+                    const char* englishLabel) {
+    auto& icon = e.createObject(name + "Icon", &panel);
+    auto& image = icon.addComponent<plat::Image>();
+    image.setPicture(look);
+    image.setRaycastTarget(false);
+    plat::RectTransform::of(icon).setSize({110.0f, 110.0f});
+    plat::RectTransform::of(icon).setAnchoredPosition({-330.0f, y});
+    return button(e, panel, name, {90.0f, y}, std::move(onClick), labelEntry, englishLabel, {620.0f, 120.0f});
+}
+
+plat::GameObject& buildMarket(plat::Engine& e) {
+    plat::GameObject* panel = nullptr;
+    auto& d = frame<Market>(e, DialogsManager::MARKET_DIALOG_KEY, panel, "title_market", "Market");
+    label(e, *panel, "Info", dialogText("market_info", "Watch a short ad to get a free hint or a free skip."),
+          {0.0f, 170.0f}, {900.0f, 140.0f});
+    d.freeButton =
+        &offer(e, *panel, "FreeHintButton", "\U0001F4A1", 0.0f, callOn(d, &Market::showRewardedVideoForHint),
+               "button_free_hint", "Watch an ad for a hint");
+    d.freeSkipButton =
+        &offer(e, *panel, "FreeSkipButton", "\u23ED\uFE0F", -170.0f, callOn(d, &Market::ShowRewardedForSkips),
+               "button_free_skip", "Watch an ad for a skip");
+    return d.gameObject();
+}
+
 } // namespace
 
 std::string dialogText(const char* entry, const char* english) {
@@ -223,6 +251,7 @@ void registerDialogAssets(plat::AssetStore& store) {
     store.registerPrefab(DialogsManager::FACEBOOK_FOLLOW_KEY, buildFollow);
     store.registerPrefab(DialogsManager::PART_COMPLETED_KEY, buildPartCompleted);
     store.registerPrefab(DialogsManager::LIRRI_PROMO_DIALOG, buildPromo);
+    store.registerPrefab(DialogsManager::MARKET_DIALOG_KEY, buildMarket);
 }
 
 } // namespace game

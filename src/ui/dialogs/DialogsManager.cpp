@@ -10,6 +10,7 @@
 #include "ui/dialogs/LirriPromoDialog.h"
 #include "ui/dialogs/PartCompletedDialog.h"
 #include "ui/dialogs/RateDialog.h"
+#include "ui/market/Market.h"
 
 namespace game {
 
@@ -50,6 +51,10 @@ void DialogsManager::onFrame() {
 
 void DialogsManager::ShowRateDialog(std::function<void(RateDialog*)> OnDialogClosed) {
     LoadDialog<RateDialog>(RATE_DIALOG_KEY, std::move(OnDialogClosed));
+}
+
+void DialogsManager::ShowMarketDialog(std::function<void(Market*)> OnDialogClosed) {
+    LoadDialog<Market>(MARKET_DIALOG_KEY, std::move(OnDialogClosed));
 }
 
 void DialogsManager::ShowErrorDialog(std::function<void(ErrorInfoDialog*)> OnDialogClosed) {

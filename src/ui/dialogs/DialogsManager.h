@@ -14,6 +14,7 @@ namespace game {
 
 class ErrorInfoDialog;
 class FacebookFollowDialoge;
+class Market;
 class PartCompletedDialog;
 class RateDialog;
 
@@ -42,6 +43,7 @@ public:
     void ShowErrorDialog(std::function<void(ErrorInfoDialog*)> OnDialogClosed = nullptr);
     void ShowFacebookFollow(std::function<void(FacebookFollowDialoge*)> OnDialogClosed = nullptr);
     void ShowLirriPromoDialog(std::function<void(PartCompletedDialog*)> OnDialogClosed = nullptr);
+    void ShowMarketDialog(std::function<void(Market*)> OnDialogClosed = nullptr);
     void ShowPartCompletedDialog(const PartData& dialogData,
                                  std::function<void(PartCompletedDialog*)> OnDialogClosed = nullptr);
 

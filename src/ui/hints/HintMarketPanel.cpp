@@ -22,9 +22,17 @@ void HintMarketPanel::Show(Location* location, Findable* item, std::function<voi
         init();
     }
     UpdateButtons();
+    plat::Handle<HintMarketPanel> self(this);
+    rewardedAvailable_.set(RewardedTimeManager::shared(), &RewardedTimeManager::OnRewardedBecameAvailable,
+                           [self] {
+                               if (HintMarketPanel* p = self.get()) {
+                                   p->UpdateButtons();
+                               }
+                           });
 }
 
 void HintMarketPanel::hide() {
+    rewardedAvailable_.reset();
     HintPanelBase::hide(std::function<void()>());
 }
 

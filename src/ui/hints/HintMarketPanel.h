@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/EventSubscription.h"
 #include "platform/scene/Action.h"
 #include "platform/scene/Handle.h"
+#include "services/RewardedTimeManager.h"
 #include "ui/hints/HintPanelBase.h"
 
 namespace plat {
@@ -34,6 +36,8 @@ public:
 
 private:
     bool isInitialized_ = false;
+    // Between Show and hide: the end of the cool-down wakes the free button.
+    EventSubscription<RewardedTimeManager> rewardedAvailable_;
 };
 
 } // namespace game

@@ -4,13 +4,17 @@
 
 namespace game {
 
-// The rewarded ad as the hint offers see it: whether one can be shown now (an ad is ready and, for
-// a hint, the cool-down allows one), showing it with a reward handler, and starting the cool-down.
-// The ads stand-in has no rewarded video yet, so no ad is ever ready and a show pays nothing.
+class AdsManager;
+
+// The rewarded ad as the offers of hints and skips see it, through the main scene's ads manager
+// and the free-hint cool-down. Without either (a scene being torn down) no ad is ready, the
+// cool-down allows one and a show pays nothing.
 namespace RewardedOffer {
 
+AdsManager* adsManager();
 bool isRewardedVideoReady();
 bool canUseRewarded();
+// onReward runs once, when the ad's reward is earned; a closed or failed ad runs nothing.
 void showRewardedVideo(std::function<void()> onReward);
 void rewardedAdUsed();
 

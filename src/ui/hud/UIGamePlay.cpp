@@ -17,10 +17,12 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Text.h"
+#include "ui/dialogs/DialogsManager.h"
 #include "ui/hints/HintsController.h"
 #include "ui/hints/ResourceManager.h"
 #include "ui/hud/UIIconLastItem.h"
 #include "ui/hud/UIItemIcon.h"
+#include "ui/market/Market.h"
 
 #include <string>
 
@@ -36,6 +38,7 @@ namespace {
 const bool registered = [] {
     auto& ops = plat::OperationRegistry::instance();
     ops.add<UIGamePlay>("backClicked", &UIGamePlay::backClicked);
+    ops.add<UIGamePlay>("openMarket", &UIGamePlay::openMarket);
     ops.add<UIGamePlay, bool>("EnableUIButtons", &UIGamePlay::EnableUIButtons);
     return true;
 }();
@@ -357,6 +360,20 @@ void UIGamePlay::backClicked() {
     if (GameManager* gm = GameManager::shared()) {
         gm->backButtonClicked();
     }
+}
+
+void UIGamePlay::openMarket() {
+    DialogsManager* dialogs = DialogsManager::shared();
+    if (!dialogs) {
+        return;
+    }
+    EnableUIButtons(false);
+    plat::Handle<UIGamePlay> self(this);
+    dialogs->ShowMarketDialog([self](Market*) {
+        if (UIGamePlay* b = self.get()) {
+            b->EnableUIButtons(true);
+        }
+    });
 }
 
 } // namespace game

@@ -77,6 +77,8 @@ public:
     void AddHintsCount(int initialHintsCount, int partialAddedHintsCount);
     void EnableUIButtons(bool enable);
     void backClicked();
+    // The market dialog; the bar's buttons wait until it has closed.
+    void openMarket();
 
     // The bar's value for an icon: i / (n - 1) over the running location's findables.
     float scrollValueFor(int itemIndex) const;

@@ -217,8 +217,10 @@ UIGamePlay& UIGamePlayBuilder::build(plat::Engine& e, int slotCount, plat::Camer
     bar.skipCountText = &label(skips.go, 30.0f);
     bar.marketButton =
         &button(e, "MarketButton", panel.go, {1.0f, 0.5f}, {-250.0f, 40.0f}, {90.0f, 70.0f}, kMarketPicture);
+    bar.marketButton->clicked.bind(bar, "openMarket");
     bar.skipMarketButton = &button(e, "SkipMarketButton", panel.go, {1.0f, 0.5f}, {-250.0f, -40.0f},
                                    {90.0f, 70.0f}, kSkipPicture);
+    bar.skipMarketButton->clicked.bind(bar, "openMarket"); // skips are bought in the market too
     bar.settingsButton = &button(e, "SettingsButton", panel.go, {1.0f, 0.5f}, {-100.0f, 0.0f},
                                  {120.0f, 120.0f}, kSettingsPicture);
 

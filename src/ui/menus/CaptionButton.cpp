@@ -37,6 +37,8 @@ plat::Button& CaptionButton::build(plat::Engine& e, plat::GameObject& parent, co
 
     auto& button = go.addComponent<plat::Button>();
     button.setTargetGraphic(&panel);
+    // A disabled button greys its panel but keeps it opaque, so its caption stays readable.
+    button.setColors(plat::Color::white(), {0.78f, 0.78f, 0.78f, 1.0f}, {0.7f, 0.7f, 0.7f, 1.0f});
     return button;
 }
 

@@ -1,16 +1,20 @@
 #include "core/DataManager.h"
 #include "core/PlayerPrefs.h"
 #include "platform/input/PointerInput.h"
+#include "platform/sdk/AdsService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "services/RewardedTimeManager.h"
 #include "support/ContentDriver.h"
 #include "support/LocationRunFixture.h"
+#include "ui/hints/CollectHintFX.h"
 #include "ui/hints/HintButtonPanel.h"
 #include "ui/hints/HintMarketPanel.h"
 #include "ui/hints/HintShownPanel.h"
 #include "ui/hints/ResourceManager.h"
+#include "ui/hints/RewardedOffer.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -84,10 +88,9 @@ TEST_P(HintPanelChoiceTest, OpensThePanelTheCountsCallForAndSpendsNothing) {
     EXPECT_EQ(PlayerPrefs::GetInt(ResourceManager::HINTS_COUNT_KEY), c.hints);
     EXPECT_EQ(events(), c.events);
     EXPECT_TRUE(hints->outsideClickToCloseHintBtn->gameObject().activeSelf());
-    if (c.panel == PanelType::MARKET) {
-        // No rewarded ad is ever loaded by the stand-in: the offer cannot be pressed.
-        EXPECT_FALSE(hints->hintMarketPanel->freeBtn->interactable());
-    }
+    test::ScreenCheckOptions panel;
+    panel.scope = {&hints->currentPanel()->gameObject()};
+    EXPECT_SCREEN_OK(h, panel);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -101,6 +104,79 @@ INSTANTIATE_TEST_SUITE_P(
         PanelCase{
             "UnspentWithNone", 0, false, PanelType::MARKET, {"ANALYTICS hint_market_opened Backyard item1"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct OfferCase {
+    const char* name;
+    bool adLoads;
+    bool coolDown;
+    bool canTake;
+};
+
+class HintOfferTest : public HintsControllerTest, public ::testing::WithParamInterface<OfferCase> {
+protected:
+    void SetUp() override {
+        if (!GetParam().adLoads) {
+            plat::AdsService::Script none;
+            none.loads = false;
+            e.system<plat::AdsService>().setScript(plat::AdsService::Kind::Rewarded, none);
+        }
+        HintsControllerTest::SetUp();
+    }
+};
+
+// With no hint left: the offer can be taken only with an ad loaded and no cool-down running; its
+// reward adds one hint, plays the gain, starts the cool-down and brings up the use-hint panel.
+TEST_P(HintOfferTest, TheOfferFollowsTheAdAndTheCoolDownAndItsRewardLetsTheHintBeSpent) {
+    const OfferCase& c = GetParam();
+    auto b = play(3);
+    if (c.adLoads) {
+        ASSERT_TRUE(h.runUntil([] { return game::RewardedOffer::isRewardedVideoReady(); }, 600));
+    }
+    auto& timer = *game::RewardedTimeManager::shared();
+    if (c.coolDown) {
+        timer.RewardedAdUsed();
+    }
+    setHints(0);
+    tapIcon(1);
+    h.runFor(kSlides);
+    ASSERT_EQ(currentType(), static_cast<int>(PanelType::MARKET));
+    plat::Button& free = *hints->hintMarketPanel->freeBtn;
+    EXPECT_EQ(free.interactable(), c.canTake);
+    click(free.gameObject());
+    h.runFor(0.2f);
+    EXPECT_EQ(ResourceManager::shared().HintsCount(), c.canTake ? 1 : 0);
+    if (!c.canTake) {
+        EXPECT_EQ(currentType(), static_cast<int>(PanelType::MARKET));
+        return;
+    }
+    EXPECT_FALSE(timer.CanUseRewarded());
+    EXPECT_FALSE(free.interactable());
+    EXPECT_NE(e.findObjectOfType<game::CollectHintFX>(), nullptr);
+    EXPECT_EQ(currentType(), static_cast<int>(PanelType::HINT_BTN));
+    EXPECT_EQ(logged({"ANALYTICS hint_market_action"}).size(), 1u);
+    h.runFor(kSlides);
+    EXPECT_FALSE(ResourceManager::shared().IsHintUsedFor(b.location, 1)); // not spent yet
+}
+
+INSTANTIATE_TEST_SUITE_P(States, HintOfferTest,
+                         ::testing::Values(OfferCase{"AdLoaded", true, false, true},
+                                           OfferCase{"AdLoadedCoolingDown", true, true, false},
+                                           OfferCase{"NoAd", false, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HintsControllerTest, TheEndOfTheCoolDownWakesTheOpenOffer) {
+    auto b = play(3);
+    ASSERT_TRUE(h.runUntil([] { return game::RewardedOffer::isRewardedVideoReady(); }, 600));
+    auto& timer = *game::RewardedTimeManager::shared();
+    timer.RewardedAdUsed();
+    setHints(0);
+    tapIcon(0);
+    h.runFor(kSlides);
+    ASSERT_FALSE(hints->hintMarketPanel->freeBtn->interactable());
+    h.runFor(static_cast<float>(timer.timeForAd()) + 1.5f);
+    ASSERT_TRUE(timer.CanUseRewarded());
+    EXPECT_TRUE(hints->hintMarketPanel->freeBtn->interactable());
+}
 
 TEST_F(HintsControllerTest, UsingAHintShowsItsTextAfterTheButtonSlidesDownAndChargesOnce) {
     auto b = play(3);
@@ -168,6 +244,31 @@ TEST_F(HintsControllerTest, ASpentHintStaysFreeAfterARestart) {
     EXPECT_EQ(ResourceManager::shared().HintsCount(), 0);
     EXPECT_TRUE(ResourceManager::shared().IsHintUsedFor(b.location, 1));
     EXPECT_FALSE(ResourceManager::shared().IsHintUsedFor(b.location, 0));
+}
+
+// The hint of an object found after it was spent stays free, in this run and the next.
+TEST_F(HintsControllerTest, AFoundObjectsHintIsNeverChargedAgain) {
+    auto b = play(3);
+    setHints(2);
+    tapIcon(1);
+    h.runFor(kSlides);
+    useHint();
+    h.runFor(kSlides);
+    b.findables[1]->found();
+    hints->CloseCurrentPanel();
+    h.runFor(kSlides);
+    for (int reopen = 0; reopen < 2; ++reopen) {
+        tapIcon(1);
+        h.runFor(kSlides);
+        EXPECT_EQ(currentType(), static_cast<int>(PanelType::HINT_SHOWN));
+        hints->onUseHintClicked(); // as the tutorial's hint step calls it
+        h.runFor(kSlides);
+        hints->CloseCurrentPanel();
+        h.runFor(kSlides);
+        ResourceManager::ResetSingleton(); // and after a restart
+    }
+    EXPECT_EQ(ResourceManager::shared().HintsCount(), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(ResourceManager::HINTS_COUNT_KEY), 1);
 }
 
 TEST_F(HintsControllerTest, TouchingAnotherIconSwapsPanelsOrUpdatesTheOneShown) {
