@@ -2,6 +2,7 @@
 
 #include "core/Location.h"
 #include "core/SoundManager.h"
+#include "interaction/MiniGameUI.h"
 #include "interaction/tvjump/ItemJoyStick.h"
 #include "interaction/tvjump/MiniPlayer.h"
 #include "locations/part1/bedroom/BedRoomSounds.h"
@@ -31,8 +32,20 @@ void MiniGame::onStarted() {
         });
     }
     sounds = hostSounds();
-    if (plat::GameObject* overlay = ui.get()) {
-        overlay->setActive(false);
+    if (MiniGameUI* overlay = ui.get()) {
+        overlay->onSkipClicked.add([self] {
+            if (MiniGame* g = self.get()) {
+                g->OnSkipClicked();
+            }
+        });
+        overlay->onRestartClicked.add([self] {
+            if (MiniGame* g = self.get()) {
+                g->resetGame();
+            }
+        });
+        // The run has no hint to show: a press of the hint button is never paid for.
+        overlay->IsHintUsed.add([] { return true; });
+        overlay->gameObject().setActive(false);
     }
 }
 
@@ -158,8 +171,8 @@ void MiniGame::OnSkipClicked() {
 }
 
 void MiniGame::OnJumpToPlayablePos(bool isOnTop) {
-    if (plat::GameObject* overlay = ui.get()) {
-        overlay->setActive(isOnTop);
+    if (MiniGameUI* overlay = ui.get()) {
+        overlay->gameObject().setActive(isOnTop);
     }
 }
 

@@ -18,6 +18,7 @@ namespace game {
 
 class BedRoomSounds;
 class ItemJoyStick;
+class MiniGameUI;
 class MiniPlayer;
 
 // The TV jump game's run: the floor with its obstacles and finish scrolls towards the figure from
@@ -35,7 +36,7 @@ public:
     plat::Handle<plat::GameObject> floor;
     float startPos = 0.0f;
     float endPos = 0.0f;
-    plat::Handle<plat::GameObject> ui; // the puzzle overlay's object
+    plat::Handle<MiniGameUI> ui; // the puzzle overlay: its skip wins, its restart loses the run
     plat::Handle<plat::Animator> redScreen;
     BedRoomSounds* sounds = nullptr;
 
@@ -51,7 +52,7 @@ public:
 
     void startGame();
     void OnGameFinished();
-    // Scene-bound: the game over without a touch.
+    // The overlay's restart: the game over without a touch.
     void resetGame();
     // Starts the game-over effect; false when one is running or the run was won.
     bool gameOver();

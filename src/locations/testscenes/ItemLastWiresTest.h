@@ -7,6 +7,7 @@
 
 namespace game {
 
+class MiniGameUI;
 class WiresGame;
 
 // The test panel's goal: hands the puzzle its answer and shows it; the solved puzzle ends the
@@ -14,9 +15,11 @@ class WiresGame;
 class ItemLastWiresTest : public ItemLastElementToFind {
 public:
     plat::Handle<WiresGame> wiresGame;
+    plat::Handle<MiniGameUI> ui;
     std::vector<int> answer;
     float endDelay = 1.0f;
 
+    void onStarted() override;
     void activate() override;
     void OnWiresConnected();
     void OnSkipClicked();

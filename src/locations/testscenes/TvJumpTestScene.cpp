@@ -1,6 +1,8 @@
 #include "locations/testscenes/TvJumpTestScene.h"
 
 #include "interaction/ClickCatcher.h"
+#include "interaction/MiniGameUI.h"
+#include "interaction/MiniGameUIBuilder.h"
 #include "interaction/tvjump/ItemJoyStick.h"
 #include "interaction/tvjump/MiniGame.h"
 #include "interaction/tvjump/MiniPlayer.h"
@@ -25,8 +27,6 @@ constexpr const char* kTable = "LocationTexts";
 void registerOperations() {
     static const bool done = [] {
         auto& ops = plat::OperationRegistry::instance();
-        ops.add<MiniGame>("OnSkipClicked", &MiniGame::OnSkipClicked);
-        ops.add<MiniGame>("resetGame", &MiniGame::resetGame);
         ops.add<ItemJoyStick>("bringToOriginPosition", &ItemJoyStick::bringToOriginPosition);
         return true;
     }();
@@ -133,11 +133,10 @@ plat::GameObject& buildTvJumpTest(plat::Engine& engine, const LocationLayout& la
     game.redScreen = &b.add<plat::Animator>("RedScreen", flash);
     b.find("RedScreen").setActive(false);
 
-    // The overlay's skip, shown once the joystick is in play.
-    ClickCatcher& skip = clickCatcher(b, "SkipButton", "MiniGame");
-    b.bind(skip.OnClicked, "MiniGame", "OnSkipClicked");
-    game.ui = &skip.gameObject();
-    skip.gameObject().setActive(false);
+    // The overlay, shown once the joystick is in play.
+    game.ui = &MiniGameUIBuilder::build(engine, game.gameObject(), "tv_jump", loc.locName(),
+                                        layout.tunableVec2("overlayPos"));
+    game.ui->gameObject().setActive(false);
 
     b.object("JoyStick");
     b.sprite("JoyStick");

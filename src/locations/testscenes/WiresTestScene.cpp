@@ -1,6 +1,7 @@
 #include "locations/testscenes/WiresTestScene.h"
 
-#include "interaction/ClickCatcher.h"
+#include "interaction/MiniGameUI.h"
+#include "interaction/MiniGameUIBuilder.h"
 #include "interaction/wires/Wire.h"
 #include "interaction/wires/WiresGame.h"
 #include "locations/kit/LocationBuilder.h"
@@ -26,7 +27,6 @@ void registerOperations() {
     static const bool done = [] {
         auto& ops = plat::OperationRegistry::instance();
         ops.add<ItemLastWiresTest>("OnWiresConnected", &ItemLastWiresTest::OnWiresConnected);
-        ops.add<ItemLastWiresTest>("OnSkipClicked", &ItemLastWiresTest::OnSkipClicked);
         return true;
     }();
     (void)done;
@@ -95,11 +95,10 @@ plat::GameObject& buildWiresTest(plat::Engine& engine, const LocationLayout& lay
         wire.line = &line;
         game.wires.emplace_back(&wire);
     }
+    // The overlay shows with the puzzle.
+    goal.ui = &MiniGameUIBuilder::build(engine, game.gameObject(), "wires", loc.locName(),
+                                        layout.tunableVec2("overlayPos"));
     game.gameObject().setActive(false);
-
-    shown(b, "SkipButton", {});
-    b.collider("SkipButton");
-    b.bind(b.add<ClickCatcher>("SkipButton").OnClicked, "Panel", "OnSkipClicked");
     return root;
 }
 

@@ -1,4 +1,5 @@
 #include "core/DataManager.h"
+#include "interaction/MiniGameUI.h"
 #include "interaction/tvjump/ItemJoyStick.h"
 #include "interaction/tvjump/MiniGame.h"
 #include "interaction/tvjump/MiniPlayer.h"
@@ -57,7 +58,7 @@ protected:
         figure = room->gameObject().getComponentInChildren<MiniPlayer>(true);
         joy = room->gameObject().getComponentInChildren<ItemJoyStick>(true);
         ASSERT_TRUE(game && figure && joy);
-        ASSERT_TRUE(h.runUntil([&] { return game->ui && game->ui->activeInHierarchy(); }));
+        ASSERT_TRUE(h.runUntil([&] { return game->ui && game->ui->gameObject().activeInHierarchy(); }));
         plat::Log::clearRecent();
     }
 
@@ -121,7 +122,7 @@ TEST_F(TvJumpGameTest, JumpingOverEveryBlockToTheFlagWinsAndEndsTheLocation) {
 
     // The host puts the joystick back; the overlay goes at once.
     EXPECT_FALSE(joy->isPlayable);
-    EXPECT_FALSE(game->ui->activeSelf());
+    EXPECT_FALSE(game->ui->gameObject().activeSelf());
     // Nothing the figure touches after the finish loses the run.
     figure->onTriggerEnter2D(*e.findObject("Block1")->getComponent<plat::Collider2D>());
     EXPECT_FALSE(game->isGameOverEffect());
@@ -181,13 +182,17 @@ TEST_F(TvJumpGameTest, TheSpaceKeyJumpsLikeTheJoystick) {
     EXPECT_GT(figureY(), before);
 }
 
-TEST_F(TvJumpGameTest, TheSkipWinsLikeTheFinishOnceWhateverIsPressedAfter) {
+TEST_F(TvJumpGameTest, TheOverlaysSkipWinsLikeTheFinishOnceWhateverIsPressedAfter) {
     press();
     h.runFor(0.3f);
     ASSERT_TRUE(game->isGameStarted());
     int finished = 0;
     figure->OnGameFinishedEvent.addListener([&] { ++finished; });
-    driver.tap("SkipButton");
+    game::ResourceManager& counts = game::ResourceManager::shared();
+    const int skips = counts.SkipsCount();
+    ASSERT_GT(skips, 0);
+    driver.tap("MiniGameSkipButton");
+    EXPECT_EQ(counts.SkipsCount(), skips - 1); // the overlay pays, the game does not
     EXPECT_TRUE(game->isFinishReached());
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(figure->gameObject().activeSelf());
@@ -201,6 +206,23 @@ TEST_F(TvJumpGameTest, TheSkipWinsLikeTheFinishOnceWhateverIsPressedAfter) {
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(plays("miniGameWin"), 1);
     EXPECT_FLOAT_EQ(floorX(), game->endPos);
+}
+
+TEST_F(TvJumpGameTest, TheOverlaysRestartLosesTheRunAndItsHintCostsNothing) {
+    game::ResourceManager& counts = game::ResourceManager::shared();
+    const int hints = counts.HintsCount();
+    driver.tap("MiniGameHintButton");
+    EXPECT_EQ(counts.HintsCount(), hints); // the run has no hint to pay for
+
+    press();
+    h.runFor(0.5f);
+    ASSERT_TRUE(game->isGameStarted());
+    driver.tap("MiniGameRestartButton");
+    EXPECT_TRUE(game->isGameOverEffect() || !game->isGameStarted());
+    ASSERT_TRUE(h.runUntil([&] { return !game->isGameOverEffect(); }, 90));
+    EXPECT_FLOAT_EQ(floorX(), game->startPos);
+    EXPECT_EQ(glm::vec2(figure->transform().localPosition()), figure->initPos);
+    EXPECT_EQ(plays("miniGameLose"), 1);
 }
 
 TEST_F(TvJumpGameTest, ASkipDuringTheRedFlashEndsTheFlashAndWins) {
@@ -217,7 +239,7 @@ TEST_F(TvJumpGameTest, PutDownTheJoystickComesBackUpOnAPressWithoutAJump) {
     // A touch beside the television puts the joystick down; the overlay goes at once.
     driver.pointer().tap({-7.0f, -2.0f});
     EXPECT_FALSE(joy->isOnTop);
-    EXPECT_FALSE(game->ui->activeSelf());
+    EXPECT_FALSE(game->ui->gameObject().activeSelf());
     h.runFor(0.6f);
 
     press();
@@ -225,9 +247,9 @@ TEST_F(TvJumpGameTest, PutDownTheJoystickComesBackUpOnAPressWithoutAJump) {
     EXPECT_FALSE(game->isGameStarted()); // it only came up
     // The overlay shows when the joystick has arrived, not before.
     h.runFor(1.4f);
-    EXPECT_FALSE(game->ui->activeSelf());
+    EXPECT_FALSE(game->ui->gameObject().activeSelf());
     h.runFor(0.2f);
-    EXPECT_TRUE(game->ui->activeSelf());
+    EXPECT_TRUE(game->ui->gameObject().activeSelf());
     EXPECT_EQ(joy->transform().localPosition(), joy->playLocPosition);
 }
 

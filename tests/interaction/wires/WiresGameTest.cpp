@@ -142,7 +142,10 @@ TEST_F(WiresGameTest, TheSkipPlugsEveryWireIntoItsAnswerOnceAndLocksThem) {
     show();
     plug(0, 1); // wrong
     plug(1, 0); // right
-    driver.tap("SkipButton");
+    game::ResourceManager& counts = game::ResourceManager::shared();
+    const int skips = counts.SkipsCount();
+    driver.tap("MiniGameSkipButton");
+    EXPECT_EQ(counts.SkipsCount(), skips - 1); // the overlay pays, the puzzle does not
     EXPECT_EQ(wires->wiresState, (std::vector<int>{2, 0, 1}));
     EXPECT_EQ(finished, 1);
     for (int i = 0; i < 3; ++i) {
@@ -171,7 +174,7 @@ TEST_F(WiresGameTest, ABadAnswerIsALogLineThePanelStaysPlayableAndTheSkipStillSo
                  (line.find("WIRES__") != std::string::npos && line.find("target 7") != std::string::npos);
     }
     EXPECT_TRUE(logged);
-    driver.tap("SkipButton");
+    driver.tap("MiniGameSkipButton");
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(wire(0).col->enabled());
     ASSERT_TRUE(locationEnds());
