@@ -71,4 +71,23 @@ TEST(CommandLineTest, NumbersThatAreNotFiniteOrInRangeAreRefusedByName) {
     EXPECT_NE(parse({"--quit-after", "nan"}).err.find("'nan' is not valid"), std::string::npos);
 }
 
+TEST(CommandLineTest, ATestSceneIsOneOfThePuzzlesOwnScenes) {
+    auto scene = [](std::vector<const char*> args, std::optional<int>& exitCode) {
+        args.insert(args.begin(), "game");
+        plat::AppOptions options;
+        std::string name = "unchanged";
+        ::testing::internal::CaptureStderr();
+        exitCode = game::CommandLine::parse(static_cast<int>(args.size()), args.data(), options, &name);
+        ::testing::internal::GetCapturedStderr();
+        return name;
+    };
+    std::optional<int> exitCode;
+    EXPECT_EQ(scene({"--test-scene", "WiresTest"}, exitCode), "WiresTest");
+    EXPECT_FALSE(exitCode);
+    EXPECT_EQ(scene({}, exitCode), "");
+    scene({"--test-scene", "../Backyard"}, exitCode);
+    ASSERT_TRUE(exitCode);
+    EXPECT_NE(*exitCode, 0);
+}
+
 } // namespace
