@@ -24,6 +24,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
+#include "playroom/shell/PlayRoomScene.h"
 #include "services/AdsManager.h"
 #include "services/FirebaseControl.h"
 #include "services/LocationMetricsTracker.h"
@@ -266,6 +267,14 @@ void buildMapScreens(plat::Engine& e, plat::GameObject& canvas, GameManager& hub
             gm->OpenMap(MapType::MapDefault, true);
         }
     });
+    screenButton(e, packsGo, "PlayroomButton",
+                 tableText(e, "PlayRoomTexts", "playroom_button", "Play room").c_str(), {0.5f, 0.5f},
+                 {0.0f, -260.0f})
+        .onClick.add([packsRef] {
+            if (packsRef) {
+                packsRef->OnPlayroomButtonClicked();
+            }
+        });
 }
 
 // The top of the screen and the top of the gameplay bar in world units, as children of the main
@@ -376,6 +385,7 @@ void registerGameScenes(plat::Engine& engine) {
         store->registerScene(GameInitialization::kCutScene, buildCutScene);
         registerMapAssets(*store);
         registerDialogAssets(*store);
+        PlayRoomScene::registerIn(*store);
     }
 }
 
