@@ -185,10 +185,15 @@ TEST_F(TetrisGameTest, TwoColoursGoInOnePassAndARunMadeByTheFallGoesHalfASecondL
     }
     std::vector<std::vector<TetrisTileType>> hooked;
     std::vector<double> hookTimes;
+    bool blinkingBeforeTheHook = false;
     board().OnTilesDestroyed = [&](const game::TetrisAreas& areas) -> plat::Routine {
         std::vector<TetrisTileType> colours;
         for (const auto& [type, set] : areas) {
             colours.push_back(type);
+            for (const auto& tile : set) {
+                blinkingBeforeTheHook =
+                    blinkingBeforeTheHook || board().GetBoardItem(tile->Pos())->isBlinking();
+            }
         }
         hooked.push_back(colours);
         hookTimes.push_back(h.engine().time().time());
@@ -203,9 +208,18 @@ TEST_F(TetrisGameTest, TwoColoursGoInOnePassAndARunMadeByTheFallGoesHalfASecondL
     EXPECT_EQ(hooked[0], (std::vector<TetrisTileType>{TetrisTileType::green, TetrisTileType::red}));
     EXPECT_EQ(plays("tetrisDestroy"), 1) << "one sound for both colours";
     h.step();
-    // Both colours blink together in the old view.
-    EXPECT_TRUE(board().GetBoardItem({11, 8})->isBlinking());
+    EXPECT_FALSE(blinkingBeforeTheHook) << "the host's hook runs before the cells blink";
+    // Both colours blink together in the old view: down to half alpha in a seventh of the blink,
+    // seven legs ending faded, then full alpha in the colour the cell had.
+    game::TetrisItem& red = *board().GetBoardItem({11, 8});
+    EXPECT_TRUE(red.isBlinking());
     EXPECT_TRUE(board().GetBoardItem({10, 6})->isBlinking());
+    h.runFor(1.0f / 7.0f);
+    EXPECT_NEAR(red.sr->color().a, 0.5f, 0.05f);
+    ASSERT_TRUE(stepUntil([&] { return !red.isBlinking(); }));
+    EXPECT_FLOAT_EQ(red.sr->color().a, 1.0f);
+    // The blink ends in the frame the removal redraws the board: the cell shows its new content.
+    EXPECT_EQ(red.sr->color(), colourOf(TetrisTileType::none));
     ASSERT_TRUE(stepUntil([&] { return hooked.size() == 2; }));
     EXPECT_EQ(hooked[1], (std::vector<TetrisTileType>{TetrisTileType::blue}));
     EXPECT_GE(hookTimes[1] - hookTimes[0], 1.0f + 0.5f);
@@ -264,10 +278,17 @@ TEST_F(TetrisGameTest, StopEndsEveryRoutineWithoutTellingTheHostAndRestartGameIs
     EXPECT_NE(shape(), nullptr);
 }
 
-TEST_F(TetrisGameTest, TheBackButtonLeadsBackToTheMainScene) {
-    driver.click(element("BackButton"));
-    ASSERT_TRUE(driver.runUntil([&] { return game::GameManager::shared() != nullptr; }, 10.0f));
-    EXPECT_EQ(h.engine().findObjectOfType<game::TetrisGame>(true), nullptr);
+TEST_F(TetrisGameTest, TheBackButtonOrEscLeadsBackToTheMainScene) {
+    for (const bool byKey : {false, true}) {
+        if (byKey) {
+            enterPlayRoom();
+            key("Escape");
+        } else {
+            driver.click(element("BackButton"));
+        }
+        ASSERT_TRUE(driver.runUntil([&] { return game::GameManager::shared() != nullptr; }, 10.0f));
+        EXPECT_EQ(h.engine().findObjectOfType<game::TetrisGame>(true), nullptr) << (byKey ? "Esc" : "button");
+    }
 }
 
 } // namespace

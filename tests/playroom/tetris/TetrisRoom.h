@@ -8,6 +8,8 @@
 #include "playroom/tetris/TetrisLogic.h"
 #include "support/ContentDriver.h"
 #include "support/MainSceneBoot.h"
+#include "ui/map/Map.h"
+#include "ui/map/MapMenu.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -26,9 +28,18 @@ protected:
     void SetUp() override {
         h.initLocalization();
         ASSERT_NE(bootMainSceneToMap(h), nullptr);
-        plat::GameObject* back = h.engine().findObject("BackButton");
-        ASSERT_NE(back, nullptr);
-        driver.click(*back);
+        enterPlayRoom();
+    }
+
+    // From the map screen: its back button to the part chooser, then the chooser's play-room button.
+    void enterPlayRoom() {
+        ASSERT_TRUE(driver.runUntil(
+            [&] {
+                auto* menu = h.engine().findObjectOfType<game::MapMenu>();
+                return menu && menu->currentOpenedMap && menu->currentOpenedMap->isInteractionEnabled;
+            },
+            10.0f));
+        driver.click(*h.engine().findObject("BackButton"));
         ASSERT_TRUE(
             driver.runUntil([&] { return h.engine().findObject("PlayroomButton") != nullptr; }, 5.0f));
         driver.click(*h.engine().findObject("PlayroomButton"));
