@@ -11,7 +11,7 @@ class GameObject;
 namespace game::PlayRoom {
 
 // The play-room TV as a host.
-class IGamePlayListener_Playroom : public IGameplayListener {
+class IGamePlayListener_Playroom : public virtual IGameplayListener {
 public:
     // The game's own score screen replaces the TV's; updateScoreAction runs after every in-game
     // score refresh until the TV is turned off.

@@ -8,7 +8,9 @@
 namespace game::PlayRoom {
 
 // A cartridge game of the play room.
-class IGamePlayProvider_Playroom : public IGameplayProvider {
+// Derived virtually, so that a game may carry both interfaces (a location form and a play-room
+// form of one game).
+class IGamePlayProvider_Playroom : public virtual IGameplayProvider {
 public:
     // Ends a run that is going and hides the game (the TV is turned off).
     virtual void CloseGame() = 0;

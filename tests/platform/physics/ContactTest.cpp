@@ -381,3 +381,51 @@ TEST_F(ContactTest, ContactHooksRunBeforeTheFrame) {
 }
 
 } // namespace
+
+namespace {
+
+// Scale changes of a collider in contact: each step of the table sets the mover's local scale and
+// expects the hooks of the next frame.
+struct ScaleStep {
+    glm::vec3 scale;
+    Log expected;
+};
+
+TEST_F(ContactTest, ScaleChangesStartAndEndTriggerContacts) {
+    GameObject& zone = box("Zone", {0, 0}, {1, 1}, true);
+    GameObject& mover = box("Mover", {1.2f, 0}, {1, 1}, false, false);
+    (void)zone;
+    h.step();
+    EXPECT_EQ(take(), Log{}); // 0.2 apart
+    const ScaleStep steps[] = {
+        {{2, 1, 1}, {"Zone>trigger+>Mover"}}, // wider: reaches the zone
+        {{-2, 1, 1}, {}},                     // mirrored: the same shape, still in contact
+        {{0, 1, 1}, {"Zone>trigger->Mover"}}, // flattened to nothing: never in contact
+        {{0, 0, 1}, {}},
+        {{-2, -3, 1}, {"Zone>trigger+>Mover"}}, // back, mirrored on both axes
+        {{0.5f, 1, 1}, {"Zone>trigger->Mover"}},
+    };
+    for (const auto& s : steps) {
+        mover.transform().setLocalScale(s.scale);
+        h.step();
+        EXPECT_EQ(take(), s.expected) << s.scale.x << ", " << s.scale.y;
+    }
+}
+
+TEST_F(ContactTest, AParentScaledToZeroEndsItsChildrensContacts) {
+    box("Zone", {0, 0}, {1, 1}, true);
+    GameObject& ground = h.engine().createObject("Ground");
+    GameObject& rock = box("Rock", {0.5f, 0}, {1, 1}, true, false);
+    rock.transform().setParent(&ground.transform());
+    h.step();
+    EXPECT_EQ(take(), Log{"Zone>trigger+>Rock"});
+    ground.transform().setLocalScale({0, 0, 1});
+    h.step();
+    EXPECT_EQ(take(), Log{"Zone>trigger->Rock"});
+    ground.transform().setLocalScale({1, 1, 1});
+    ground.transform().translate({-0.3f, 0, 0}); // and moved by its parent
+    h.step();
+    EXPECT_EQ(take(), Log{"Zone>trigger+>Rock"});
+}
+
+} // namespace
