@@ -1,13 +1,13 @@
 #include "playroom/tetris/TetrisScene.h"
 
 #include "locations/kit/LocationBuilder.h"
+#include "locations/LocationLayoutDir.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "playroom/PlayRoomLayoutDir.h"
 #include "playroom/tetris/TetrisGame.h"
 #include "playroom/tetris/TetrisItem.h"
 #include "ui/menus/CaptionButton.h"
@@ -95,7 +95,7 @@ plat::GameObject& gameOverScreen(plat::Engine& e, plat::GameObject& canvas, cons
 } // namespace
 
 std::filesystem::path tetrisLayoutPath() {
-    return playRoomLayoutDir() / "tetris" / "tetris.json";
+    return locationLayoutDir().parent_path() / "playroom" / "tetris" / "tetris.json";
 }
 
 TetrisGame& buildTetrisGame(plat::Engine& engine, plat::GameObject& canvas) {
