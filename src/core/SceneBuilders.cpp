@@ -25,6 +25,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
+#include "playroom/shell/PlayRoomScene.h"
 #include "services/AdsManager.h"
 #include "services/AdStandInScreen.h"
 #include "services/FacebookInitializer.h"
@@ -270,6 +271,14 @@ void buildMapScreens(plat::Engine& e, plat::GameObject& canvas, GameManager& hub
             gm->OpenMap(MapType::MapDefault, true);
         }
     });
+    screenButton(e, packsGo, "PlayroomButton",
+                 tableText(e, "PlayRoomTexts", "playroom_button", "Play room").c_str(), {0.5f, 0.5f},
+                 {0.0f, -260.0f})
+        .onClick.add([packsRef] {
+            if (packsRef) {
+                packsRef->OnPlayroomButtonClicked();
+            }
+        });
 }
 
 // The social page, the join reward and the game services, kept across scenes; the map screen's
@@ -426,6 +435,7 @@ void registerGameScenes(plat::Engine& engine) {
         store->registerScene(GameInitialization::kCutScene, buildCutScene);
         registerMapAssets(*store);
         registerDialogAssets(*store);
+        PlayRoomScene::registerIn(*store);
     }
 }
 
