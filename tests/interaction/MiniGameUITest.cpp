@@ -8,6 +8,7 @@
 #include "platform/sdk/AdsService.h"
 #include "platform/sdk/AnalyticsService.h"
 #include "platform/ui/TextMesh.h"
+#include "support/AdsOnline.h"
 #include "support/ContentDriver.h"
 #include "support/LocationRunFixture.h"
 #include "ui/hints/ResourceManager.h"
@@ -56,6 +57,7 @@ protected:
     Puzzle puzzle;
 
     void SetUp() override {
+        test::adsOnline(e, true);
         if (!adsLoad) {
             plat::AdsService::Script none;
             none.loads = false;

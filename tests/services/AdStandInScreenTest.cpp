@@ -1,18 +1,15 @@
 #include "services/AdStandInScreen.h"
 
 #include "core/GameManager.h"
-#include "core/Utils.h"
-#include "platform/net/RecordingWebClient.h"
-#include "platform/net/WebService.h"
 #include "platform/scene/Engine.h"
 #include "platform/sdk/AdsService.h"
-#include "platform/sdk/Settings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "services/AdsManager.h"
 #include "services/FirebaseControl.h"
 #include "services/InternetConnectivityManager.h"
 #include "services/XmasEventTimeManager.h"
+#include "support/AdsOnline.h"
 #include "support/ContentDriver.h"
 #include "support/MainSceneBoot.h"
 #include "support/ScreenChecks.h"
@@ -25,11 +22,6 @@ namespace {
 using game::AdsManager;
 using game::AdStandInScreen;
 using Outcome = plat::AdsService::ShowOutcome;
-
-void goOnline(plat::Engine& e) {
-    auto& web = e.system<plat::WebService>().useClient<plat::RecordingWebClient>();
-    web.respondOk(e.system<plat::Settings>().getStringList(game::Utils::kProbeAddressesSetting).at(0));
-}
 
 bool adsReady(test::GameHarness& h, AdsManager& ads) {
     return h.runUntil([&] { return ads.IsRewardedVideoReady() && ads.IsInterstitialLoaded(); }, 60 * 10);
@@ -59,7 +51,7 @@ void watchAndClose(test::GameHarness& h, AdStandInScreen& screen, const std::str
 
 TEST(AdStandInScreenTest, TheBootedGameShowsARewardedAdOnItsPanelAndRewardsOnClose) {
     test::GameHarness h;
-    goOnline(h.engine());
+    test::adsOnline(h.engine(), false);
     ASSERT_NE(test::bootMainSceneToMap(h), nullptr);
     ASSERT_NE(game::InternetConnectivityManager::shared(), nullptr);
     EXPECT_TRUE(game::InternetConnectivityManager::shared()->IsConnected());
@@ -88,7 +80,7 @@ struct AdsOnScreen {
     AdStandInScreen* screen = nullptr;
 
     explicit AdsOnScreen(Outcome rewardedOutcome) {
-        goOnline(e);
+        test::adsOnline(e, false);
         plat::AdsService::Script script;
         script.show = rewardedOutcome;
         e.system<plat::AdsService>().setScript(plat::AdsService::Kind::Rewarded, script);

@@ -7,6 +7,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "services/RewardedTimeManager.h"
+#include "support/AdsOnline.h"
 #include "support/ContentDriver.h"
 #include "support/LocationRunFixture.h"
 #include "ui/hints/CollectHintFX.h"
@@ -32,6 +33,10 @@ constexpr float kSlides = HintPanelBase::SHOW_DUR + HintPanelBase::HIDE_DUR + 0.
 
 class HintsControllerTest : public test::LocationRunFixture {
 protected:
+    void SetUp() override {
+        test::adsOnline(e, true);
+        LocationRunFixture::SetUp();
+    }
     Built play(int n) {
         auto b = buildLocation(n);
         start(b);

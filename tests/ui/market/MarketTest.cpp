@@ -8,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "services/RewardedTimeManager.h"
+#include "support/AdsOnline.h"
 #include "support/ContentDriver.h"
 #include "support/MainSceneBoot.h"
 #include "ui/dialogs/DialogsManager.h"
@@ -38,6 +39,7 @@ protected:
     void TearDown() override { ResourceManager::ResetSingleton(); }
 
     void boot(bool adLoads = true) {
+        test::adsOnline(e, true);
         if (!adLoads) {
             setLoads(false);
         }
@@ -239,9 +241,10 @@ TEST_F(MarketTest, ItemsAreCollectedShowTheirTextsAndAnAdItemGivesAHint) {
     EXPECT_EQ(smallFive.valueText->text(), "x5");
     EXPECT_EQ(large.title->text(), ""); // first written on a locale change
 
-    ASSERT_TRUE(e.system<plat::Localization>().setSelectedLocale("de")); // falls back to English texts
+    // German has its own title; the item's line is still the English stand-in.
+    ASSERT_TRUE(e.system<plat::Localization>().setSelectedLocale("de"));
     h.step(2);
-    EXPECT_EQ(large.title->text(), "Market");
+    EXPECT_EQ(large.title->text(), "Markt");
     EXPECT_EQ(large.description->text(), "3 hints for one ad");
     large.showItem(false);
     EXPECT_FALSE(row.activeSelf());
