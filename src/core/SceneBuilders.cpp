@@ -27,7 +27,7 @@
 #include "services/AdsManager.h"
 #include "services/FirebaseControl.h"
 #include "services/LocationMetricsTracker.h"
-#include "ui/cutscene/CutSceneController.h"
+#include "ui/cutscene/CutSceneBuilder.h"
 #include "ui/dialogs/DialogAssets.h"
 #include "ui/dialogs/DialogsManager.h"
 #include "ui/dialogs/NoConnectionScreen.h"
@@ -43,6 +43,7 @@
 #include "ui/map/MapXmas.h"
 #include "ui/menus/CaptionButton.h"
 #include "ui/menus/PackageMenu.h"
+#include "ui/menus/PackageMenuBuilder.h"
 #include "ui/narrative/CharacterNarrative.h"
 #include "ui/narrative/CharacterNarrativeController.h"
 
@@ -157,11 +158,7 @@ namespace {
 
 plat::Button& screenButton(plat::Engine& e, plat::GameObject& parent, const char* name, const char* caption,
                            glm::vec2 anchor, glm::vec2 pos) {
-    plat::Button& b = CaptionButton::build(e, parent, name, caption, {220.0f, 100.0f});
-    auto& rt = plat::RectTransform::of(b.gameObject());
-    rt.setAnchors(anchor, anchor);
-    rt.setAnchoredPosition(pos);
-    return b;
+    return CaptionButton::buildAt(e, parent, name, caption, {220.0f, 100.0f}, anchor, pos);
 }
 
 // The map screen with its scroll view, the New Year map, the no-connection message, the dialog
@@ -244,28 +241,7 @@ void buildMapScreens(plat::Engine& e, plat::GameObject& canvas, GameManager& hub
     menu.noConnectionScreen = &noConnection;
     hub.noConnectionScreen = &noConnection;
 
-    // Stand-in until the part chooser: it opens the default map at start.
-    auto& packsGo = e.createObject("PackageMenu", &canvas);
-    stretch(plat::RectTransform::of(packsGo));
-    menu.packsMenu = &packsGo.addComponent<PackageMenu>();
-    // One entry for now, so the back button of the map screen leads somewhere.
-    plat::Handle<PackageMenu> packsRef(menu.packsMenu.get());
-    auto& partPicture = e.createObject("Part1Picture", &packsGo);
-    auto& partImage = partPicture.addComponent<plat::Image>();
-    partImage.setPicture("\U0001F920"); // the sheriff
-    partImage.setRaycastTarget(false);
-    plat::RectTransform::of(partPicture).setSize({260.0f, 260.0f});
-    plat::RectTransform::of(partPicture).setAnchoredPosition({0.0f, 220.0f});
-    screenText(e, packsGo, "Part1Name", tableText(e, "PartTexts", "part_1_name", "Part 1"), {1000.0f, 90.0f},
-               {0.0f, 40.0f}, 60.0f);
-    screenButton(e, packsGo, "Part1Button", "Play", {0.5f, 0.5f}, {0.0f, -120.0f}).onClick.add([packsRef] {
-        if (packsRef) {
-            packsRef->hide();
-        }
-        if (GameManager* gm = GameManager::shared()) {
-            gm->OpenMap(MapType::MapDefault, true);
-        }
-    });
+    menu.packsMenu = &PackageMenuBuilder::build(e, canvas);
 }
 
 // The top of the screen and the top of the gameplay bar in world units, as children of the main
@@ -361,11 +337,9 @@ void buildMainScene(plat::Engine& e) {
     LoadingScreen& screen = buildLoadingScreen(e, canvas);
     hub.loadingScreen = &screen;
     prefabs.loadingScreen = &screen;
-}
-
-void buildCutScene(plat::Engine& e) {
-    buildCamera(e, "Main Camera", true);
-    e.createObject("CutSceneController").addComponent<CutSceneController>();
+    if (PackageMenu* packs = hub.mapMenu->packsMenu.get()) {
+        packs->_loadingScreen = &screen;
+    }
 }
 
 void registerGameScenes(plat::Engine& engine) {

@@ -55,7 +55,7 @@ protected:
         ASSERT_EQ(e.scenes().activeScene().name(), GameInitialization::kStartScene);
     }
     std::string sceneName() { return e.scenes().activeScene().name(); }
-    bool runUntilScene(const std::string& name, int frames = 600) {
+    bool runUntilScene(const std::string& name, int frames = 60 * 40) { // the intro runs about 22 s
         return h.runUntil([&] { return sceneName() == name; }, frames);
     }
     LoadingScreen* screen() { return e.findObjectOfType<LoadingScreen>(true); }
