@@ -46,6 +46,7 @@
 #include "ui/menus/PackageMenuBuilder.h"
 #include "ui/narrative/CharacterNarrative.h"
 #include "ui/narrative/CharacterNarrativeController.h"
+#include "ui/tutorial/TutorialBuilder.h"
 
 namespace game {
 
@@ -326,6 +327,7 @@ void buildMainScene(plat::Engine& e) {
     hub.uiGamePlay = &bar;
     bar.gameObject().setActive(false); // shown by the hub when a run starts
     hub.hintsController = &HintPanelsBuilder::build(e, bar);
+    TutorialBuilder::build(e, hub.hintsController.get());
     hub.adsManager = &e.createObject("AdsManager").addComponent<AdsManager>();
 
     // Esc: the bar's back button in a location, a map's on the map screens.

@@ -344,8 +344,8 @@ TEST_F(MapMenuTest, TheRateButtonOpensTheRateDialog) {
     EXPECT_TRUE(h.runUntil([&] { return dialog<game::RateDialog>() != nullptr; }, 120));
 }
 
-// The main scene as the game boots it: the default map opens at start and a click on a location
-// that is not in the store yet reports the failed load and leaves the map taking clicks.
+// The main scene as the game boots it: the default map opens from the chooser and a click on a
+// location whose load fails reports it and leaves the map taking clicks.
 class MainSceneMapTest : public ::testing::Test {
 protected:
     test::GameHarness h;
@@ -359,6 +359,7 @@ TEST_F(MainSceneMapTest, TheDefaultMapOpensAndAClickReachesTheErrorDialog) {
     EXPECT_EQ(menu->mapType, MapType::MapDefault);
     game::Map* m = menu->currentOpenedMap.get();
     game::MapIcon* police = m->icons.front().get();
+    e.system<plat::AssetStore>().scriptFailure("PoliceRoom", "not in the store today");
     auto& input = e.system<plat::PointerInput>();
     const glm::vec2 at = plat::RectTransform::of(police->gameObject()).screenRect().center();
     input.pointerPressed(at);
