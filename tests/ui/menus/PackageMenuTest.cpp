@@ -20,6 +20,7 @@
 #include "ui/menus/DotCarouselProgressPacksMenu.h"
 #include "ui/menus/PackageCarouselView.h"
 #include "ui/menus/PlayroomButton.h"
+#include "ui/menus/XmasMapButton.h"
 #include "ui/tutorial/TutorialManager.h"
 
 #include <gtest/gtest.h>
@@ -192,6 +193,27 @@ TEST_F(PackageMenuTest, EverySeventhTapOnTheStarShowsTheConsoleAndTheCountRestar
     packs->hide();
     packs->Show();
     EXPECT_EQ(packs->debugClickCounter, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(XmasMapButtonTest, EachTickShowsTheTimeLeftAndTurnsTheHandBackThirtyDegrees) {
+    test::GameHarness h;
+    plat::Engine& e = h.engine();
+    auto& go = e.createObject("XmasMapButton");
+    auto& button = go.addComponent<game::XmasMapButton>();
+    auto& textGo = e.createObject("Timer", &go);
+    button.timerText = &textGo.addComponent<plat::Text>();
+    button.arrow = &e.createObject("Arrow", &go);
+    button.OnTimerTick("2d 03:00:00");
+    EXPECT_EQ(button.timerText->text(), "2d 03:00:00");
+    h.runFor(0.35f);
+    button.OnTimerTick("2d 02:59:59");
+    h.runFor(0.35f);
+    EXPECT_EQ(button.timerText->text(), "2d 02:59:59");
+    EXPECT_NEAR(button.arrow->transform().localEulerAngles().z, 300.0f, 0.5f); // -60 degrees
 }
 
 } // namespace
