@@ -18,6 +18,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/sdk/AnalyticsService.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -136,66 +137,69 @@ protected:
         ASSERT_TRUE(play.closeSpeech()); // the closing line
         ASSERT_TRUE(play.runUntil([&] { return clue; }, 5.0f));
     }
+    // A first run through every guided step, up to the free collection of the last objects.
+    void playGuidedSteps() {
+        firstRun();
+        EXPECT_FALSE(e.findObjectOfType<game::PackageMenu>()); // the chooser is not seen
+        // The opening monologue waits for the tutorial's set-up.
+        EXPECT_TRUE(tm->gameObject().activeInHierarchy());
+        EXPECT_FALSE(loc->isTutorialInitFinished);
+        ASSERT_TRUE(play.runUntil([&] { return loc->isTutorialInitFinished; }, 2.0f));
+        h.runFor(0.2f);
+        ASSERT_TRUE(play.closeSpeech());
+        EXPECT_EQ(tutorialEvents(), (std::vector<std::string>{"tutorial_started"}));
+
+        // Badge: the icon's circle, the text, then circle and hand on the badge.
+        ASSERT_TRUE(play.runUntil([&] { return shows(tm->itemLightUITr.get()); }, 5.0f));
+        EXPECT_FALSE(shows(tm->tutTextRt.get()));
+        untilPrompt();
+        EXPECT_SCREEN_OK(h, litScope(*e.findObject("SheriffBadge")));
+        play.tap("SheriffBadge");
+        EXPECT_EQ(found(), 1);
+
+        // Gun: open the cabinet, take the gun.
+        untilPrompt();
+        EXPECT_NE(tm->tutText->text().find("<color=#9A1C00>"), std::string::npos);
+        play.tap("ShelfClosed");
+        EXPECT_TRUE(tut().shelfBox->isOpened());
+        untilPrompt();
+        play.tap("Gun");
+        EXPECT_EQ(found(), 0b11);
+
+        // The paper: crumple it, throw it into the bin, take the bin.
+        untilPrompt();
+        play.doubleTap("PaperTop");
+        ASSERT_NE(crumpledPaper(), nullptr);
+        ASSERT_TRUE(play.runUntil([&] { return shows(tm->itemLightArea.get()); }, 5.0f));
+        EXPECT_SCREEN_OK(h, litScope(*crumpledPaper()));
+        play.swipe(crumpledPaper()->name(), SwipeDirection::right);
+        h.runFor(1.5f);
+        untilPrompt();
+        play.tap("RecycleBin");
+        EXPECT_EQ(found(), 0b111);
+
+        // The hint on the handcuffs: the lit icon, then the use-hint button.
+        tapLitIcon();
+        h.runFor(0.6f); // the icon pops up and its hint panel opens
+        ASSERT_TRUE(game::GameManager::shared()->hintsController->currentPanel());
+        EXPECT_SCREEN_OK(h, litScope(tm->itemLightUITr->gameObject()));
+        tapLitIcon();
+        ASSERT_TRUE(play.runUntil([&] { return shows(tm->hintPanelBlocker.get()); }, 3.0f));
+        EXPECT_TRUE(game::ResourceManager::shared().IsHintUsedFor(loc, 3));
+        ASSERT_TRUE(play.runUntil(
+            [&] { return shows(tm->handTr.get()) && tm->tutText->text() == tm->TUT_MOVE_HAT_TEXT; }, 8.0f));
+        EXPECT_SCREEN_OK(h, litScope(*e.findObject("Hat")));
+        // The hat, then the handcuffs under it.
+        play.swipe("Hat", SwipeDirection::right);
+        h.runFor(1.0f);
+        untilPrompt();
+        play.tap("Handcuffs");
+        EXPECT_EQ(found(), 0b1111);
+    }
 };
 
 TEST_F(PoliceRoomTest, AFirstRunPlaysTheWholeTutorialByGesturesAndStoresIt) {
-    firstRun();
-    EXPECT_FALSE(e.findObjectOfType<game::PackageMenu>()); // the chooser is not seen
-    // The opening monologue waits for the tutorial's set-up.
-    EXPECT_TRUE(tm->gameObject().activeInHierarchy());
-    EXPECT_FALSE(loc->isTutorialInitFinished);
-    ASSERT_TRUE(play.runUntil([&] { return loc->isTutorialInitFinished; }, 2.0f));
-    h.runFor(0.2f);
-    ASSERT_TRUE(play.closeSpeech());
-    EXPECT_EQ(tutorialEvents(), (std::vector<std::string>{"tutorial_started"}));
-
-    // Badge: the icon's circle, the text, then circle and hand on the badge.
-    ASSERT_TRUE(play.runUntil([&] { return shows(tm->itemLightUITr.get()); }, 5.0f));
-    EXPECT_FALSE(shows(tm->tutTextRt.get()));
-    untilPrompt();
-    EXPECT_SCREEN_OK(h, litScope(*e.findObject("SheriffBadge")));
-    play.tap("SheriffBadge");
-    EXPECT_EQ(found(), 1);
-
-    // Gun: open the cabinet, take the gun.
-    untilPrompt();
-    EXPECT_NE(tm->tutText->text().find("<color=#9A1C00>"), std::string::npos);
-    play.tap("ShelfClosed");
-    EXPECT_TRUE(tut().shelfBox->isOpened());
-    untilPrompt();
-    play.tap("Gun");
-    EXPECT_EQ(found(), 0b11);
-
-    // The paper: crumple it, throw it into the bin, take the bin.
-    untilPrompt();
-    play.doubleTap("PaperTop");
-    ASSERT_NE(crumpledPaper(), nullptr);
-    ASSERT_TRUE(play.runUntil([&] { return shows(tm->itemLightArea.get()); }, 5.0f));
-    EXPECT_SCREEN_OK(h, litScope(*crumpledPaper()));
-    play.swipe(crumpledPaper()->name(), SwipeDirection::right);
-    h.runFor(1.5f);
-    untilPrompt();
-    play.tap("RecycleBin");
-    EXPECT_EQ(found(), 0b111);
-
-    // The hint on the handcuffs: the lit icon, then the use-hint button.
-    tapLitIcon();
-    h.runFor(0.6f); // the icon pops up and its hint panel opens
-    ASSERT_TRUE(game::GameManager::shared()->hintsController->currentPanel());
-    EXPECT_SCREEN_OK(h, litScope(tm->itemLightUITr->gameObject()));
-    tapLitIcon();
-    ASSERT_TRUE(play.runUntil([&] { return shows(tm->hintPanelBlocker.get()); }, 3.0f));
-    EXPECT_TRUE(game::ResourceManager::shared().IsHintUsedFor(loc, 3));
-    ASSERT_TRUE(play.runUntil(
-        [&] { return shows(tm->handTr.get()) && tm->tutText->text() == tm->TUT_MOVE_HAT_TEXT; }, 8.0f));
-    EXPECT_SCREEN_OK(h, litScope(*e.findObject("Hat")));
-    // The hat, then the handcuffs under it.
-    play.swipe("Hat", SwipeDirection::right);
-    h.runFor(1.0f);
-    untilPrompt();
-    play.tap("Handcuffs");
-    EXPECT_EQ(found(), 0b1111);
-
+    playGuidedSteps();
     // Free collection: the phone rings; answered, the handset shows.
     ASSERT_TRUE(
         play.runUntil([&] { return tut().phone->skAnim->currentAnimationName() == "ringing"; }, 10.0f));
@@ -224,6 +228,30 @@ TEST_F(PoliceRoomTest, AFirstRunPlaysTheWholeTutorialByGesturesAndStoresIt) {
             return menu->currentOpenedMap && menu->currentOpenedMap->isInteractionEnabled;
         },
         20.0f));
+}
+
+TEST_F(PoliceRoomTest, AFlowerStillMissingSixSecondsAfterThePhoneIsPointedAt) {
+    playGuidedSteps();
+    ASSERT_TRUE(
+        play.runUntil([&] { return tut().phone->skAnim->currentAnimationName() == "ringing"; }, 10.0f));
+    answerPhone();
+    play.tap("PhoneHandset");
+    h.runFor(5.0f);
+    EXPECT_FALSE(shows(tm->itemLightCircle.get()));
+    h.runFor(1.5f);
+    ASSERT_TRUE(shows(tm->itemLightCircle.get()));
+    EXPECT_TRUE(shows(tm->itemLightUITr.get()));
+    EXPECT_FALSE(tm->itemLightUITr->gameObject().getComponent<plat::Button>()->isInteractable());
+    EXPECT_NE(PlayerPrefs::GetInt(TutorialManager::IS_TUT_SHOWN_KEY), 1);
+    EXPECT_SCREEN_OK(h, litScope(*e.findObject("Flower")));
+    play.tap("Flower");
+    h.runFor(0.2f);
+    EXPECT_FALSE(shows(tm->itemLightCircle.get()));
+    EXPECT_EQ(PlayerPrefs::GetInt(TutorialManager::IS_TUT_SHOWN_KEY), 1);
+    const auto events = tutorialEvents();
+    EXPECT_EQ(std::vector<std::string>(events.end() - 3, events.end()),
+              (std::vector<std::string>{"tutorial_phone_collected", "tutorial_flower_collected",
+                                        "tutorial_completed"}));
 }
 
 TEST_F(PoliceRoomTest, AReplayRunsWithoutTheTutorialByGesturesOnly) {
