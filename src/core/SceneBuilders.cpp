@@ -38,11 +38,12 @@
 #include "services/RewardedTimeManager.h"
 #include "services/SocialNetworkManager.h"
 #include "services/XmasEventTimeManager.h"
-#include "ui/cutscene/CutSceneController.h"
+#include "ui/cutscene/CutSceneBuilder.h"
 #include "ui/dialogs/DialogAssets.h"
 #include "ui/dialogs/DialogParts.h"
 #include "ui/dialogs/DialogsManager.h"
 #include "ui/dialogs/NoConnectionScreen.h"
+#include "ui/dialogs/SettingsDialog.h"
 #include "ui/hints/CollectHintFX.h"
 #include "ui/hints/CollectHintFXBuilder.h"
 #include "ui/hints/HintPanelsBuilder.h"
@@ -53,12 +54,15 @@
 #include "ui/map/MapAssets.h"
 #include "ui/map/MapMenu.h"
 #include "ui/map/MapXmas.h"
+#include "ui/market/Market.h"
 #include "ui/menus/CaptionButton.h"
 #include "ui/menus/PackageMenu.h"
+#include "ui/menus/PackageMenuBuilder.h"
 #include "ui/menus/PlainLabel.h"
 #include "ui/narrative/CharacterNarrative.h"
 #include "ui/narrative/CharacterNarrative_Scrollable.h"
 #include "ui/narrative/CharacterNarrativeController.h"
+#include "ui/tutorial/TutorialBuilder.h"
 
 namespace game {
 
@@ -162,11 +166,7 @@ namespace {
 
 plat::Button& screenButton(plat::Engine& e, plat::GameObject& parent, const char* name, const char* caption,
                            glm::vec2 anchor, glm::vec2 pos) {
-    plat::Button& b = CaptionButton::build(e, parent, name, caption, {220.0f, 100.0f});
-    auto& rt = plat::RectTransform::of(b.gameObject());
-    rt.setAnchors(anchor, anchor);
-    rt.setAnchoredPosition(pos);
-    return b;
+    return CaptionButton::buildAt(e, parent, name, caption, {220.0f, 100.0f}, anchor, pos);
 }
 
 // The map screen with its scroll view, the New Year map, the no-connection message, the dialog
@@ -249,36 +249,7 @@ void buildMapScreens(plat::Engine& e, plat::GameObject& canvas, GameManager& hub
     menu.noConnectionScreen = &noConnection;
     hub.noConnectionScreen = &noConnection;
 
-    // Stand-in until the part chooser: it opens the default map at start.
-    auto& packsGo = e.createObject("PackageMenu", &canvas);
-    stretch(plat::RectTransform::of(packsGo));
-    menu.packsMenu = &packsGo.addComponent<PackageMenu>();
-    // One entry for now, so the back button of the map screen leads somewhere.
-    plat::Handle<PackageMenu> packsRef(menu.packsMenu.get());
-    auto& partPicture = e.createObject("Part1Picture", &packsGo);
-    auto& partImage = partPicture.addComponent<plat::Image>();
-    partImage.setPicture("\U0001F920"); // the sheriff
-    partImage.setRaycastTarget(false);
-    plat::RectTransform::of(partPicture).setSize({260.0f, 260.0f});
-    plat::RectTransform::of(partPicture).setAnchoredPosition({0.0f, 220.0f});
-    screenText(e, packsGo, "Part1Name", tableText(e, "PartTexts", "part_1_name", "Part 1"), {1000.0f, 90.0f},
-               {0.0f, 40.0f}, 60.0f);
-    screenButton(e, packsGo, "Part1Button", "Play", {0.5f, 0.5f}, {0.0f, -120.0f}).onClick.add([packsRef] {
-        if (packsRef) {
-            packsRef->hide();
-        }
-        if (GameManager* gm = GameManager::shared()) {
-            gm->OpenMap(MapType::MapDefault, true);
-        }
-    });
-    screenButton(e, packsGo, "PlayroomButton",
-                 tableText(e, "PlayRoomTexts", "playroom_button", "Play room").c_str(), {0.5f, 0.5f},
-                 {0.0f, -260.0f})
-        .onClick.add([packsRef] {
-            if (packsRef) {
-                packsRef->OnPlayroomButtonClicked();
-            }
-        });
+    menu.packsMenu = &PackageMenuBuilder::build(e, canvas);
 }
 
 // The social page, the join reward and the game services, kept across scenes; the map screen's
@@ -317,6 +288,16 @@ void buildServicesAndSettings(plat::Engine& e, plat::GameObject& hubGo, MapMenu&
     });
     if (PackageMenu* packs = menu.packsMenu.get()) {
         DebugPanelBuilder::build(e, packs->gameObject(), menu);
+        packs->marketOpener = [](std::function<void()> closed) {
+            if (DialogsManager* dialogs = DialogsManager::shared()) {
+                dialogs->ShowMarketDialog([closed](Market*) { closed(); });
+            }
+        };
+        packs->settingsOpener = [](std::function<void()> closed) {
+            if (DialogsManager* dialogs = DialogsManager::shared()) {
+                dialogs->ShowSettingDialog([closed](SettingsDialog*) { closed(); });
+            }
+        };
     }
 }
 
@@ -405,6 +386,7 @@ void buildMainScene(plat::Engine& e) {
     hub.uiGamePlay = &bar;
     bar.gameObject().setActive(false); // shown by the hub when a run starts
     hub.hintsController = &HintPanelsBuilder::build(e, bar);
+    TutorialBuilder::build(e, hub.hintsController.get());
     hub.adsManager = &e.createObject("AdsManager").addComponent<AdsManager>();
     e.createObject("RewardedTimeManager").addComponent<RewardedTimeManager>();
     e.createObject("XmasEventTimeManager").addComponent<XmasEventTimeManager>();
@@ -420,11 +402,9 @@ void buildMainScene(plat::Engine& e) {
     hub.loadingScreen = &screen;
     prefabs.loadingScreen = &screen;
     AdStandInScreen::build(e);
-}
-
-void buildCutScene(plat::Engine& e) {
-    buildCamera(e, "Main Camera", true);
-    e.createObject("CutSceneController").addComponent<CutSceneController>();
+    if (PackageMenu* packs = hub.mapMenu->packsMenu.get()) {
+        packs->_loadingScreen = &screen;
+    }
 }
 
 void registerGameScenes(plat::Engine& engine) {

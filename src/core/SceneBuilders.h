@@ -9,7 +9,6 @@ namespace game {
 // The built scenes of the game. Each runs inside the scene manager's batch.
 void buildStartScene(plat::Engine& engine);
 void buildMainScene(plat::Engine& engine);
-void buildCutScene(plat::Engine& engine);
 
 // "StartScene" and "MainScene" are built into the game; "CutScene" lives in the asset store.
 void registerGameScenes(plat::Engine& engine);

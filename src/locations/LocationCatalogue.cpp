@@ -1,6 +1,7 @@
 #include "locations/LocationCatalogue.h"
 
 #include "locations/part1/backyard/BackyardScene.h"
+#include "locations/part1/policeroom/PoliceRoomScene.h"
 #include "platform/scene/Engine.h"
 
 #include <string>
@@ -9,6 +10,8 @@ namespace game {
 
 const std::vector<LocationEntry>& locationCatalogue() {
     static const std::vector<LocationEntry> entries{
+        {LocName::PoliceRoom, [](plat::Engine& e) -> plat::GameObject& { return buildPoliceRoom(e); },
+         policeRoomLayoutPath()},
         {LocName::Backyard, [](plat::Engine& e) -> plat::GameObject& { return buildBackyard(e); },
          backyardLayoutPath()},
     };

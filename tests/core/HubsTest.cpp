@@ -8,6 +8,7 @@
 #include "support/MainSceneBoot.h"
 #include "ui/map/Map.h"
 #include "ui/map/MapMenu.h"
+#include "ui/menus/PackageMenu.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -88,9 +89,9 @@ TEST(MainSceneReloadTest, EachReloadLeavesTheRootObjectsOfTheFirstBoot) {
         e.scenes().loadScene(game::GameInitialization::kMainScene);
         ASSERT_TRUE(h.runUntil(
             [&] {
-                auto* menu = e.findObjectOfType<game::MapMenu>();
-                return !before && menu && menu->currentOpenedMap &&
-                       menu->currentOpenedMap->isInteractionEnabled;
+                // A reloaded main scene opens on the part chooser.
+                auto* packs = e.findObjectOfType<game::PackageMenu>();
+                return !before && packs && test::chooserCell(*packs, 0);
             },
             900))
             << "reload " << reload;

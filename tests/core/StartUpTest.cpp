@@ -58,7 +58,7 @@ protected:
         h.runUntil([&] { return test::acceptConsentWindow(h); }, 3);
     }
     std::string sceneName() { return e.scenes().activeScene().name(); }
-    bool runUntilScene(const std::string& name, int frames = 600) {
+    bool runUntilScene(const std::string& name, int frames = 60 * 40) { // the intro runs about 22 s
         return h.runUntil([&] { return sceneName() == name; }, frames);
     }
     LoadingScreen* screen() { return e.findObjectOfType<LoadingScreen>(true); }

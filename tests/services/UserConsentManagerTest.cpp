@@ -2,6 +2,7 @@
 
 #include "core/GameBoot.h"
 #include "core/GameDataAssets.h"
+#include "core/GameInitialization.h"
 #include "platform/log/Log.h"
 #include "platform/net/RecordingUrlOpener.h"
 #include "platform/net/WebService.h"
@@ -47,6 +48,9 @@ struct Consent {
     plat::Engine& e = h.engine();
     plat::Prefs& prefs = e.system<plat::Prefs>();
     std::string company = e.system<plat::Settings>().getString("consent.companyName");
+
+    // A player who has seen the intro: past the consent the start goes to the main scene.
+    Consent() { prefs.setInt(game::GameInitialization::IS_CUT_SCENE_SHOW, 1); }
 
     GDPRWindowController* window() { return e.findObjectOfType<GDPRWindowController>(); }
     bool waitForWindow() {

@@ -4,13 +4,23 @@
 
 namespace game {
 class MapMenu;
-}
+class PackageCell;
+class PackageMenu;
+} // namespace game
 
 namespace test {
 
 // Boots the game as `game` does (start screen, first-run scene, "MainScene") and steps until the
-// map screen shows a map that takes clicks; null when it never does. On a first start the player
-// accepts the consent window with a click on its accept button.
+// part chooser shows and takes clicks; null when it never does. On a first start the player
+// accepts the consent window with a click on its accept button. The player has played the
+// tutorial and seen the intro before: their flags are stored unless a test stored its own.
+game::PackageMenu* bootMainSceneToChooser(GameHarness& h, int maxFrames = 900);
+
+// The chooser's visible cell of a part (0 part 1 ... 3 the next part), or null.
+game::PackageCell* chooserCell(game::PackageMenu& chooser, int partIndex);
+
+// Boots to the chooser, then opens part 1 from it as the player does, and steps until the map
+// screen shows a map that takes clicks; null when it never does.
 game::MapMenu* bootMainSceneToMap(GameHarness& h, int maxFrames = 900);
 
 // Clicks the consent window's accept button, as the player does, when the window is up; false when

@@ -194,4 +194,17 @@ plat::Component& LocationBuilder::operationTarget(const std::string& target,
     throw std::runtime_error(fmt::format("object '{}' has no operation '{}'", target, operation));
 }
 
+SwipeDirection LocationBuilder::swipeTunable(const std::string& tunable) const {
+    const std::string d = layout_->tunableText(tunable);
+    for (auto [name, dir] :
+         {std::pair{"up", SwipeDirection::up}, std::pair{"down", SwipeDirection::down},
+          std::pair{"right", SwipeDirection::right}, std::pair{"left", SwipeDirection::left}}) {
+        if (d == name) {
+            return dir;
+        }
+    }
+    throw std::runtime_error(
+        fmt::format("layout {}: tunable '{}' is no direction", layout_->source(), tunable));
+}
+
 } // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Sound.h"
+#include "interaction/SwipeDirection.h"
 #include "locations/kit/LocationLayout.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/OperationRegistry.h"
@@ -60,6 +61,19 @@ public:
         addGestureDetector(name);
         return add<T>(name);
     }
+    // A findable click item: its own picture and collider, found at its fixed index.
+    template <class T>
+    T& findableItem(Location& location, const std::string& name, int index, bool startDisabled,
+                    const std::string& parent = {}) {
+        object(name, parent);
+        sprite(name);
+        T& it = item<T>(name);
+        it.disableInteractionAtStart = startDisabled;
+        findable(location, name, index);
+        return it;
+    }
+    // A tunable naming a swipe direction ("up", "down", "left", "right").
+    SwipeDirection swipeTunable(const std::string& tunable) const;
     void collider(const std::string& name);
     // The layout's picture (else a box of its colour) in its size, layer and order. A skeleton
     // that can show an attachment of this object's name draws this sprite in it.

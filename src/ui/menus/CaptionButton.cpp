@@ -47,4 +47,14 @@ plat::Text* CaptionButton::captionOf(plat::Button& button) {
     return label ? label->gameObject().getComponent<plat::Text>() : nullptr;
 }
 
+plat::Button& CaptionButton::buildAt(plat::Engine& e, plat::GameObject& parent, const std::string& name,
+                                     const std::string& caption, glm::vec2 size, glm::vec2 anchor,
+                                     glm::vec2 pos) {
+    plat::Button& b = build(e, parent, name, caption, size);
+    auto& rt = plat::RectTransform::of(b.gameObject());
+    rt.setAnchors(anchor, anchor);
+    rt.setAnchoredPosition(pos);
+    return b;
+}
+
 } // namespace game

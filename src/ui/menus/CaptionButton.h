@@ -21,6 +21,9 @@ public:
 
     static plat::Button& build(plat::Engine& e, plat::GameObject& parent, const std::string& name,
                                const std::string& caption, glm::vec2 size);
+    // The same, anchored at anchor (0..1 of the parent) and placed at pos from it.
+    static plat::Button& buildAt(plat::Engine& e, plat::GameObject& parent, const std::string& name,
+                                 const std::string& caption, glm::vec2 size, glm::vec2 anchor, glm::vec2 pos);
     // The caption's text of a button built here.
     static plat::Text* captionOf(plat::Button& button);
 };

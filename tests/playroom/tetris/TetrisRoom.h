@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DataManager.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/scene/Engine.h"
 #include "playroom/shell/PlayRoomTetrisHost.h"
@@ -27,21 +28,30 @@ protected:
 
     void SetUp() override {
         h.initLocalization();
+        // The play room opens once the bedroom is done.
+        game::DataManager::SaveLocationCompleted(game::LocName::BedRoom, true);
         ASSERT_NE(bootMainSceneToMap(h), nullptr);
         enterPlayRoom();
     }
 
-    // From the map screen: its back button to the part chooser, then the chooser's play-room button.
+    // From the map screen its back button leads to the part chooser (back from the play room the
+    // chooser is already there); then the chooser's play-room button.
     void enterPlayRoom() {
+        auto chooserShown = [&] {
+            plat::GameObject* button = h.engine().findObject("PlayroomButton");
+            return button && button->activeInHierarchy();
+        };
         ASSERT_TRUE(driver.runUntil(
             [&] {
                 auto* menu = h.engine().findObjectOfType<game::MapMenu>();
-                return menu && menu->currentOpenedMap && menu->currentOpenedMap->isInteractionEnabled;
+                return chooserShown() ||
+                       (menu && menu->currentOpenedMap && menu->currentOpenedMap->isInteractionEnabled);
             },
             10.0f));
-        driver.click(*h.engine().findObject("BackButton"));
-        ASSERT_TRUE(
-            driver.runUntil([&] { return h.engine().findObject("PlayroomButton") != nullptr; }, 5.0f));
+        if (!chooserShown()) {
+            driver.click(*h.engine().findObject("BackButton"));
+        }
+        ASSERT_TRUE(driver.runUntil(chooserShown, 5.0f));
         driver.click(*h.engine().findObject("PlayroomButton"));
         ASSERT_TRUE(driver.runUntil(
             [&] {

@@ -12,6 +12,8 @@
 #include "ui/map/MapIconXmas.h"
 #include "ui/map/MapScreenFixture.h"
 #include "ui/map/MapXmas.h"
+#include "ui/menus/PackageCarouselView.h"
+#include "ui/menus/PackageMenu.h"
 #include "ui/narrative/CharacterNarrative.h"
 #include "ui/narrative/CharacterNarrativeController.h"
 
@@ -112,12 +114,18 @@ TEST_P(PostProgressTest, RunsTheFirstDueStep) {
     ASSERT_TRUE(h.runUntil([&] { return anyDialog() == nullptr; }, 120));
     if (c.scrolledTo == MapType::ComingSoon) {
         EXPECT_TRUE(mapOn());
-        EXPECT_EQ(packs->showCount, 0);
+        EXPECT_FALSE(packs->gameObject().activeSelf());
     } else {
         EXPECT_FALSE(menu->gameObject().activeSelf());
         EXPECT_EQ(map(), nullptr); // released
-        EXPECT_EQ(packs->showCount, 1);
-        EXPECT_EQ(packs->scrolledToPart, c.scrolledTo);
+        EXPECT_TRUE(packs->gameObject().activeSelf());
+        // The chooser's carousel has scrolled to the matching part within 0.1 s.
+        const int index = c.scrolledTo == MapType::MapDefault       ? 1
+                          : c.scrolledTo == MapType::MapPart_3      ? 2
+                          : c.scrolledTo == MapType::NextPartComing ? 3
+                                                                    : 0;
+        h.runFor(0.12f);
+        EXPECT_FLOAT_EQ(packs->carouselView->Scroller()->position(), static_cast<float>(index));
     }
 }
 
@@ -336,8 +344,8 @@ TEST_F(MapMenuTest, TheRateButtonOpensTheRateDialog) {
     EXPECT_TRUE(h.runUntil([&] { return dialog<game::RateDialog>() != nullptr; }, 120));
 }
 
-// The main scene as the game boots it: the default map opens at start and a click on a location
-// that is not in the store yet reports the failed load and leaves the map taking clicks.
+// The main scene as the game boots it: the default map opens from the chooser and a click on a
+// location whose load fails reports it and leaves the map taking clicks.
 class MainSceneMapTest : public ::testing::Test {
 protected:
     test::GameHarness h;
@@ -351,6 +359,7 @@ TEST_F(MainSceneMapTest, TheDefaultMapOpensAndAClickReachesTheErrorDialog) {
     EXPECT_EQ(menu->mapType, MapType::MapDefault);
     game::Map* m = menu->currentOpenedMap.get();
     game::MapIcon* police = m->icons.front().get();
+    e.system<plat::AssetStore>().scriptFailure("PoliceRoom", "not in the store today");
     auto& input = e.system<plat::PointerInput>();
     const glm::vec2 at = plat::RectTransform::of(police->gameObject()).screenRect().center();
     input.pointerPressed(at);
@@ -488,7 +497,9 @@ TEST_F(MainSceneMapTest, BackLeadsToTheChooserWhoseButtonOpensTheMapAgain) {
     tapNamed("BackButton");
     EXPECT_FALSE(menu->gameObject().activeSelf());
     ASSERT_NE(e.findObjectOfType<game::PackageMenu>(), nullptr);
-    tapNamed("Part1Button");
+    game::PackageCell* part1 = test::chooserCell(*e.findObjectOfType<game::PackageMenu>(), 0);
+    ASSERT_NE(part1, nullptr);
+    tapNamed(part1->gameObject().name().c_str());
     EXPECT_FALSE(e.findObjectOfType<game::PackageMenu>(true)->gameObject().activeSelf());
     EXPECT_TRUE(h.runUntil(
         [&] { return menu->currentOpenedMap && menu->currentOpenedMap->isInteractionEnabled; }, 900));

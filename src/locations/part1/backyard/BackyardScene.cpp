@@ -37,35 +37,6 @@ void registerOperations() {
     (void)done;
 }
 
-SwipeDirection swipeOf(const LocationLayout& layout, const std::string& tunable) {
-    const std::string d = layout.tunableText(tunable);
-    if (d == "up") {
-        return SwipeDirection::up;
-    }
-    if (d == "down") {
-        return SwipeDirection::down;
-    }
-    if (d == "right") {
-        return SwipeDirection::right;
-    }
-    if (d == "left") {
-        return SwipeDirection::left;
-    }
-    throw std::runtime_error(
-        fmt::format("layout {}: tunable '{}' is no direction", layout.source(), tunable));
-}
-
-// A findable click item: its own picture and collider, found at its fixed index.
-template <class T>
-T& findableItem(LocationBuilder& b, Location& loc, const std::string& name, int index, bool startDisabled) {
-    b.object(name);
-    b.sprite(name);
-    T& item = b.item<T>(name);
-    item.disableInteractionAtStart = startDisabled;
-    b.findable(loc, name, index);
-    return item;
-}
-
 void addHint(LocBackyard& loc, const std::string& itemName) {
     loc.locTextsData.hintsData.push_back({itemName, {kTable, "Backyard_hint_" + itemName}});
 }
@@ -112,7 +83,7 @@ plat::GameObject& buildBackyard(plat::Engine& engine, const LocationLayout& layo
     b.object("Goose");
     auto& goose = b.item<ItemGoose>("Goose");
     goose.skAnim = &b.skeleton("Goose", {ItemGoose::IDLE, ItemGoose::BRING_EGG, ItemGoose::FALSE_CLICK});
-    auto& egg = findableItem<ItemDefClick>(b, loc, "Egg", 0, false);
+    auto& egg = b.findableItem<ItemDefClick>(loc, "Egg", 0, false);
     egg.gameObject().setActive(false); // laid by the goose
     goose.egg = &egg;
     b.bind(bag.actionFinishedEvent, "Goose", "FeedMe");
@@ -123,7 +94,7 @@ plat::GameObject& buildBackyard(plat::Engine& engine, const LocationLayout& layo
     auto& dog = b.item<ItemDogAndBone>("Dog");
     dog.skAnim = &b.skeleton("Dog", {ItemDogAndBone::ANGRY_DOG, ItemDogAndBone::IDLE_NO_BONE,
                                      ItemDogAndBone::HAPPY, ItemDogAndBone::IDLE_EATING});
-    auto& bone = findableItem<ItemBone>(b, loc, "Bone", 1, true);
+    auto& bone = b.findableItem<ItemBone>(loc, "Bone", 1, true);
     bone.dog = &dog;
     dog.bone = &bone;
 
@@ -131,7 +102,7 @@ plat::GameObject& buildBackyard(plat::Engine& engine, const LocationLayout& layo
     b.object("Chair");
     auto& chair = b.item<ItemChair>("Chair");
     chair.skAnim = &b.skeleton("Chair", {ItemChair::STATE_1, ItemChair::STATE_2, ItemChair::STATE_3});
-    auto& necklace = findableItem<ItemNecklace>(b, loc, "Necklace", 2, false);
+    auto& necklace = b.findableItem<ItemNecklace>(loc, "Necklace", 2, false);
     necklace.chair = &chair;
     chair.necklace = &necklace;
 
@@ -139,8 +110,8 @@ plat::GameObject& buildBackyard(plat::Engine& engine, const LocationLayout& layo
     b.object("Branch");
     auto& branch = b.item<ItemBranch>("Branch");
     branch.skAnim = &b.skeleton("Branch", {ItemBranch::BRANCH_ANIM});
-    branch.swipeDirection = swipeOf(layout, "branchSwipe");
-    auto& squirrel = findableItem<ItemSquirell>(b, loc, "Squirrel", 3, true);
+    branch.swipeDirection = b.swipeTunable("branchSwipe");
+    auto& squirrel = b.findableItem<ItemSquirell>(loc, "Squirrel", 3, true);
     b.object("SquirrelMoving");
     squirrel.skAnim = &b.skeleton("SquirrelMoving", {ItemSquirell::IDLE});
     branch.squirrel = &squirrel;
@@ -149,25 +120,25 @@ plat::GameObject& buildBackyard(plat::Engine& engine, const LocationLayout& layo
     b.object("Door");
     b.sprite("Door");
     auto& door = b.item<ItemDoor>("Door");
-    auto& shoe = findableItem<ItemDefClick>(b, loc, "Shoe", 4, true);
+    auto& shoe = b.findableItem<ItemDefClick>(loc, "Shoe", 4, true);
     door.shoe = &shoe;
 
     // Dwarf and flower.
     b.object("Dwarf");
     b.sprite("Dwarf");
     auto& dwarf = b.item<ItemDwarf>("Dwarf");
-    dwarf.swipeDirection = swipeOf(layout, "dwarfSwipe");
+    dwarf.swipeDirection = b.swipeTunable("dwarfSwipe");
     dwarf.flowerClickPos = layout.tunable("flowerClickPos");
-    dwarf.flower = &findableItem<ItemDefClick>(b, loc, "Flower", 5, true);
+    dwarf.flower = &b.findableItem<ItemDefClick>(loc, "Flower", 5, true);
 
     // Mailbox and letter.
     b.object("MailBox");
     b.sprite("MailBox");
     auto& mailBox = b.item<ItemMailBox>("MailBox");
-    mailBox.swipeDirection = swipeOf(layout, "mailBoxSwipe");
+    mailBox.swipeDirection = b.swipeTunable("mailBoxSwipe");
     mailBox.letterDestScale = layout.tunable("letterDestScale");
     mailBox.destPos = layout.tunableVec2("destPos");
-    auto& letter = findableItem<ItemDefClick>(b, loc, "Letter", 6, true);
+    auto& letter = b.findableItem<ItemDefClick>(loc, "Letter", 6, true);
     letter.transform().setLocalScale(glm::vec3(layout.tunable("letterStartScale")));
     mailBox.letter = &letter;
 

@@ -1,0 +1,64 @@
+#include "locations/part1/policeroom/ItemPhonePolice.h"
+
+#include "core/Location.h"
+#include "core/SoundManager.h"
+#include "locations/part1/policeroom/LocPoliceRoom.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/GameObject.h"
+#include "services/AnalyticsHelper.h"
+#include "ui/narrative/LocalExtension.h"
+#include "ui/narrative/LocationSpecificText.h"
+#include "ui/narrative/NarrativeCloud.h"
+
+namespace game {
+
+void ItemPhonePolice::Initialize(Location* loc) {
+    ItemDefClick::Initialize(loc);
+    audioSource_ = gameObject().getComponent<plat::AudioSource>();
+}
+
+void ItemPhonePolice::startRinging() {
+    enableInteraction(true);
+    if (skAnim) {
+        skAnim->setAnimation(0, "ringing", true);
+    }
+    if (PoliceRoomSounds* sounds = policeRoomSoundsOf(location())) {
+        SoundManager::shared().playLocationSound(audioSource_.get(), sounds->phoneRings, true);
+    }
+}
+
+void ItemPhonePolice::actionFinished() {
+    ItemDefClick::actionFinished();
+    plat::Handle<ItemPhonePolice> self(this);
+    auto answered = [self] {
+        ItemPhonePolice* phone = self.get();
+        if (!phone) {
+            return;
+        }
+        if (phone->phoneHandSet) {
+            phone->phoneHandSet->gameObject().setActive(true);
+        }
+        if (phone->skAnim) {
+            phone->skAnim->setAnimation(0, "ringing2", true);
+        }
+        if (phone->audioSource_) {
+            phone->audioSource_->stop();
+        }
+        AnalyticsHelper::logTutPhoneAnswered();
+    };
+    const LocationSpecificText* texts = location() ? location()->DialogTexts() : nullptr;
+    if (phoneNarrative && texts) {
+        phoneNarrative->Show(LocalExtension::ConvertToNarrative(texts->speechFromThePhone), answered);
+    } else {
+        answered();
+    }
+}
+
+void ItemPhonePolice::OnHandsetCollected() {
+    if (skAnim) {
+        skAnim->setAnimation(0, "ringing3", true);
+    }
+}
+
+} // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "interaction/ItemDefClick.h"
+#include "platform/scene/Handle.h"
+
+namespace plat {
+class AudioSource;
+class SkeletonAnimation;
+} // namespace plat
+
+namespace game {
+
+class NarrativeCloud;
+
+// The desk phone: silent until the tutorial sets it ringing; answered, a voice speaks from it and
+// the handset is shown to be collected.
+class ItemPhonePolice : public ItemDefClick {
+public:
+    plat::Handle<ItemDefClick> phoneHandSet;
+    plat::Handle<plat::SkeletonAnimation> skAnim;
+    plat::Handle<NarrativeCloud> phoneNarrative;
+
+    void Initialize(Location* loc) override;
+    void actionFinished() override;
+    void startRinging();
+    // Bound to the handset's finish.
+    void OnHandsetCollected();
+
+private:
+    plat::Handle<plat::AudioSource> audioSource_;
+};
+
+} // namespace game
