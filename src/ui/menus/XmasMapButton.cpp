@@ -5,8 +5,20 @@
 #include "platform/scene/Transform.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Text.h"
+#include "services/XmasEventTimeManager.h"
 
 namespace game {
+
+void XmasMapButton::onStarted() {
+    if (XmasEventTimeManager* countdown = XmasEventTimeManager::shared()) {
+        plat::Handle<XmasMapButton> self(this);
+        countdown->OnTimerTick += [self](const std::string& timeLeft) {
+            if (self) {
+                self->OnTimerTick(timeLeft);
+            }
+        };
+    }
+}
 
 void XmasMapButton::OnTimerTick(const std::string& timeLeft) {
     if (plat::Text* text = timerText.get()) {

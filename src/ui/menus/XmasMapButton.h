@@ -18,6 +18,7 @@ public:
     plat::Handle<plat::Text> timerText;
     plat::Handle<plat::GameObject> arrow;
 
+    void onStarted() override; // follows the seasonal countdown from here on
     void OnTimerTick(const std::string& timeLeft);
 };
 

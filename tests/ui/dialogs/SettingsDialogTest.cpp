@@ -2,6 +2,10 @@
 
 #include "core/SoundManager.h"
 #include "platform/locale/Localization.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/ui/Button.h"
+#include "services/GDPRWindowController.h"
+#include "support/ContentDriver.h"
 #include "support/ScreenChecks.h"
 #include "ui/dialogs/CheckBox.h"
 #include "ui/dialogs/ToggleGroup.h"
@@ -75,15 +79,24 @@ TEST_F(SettingsDialogTest, TheVoiceOverSwitchStoresItsPressButAlwaysShowsOff) {
     EXPECT_EQ(picture(*d->voiceOverCheck), d->voiceOverCheck->stateOFF);
 }
 
-TEST_F(SettingsDialogTest, TheFollowAndPrivacyButtonsOpenTheirPages) {
+TEST_F(SettingsDialogTest, TheFollowButtonOpensTheSocialPageAndPrivacyTheConsentWindowAgain) {
     SettingsDialog* d = openFromMap();
     ASSERT_NE(d, nullptr);
     tapDialogButton(*d, "FollowButton");
     h.step();
+    EXPECT_EQ(opener.opened(), (std::vector<std::string>{link("links.socialPage")}));
+
+    plat::Prefs& prefs = e.system<plat::Prefs>();
+    const int answer = prefs.getInt("cons", -1);
     tapDialogButton(*d, "PrivacyButtonAndroid");
-    h.step();
-    EXPECT_EQ(opener.opened(),
-              (std::vector<std::string>{link("links.socialPage"), link("links.privacyPage")}));
+    h.step(2);
+    auto* window = e.findObjectOfType<game::GDPRWindowController>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->_acceptButton.get(), nullptr);
+    test::ContentDriver(h).click(window->_acceptButton->gameObject());
+    h.step(2);
+    EXPECT_EQ(e.findObjectOfType<game::GDPRWindowController>(), nullptr);
+    EXPECT_EQ(prefs.getInt("cons", -1), answer); // accepting again only closes it
 }
 
 TEST_F(SettingsDialogTest, TheLanguageButtonClosesTheDialogAndThenOpensTheLanguageDialog) {

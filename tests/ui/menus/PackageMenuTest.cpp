@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "services/XmasEventTimeManager.h"
 #include "support/ContentDriver.h"
 #include "support/MainSceneBoot.h"
 #include "support/ScreenChecks.h"
@@ -214,6 +215,21 @@ TEST(XmasMapButtonTest, EachTickShowsTheTimeLeftAndTurnsTheHandBackThirtyDegrees
     h.runFor(0.35f);
     EXPECT_EQ(button.timerText->text(), "2d 02:59:59");
     EXPECT_NEAR(button.arrow->transform().localEulerAngles().z, 300.0f, 0.5f); // -60 degrees
+}
+
+TEST(XmasMapButtonTest, FollowsTheSeasonalCountdownOnceStarted) {
+    test::GameHarness h;
+    plat::Engine& e = h.engine();
+    auto& countdown = e.createObject("XmasEventTimeManager").addComponent<game::XmasEventTimeManager>();
+    auto& go = e.createObject("XmasMapButton");
+    auto& button = go.addComponent<game::XmasMapButton>();
+    button.timerText = &e.createObject("Timer", &go).addComponent<plat::Text>();
+    h.step();
+    countdown.OnTimerTick("0d 00:00:05");
+    EXPECT_EQ(button.timerText->text(), "0d 00:00:05");
+    e.destroy(go);
+    h.step();
+    countdown.OnTimerTick("0d 00:00:04"); // a destroyed button is not called
 }
 
 } // namespace
