@@ -2,6 +2,7 @@
 
 #include "core/DataManager.h"
 #include "core/GameManager.h"
+#include "interaction/CI_Collectable.h"
 #include "interaction/LocationCI.h"
 #include "ui/hud/UIGamePlay.h"
 
@@ -40,7 +41,7 @@ void GameCodeItem::ActivateLastItem() {
 
 void GameCodeItem::onCodeItemCollected(CI_Collectable* codeItem) {
     if (codeItem) {
-        DataManager::SaveBunkerCodeItemCollected(codeItem->index);
+        DataManager::SaveBunkerCodeItemCollected(codeItem->index());
     }
 }
 

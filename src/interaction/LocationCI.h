@@ -2,20 +2,31 @@
 
 #include "core/Location.h"
 #include "platform/scene/Action.h"
+#include "platform/scene/Handle.h"
 
 namespace game {
 
-// A collectible code item of a code-item location. Stand-in until the code-item locations step.
-class CI_Collectable : public plat::Component {
-public:
-    int index = 0;
-};
+class CI_Collectable;
 
-// A code-item variant of a location. Stand-in until the code-item locations step: only the
-// collected event the run listens to.
+// Base of the code-item variants of earlier locations: one collectible code item, no music,
+// and no end through the goal item. Collecting the code item ends the location once, with its
+// clue found; codeItemIndex is its bit in the stored code items.
 class LocationCI : public Location {
 public:
+    plat::Handle<CI_Collectable> codeItem;
+    int codeItemIndex = 0;
     plat::Action<CI_Collectable*> OnCICollected;
+
+    void Init(const SFXData* sfxData, const LocationSpecificText* dialogs,
+              INarrativesProvider* narrativesProvider) override;
+    void setLocEndedCallback() override {}
+    const SoundLocation* GetBgMusicSound() const override { return nullptr; }
+
+    void OnItemCollected(CI_Collectable* collected);
+    bool isCollected() const { return isCollected_; }
+
+private:
+    bool isCollected_ = false;
 };
 
 } // namespace game

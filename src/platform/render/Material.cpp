@@ -62,7 +62,7 @@ glm::vec4 Material::getVector(const std::string& param, glm::vec4 fallback) cons
 Color Material::apply(Color base) const {
     Color c = base * getColor("_Color");
     c.a *= std::clamp(getFloat("_Alpha", 1.0f), 0.0f, 1.0f) * std::clamp(getFloat("_Fade", 1.0f), 0.0f, 1.0f);
-    const float glow = std::clamp(getFloat("_B", 0.0f), 0.0f, 1.0f);
+    const float glow = std::clamp(std::max(getFloat("_B", 0.0f), getFloat("_T", 0.0f)), 0.0f, 1.0f);
     if (glow > 0.0f) {
         c = Color::lerp(c, Color{1, 1, 1, c.a}, glow * 0.7f);
     }

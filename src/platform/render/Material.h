@@ -10,8 +10,8 @@ namespace plat {
 
 // A material: a name and named shader parameters. We have no shaders, so only the parameters with
 // a visible meaning change the drawing: colour "_Color" tints, floats "_Alpha" and "_Fade"
-// multiply the alpha, and float "_B" (a glow amount, 0..1) brightens towards white. Renderers keep
-// their own copy, so changing it changes one renderer only.
+// multiply the alpha, and floats "_B" and "_T" (glow amounts, 0..1; the larger counts) brighten
+// towards white. Renderers keep their own copy, so changing it changes one renderer only.
 class Material {
 public:
     Material() = default;

@@ -128,6 +128,9 @@ TEST_F(MaskMaterialTest, MaterialTintAndAlphaShowInTheDrawnColour) {
     sr.material().setFloat("_B", 1.0f);
     EXPECT_GT(sr.finalColor().r, 0.5f);
     sr.material().setFloat("_B", 0.0f);
+    sr.material().setFloat("_T", 1.0f);
+    EXPECT_GT(sr.finalColor().r, 0.5f);
+    sr.material().setFloat("_T", 0.0f);
     sr.material().setFloat("_P", 0.7f);
     EXPECT_EQ(sr.finalColor(), (plat::Color{0.5f, 0.5f, 0.5f, 0.2f}));
     EXPECT_FLOAT_EQ(sr.material().getFloat("_P"), 0.7f);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "interaction/LocationCI.h"
+
+namespace game {
+
+// The code-item variant of the backyard.
+class LocBackyardCodeItem : public LocationCI {
+public:
+    LocName locName() const override { return LocName::CI_Backyard; }
+};
+
+} // namespace game

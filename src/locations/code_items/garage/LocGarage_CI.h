@@ -1,0 +1,13 @@
+#pragma once
+
+#include "interaction/LocationCI.h"
+
+namespace game {
+
+// The code-item variant of the garage.
+class LocGarage_CI : public LocationCI {
+public:
+    LocName locName() const override { return LocName::CI_Garage; }
+};
+
+} // namespace game

@@ -1,0 +1,54 @@
+#include "locations/kit/FruitMahjongBuilder.h"
+
+#include "interaction/ClickCatcher.h"
+#include "interaction/FruitMahjongControl.h"
+#include "interaction/MahjongFruit.h"
+#include "locations/kit/LocationBuilder.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Engine.h"
+
+namespace game {
+
+namespace {
+constexpr float kGlowScale = 1.3f;
+}
+
+void FruitMahjongBuilder::build(LocationBuilder& b, FruitMahjongControl& control,
+                                const std::vector<std::vector<std::string>>& groups) {
+    const std::string parent = control.gameObject().name();
+    control._mahjongSelectSound = b.sound("mahjongSelect").clip;
+    control._mahjongDisappearSound = b.sound("mahjongDisappear").clip;
+    control._mahjongIncorrectSound = b.sound("mahjongIncorrect").clip;
+    control._fruitPairs.clear();
+    for (const auto& group : groups) {
+        MahjongFruitPairs pairs;
+        for (const std::string& name : group) {
+            plat::GameObject& go = b.object(name, parent);
+            plat::SpriteRenderer& picture = b.sprite(name);
+            b.collider(name);
+            auto& catcher = go.addComponent<ClickCatcher>();
+            auto& fruit = go.addComponent<MahjongFruit>();
+            fruit._clickCatcher = &catcher;
+            fruit._fruitSpriteRenderer = &picture;
+
+            // A soft golden disc behind the fruit while it is selected.
+            auto& glowGo = b.engine().createObject(name + "Glow", &go);
+            plat::Sprite glow = *picture.sprite();
+            glow.name = name + "Glow";
+            glow.picture = "🟡";
+            glow.size *= kGlowScale;
+            glow.color = plat::Color{1.0f, 0.85f, 0.3f, 1.0f};
+            auto& glowSr = glowGo.addComponent<plat::SpriteRenderer>(glow);
+            glowSr.setColor(plat::Color{1.0f, 1.0f, 1.0f, 0.75f});
+            glowSr.setSortingLayerName(picture.sortingLayerName());
+            glowSr.setSortingOrder(picture.sortingOrder() - 1);
+            glowGo.setActive(false);
+            fruit._fruitGlow = &glowSr;
+            pairs.Pairs.emplace_back(&fruit);
+        }
+        control._fruitPairs.push_back(std::move(pairs));
+    }
+}
+
+} // namespace game
