@@ -1,7 +1,9 @@
 #include "interaction/FruitMahjongControl.h"
 
 #include "core/SoundManager.h"
+#include "interaction/ClickCatcher.h"
 #include "interaction/MahjongFruit.h"
+#include "interaction/MiniGameUI.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -38,6 +40,44 @@ void FruitMahjongControl::onStarted() {
         }
     }
     board_ = MahjongBoard(sizes);
+    if (MiniGameUI* ui = miniGameUI.get()) {
+        connectOverlay(*ui);
+    }
+}
+
+void FruitMahjongControl::connectOverlay(MiniGameUI& ui) {
+    plat::Handle<FruitMahjongControl> self(this);
+    ui.onHintClicked.add([self] {
+        if (FruitMahjongControl* c = self.get()) {
+            c->ShowHint();
+        }
+    });
+    ui.onSkipClicked.add([self] {
+        if (FruitMahjongControl* c = self.get()) {
+            c->SkipGame();
+        }
+    });
+    ui.onRestartClicked.add([self] {
+        if (FruitMahjongControl* c = self.get()) {
+            c->RestartGame();
+        }
+    });
+    ui.IsHintUsed.add([self] {
+        FruitMahjongControl* c = self.get();
+        return c && c->IsHintShown();
+    });
+}
+
+void FruitMahjongControl::solved() {
+    // Nothing is left to skip or restart.
+    if (MiniGameUI* ui = miniGameUI.get()) {
+        for (ClickCatcher* button : {ui->skipBtn.get(), ui->restartHint.get()}) {
+            if (button) {
+                button->enableInteraction(false);
+            }
+        }
+    }
+    OnMiniGameComplete.invoke();
 }
 
 std::string FruitMahjongControl::hintTweenId() const {
@@ -92,7 +132,7 @@ void FruitMahjongControl::RegisterOnFruitClick(MahjongFruit* fruit, const Mahjon
     }
     _currentFruit.reset();
     if (tap.completed) {
-        OnMiniGameComplete.invoke();
+        solved();
     }
 }
 
@@ -137,7 +177,7 @@ void FruitMahjongControl::SkipGame() {
     }
     _currentFruit.reset();
     if (board_.collectAll()) {
-        OnMiniGameComplete.invoke();
+        solved();
     }
 }
 

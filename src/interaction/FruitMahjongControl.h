@@ -13,6 +13,7 @@
 namespace game {
 
 class MahjongFruit;
+class MiniGameUI;
 
 // Runs fruit matching on a spread of fruits in groups: tap the fruits of one group one by one to
 // collect it; a fruit of another group resets the choice. OnMiniGameComplete is raised once a
@@ -28,6 +29,8 @@ public:
     plat::AudioClipRef _mahjongSelectSound;
     plat::AudioClipRef _mahjongDisappearSound;
     plat::SceneEvent<> OnMiniGameComplete;
+    // The hint, skip and restart strip over the puzzle, when the host gives it one.
+    plat::Handle<MiniGameUI> miniGameUI;
 
     const std::vector<MahjongFruitPairs>& FruitPairs() const { return _fruitPairs; }
     MahjongFruit* currentFruit() const { return _currentFruit.get(); }
@@ -37,8 +40,8 @@ public:
     void onStarted() override;
     void RegisterOnFruitClick(MahjongFruit* fruit, const MahjongFruitPairs& group);
 
-    // For the puzzle overlay: the hint shakes the fruits of one group left to match; the skip
-    // collects every fruit left and completes; the restart lays the spread out anew.
+    // The puzzle overlay's calls (it pays for them): the hint shakes the fruits of one group left to match;
+    // the skip collects every fruit left and completes; the restart lays the spread out anew.
     void ShowHint();
     bool IsHintShown() const;
     void SkipGame();
@@ -48,6 +51,8 @@ private:
     int indexOf(const MahjongFruit* fruit) const;
     MahjongFruit* fruitAt(int index) const;
     void killHint();
+    void connectOverlay(MiniGameUI& ui);
+    void solved();
     std::string hintTweenId() const;
 
     plat::Handle<MahjongFruit> _currentFruit;

@@ -1,6 +1,7 @@
 #include "interaction/ClickCatcher.h"
 #include "interaction/FruitMahjongControl.h"
 #include "interaction/MahjongFruit.h"
+#include "interaction/MiniGameUI.h"
 #include "locations/kit/FruitMahjongBuilder.h"
 #include "locations/kit/LocationBuilder.h"
 #include "platform/audio/AudioClip.h"
@@ -36,7 +37,8 @@ const nlohmann::json kLayout = {
       {"Pear2", fruit(-2.25, -0.6, "🍐")},
       {"Grapes3", fruit(0.75, -0.6, "🍇")}}},
     {"background", {{"sky", {0.95, 0.9, 0.8, 1}}, {"ground", {0.7, 0.55, 0.4, 1}}, {"horizon", -1.5}}},
-    {"sounds", {{"mahjongSelect", 0.3}, {"mahjongDisappear", 0.4}, {"mahjongIncorrect", 0.5}}}};
+    {"sounds", {{"mahjongSelect", 0.3}, {"mahjongDisappear", 0.4}, {"mahjongIncorrect", 0.5}}},
+    {"tunables", {{"mahjongOverlayPos", {0.0, -2.0}}}}};
 
 class FruitMatchingTest : public test::LocationRunFixture {
 protected:
@@ -53,7 +55,7 @@ protected:
             root.addComponent<test::TestLocation>().name = game::LocName::NY_Kitchen;
             b.object("FruitTable");
             auto& c = b.add<FruitMahjongControl>("FruitTable");
-            game::FruitMahjongBuilder::build(b, c, kGroups);
+            game::FruitMahjongBuilder::build(b, c, kGroups, game::LocName::NY_Kitchen);
             return root;
         });
         bool loaded = false;
@@ -201,6 +203,32 @@ TEST_F(FruitMatchingTest, TheHintShakesAGroupLeftToMatchAndSelectsNothing) {
     h.runFor(FruitMahjongControl::HINT_DURATION);
     EXPECT_FALSE(control->IsHintShown());
     EXPECT_EQ(fruitNamed("Grapes1").transform().localScale(), scale);
+}
+
+TEST_F(FruitMatchingTest, TheOverlayPaysForTheHintTheSkipAndRestartsForFree) {
+    game::ResourceManager& rm = game::ResourceManager::shared();
+    rm.setHintsCount(3);
+    rm.setSkipsCount(2);
+    EXPECT_SCREEN_OK(h);
+
+    play.tap("MiniGameHintButton");
+    EXPECT_TRUE(control->IsHintShown());
+    EXPECT_EQ(rm.HintsCount(), 2);
+    play.tap("MiniGameHintButton"); // still shaking: not paid again
+    EXPECT_EQ(rm.HintsCount(), 2);
+
+    play.tap("Apple1");
+    play.tap("MiniGameRestartButton");
+    EXPECT_FALSE(fruitNamed("Apple1").Clicked());
+    EXPECT_EQ(rm.SkipsCount(), 2);
+
+    play.tap("MiniGameSkipButton");
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(control->isSolved());
+    EXPECT_EQ(rm.SkipsCount(), 1);
+    // Solved: its skip and restart take no more presses.
+    EXPECT_FALSE(control->miniGameUI->skipBtn->col()->enabled());
+    EXPECT_FALSE(control->miniGameUI->restartHint->col()->enabled());
 }
 
 TEST_F(FruitMatchingTest, AFruitsOwnClipsAreKept) {

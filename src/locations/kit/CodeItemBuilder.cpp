@@ -20,8 +20,8 @@ namespace {
 constexpr float kPixelsPerUnit = 100.0f;
 // Wider and taller than any view of a location, whatever the window's shape.
 constexpr glm::vec2 kCoverSize{80.0f, 50.0f};
-constexpr int kDarkOrder = 40;
-constexpr int kShowcaseOrder = 41;
+constexpr int kDarkOrder = 80; // over puzzle strips, under the debug drawings
+constexpr int kShowcaseOrder = 81;
 
 void registerOperations() {
     static const bool done = [] {

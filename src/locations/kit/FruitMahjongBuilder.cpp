@@ -3,6 +3,8 @@
 #include "interaction/ClickCatcher.h"
 #include "interaction/FruitMahjongControl.h"
 #include "interaction/MahjongFruit.h"
+#include "interaction/MiniGameUI.h"
+#include "interaction/MiniGameUIBuilder.h"
 #include "locations/kit/LocationBuilder.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
@@ -15,7 +17,7 @@ constexpr float kGlowScale = 1.3f;
 }
 
 void FruitMahjongBuilder::build(LocationBuilder& b, FruitMahjongControl& control,
-                                const std::vector<std::vector<std::string>>& groups) {
+                                const std::vector<std::vector<std::string>>& groups, LocName host) {
     const std::string parent = control.gameObject().name();
     control._mahjongSelectSound = b.sound("mahjongSelect").clip;
     control._mahjongDisappearSound = b.sound("mahjongDisappear").clip;
@@ -49,6 +51,8 @@ void FruitMahjongBuilder::build(LocationBuilder& b, FruitMahjongControl& control
         }
         control._fruitPairs.push_back(std::move(pairs));
     }
+    control.miniGameUI = &MiniGameUIBuilder::build(b.engine(), control.gameObject(), "fruit_mahjong", host,
+                                                   b.layout().tunableVec2("mahjongOverlayPos"));
 }
 
 } // namespace game
