@@ -62,6 +62,9 @@ TEST_F(BackyardCodeItemTest, TheMailboxGivesTheEnvelopeOnItsSecondSwipeAndOnlyTh
     screen.seenAs = test::seenAsIn(game::backyardCodeItemLayoutPath());
     EXPECT_SCREEN_OK(h, screen);
     auto& mailBox = item<game::CI_ItemMailBox>("MailBox");
+    // Its goal completed at once, and that ended nothing.
+    EXPECT_FALSE(loc->isEnded());
+    EXPECT_FALSE(speech->isOpened());
 
     // The other props only react.
     play.doubleTap("Goose");

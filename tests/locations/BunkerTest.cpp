@@ -372,6 +372,29 @@ TEST_F(BunkerTest, TangramSkipPlacesTheTruePiecesAndSwitchesSkipAndRestartOff) {
     EXPECT_EQ(found(), 1 << 6);
 }
 
+// Restart sends every piece home and frees every slot; it stays on after a manual completion.
+TEST_F(BunkerTest, TangramRestartEmptiesTheBoard) {
+    open(0);
+    ASSERT_TRUE(play.closeSpeech());
+    openTangram();
+    auto& game = tangram();
+    dragTo("Piece0", "Slot0");
+    dragTo("Decoy1", "Slot1");
+    h.runFor(0.4f);
+    play.tap("MiniGameRestartButton");
+    h.runFor(0.5f);
+    EXPECT_EQ(game.curState, 0);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(game.isBusy[static_cast<std::size_t>(i)]) << i;
+    }
+    EXPECT_FALSE(item<game::TanShape>("Piece0").isPlacedToTarget());
+    EXPECT_NEAR(glm::distance(node("Piece0").position(), item<game::TanShape>("Piece0").originPos()), 0.0f,
+                1e-3f);
+    placeTruePieces();
+    EXPECT_TRUE(game.isFinished());
+    EXPECT_TRUE(game.hintUI->restartHint->col()->enabled());
+}
+
 TEST_F(BunkerTest, TheHammerNeedsTheStairsDownAndTheSafeOpensOnlyWithItsCode) {
     open(0);
     ASSERT_TRUE(play.closeSpeech());
