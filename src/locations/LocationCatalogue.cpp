@@ -1,7 +1,9 @@
 #include "locations/LocationCatalogue.h"
 
+#include "locations/code_items/backyard/BackyardCodeItemScene.h"
 #include "locations/part1/backyard/BackyardScene.h"
 #include "locations/part1/policeroom/PoliceRoomScene.h"
+#include "locations/part2/bunker/BunkerScene.h"
 #include "platform/scene/Engine.h"
 
 #include <string>
@@ -14,6 +16,10 @@ const std::vector<LocationEntry>& locationCatalogue() {
          policeRoomLayoutPath()},
         {LocName::Backyard, [](plat::Engine& e) -> plat::GameObject& { return buildBackyard(e); },
          backyardLayoutPath()},
+        {LocName::CI_Backyard, [](plat::Engine& e) -> plat::GameObject& { return buildBackyardCodeItem(e); },
+         backyardCodeItemLayoutPath()},
+        {LocName::Bunker, [](plat::Engine& e) -> plat::GameObject& { return buildBunker(e); },
+         bunkerLayoutPath()},
     };
     return entries;
 }

@@ -118,9 +118,14 @@ TEST_P(LocationCatalogueTest, EveryFindableAndTouchableHasAPicture) {
 // where nothing of them is seen).
 TEST_P(LocationCatalogueTest, OpensFromItsMapAndPassesTheScreenChecks) {
     const LocationEntry& entry = GetParam();
-    for (int i = 0; i < static_cast<int>(entry.name); ++i) {
+    // A code-item scene is played during the hunt: after the bunker's first visit, from the
+    // code-item map.
+    const bool codeItem = entry.name >= game::LocName::CI_Backyard && entry.name <= game::LocName::CI_Garage;
+    const int before = static_cast<int>(codeItem ? game::LocName::Bunker : entry.name);
+    for (int i = 0; i < before; ++i) {
         game::DataManager::SaveLocationCompleted(static_cast<game::LocName>(i), true);
     }
+    game::DataManager::SaveCodeItemInProgressFlag(codeItem);
     ASSERT_NE(test::bootMainSceneToMap(h), nullptr);
     test::ContentDriver play(h);
     ASSERT_TRUE(play.openLocationFromMap(entry.name));

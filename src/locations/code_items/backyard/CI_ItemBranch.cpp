@@ -1,0 +1,33 @@
+#include "locations/code_items/backyard/CI_ItemBranch.h"
+
+#include "core/SoundManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/GameObject.h"
+
+namespace game {
+
+void CI_ItemBranch::Initialize(Location* loc) {
+    ItemDefSwipe_2::Initialize(loc);
+    audioSource_ = gameObject().getComponent<plat::AudioSource>();
+    auto* sk = skAnim.get();
+    if (!sk || subscribed_) {
+        return;
+    }
+    subscribed_ = true;
+    plat::Handle<CI_ItemBranch> self(this);
+    sk->onComplete.add([self](plat::TrackEntry& e) {
+        CI_ItemBranch* b = self.get();
+        if (b && e.animationName() == BRANCH_ANIM) {
+            SoundManager::shared().PlaySound(b->audioSource_.get(), b->slothSound, false, 0.0f);
+        }
+    });
+}
+
+void CI_ItemBranch::actionFinished() {
+    ItemDefSwipe_2::actionFinished();
+    if (auto* sk = skAnim.get()) {
+        sk->setAnimation(0, BRANCH_ANIM, false);
+    }
+}
+
+} // namespace game
