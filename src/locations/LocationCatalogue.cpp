@@ -1,6 +1,7 @@
 #include "locations/LocationCatalogue.h"
 
 #include "locations/part1/backyard/BackyardScene.h"
+#include "locations/part1/living_room/LivingRoomScene.h"
 #include "platform/scene/Engine.h"
 
 #include <string>
@@ -11,6 +12,8 @@ const std::vector<LocationEntry>& locationCatalogue() {
     static const std::vector<LocationEntry> entries{
         {LocName::Backyard, [](plat::Engine& e) -> plat::GameObject& { return buildBackyard(e); },
          backyardLayoutPath()},
+        {LocName::LivingRoom, [](plat::Engine& e) -> plat::GameObject& { return buildLivingRoom(e); },
+         livingRoomLayoutPath()},
     };
     return entries;
 }

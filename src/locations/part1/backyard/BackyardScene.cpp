@@ -2,6 +2,7 @@
 
 #include "interaction/Findable.h"
 #include "locations/kit/LocationBuilder.h"
+#include "locations/kit/SceneParts.h"
 #include "locations/LocationLayoutDir.h"
 #include "locations/part1/backyard/ItemBone.h"
 #include "locations/part1/backyard/ItemBoyInWindow.h"
@@ -35,35 +36,6 @@ void registerOperations() {
         return true;
     }();
     (void)done;
-}
-
-SwipeDirection swipeOf(const LocationLayout& layout, const std::string& tunable) {
-    const std::string d = layout.tunableText(tunable);
-    if (d == "up") {
-        return SwipeDirection::up;
-    }
-    if (d == "down") {
-        return SwipeDirection::down;
-    }
-    if (d == "right") {
-        return SwipeDirection::right;
-    }
-    if (d == "left") {
-        return SwipeDirection::left;
-    }
-    throw std::runtime_error(
-        fmt::format("layout {}: tunable '{}' is no direction", layout.source(), tunable));
-}
-
-// A findable click item: its own picture and collider, found at its fixed index.
-template <class T>
-T& findableItem(LocationBuilder& b, Location& loc, const std::string& name, int index, bool startDisabled) {
-    b.object(name);
-    b.sprite(name);
-    T& item = b.item<T>(name);
-    item.disableInteractionAtStart = startDisabled;
-    b.findable(loc, name, index);
-    return item;
 }
 
 void addHint(LocBackyard& loc, const std::string& itemName) {
@@ -139,7 +111,7 @@ plat::GameObject& buildBackyard(plat::Engine& engine, const LocationLayout& layo
     b.object("Branch");
     auto& branch = b.item<ItemBranch>("Branch");
     branch.skAnim = &b.skeleton("Branch", {ItemBranch::BRANCH_ANIM});
-    branch.swipeDirection = swipeOf(layout, "branchSwipe");
+    branch.swipeDirection = swipeDirectionOf(layout, "branchSwipe");
     auto& squirrel = findableItem<ItemSquirell>(b, loc, "Squirrel", 3, true);
     b.object("SquirrelMoving");
     squirrel.skAnim = &b.skeleton("SquirrelMoving", {ItemSquirell::IDLE});
@@ -156,7 +128,7 @@ plat::GameObject& buildBackyard(plat::Engine& engine, const LocationLayout& layo
     b.object("Dwarf");
     b.sprite("Dwarf");
     auto& dwarf = b.item<ItemDwarf>("Dwarf");
-    dwarf.swipeDirection = swipeOf(layout, "dwarfSwipe");
+    dwarf.swipeDirection = swipeDirectionOf(layout, "dwarfSwipe");
     dwarf.flowerClickPos = layout.tunable("flowerClickPos");
     dwarf.flower = &findableItem<ItemDefClick>(b, loc, "Flower", 5, true);
 
@@ -164,7 +136,7 @@ plat::GameObject& buildBackyard(plat::Engine& engine, const LocationLayout& layo
     b.object("MailBox");
     b.sprite("MailBox");
     auto& mailBox = b.item<ItemMailBox>("MailBox");
-    mailBox.swipeDirection = swipeOf(layout, "mailBoxSwipe");
+    mailBox.swipeDirection = swipeDirectionOf(layout, "mailBoxSwipe");
     mailBox.letterDestScale = layout.tunable("letterDestScale");
     mailBox.destPos = layout.tunableVec2("destPos");
     auto& letter = findableItem<ItemDefClick>(b, loc, "Letter", 6, true);
