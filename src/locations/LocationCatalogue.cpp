@@ -2,6 +2,7 @@
 
 #include "locations/part1/backyard/BackyardScene.h"
 #include "locations/part1/living_room/LivingRoomScene.h"
+#include "locations/part1/school/SchoolScene.h"
 #include "platform/scene/Engine.h"
 
 #include <string>
@@ -14,6 +15,8 @@ const std::vector<LocationEntry>& locationCatalogue() {
          backyardLayoutPath()},
         {LocName::LivingRoom, [](plat::Engine& e) -> plat::GameObject& { return buildLivingRoom(e); },
          livingRoomLayoutPath()},
+        {LocName::School, [](plat::Engine& e) -> plat::GameObject& { return buildSchool(e); },
+         schoolLayoutPath()},
     };
     return entries;
 }
