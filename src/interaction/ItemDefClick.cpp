@@ -2,6 +2,7 @@
 
 #include "core/SoundManager.h"
 #include "interaction/Findable.h"
+#include "interaction/SpriteFade.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenManager.h"
@@ -50,17 +51,9 @@ void ItemDefClick::touchUp(bool isDragged) {
 plat::Routine ItemDefClick::showCoin(float waitTime) {
     co_await plat::WaitForSeconds{waitTime};
     gameObject().setActive(true);
-    plat::Handle<plat::SpriteRenderer> s = sr_;
-    if (plat::SpriteRenderer* r = s.get()) {
+    if (plat::SpriteRenderer* r = sr_.get()) {
         r->setColor(plat::Color{1.0f, 1.0f, 1.0f, 0.0f});
-        engine().tweens().alpha(
-            *r, [s] { return s ? s->color() : plat::Color::clear(); },
-            [s](const plat::Color& c) {
-                if (s) {
-                    s->setColor(c);
-                }
-            },
-            1.0f, 0.5f);
+        fadeSprite(*r, 1.0f, 0.5f);
     }
 }
 

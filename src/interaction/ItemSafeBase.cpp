@@ -41,11 +41,7 @@ int ItemSafeBase::GetInitialValue(int index) {
         }
         return 0;
     }
-    int value = 0;
-    do {
-        value = engine().random().range(0, maxIndexValue_ + 1);
-    } while (value == code);
-    return value;
+    return ItemSafeNumBtn::RandomStartValue(engine().random(), maxIndexValue_, code);
 }
 
 bool ItemSafeBase::isPasswordMatched() {

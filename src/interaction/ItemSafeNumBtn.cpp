@@ -1,6 +1,8 @@
 #include "interaction/ItemSafeNumBtn.h"
 
 #include "core/SoundManager.h"
+#include "platform/time/Random.h"
+#include "platform/ui/TextMesh.h"
 
 #include <string>
 
@@ -29,6 +31,17 @@ void ItemSafeNumBtn::UpdateState() {
     if (plat::Text* t = numText.get()) {
         t->setText(std::to_string(currentNumber_));
     }
+    if (plat::TextMesh* t = numTextMesh.get()) {
+        t->setText(std::to_string(currentNumber_));
+    }
+}
+
+int ItemSafeNumBtn::RandomStartValue(plat::Random& random, int maxValue, int avoid) {
+    int value = 0;
+    do {
+        value = random.range(0, maxValue + 1);
+    } while (value == avoid);
+    return value;
 }
 
 } // namespace game

@@ -2,6 +2,11 @@
 
 #include "interaction/ItemInter.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextMesh.h"
+
+namespace plat {
+class Random;
+} // namespace plat
 
 namespace game {
 
@@ -9,7 +14,8 @@ namespace game {
 class ItemSafeNumBtn : public ItemInter {
 public:
     plat::Handle<plat::Text> numText;
-    plat::Action<int> clickedEvent; // the button's position
+    plat::Handle<plat::TextMesh> numTextMesh; // a button in the scene rather than on a canvas
+    plat::Action<int> clickedEvent;           // the button's position
     int maxIndex = 0;
 
     int index() const { return index_; }
@@ -18,6 +24,8 @@ public:
 
     void clicked() override;
     virtual void Setup(int ind, int initValue, int maxIndexValue);
+    // A start digit in 0..maxValue drawn until it is not avoid (maxValue above 0).
+    static int RandomStartValue(plat::Random& random, int maxValue, int avoid);
     virtual void UpdateState();
     // The wrap-around step alone: no sound, display or event.
     void ChangeNumber();

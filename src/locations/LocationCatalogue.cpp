@@ -2,7 +2,9 @@
 
 #include "locations/code_items/backyard/BackyardCodeItemScene.h"
 #include "locations/part1/backyard/BackyardScene.h"
+#include "locations/part1/living_room/LivingRoomScene.h"
 #include "locations/part1/policeroom/PoliceRoomScene.h"
+#include "locations/part1/school/SchoolScene.h"
 #include "locations/part2/bunker/BunkerScene.h"
 #include "platform/scene/Engine.h"
 
@@ -20,6 +22,10 @@ const std::vector<LocationEntry>& locationCatalogue() {
          backyardCodeItemLayoutPath()},
         {LocName::Bunker, [](plat::Engine& e) -> plat::GameObject& { return buildBunker(e); },
          bunkerLayoutPath()},
+        {LocName::LivingRoom, [](plat::Engine& e) -> plat::GameObject& { return buildLivingRoom(e); },
+         livingRoomLayoutPath()},
+        {LocName::School, [](plat::Engine& e) -> plat::GameObject& { return buildSchool(e); },
+         schoolLayoutPath()},
     };
     return entries;
 }

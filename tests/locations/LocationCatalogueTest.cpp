@@ -149,7 +149,7 @@ TEST(LocationCatalogue, ListsOnlyBuiltLocations) {
     game::registerLocationCatalogue(h.engine());
     auto& store = h.engine().system<plat::AssetStore>();
     EXPECT_TRUE(store.hasKey("Backyard"));
-    EXPECT_FALSE(store.hasKey("LivingRoom"));
+    EXPECT_FALSE(store.hasKey("GoingHome"));
 }
 
 TEST(LocationCatalogue, TheGameRegistersItAtBoot) {

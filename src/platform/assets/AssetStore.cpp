@@ -61,6 +61,11 @@ void AssetStore::registerPrefab(const std::string& key, PrefabBuilder builder) {
     prefabs_[key] = std::move(builder);
 }
 
+void AssetStore::unregister(const std::string& key) {
+    prefabs_.erase(key);
+    scenes_.erase(key);
+}
+
 void AssetStore::registerScene(const std::string& key, SceneManager::Builder builder) {
     if (prefabs_.erase(key)) {
         Log::warn(kTag, "key '{}' was an object asset and is now a scene", key);

@@ -45,6 +45,8 @@ public:
     void registerPrefab(const std::string& key, PrefabBuilder builder);
     // A scene key is handed to the scene manager under the same name when it is loaded.
     void registerScene(const std::string& key, SceneManager::Builder builder);
+    // Drops the key from the catalogue (a prefab or a scene); unknown keys are ignored.
+    void unregister(const std::string& key);
     bool hasKey(const std::string& key) const;
     bool isSceneKey(const std::string& key) const { return scenes_.count(key) != 0; }
 

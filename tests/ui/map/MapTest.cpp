@@ -245,7 +245,7 @@ TEST_P(MapLoadFailureTest, ShowsTheErrorDialogAndTheMapTakesClicksAgain) {
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, MapLoadFailureTest,
-    ::testing::Values(FailCase{"NoSuchLocation", [](plat::AssetStore&) {}},
+    ::testing::Values(FailCase{"NoSuchLocation", [](plat::AssetStore& s) { s.unregister("LivingRoom"); }},
                       FailCase{"LoadFails",
                                [](plat::AssetStore& s) {
                                    s.registerPrefab("LivingRoom", [](plat::Engine& en) -> plat::GameObject& {

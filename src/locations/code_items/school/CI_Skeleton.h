@@ -1,0 +1,23 @@
+#pragma once
+
+#include "interaction/ItemInter.h"
+#include "platform/anim/SkeletonAnimation.h"
+
+namespace game {
+
+// The classroom skeleton of the code-item scene: hops when clicked.
+class CI_Skeleton : public ItemInter {
+public:
+    static constexpr const char* IDLE = "idle";
+    static constexpr const char* HOP_HOP = "animation";
+
+    plat::Handle<plat::SkeletonAnimation> skAnim;
+
+    void Initialize(Location* loc) override;
+    void clicked() override;
+
+private:
+    bool subscribed_ = false;
+};
+
+} // namespace game

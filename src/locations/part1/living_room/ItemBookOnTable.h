@@ -1,0 +1,16 @@
+#pragma once
+
+#include "interaction/ItemDefClick.h"
+
+namespace game {
+
+// A book on the table: a click drops it to the floor, where it can be found.
+class ItemBookOnTable : public ItemDefClick {
+public:
+    plat::Handle<ItemDefClick> bookFloor;
+
+    void Initialize(Location* loc) override;
+    void actionFinished() override;
+};
+
+} // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "interaction/ItemDefDrag.h"
+
+namespace game {
+
+class ItemBoyInTV;
+
+// The cassette under the cat: dropped into the TV, it plays the boy's message.
+class ItemCassette : public ItemDefDrag {
+public:
+    plat::Handle<ItemBoyInTV> boy;
+
+    void actionFinished() override;
+};
+
+} // namespace game

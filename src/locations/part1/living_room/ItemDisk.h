@@ -1,0 +1,17 @@
+#pragma once
+
+#include "interaction/ItemDefDrag.h"
+
+namespace game {
+
+class ItemGrammNotes;
+
+// The record: dropped on the gramophone, it starts the music.
+class ItemDisk : public ItemDefDrag {
+public:
+    plat::Handle<ItemGrammNotes> grammo;
+
+    void actionFinished() override;
+};
+
+} // namespace game

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "interaction/ItemDefClick.h"
+
+namespace game {
+
+// A note drawn only under the lens until the lens is put on it.
+class ItemPaperThere : public ItemDefClick {
+public:
+    void makeVisible();
+};
+
+} // namespace game

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "interaction/ItemDefDrag.h"
+
+namespace game {
+
+// The TV's remote: a plain drag item that switches on what it is dropped on.
+class ItemRemoteControl : public ItemDefDrag {};
+
+} // namespace game

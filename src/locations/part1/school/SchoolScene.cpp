@@ -1,0 +1,267 @@
+#include "locations/part1/school/SchoolScene.h"
+
+#include "interaction/ClickCatcher.h"
+#include "interaction/Findable.h"
+#include "locations/kit/LocationBuilder.h"
+#include "locations/kit/SceneParts.h"
+#include "locations/LocationLayoutDir.h"
+#include "locations/part1/school/ItemBirdInWindow.h"
+#include "locations/part1/school/ItemCodePaper.h"
+#include "locations/part1/school/ItemFlowerSchool.h"
+#include "locations/part1/school/ItemGlobe.h"
+#include "locations/part1/school/ItemLastSchool.h"
+#include "locations/part1/school/ItemLens.h"
+#include "locations/part1/school/ItemPaperThere.h"
+#include "locations/part1/school/ItemRecycleSchool.h"
+#include "locations/part1/school/ItemRemoteControl.h"
+#include "locations/part1/school/ItemSafe.h"
+#include "locations/part1/school/ItemSkeletonSchool.h"
+#include "locations/part1/school/ItemTVSchool.h"
+#include "locations/part1/school/ItemZZZZZZZ.h"
+#include "locations/part1/school/LocSchool.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/anim/ParticleSystem.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/SpriteMask.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/OperationRegistry.h"
+#include "platform/ui/TextMesh.h"
+#include "ui/narrative/LocalExtension.h"
+
+#include <memory>
+
+namespace game {
+
+namespace {
+
+constexpr const char* kTable = "LocationTexts";
+
+void registerOperations() {
+    static const bool done = [] {
+        auto& ops = plat::OperationRegistry::instance();
+        ops.add<ItemSafe>("safeClickedMinimized", &ItemSafe::safeClickedMinimized);
+        ops.add<ItemSafe>("outsideClicked", &ItemSafe::outsideClicked);
+        ops.add<ItemCodePaper>("paperEmptyClicked", &ItemCodePaper::paperEmptyClicked);
+        ops.add<ItemCodePaper>("paperCodeClicked", &ItemCodePaper::paperCodeClicked);
+        ops.add<ItemCodePaper>("safeUnlocked", &ItemCodePaper::safeUnlocked);
+        ops.add<ItemTVSchool>("tieBowRemoved", &ItemTVSchool::tieBowRemoved);
+        ops.add<ItemLastSchool>("playSpongeSound", &ItemLastSchool::playSpongeSound);
+        ops.add<ItemLastSchool>("spongeAnimEnded", &ItemLastSchool::spongeAnimEnded);
+        return true;
+    }();
+    (void)done;
+}
+
+void addHint(LocSchool& loc, const std::string& itemName) {
+    loc.locTextsData.hintsData.push_back({itemName, {kTable, "School_hint_" + itemName}});
+}
+
+plat::TextMesh& text(LocationBuilder& b, const std::string& name, const std::string& parent, float fontSize) {
+    b.object(name, parent);
+    const auto& l = b.layout().object(name);
+    auto& mesh = b.add<plat::TextMesh>(name);
+    mesh.setBoxSize(l.size);
+    mesh.setFontSize(fontSize);
+    mesh.setColor(l.color);
+    mesh.setAlignment(plat::HorizontalAlignment::Center, plat::VerticalAlignment::Middle);
+    mesh.setSortingLayerName(l.layer);
+    mesh.setSortingOrder(l.order);
+    return mesh;
+}
+
+// A click target of the scene: the layout's collider and a catcher whose click calls the operation.
+ClickCatcher& clickTarget(LocationBuilder& b, const std::string& name, const std::string& target,
+                          const std::string& operation) {
+    b.collider(name);
+    ClickCatcher& c = b.add<ClickCatcher>(name);
+    b.bind(c.OnClicked, target, operation);
+    return c;
+}
+
+void buildSafe(LocationBuilder& b, LocSchool& loc) {
+    const LocationLayout& layout = b.layout();
+    b.object("Safe");
+    auto& safe = b.item<ItemSafe>("Safe");
+    safe.disableInteractionAtStart = true; // touched through its click targets
+    safe.selfSR = &b.sprite("Safe");
+    safe.safeCloseAudioSource = &b.add<plat::AudioSource>("Safe");
+    safe.safeClick = &b.object("SafeClick", "Safe");
+    clickTarget(b, "SafeClick", "Safe", "safeClickedMinimized");
+
+    b.object("SafeOpened");
+    safe.openedState = &b.sprite("SafeOpened");
+    b.find("SafeOpened").setActive(false);
+    b.findableItem<ItemDefClick>(loc, "Trophy", 6, false, "SafeOpened");
+
+    safe.darkBg = &b.object("SafeDarkBg");
+    b.sprite("SafeDarkBg");
+    safe.outsideClick = safe.darkBg;
+    clickTarget(b, "SafeDarkBg", "Safe", "outsideClicked");
+
+    plat::GameObject& panel = b.object("SafePanel");
+    safe.safePanel = &panel;
+    safe.minPos = glm::vec3(layout.object("Safe").pos + layout.tunableVec2("safePanelMinOffset"), 0.0f);
+    safe.minScale = glm::vec3(layout.tunable("safePanelMinScale"));
+    safe.maxPos = glm::vec3(layout.object("SafePanel").pos, 0.0f);
+    safe.maxScale = glm::vec3(1.0f);
+    panel.transform().setLocalPosition(safe.minPos);
+    panel.transform().setLocalScale(safe.minScale);
+    safe.outsideClickBlocker = &b.object("SafePanelBg", "SafePanel");
+    b.sprite("SafePanelBg");
+    b.collider("SafePanelBg"); // takes the touches between the buttons
+    for (std::size_t i = 0; i < ItemCodePaper::code().size(); ++i) {
+        const std::string name = "SafeBtn" + std::to_string(i);
+        b.object(name, "SafePanel");
+        b.sprite(name);
+        auto& btn = b.item<ItemSafeNumBtn>(name);
+        btn.disableInteractionAtStart = true;
+        btn.numTextMesh = &text(b, name + "Digit", name, layout.tunable("safeDigitSize"));
+        safe.btns.emplace_back(&btn);
+    }
+
+    b.object("CodePaper");
+    auto& paper = b.add<ItemCodePaper>("CodePaper");
+    paper.safe = &safe;
+    paper.paperEmpty = &b.object("PaperEmpty", "CodePaper");
+    b.sprite("PaperEmpty");
+    clickTarget(b, "PaperEmpty", "CodePaper", "paperEmptyClicked");
+    paper.paperCode = &b.object("PaperCode");
+    b.sprite("PaperCode");
+    clickTarget(b, "PaperCode", "CodePaper", "paperCodeClicked");
+    auto& riddle = text(b, "PaperCodeText", "PaperCode", layout.tunable("riddleFontSize"));
+    riddle.setText(LocalExtension::value({kTable, "School_safeRiddle"}));
+    b.bind(safe.safeUnlocked, "CodePaper", "safeUnlocked");
+}
+
+} // namespace
+
+std::filesystem::path schoolLayoutPath() {
+    return locationLayoutDir() / "part1" / "school" / "school.json";
+}
+
+plat::GameObject& buildSchool(plat::Engine& engine) {
+    const LocationLayout layout = LocationLayout::fromFile(schoolLayoutPath());
+    return buildSchool(engine, layout);
+}
+
+plat::GameObject& buildSchool(plat::Engine& engine, const LocationLayout& layout) {
+    registerOperations();
+    LocationBuilder b(engine, layout);
+    plat::GameObject& root = b.root("School");
+    auto& loc = root.addComponent<LocSchool>();
+    loc.sounds.birdClick = b.sound("birdClick").clip;
+    loc.sounds.singingSinger = b.sound("singingSinger").clip;
+    loc.sounds.spongeSound = b.sound("spongeSound").clip;
+    loc.sounds.skeletonSound = b.sound("skeletonSound").clip;
+    loc.sounds.schoolLocStart = b.sound("schoolLocStart").clip;
+    loc.locTextsData.sheriffSpeechAtStart = {kTable, "School_sheriffSpeechAtStart"};
+    loc.locTextsData.sheriffSpeechAtEnd = {kTable, "School_sheriffSpeechAtEnd"};
+
+    // Bird and nest.
+    b.object("Bird");
+    auto& bird = b.item<ItemBirdInWindow>("Bird");
+    b.skeleton("Bird", {ItemBirdInWindow::WRONG, ItemBirdInWindow::IDLE, ItemBirdInWindow::FLY});
+    b.add<plat::AudioSource>("Bird");
+    bird.swipeDirection = b.swipeTunable("birdSwipe");
+    bird.nest = &b.findableItem<ItemDefClick>(loc, "Nest", 0, true);
+
+    // Globe and hand.
+    b.object("Globe");
+    auto& globe = b.item<ItemGlobe>("Globe");
+    globe.skAnim = &b.skeleton("Globe", {ItemGlobe::PASSIVE, ItemGlobe::TURN});
+    globe.swipeDirection = b.swipeTunable("globeSwipe");
+    globe.hand = &b.findableItem<ItemDefClick>(loc, "Hand", 1, false);
+
+    // Flower and watering can.
+    b.object("FlowerStem");
+    auto& flowerSkeleton =
+        b.skeleton("FlowerStem", {ItemFlowerSchool::IDLE_START, ItemFlowerSchool::GROW_NO_FLOWER,
+                                  ItemFlowerSchool::GROW_FLOWER});
+    auto& flower = b.findableItem<ItemFlowerSchool>(loc, "Flower", 2, true);
+    flower.skAnim = &flowerSkeleton;
+    dragItem<ItemDefDrag>(b, "WateringCan", "Flower", &flower).hideAfterInteraction = true;
+
+    // Recycle bin, lens and the hidden note.
+    auto& note = b.findableItem<ItemPaperThere>(loc, "PaperThere", 3, true);
+    b.get<plat::SpriteRenderer>("PaperThere").setMaskInteraction(plat::MaskInteraction::VisibleInsideMask);
+    b.object("RecycleBin");
+    b.sprite("RecycleBin");
+    auto& bin = b.item<ItemRecycleSchool>("RecycleBin");
+    b.add<plat::AudioSource>("RecycleBin");
+    bin.metalCapSound = b.sound("metalCapSound").clip;
+    bin.destPos = glm::vec3(layout.tunableVec2("binDestPos"), 0.0f);
+    bin.destRot = layout.tunable("binDestRot");
+    for (int i = 0; i < static_cast<int>(layout.tunable("garbagePaperCount")); ++i) {
+        const std::string name = "GarbagePaper" + std::to_string(i);
+        bin.garbagePapers.emplace_back(&b.object(name));
+        b.sprite(name);
+        bin.destPapersPos.emplace_back(layout.tunableVec2(name + "Dest"), 0.0f);
+    }
+    auto& lens = dragItem<ItemLens>(b, "Lens", "PaperThere", nullptr);
+    lens.paper = &note;
+    b.object("LensMask", "Lens");
+    b.add<plat::SpriteMask>("LensMask").setSize(layout.object("LensMask").size);
+    bin.lens = &lens;
+
+    // Remote, TV and bow tie; the bow tie dresses the skeleton, which drops its skull.
+    b.object("Skeleton");
+    auto& skeleton = b.item<ItemSkeletonSchool>("Skeleton");
+    skeleton.skAnim = &b.skeleton("Skeleton", {ItemSkeletonSchool::IDLE_HEAD,
+                                               ItemSkeletonSchool::IDLE_NO_HEAD, skeleton.gestureAnimName});
+    b.add<plat::AudioSource>("Skeleton");
+    auto& skull = b.findableItem<ItemDefClick>(loc, "Skull", 4, false);
+    skeleton.skull = &skull;
+    b.object("SchoolTV");
+    auto& tv = b.item<ItemTVSchool>("SchoolTV");
+    tv.tvSkAnim =
+        &b.skeleton("SchoolTV", {ItemTVSchool::TV_IDLE, ItemTVSchool::TV_TURN_ON, ItemTVSchool::TV_SINGING});
+    b.add<plat::AudioSource>("SchoolTV");
+    tv.tvSwitchON = b.sound("tvSwitchON").clip;
+    tv.disableInteractionAtStart = true; // the remote's place
+    auto& bowTie = dragItem<ItemDefDrag>(b, "BowTie", "Skeleton", &skeleton);
+    bowTie.hideAfterInteraction = true;
+    tv.bowTie = &bowTie;
+    b.bind(bowTie.actionFinishedEvent, "SchoolTV", "tieBowRemoved");
+    dragItem<ItemRemoteControl>(b, "RemoteControl", "SchoolTV", &tv).hideAfterInteraction = true;
+
+    // The snoring pupil.
+    auto& zzz = b.findableItem<ItemZZZZZZZ>(loc, "ZZZ", 5, false);
+    b.object("Snore", "ZZZ");
+    auto& snore = b.add<plat::ParticleSystem>("Snore");
+    snore.setLoop(true);
+    snore.setEmissionRate(layout.tunable("snoreRate"));
+    snore.setStartLifetime(layout.tunable("snoreLifetime"));
+    snore.setStartSpeed(layout.tunable("snoreSpeed"));
+    snore.setStartSize(layout.tunable("snoreSize"));
+    snore.play();
+    zzz.particles = &snore;
+
+    buildSafe(b, loc);
+
+    // The goal: the blackboard and its sponge.
+    b.object("Blackboard");
+    auto& board = b.item<ItemLastSchool>("Blackboard");
+    board.disableInteractionAtStart = true;
+    board.skAnim = &b.skeleton("Blackboard", {ItemLastSchool::IDLE, ItemLastSchool::READY});
+    b.add<plat::AudioSource>("Blackboard");
+    text(b, "BoardChalk", "Blackboard", layout.tunable("chalkFontSize")).setText(layout.tunableText("chalk"));
+    auto controller = std::make_shared<plat::AnimatorController>();
+    controller->addState("Idle", 1.0f, true);
+    controller->addState(ItemLastSchool::MOVE_SPONGE, layout.tunable("moveSpongeDuration"), false);
+    controller->addEvent(ItemLastSchool::MOVE_SPONGE,
+                         {layout.tunable("spongeSoundAt"), "playSpongeSound", {}});
+    controller->addEvent(ItemLastSchool::MOVE_SPONGE, {layout.tunable("spongeEndAt"), "spongeAnimEnded", {}});
+    board.spongeAnimator = &b.add<plat::Animator>("Blackboard", controller);
+    auto& sponge = dragItem<ItemDefDrag>(b, "Sponge", "Blackboard", &board);
+    sponge.disableInteractionAtStart = true;
+    board.sponge = &sponge;
+    loc.lastElementToFindItem = &board;
+
+    for (const char* name :
+         {"Nest", "Hand", "Flower", "PaperThere", "Skull", "ZZZ", "Trophy", "Blackboard"}) {
+        addHint(loc, name);
+    }
+    return root;
+}
+
+} // namespace game

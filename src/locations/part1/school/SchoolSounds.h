@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/LocationSounds.h"
+#include "platform/audio/AudioClip.h"
+
+namespace game {
+
+// The school's own sounds: plain clips.
+class SchoolSounds : public LocationSounds {
+public:
+    plat::AudioClipRef birdClick;
+    plat::AudioClipRef singingSinger;
+    plat::AudioClipRef spongeSound;
+    plat::AudioClipRef skeletonSound;
+    plat::AudioClipRef schoolLocStart;
+};
+
+} // namespace game
