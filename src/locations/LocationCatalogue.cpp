@@ -1,6 +1,7 @@
 #include "locations/LocationCatalogue.h"
 
 #include "locations/code_items/backyard/BackyardCodeItemScene.h"
+#include "locations/code_items/school/SchoolCodeItemScene.h"
 #include "locations/part1/backyard/BackyardScene.h"
 #include "locations/part1/living_room/LivingRoomScene.h"
 #include "locations/part1/policeroom/PoliceRoomScene.h"
@@ -20,6 +21,8 @@ const std::vector<LocationEntry>& locationCatalogue() {
          backyardLayoutPath()},
         {LocName::CI_Backyard, [](plat::Engine& e) -> plat::GameObject& { return buildBackyardCodeItem(e); },
          backyardCodeItemLayoutPath()},
+        {LocName::CI_School, [](plat::Engine& e) -> plat::GameObject& { return buildSchoolCodeItem(e); },
+         schoolCodeItemLayoutPath()},
         {LocName::Bunker, [](plat::Engine& e) -> plat::GameObject& { return buildBunker(e); },
          bunkerLayoutPath()},
         {LocName::LivingRoom, [](plat::Engine& e) -> plat::GameObject& { return buildLivingRoom(e); },

@@ -17,9 +17,6 @@ protected:
         LocationPlayFixture::SetUp();
         game::DataManager::SaveCodeItemInProgressFlag(true);
         play.seeAs(test::seenAsIn(game::schoolCodeItemLayoutPath()));
-        // Not in the catalogue yet (the code-item map's hunt opens it): registered here.
-        e.system<plat::AssetStore>().registerPrefab(
-            "CI_School", [](plat::Engine& en) -> plat::GameObject& { return game::buildSchoolCodeItem(en); });
         bool loaded = false;
         auto load = assets->LoadPrefab<game::LocSchool_CI>(
             "CI_School", [this, &loaded](game::LocSchool_CI* l, std::exception_ptr) {
