@@ -1,13 +1,22 @@
 #include "core/CommandLine.h"
 #include "core/GameBoot.h"
+#include "locations/testscenes/TestScenes.h"
 #include "platform/backend/AppRunner.h"
+
+#include <string>
 
 int main(int argc, char** argv) {
     plat::AppOptions options;
     options.title = "Sheriff";
-    if (auto exitCode = game::CommandLine::parse(argc, argv, options)) {
+    std::string testScene;
+    if (auto exitCode = game::CommandLine::parse(argc, argv, options, &testScene)) {
         return *exitCode;
     }
     plat::AppRunner runner(options);
-    return runner.run([](plat::Engine& engine) { game::bootGame(engine); });
+    return runner.run([&testScene](plat::Engine& engine) {
+        game::bootGame(engine);
+        if (!testScene.empty()) {
+            game::TestScenes::open(engine, testScene);
+        }
+    });
 }

@@ -1,5 +1,7 @@
 #include "core/CommandLine.h"
 
+#include "locations/testscenes/TestScenes.h"
+
 #include <CLI/CLI.hpp>
 #include <cmath>
 #include <fmt/format.h>
@@ -33,7 +35,8 @@ CLI::Validator seconds(double min, double max) {
 
 } // namespace
 
-std::optional<int> CommandLine::parse(int argc, const char* const* argv, plat::AppOptions& options) {
+std::optional<int> CommandLine::parse(int argc, const char* const* argv, plat::AppOptions& options,
+                                      std::string* testScene) {
     CLI::App app{"A sheriff's hidden-object adventure"};
     std::string screenshot;
     std::string dataDir;
@@ -63,10 +66,16 @@ std::optional<int> CommandLine::parse(int argc, const char* const* argv, plat::A
             std::pair<std::string, int> pref;
             return plat::AppOptions::parsePref(text, pref) ? std::string{} : "expected KEY=INTEGER";
         });
+    std::string scene;
+    app.add_option("--test-scene", scene, "open this puzzle's test scene once the map shows (developer tool)")
+        ->check(CLI::IsMember(TestScenes::names()));
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return app.exit(e);
+    }
+    if (testScene) {
+        *testScene = scene;
     }
     options.screenshotFile = screenshot;
     options.dataDir = dataDir;

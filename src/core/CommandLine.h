@@ -3,19 +3,22 @@
 #include "platform/backend/AppOptions.h"
 
 #include <optional>
+#include <string>
 
 namespace game {
 
 // The game's command line (--headless, --quit-after, --screenshot, --data-dir, --assets-dir, --width,
-// --height, --frame-time, --tap, --pref). Every number is finite and in its range, or the option is
-// refused by name.
+// --height, --frame-time, --tap, --pref, --test-scene). Every number is finite and in its range, or the
+// option is refused by name.
 class CommandLine {
 public:
     static constexpr double kMaxQuitAfterSeconds = 7 * 24 * 3600.0; // a week
 
     // Fills options; gives the exit code instead when the run is not to start: 0 after --help,
     // non-zero after a value that is not valid, with the message on stderr.
-    static std::optional<int> parse(int argc, const char* const* argv, plat::AppOptions& options);
+    // testScene, when given, receives the name after --test-scene (a puzzle's own small scene).
+    static std::optional<int> parse(int argc, const char* const* argv, plat::AppOptions& options,
+                                    std::string* testScene = nullptr);
 };
 
 } // namespace game

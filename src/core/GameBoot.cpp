@@ -4,6 +4,7 @@
 #include "core/GameInitialization.h"
 #include "core/SceneBuilders.h"
 #include "locations/LocationCatalogue.h"
+#include "locations/testscenes/TestScenes.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
 
@@ -13,6 +14,7 @@ void bootGame(plat::Engine& engine) {
     registerGameDataAssets(engine);
     registerGameScenes(engine);
     registerLocationCatalogue(engine);
+    TestScenes::registerAll(engine);
     engine.scenes().loadScene(GameInitialization::kStartScene);
 }
 

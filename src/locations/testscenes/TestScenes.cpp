@@ -1,0 +1,31 @@
+#include "locations/testscenes/TestScenes.h"
+
+#include "locations/testscenes/TestSceneOpener.h"
+#include "locations/testscenes/TvJumpTestScene.h"
+#include "locations/testscenes/WiresTestScene.h"
+#include "platform/assets/AssetStore.h"
+#include "platform/scene/Engine.h"
+
+namespace game {
+
+const std::vector<std::string>& TestScenes::names() {
+    static const std::vector<std::string> all{TV_JUMP, WIRES};
+    return all;
+}
+
+void TestScenes::registerAll(plat::Engine& engine) {
+    auto* store = engine.findSystem<plat::AssetStore>();
+    if (!store) {
+        return;
+    }
+    store->registerPrefab(TV_JUMP, [](plat::Engine& e) -> plat::GameObject& { return buildTvJumpTest(e); });
+    store->registerPrefab(WIRES, [](plat::Engine& e) -> plat::GameObject& { return buildWiresTest(e); });
+}
+
+void TestScenes::open(plat::Engine& engine, const std::string& name) {
+    plat::GameObject& go = engine.createObject("TestSceneOpener");
+    engine.keepAcrossScenes(go);
+    go.addComponent<TestSceneOpener>().sceneKey = name;
+}
+
+} // namespace game
