@@ -118,9 +118,14 @@ TEST_P(LocationCatalogueTest, EveryFindableAndTouchableHasAPicture) {
 // where nothing of them is seen).
 TEST_P(LocationCatalogueTest, OpensFromItsMapAndPassesTheScreenChecks) {
     const LocationEntry& entry = GetParam();
-    for (int i = 0; i < static_cast<int>(entry.name); ++i) {
+    // A code-item scene is on the code-item map, open while the hunt is on, after the scenes
+    // before it; a story location after the story before it.
+    const bool codeItem = entry.name >= game::LocName::CI_Backyard && entry.name <= game::LocName::CI_Garage;
+    const int first = codeItem ? static_cast<int>(game::LocName::CI_Backyard) : 0;
+    for (int i = first; i < static_cast<int>(entry.name); ++i) {
         game::DataManager::SaveLocationCompleted(static_cast<game::LocName>(i), true);
     }
+    game::DataManager::SaveCodeItemInProgressFlag(codeItem);
     ASSERT_NE(test::bootMainSceneToMap(h), nullptr);
     test::ContentDriver play(h);
     ASSERT_TRUE(play.openLocationFromMap(entry.name));
