@@ -11,6 +11,7 @@
 #include "locations/code_items/forest/ForestCodeItemScene.h"
 #include "locations/code_items/forest/LocForest_CI.h"
 #include "locations/LocationCatalogue.h"
+#include "platform/anim/SkeletonAnimation.h"
 #include "platform/render/SpriteRenderer.h"
 #include "support/ContentDriver.h"
 #include "support/LocationRunFixture.h"
@@ -256,6 +257,42 @@ TEST_F(ForestCodeItemTest, BearsComeOutInTurnGoWhenClickedAndWaitWhileTheBoardIs
     EXPECT_FALSE(shown("Bear2"));
     bears.isPaused = false;
     EXPECT_TRUE(play.runUntil([&] { return shown("Bear2"); }, 1.0f));
+}
+
+TEST_F(ForestCodeItemTest, TheWoodsCreaturesReactAndTheBirdSingsForTheThirdBearOnly) {
+    struct Reaction {
+        const char* name;
+        const char* clip;
+        const char* idle;
+    };
+    for (const Reaction& r : {Reaction{"Frog", "click", "idle"}, Reaction{"Salamander", "click", "idle"}}) {
+        play.tap(r.name);
+        auto& sk = item<plat::SkeletonAnimation>(r.name);
+        EXPECT_EQ(sk.currentAnimationName(), r.clip) << r.name;
+        h.runFor(0.7f);
+        EXPECT_EQ(sk.currentAnimationName(), r.idle) << r.name;
+    }
+    play.doubleTap("Skunk");
+    EXPECT_EQ(item<plat::SkeletonAnimation>("Skunk").currentAnimationName(), "animation2");
+    EXPECT_FALSE(item<game::ItemInter>("Skunk").attachedCollider()->enabled());
+
+    auto& bird = item<plat::SkeletonAnimation>("Bird");
+    auto& bears = item<game::CI_BearControl>("BearControl");
+    int birdClicks = 0;
+    bird.onStart.add([&](plat::TrackEntry& e) { birdClicks += e.animationName() == "click"; });
+    std::vector<int> clicksWhenOut;
+    int lastIndex = -1;
+    ASSERT_TRUE(play.runUntil(
+        [&] {
+            if (bears.isAnimating && bears.index != lastIndex) {
+                lastIndex = bears.index;
+                clicksWhenOut.push_back(birdClicks);
+            }
+            return clicksWhenOut.size() == 4;
+        },
+        40.0f));
+    // Bears 0, 1, 2 and 0 again: the bird only for bear 2.
+    EXPECT_EQ(clicksWhenOut, (std::vector<int>{0, 0, 1, 1}));
 }
 
 } // namespace

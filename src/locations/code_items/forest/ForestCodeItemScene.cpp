@@ -3,15 +3,19 @@
 #include "interaction/CI_Collectable.h"
 #include "interaction/CI_ItemLastElementToFind.h"
 #include "interaction/ClickCatcher.h"
+#include "interaction/ItemClickPlayAnim.h"
 #include "interaction/ItemDefClick.h"
 #include "interaction/ItemDefSwipe_2.h"
 #include "interaction/MiniGameUI.h"
 #include "interaction/MiniGameUIBuilder.h"
 #include "locations/code_items/forest/CI_BearControl.h"
 #include "locations/code_items/forest/CI_ControlForest.h"
+#include "locations/code_items/forest/CI_Frog.h"
 #include "locations/code_items/forest/CI_GamePlank.h"
 #include "locations/code_items/forest/CI_LampForest.h"
 #include "locations/code_items/forest/CI_MiniGame.h"
+#include "locations/code_items/forest/CI_Salamander.h"
+#include "locations/code_items/forest/CI_Skunk.h"
 #include "locations/code_items/forest/LocForest_CI.h"
 #include "locations/kit/CodeItemBuilder.h"
 #include "locations/kit/LocationBuilder.h"
@@ -232,6 +236,19 @@ plat::GameObject& buildForestCodeItem(plat::Engine& engine, const LocationLayout
         catcher.OnClicked.bind(bears, "clicked", plat::OpArg{i});
     }
     game.bearControl = &bears;
+
+    // The wood's small creatures, each with its own reaction.
+    b.object("Bird");
+    b.skeleton("Bird", {"idle", "click"});
+    bears.birdForest = &b.item<ItemClickPlayAnim>("Bird");
+    b.object("Frog");
+    b.item<CI_Frog>("Frog").skAnim = &b.skeleton("Frog", {"idle", "click"});
+    b.object("Salamander");
+    auto& salamander = b.item<CI_Salamander>("Salamander");
+    salamander.skAnim = &b.skeleton("Salamander", {"idle", "click"});
+    salamander.lizardSound = b.sound("lizardSound").clip;
+    b.object("Skunk");
+    b.item<CI_Skunk>("Skunk").anim = &b.skeleton("Skunk", {"animation", "animation2"});
 
     // The goal ends nothing here (the code item does); it is the moon over the wood.
     b.object("CodeItemGoal");
