@@ -1,8 +1,11 @@
 #include "locations/LocationCatalogue.h"
 
 #include "locations/code_items/backyard/BackyardCodeItemScene.h"
+#include "locations/code_items/forest/ForestCodeItemScene.h"
 #include "locations/code_items/school/SchoolCodeItemScene.h"
+#include "locations/part1/arcade/ArcadeScene.h"
 #include "locations/part1/backyard/BackyardScene.h"
+#include "locations/part1/forest/ForestScene.h"
 #include "locations/part1/living_room/LivingRoomScene.h"
 #include "locations/part1/policeroom/PoliceRoomScene.h"
 #include "locations/part1/school/SchoolScene.h"
@@ -29,6 +32,12 @@ const std::vector<LocationEntry>& locationCatalogue() {
          livingRoomLayoutPath()},
         {LocName::School, [](plat::Engine& e) -> plat::GameObject& { return buildSchool(e); },
          schoolLayoutPath()},
+        {LocName::Forest, [](plat::Engine& e) -> plat::GameObject& { return buildForest(e); },
+         forestLayoutPath()},
+        {LocName::Arcade, [](plat::Engine& e) -> plat::GameObject& { return buildArcade(e); },
+         arcadeLayoutPath()},
+        {LocName::CI_Forest, [](plat::Engine& e) -> plat::GameObject& { return buildForestCodeItem(e); },
+         forestCodeItemLayoutPath()},
     };
     return entries;
 }

@@ -119,10 +119,15 @@ TEST_P(LocationCatalogueTest, EveryFindableAndTouchableHasAPicture) {
 TEST_P(LocationCatalogueTest, OpensFromItsMapAndPassesTheScreenChecks) {
     const LocationEntry& entry = GetParam();
     // A code-item scene is played during the hunt: after the bunker's first visit, from the
-    // code-item map.
+    // code-item map, once the scenes before it there are done; a story location after the story
+    // before it.
     const bool codeItem = entry.name >= game::LocName::CI_Backyard && entry.name <= game::LocName::CI_Garage;
-    const int before = static_cast<int>(codeItem ? game::LocName::Bunker : entry.name);
-    for (int i = 0; i < before; ++i) {
+    const int storyDone = static_cast<int>(codeItem ? game::LocName::Bunker : entry.name);
+    for (int i = 0; i < storyDone; ++i) {
+        game::DataManager::SaveLocationCompleted(static_cast<game::LocName>(i), true);
+    }
+    for (int i = static_cast<int>(game::LocName::CI_Backyard); codeItem && i < static_cast<int>(entry.name);
+         ++i) {
         game::DataManager::SaveLocationCompleted(static_cast<game::LocName>(i), true);
     }
     game::DataManager::SaveCodeItemInProgressFlag(codeItem);

@@ -139,6 +139,14 @@ void ContentDriver::drag(const std::string& object, const std::string& target) {
     harness_->step();
 }
 
+void ContentDriver::dragTo(const std::string& object, glm::vec2 world) {
+    if (!touchable(object)) {
+        return;
+    }
+    pointer_.dragObject(object, world, kDragFrames);
+    harness_->step();
+}
+
 void ContentDriver::hold(const std::string& object, float seconds) {
     if (!touchable(object)) {
         return;

@@ -38,6 +38,9 @@ public:
     void doubleTap(const std::string& object);
     void swipe(const std::string& object, game::SwipeDirection direction);
     void drag(const std::string& object, const std::string& target);
+    // A drag of the object to a world point (for items held off the finger, or targets that are
+    // only pictures).
+    void dragTo(const std::string& object, glm::vec2 world);
     void hold(const std::string& object, float seconds);
     // A press and a release at a screen point (game-area pixels, origin bottom left).
     void click(glm::vec2 screen);

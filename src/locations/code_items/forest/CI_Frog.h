@@ -1,0 +1,21 @@
+#pragma once
+
+#include "interaction/ItemInter.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/scene/Handle.h"
+
+namespace game {
+
+// A frog by the path: a click makes it jump about, then it sits idle again.
+class CI_Frog : public ItemInter {
+public:
+    plat::Handle<plat::SkeletonAnimation> skAnim;
+
+    void Initialize(Location* loc) override;
+    void clicked() override;
+
+private:
+    bool subscribed_ = false;
+};
+
+} // namespace game

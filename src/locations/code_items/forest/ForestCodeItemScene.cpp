@@ -1,0 +1,262 @@
+#include "locations/code_items/forest/ForestCodeItemScene.h"
+
+#include "interaction/CI_Collectable.h"
+#include "interaction/CI_ItemLastElementToFind.h"
+#include "interaction/ClickCatcher.h"
+#include "interaction/ItemClickPlayAnim.h"
+#include "interaction/ItemDefClick.h"
+#include "interaction/ItemDefSwipe_2.h"
+#include "interaction/MiniGameUI.h"
+#include "interaction/MiniGameUIBuilder.h"
+#include "locations/code_items/forest/CI_BearControl.h"
+#include "locations/code_items/forest/CI_ControlForest.h"
+#include "locations/code_items/forest/CI_Frog.h"
+#include "locations/code_items/forest/CI_GamePlank.h"
+#include "locations/code_items/forest/CI_LampForest.h"
+#include "locations/code_items/forest/CI_MiniGame.h"
+#include "locations/code_items/forest/CI_Salamander.h"
+#include "locations/code_items/forest/CI_Skunk.h"
+#include "locations/code_items/forest/LocForest_CI.h"
+#include "locations/kit/CodeItemBuilder.h"
+#include "locations/kit/LocationBuilder.h"
+#include "locations/LocationLayoutDir.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/OperationRegistry.h"
+
+#include <sstream>
+
+namespace game {
+
+namespace {
+
+constexpr const char* kTable = "LocationTexts";
+constexpr int kCodeItemIndex = 2; // the forest's bit among the five code items: never changes
+constexpr int kPlanks = 6;
+constexpr int kBears = 3;
+
+void registerOperations() {
+    static const bool done = [] {
+        auto& ops = plat::OperationRegistry::instance();
+        ops.add<CI_ControlForest>("lampPlaced", &CI_ControlForest::lampPlaced);
+        ops.add<CI_ControlForest>("chestSwipedDown", &CI_ControlForest::chestSwipedDown);
+        ops.add<CI_ControlForest>("chestClicked", &CI_ControlForest::chestClicked);
+        ops.add<CI_ControlForest>("openGame", &CI_ControlForest::openGame);
+        ops.add<CI_ControlForest>("codeItemCollected", &CI_ControlForest::codeItemCollected);
+        ops.add<CI_MiniGame>("closeGame", &CI_MiniGame::closeGame);
+        ops.add<CI_BearControl>("clicked", &CI_BearControl::clicked);
+        return true;
+    }();
+    (void)done;
+}
+
+// "0 0, 0 1, 1 0": (row, column) pairs.
+std::vector<Pair> pairsOf(const LocationLayout& layout, const std::string& tunable) {
+    std::vector<Pair> out;
+    std::stringstream all(layout.tunableText(tunable));
+    std::string item;
+    while (std::getline(all, item, ',')) {
+        std::stringstream one(item);
+        Pair p;
+        if (!(one >> p.i >> p.j)) {
+            throw std::runtime_error(
+                fmt::format("layout {}: tunable '{}' is not a list of cells", layout.source(), tunable));
+        }
+        out.push_back(p);
+    }
+    return out;
+}
+
+std::vector<int> intsOf(const LocationLayout& layout, const std::string& tunable) {
+    std::vector<int> out;
+    std::stringstream all(layout.tunableText(tunable));
+    int v = 0;
+    while (all >> v) {
+        out.push_back(v);
+    }
+    if (!all.eof()) {
+        throw std::runtime_error(
+            fmt::format("layout {}: tunable '{}' is not a list of numbers", layout.source(), tunable));
+    }
+    return out;
+}
+
+plat::SpriteRenderer& picture(LocationBuilder& b, const std::string& name, const std::string& parent = {}) {
+    b.object(name, parent);
+    return b.sprite(name);
+}
+
+ClickCatcher& clickTarget(LocationBuilder& b, const std::string& name, const std::string& parent = {}) {
+    picture(b, name, parent);
+    b.collider(name);
+    return b.add<ClickCatcher>(name);
+}
+
+// A plank: the pivot cell is its own picture and first collider, every further cell a copy of the
+// picture beside it and one more collider, so the plank is touched on any of its cells.
+CI_GamePlank& plank(LocationBuilder& b, const std::string& name, std::vector<Pair> cells, float cell) {
+    plat::SpriteRenderer& own = picture(b, name, "PlankBoard");
+    CI_GamePlank& p = b.item<CI_GamePlank>(name);
+    p.tilesCoordinates = std::move(cells);
+    p.tileSprites.emplace_back(&own);
+    const glm::vec2 size = b.layout().object(name).size;
+    for (std::size_t k = 0; k < p.tilesCoordinates.size(); ++k) {
+        const Pair c = p.tilesCoordinates[k];
+        if (c == Pair{}) {
+            continue;
+        }
+        const glm::vec2 at{static_cast<float>(c.j) * cell, -static_cast<float>(c.i) * cell};
+        auto& tile = b.engine().createObject(name + "_cell" + std::to_string(k), &p.gameObject());
+        tile.transform().setLocalPosition({at, 0.0f});
+        plat::Sprite s = *own.sprite();
+        s.name = tile.name();
+        auto& sr = tile.addComponent<plat::SpriteRenderer>(s);
+        sr.setSortingLayerName(own.sortingLayerName());
+        sr.setSortingOrder(own.sortingOrder());
+        p.tileSprites.emplace_back(&sr);
+        auto& box = p.gameObject().addComponent<plat::BoxCollider2D>();
+        box.setSize(size);
+        box.setOffset(at);
+    }
+    return p;
+}
+
+} // namespace
+
+std::filesystem::path forestCodeItemLayoutPath() {
+    return locationLayoutDir() / "code_items" / "forest" / "ci_forest.json";
+}
+
+plat::GameObject& buildForestCodeItem(plat::Engine& engine) {
+    const LocationLayout layout = LocationLayout::fromFile(forestCodeItemLayoutPath());
+    return buildForestCodeItem(engine, layout);
+}
+
+plat::GameObject& buildForestCodeItem(plat::Engine& engine, const LocationLayout& layout) {
+    registerOperations();
+    LocationBuilder b(engine, layout);
+    plat::GameObject& root = b.root("CI_Forest");
+    auto& loc = root.addComponent<LocForest_CI>();
+    loc.locTextsData.sheriffSpeechAtStart = {kTable, "CI_Forest_sheriffSpeechAtStart"};
+    loc.locTextsData.sheriffSpeechAtEnd = {kTable, "CI_Forest_sheriffSpeechAtEnd"};
+    loc.locTextsData.hintsData.push_back({"CodeItemGoal", {kTable, "CI_Forest_hint_CodeItemGoal"}});
+
+    b.object("ForestControl");
+    auto& control = b.add<CI_ControlForest>("ForestControl");
+    control.chestFrontPos = layout.tunableVec2("chestFrontPos");
+
+    // The box in the dark and the lamp that lights it.
+    picture(b, "ChestBack");
+    auto& chestBack = b.item<ItemDefSwipe_2>("ChestBack");
+    chestBack.swipeDirection = {SwipeDirection::down};
+    chestBack.disableInteractionAtStart = true;
+    control.chestBack = &chestBack;
+    b.bind(chestBack.actionFinishedEvent, "ForestControl", "chestSwipedDown");
+    plat::SpriteRenderer& darkness = picture(b, "BoxDarkness");
+
+    picture(b, "LampPlace");
+    picture(b, "LampLit");
+    picture(b, "LampUnlit");
+    b.object("DarkFadePoint");
+    b.object("PointOnRadius");
+    b.object("Lamp");
+    b.sprite("Lamp");
+    auto& lamp = b.item<CI_LampForest>("Lamp");
+    lamp.destPosTransform = &b.find("LampPlace");
+    lamp.boxDarkness = &darkness;
+    lamp.darkFadePoint = &b.find("DarkFadePoint");
+    lamp.pointOnRadius = &b.find("PointOnRadius");
+    lamp.fadeOutRadius = layout.tunable("fadeOutRadius");
+    lamp.lightOn = &b.get<plat::SpriteRenderer>("LampLit");
+    lamp.lightOff = &b.get<plat::SpriteRenderer>("LampUnlit");
+    b.find("LampLit").transform().setParent(&lamp.transform(), true);
+    b.find("LampUnlit").transform().setParent(&lamp.transform(), true);
+    control.lamp = &lamp;
+    b.bind(lamp.actionFinishedEvent, "ForestControl", "lampPlaced");
+
+    ClickCatcher& chestFront = clickTarget(b, "ChestFront");
+    chestFront.gameObject().setActive(false);
+    control.chestFront = &chestFront;
+    b.bind(chestFront.OnClicked, "ForestControl", "chestClicked");
+    ClickCatcher& closedPuzzle = clickTarget(b, "PuzzleClosed");
+    closedPuzzle.gameObject().setActive(false);
+    control.gameClosedScreen = &closedPuzzle.gameObject();
+    b.bind(closedPuzzle.OnClicked, "ForestControl", "openGame");
+
+    // The plank board over the forest: a veil that takes the touches meant for the forest, the
+    // board, its cells, its planks, its close button and the overlay's strip.
+    b.object("PlankBoard");
+    auto& game = b.add<CI_MiniGame>("PlankBoard");
+    control.game = &game;
+    picture(b, "BoardVeil", "PlankBoard");
+    b.collider("BoardVeil");
+    picture(b, "BoardBack", "PlankBoard");
+    picture(b, "BgTileStart", "PlankBoard");
+    picture(b, "BgTileEnd", "PlankBoard");
+    game.bgTileStart = &b.find("BgTileStart");
+    game.bgTileEnd = &b.find("BgTileEnd");
+    b.object("PlanksCenter", "PlankBoard");
+    game.planksCenter = &b.find("PlanksCenter");
+    const float cell = (layout.object("BgTileEnd").pos.x - layout.object("BgTileStart").pos.x) / 4.0f;
+    for (int k = 0; k < kPlanks; ++k) {
+        const std::string name = "Plank" + std::to_string(k);
+        game.planks.emplace_back(&plank(b, name, pairsOf(layout, name + "Tiles"), cell));
+    }
+    game.solution = intsOf(layout, "plankSolution");
+    // Out past the start and back, then a smooth glide home.
+    game.planksMove1 = plat::AnimationCurve({{0.0f, 0.0f, 0.0f, 2.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
+    game.planksMove2 = plat::AnimationCurve::easeInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    ClickCatcher& closer = clickTarget(b, "BoardCloser", "PlankBoard");
+    game.gameCloser = &closer;
+    b.bind(closer.OnClicked, "PlankBoard", "closeGame");
+    game.miniGameUI = &MiniGameUIBuilder::build(engine, game.gameObject(), "plank_fill", LocName::CI_Forest,
+                                                layout.tunableVec2("plankOverlayPos"));
+
+    CI_Collectable& codeItem = CodeItemBuilder::build(b, loc, "CodeItem", kCodeItemIndex);
+    codeItem.transform().setParent(&game.transform(), true);
+    game.codeItem = &codeItem;
+    control.codeItem = &codeItem;
+    b.bind(b.get<ItemDefClick>("CodeItem").actionFinishedEvent, "ForestControl", "codeItemCollected");
+
+    // Bears coming out of the wood, one at a time.
+    b.object("BearControl");
+    auto& bears = b.add<CI_BearControl>("BearControl");
+    b.add<plat::AudioSource>("BearControl");
+    bears.bearSound = b.sound("bearSound").clip;
+    for (int i = 0; i < kBears; ++i) {
+        const std::string name = "Bear" + std::to_string(i);
+        b.object(name);
+        b.collider(name);
+        auto& catcher = b.add<ClickCatcher>(name);
+        bears.bears.emplace_back(&b.skeleton(name, {CI_BearControl::APPEAR, CI_BearControl::IDLE,
+                                                    CI_BearControl::CLICK, CI_BearControl::DISAPPEAR}));
+        catcher.OnClicked.bind(bears, "clicked", plat::OpArg{i});
+    }
+    game.bearControl = &bears;
+
+    // The wood's small creatures, each with its own reaction.
+    b.object("Bird");
+    b.skeleton("Bird", {"idle", "click"});
+    bears.birdForest = &b.item<ItemClickPlayAnim>("Bird");
+    b.object("Frog");
+    b.item<CI_Frog>("Frog").skAnim = &b.skeleton("Frog", {"idle", "click"});
+    b.object("Salamander");
+    auto& salamander = b.item<CI_Salamander>("Salamander");
+    salamander.skAnim = &b.skeleton("Salamander", {"idle", "click"});
+    salamander.lizardSound = b.sound("lizardSound").clip;
+    b.object("Skunk");
+    b.item<CI_Skunk>("Skunk").anim = &b.skeleton("Skunk", {"animation", "animation2"});
+
+    // The goal ends nothing here (the code item does); it is the moon over the wood.
+    b.object("CodeItemGoal");
+    b.sprite("CodeItemGoal");
+    auto& goal = b.item<CI_ItemLastElementToFind>("CodeItemGoal");
+    goal.disableInteractionAtStart = true;
+    loc.lastElementToFindItem = &goal;
+    return root;
+}
+
+} // namespace game

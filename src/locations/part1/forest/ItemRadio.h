@@ -1,0 +1,19 @@
+#pragma once
+
+#include "interaction/ItemDefClick.h"
+#include "platform/scene/Handle.h"
+
+namespace game {
+
+class ItemChest;
+
+// The radio in the open chest.
+class ItemRadio : public ItemDefClick {
+public:
+    plat::Handle<ItemChest> chest;
+
+    void Initialize(Location* loc) override;
+    void actionFinished() override;
+};
+
+} // namespace game

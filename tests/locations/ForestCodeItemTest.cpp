@@ -1,0 +1,298 @@
+#include "core/DataManager.h"
+#include "core/PlayerPrefs.h"
+#include "interaction/CI_Collectable.h"
+#include "interaction/ClickCatcher.h"
+#include "interaction/LocationCI.h"
+#include "interaction/MiniGameUI.h"
+#include "locations/code_items/forest/CI_BearControl.h"
+#include "locations/code_items/forest/CI_GamePlank.h"
+#include "locations/code_items/forest/CI_LampForest.h"
+#include "locations/code_items/forest/CI_MiniGame.h"
+#include "locations/code_items/forest/ForestCodeItemScene.h"
+#include "locations/code_items/forest/LocForest_CI.h"
+#include "locations/LocationCatalogue.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/render/SpriteRenderer.h"
+#include "support/ContentDriver.h"
+#include "support/LocationRunFixture.h"
+#include "support/SceneLookup.h"
+#include "support/ScreenChecks.h"
+
+namespace {
+
+using game::CI_GamePlank;
+using game::CI_MiniGame;
+using game::SwipeDirection;
+
+constexpr int kForestBit = 1 << 2;
+
+// The forest's code-item scene opened from the code-item map of the booted game.
+class ForestCodeItemTest : public test::LocationRunFixture {
+protected:
+    test::ContentDriver play{h};
+    plat::Handle<game::LocForest_CI> loc;
+    CI_MiniGame* board = nullptr;
+    int collected = 0;
+
+    void SetUp() override {
+        game::DataManager::SaveCodeItemInProgressFlag(true);
+        // The hunt visits the code-item scenes in order: the forest's comes third.
+        game::DataManager::SaveLocationCompleted(game::LocName::CI_Backyard, true);
+        game::DataManager::SaveLocationCompleted(game::LocName::CI_School, true);
+        LocationRunFixture::SetUp();
+        game::registerLocationCatalogue(e);
+        play.seeAs(test::seenAsIn(game::forestCodeItemLayoutPath()));
+        ASSERT_EQ(maps->mapType, game::MapType::MapCodeItem);
+        ASSERT_TRUE(play.openLocationFromMap(game::LocName::CI_Forest));
+        loc = dynamic_cast<game::LocForest_CI*>(gm->game()->location());
+        ASSERT_TRUE(loc);
+        loc->OnCICollected.add([this](game::CI_Collectable*) { ++collected; });
+        ASSERT_TRUE(play.closeSpeech()); // the opening monologue
+        board = loc->gameObject().getComponentInChildren<CI_MiniGame>(true);
+        ASSERT_NE(board, nullptr);
+    }
+
+    template <class T>
+    T& item(const std::string& name) {
+        return test::componentNamed<T>(loc->gameObject(), name);
+    }
+    plat::Transform& node(const std::string& name) { return test::nodeNamed(loc->gameObject(), name); }
+    glm::vec2 at(const std::string& name) { return test::worldPosOf(loc->gameObject(), name); }
+    CI_GamePlank& plank(int k) { return *board->planks[static_cast<std::size_t>(k)]; }
+    // Drops plank k with its pivot on the cell: the finger is held below what it carries.
+    void dropPlank(int k, int cell) {
+        play.dragTo("Plank" + std::to_string(k),
+                    at("PlankTile_" + std::to_string(cell)) - glm::vec2(0.0f, CI_GamePlank::SHIFT_UP));
+    }
+    bool shown(const std::string& name) { return node(name).gameObject().activeInHierarchy(); }
+
+    void lightAndOpenTheBox() {
+        // The hook is where the lamp hangs; the finger holds the lamp half a unit above itself.
+        play.dragTo("Lamp", at("LampPlace") - glm::vec2(0.0f, 0.5f));
+        ASSERT_TRUE(item<game::ItemInter>("Lamp").isPlaced());
+        play.swipe("ChestBack", SwipeDirection::down);
+        ASSERT_TRUE(play.runUntil([&] { return shown("ChestFront"); }, 2.0f));
+        play.tap("ChestFront");
+        ASSERT_TRUE(shown("PuzzleClosed"));
+        play.tap("PuzzleClosed");
+        ASSERT_TRUE(board->gameObject().activeSelf());
+    }
+    const std::vector<int>& solution() const { return board->solution; }
+    bool onSolution() {
+        for (std::size_t k = 0; k < solution().size(); ++k) {
+            const glm::vec2 p(plank(static_cast<int>(k)).transform().position());
+            if (board->logic()->planks[k].plankPosIndexOnBoard != solution()[k] ||
+                glm::length(p - at("PlankTile_" + std::to_string(solution()[k]))) > 1e-3f) {
+                return false;
+            }
+        }
+        return true;
+    }
+    test::ScreenCheckOptions boardScreen() {
+        test::ScreenCheckOptions o;
+        o.seenAs = test::seenAsIn(game::forestCodeItemLayoutPath());
+        o.scope = {&board->gameObject()};
+        return o;
+    }
+    void collectTheCodeItem() {
+        ASSERT_TRUE(play.runUntil([&] { return shown("CodeItem"); }, 3.0f));
+        h.runFor(2.0f); // faded in
+        EXPECT_SCREEN_OK(h, boardScreen());
+        play.tap("CodeItem");
+        ASSERT_TRUE(play.runUntil([&] { return collected == 1; }, 8.0f));
+        EXPECT_EQ(game::PlayerPrefs::GetInt("bunker_code_items_state"), kForestBit);
+        EXPECT_FALSE(board->gameObject().activeSelf());
+        ASSERT_TRUE(play.closeSpeech()); // the closing monologue
+        ASSERT_TRUE(play.runUntil([&] { return !loc && maps->gameObject().activeSelf(); }, 5.0f));
+        EXPECT_TRUE(game::DataManager::IsLocationCompleted(game::LocName::CI_Forest));
+    }
+};
+
+TEST_F(ForestCodeItemTest, WalkthroughLightsTheBoxFillsTheBoardByHandAndCollectsTheCodeItem) {
+    test::ScreenCheckOptions start;
+    start.seenAs = test::seenAsIn(game::forestCodeItemLayoutPath());
+    EXPECT_SCREEN_OK(h, start);
+    lightAndOpenTheBox();
+    h.runFor(0.2f);
+    EXPECT_SCREEN_OK(h, boardScreen());
+    for (std::size_t k = 0; k < solution().size(); ++k) {
+        dropPlank(static_cast<int>(k), solution()[k]);
+        EXPECT_EQ(board->logic()->planks[k].plankPosIndexOnBoard, solution()[k]) << "plank " << k;
+        if (k + 1 < solution().size()) {
+            EXPECT_FALSE(shown("CodeItem"));
+            EXPECT_SCREEN_OK(h, boardScreen());
+        }
+    }
+    EXPECT_TRUE(board->logic()->isGameOver());
+    EXPECT_TRUE(onSolution());
+    collectTheCodeItem();
+}
+
+// A skip whatever the board holds: the planks fly to their own cells, and what the board's logic
+// holds agrees with where they land.
+TEST_F(ForestCodeItemTest, SkipFliesEveryPlankToItsCellOverWhateverTheBoardHeld) {
+    lightAndOpenTheBox();
+    // Plank 5 over a cell of plank 1's, plank 0 on its own.
+    dropPlank(5, 13);
+    ASSERT_EQ(board->logic()->planks[5].plankPosIndexOnBoard, 13);
+    dropPlank(0, solution()[0]);
+    play.tap("MiniGameSkipButton");
+    h.runFor(0.3f);
+    EXPECT_FALSE(item<game::ItemInter>("Plank2").attachedCollider()->enabled());
+    ASSERT_TRUE(play.runUntil([&] { return shown("CodeItem"); }, 1.0f)); // as the second move starts
+    ASSERT_TRUE(play.runUntil([&] { return onSolution(); }, 2.0f));
+    EXPECT_TRUE(board->logic()->isGameOver());
+    h.runFor(0.5f);
+    EXPECT_TRUE(onSolution()); // nothing pulls a plank away afterwards
+    EXPECT_FALSE(board->miniGameUI->skipBtn->col()->enabled());
+    EXPECT_FALSE(board->miniGameUI->restartHint->col()->enabled());
+    collectTheCodeItem();
+}
+
+TEST_F(ForestCodeItemTest, RestartDuringTheSkipsFirstMoveStopsTheFlightAndReturnsEveryPlank) {
+    lightAndOpenTheBox();
+    play.tap("MiniGameSkipButton"); // and the pause after a tap: still in the planks' first move
+    ASSERT_FALSE(shown("CodeItem"));
+    play.tap("MiniGameRestartButton");
+    h.runFor(3.0f);
+    for (std::size_t k = 0; k < board->planks.size(); ++k) {
+        CI_GamePlank& p = plank(static_cast<int>(k));
+        EXPECT_LT(glm::length(p.transform().position() - p.originPos()), 1e-3f) << "plank " << k;
+        EXPECT_NEAR(p.transform().localScale().x, p.originScale().x, 1e-4f) << "plank " << k;
+        EXPECT_EQ(board->logic()->planks[k].plankPosIndexOnBoard, -1);
+    }
+    EXPECT_EQ(board->logic()->curState, board->logic()->initState);
+    EXPECT_FALSE(shown("CodeItem"));
+    dropPlank(3, solution()[3]); // and the board plays on by hand
+    EXPECT_EQ(board->logic()->planks[3].plankPosIndexOnBoard, solution()[3]);
+}
+
+TEST_F(ForestCodeItemTest, PlanksLandOnlyWhereTheyFitAndATouchFreesTheirCells) {
+    lightAndOpenTheBox();
+    struct Drop {
+        const char* what;
+        int plank;
+        int cell;
+        int landsOn; // -1: back to its origin
+    };
+    const std::vector<Drop> drops{
+        {"the row over taken cell 8", 0, 5, -1},   {"the hook from its first column", 4, 10, -1},
+        {"the row past the right edge", 0, 2, -1}, {"the column in place", 1, 4, 4},
+        {"the row onto the column", 0, 1, -1},     {"the row in place", 0, 0, 0},
+    };
+    for (const Drop& d : drops) {
+        dropPlank(d.plank, d.cell);
+        const CI_GamePlank& p = plank(d.plank);
+        EXPECT_EQ(board->logic()->planks[static_cast<std::size_t>(d.plank)].plankPosIndexOnBoard, d.landsOn)
+            << d.what;
+        if (d.landsOn < 0) {
+            EXPECT_LT(glm::length(p.transform().position() - p.originPos()), 1e-3f) << d.what;
+        }
+    }
+    // A press on a placed plank frees its cells at once; held off the board it highlights nothing.
+    const int before = board->logic()->curState;
+    play.pointer().press(glm::vec2(plank(1).transform().position()));
+    EXPECT_EQ(board->logic()->curState, before & ~((1 << 4) | (1 << 9) | (1 << 14) | (1 << 19)));
+    play.pointer().moveTo(at("PlankTile_4") - glm::vec2(0.0f, CI_GamePlank::SHIFT_UP));
+    EXPECT_EQ(board->shadedTilesIndices, (std::vector<int>{4, 9, 14, 19}));
+    EXPECT_TRUE(shown("PlankTile_14"));
+    play.pointer().moveTo(at("PlankTile_4") + glm::vec2(3.0f, 0.0f)); // beyond the right edge
+    h.step();
+    play.pointer().release();
+    h.step();
+    EXPECT_TRUE(board->shadedTilesIndices.empty());
+    EXPECT_FALSE(shown("PlankTile_14"));
+    EXPECT_EQ(board->logic()->planks[1].plankPosIndexOnBoard, -1) << "off the board is not the next row";
+
+    // Closing and opening the board again starts it afresh.
+    play.tap("BoardCloser");
+    EXPECT_FALSE(board->gameObject().activeSelf());
+    play.tap("PuzzleClosed");
+    EXPECT_EQ(board->logic()->curState, board->logic()->initState);
+    EXPECT_LT(glm::length(plank(0).transform().position() - plank(0).originPos()), 1e-3f);
+}
+
+TEST_F(ForestCodeItemTest, TheLampClearsTheDarknessAtItsRadiusAndGoesOutWhenDroppedOutside) {
+    auto& lamp = item<game::CI_LampForest>("Lamp");
+    plat::SpriteRenderer& dark = *lamp.boxDarkness;
+    const glm::vec2 centre = at("DarkFadePoint");
+    const glm::vec2 start = at("Lamp");
+    play.pointer().press(start);
+    EXPECT_TRUE(lamp.lightOn->gameObject().activeSelf());
+    EXPECT_FALSE(lamp.lightOff->gameObject().activeSelf());
+    struct Case {
+        const char* what;
+        float distance; // from the centre, in radii
+        float alpha;
+    };
+    for (const Case& c : {Case{"at the centre", 0.0f, 1.0f}, Case{"at half the radius", 0.5f, 0.5f},
+                          Case{"on the radius", 1.0f, 0.0f}, Case{"at twice the radius", 2.0f, 1.0f}}) {
+        // The lamp sits dragUpShift above the finger.
+        play.pointer().moveTo(centre + glm::vec2(-c.distance * lamp.fadeOutRadius, -lamp.dragUpShift));
+        h.step();
+        EXPECT_NEAR(dark.color().a, c.alpha, 0.02f) << c.what;
+    }
+    play.pointer().moveTo(start);
+    play.pointer().release();
+    h.step();
+    EXPECT_FALSE(lamp.lightOn->gameObject().activeSelf());
+    EXPECT_TRUE(lamp.isTouched); // the darkness follows the lamp home
+    h.runFor(0.5f);
+    EXPECT_FALSE(lamp.isTouched);
+    EXPECT_FALSE(lamp.isPlaced());
+    EXPECT_FALSE(item<game::ItemInter>("ChestBack").attachedCollider()->enabled());
+}
+
+TEST_F(ForestCodeItemTest, BearsComeOutInTurnGoWhenClickedAndWaitWhileTheBoardIsOpen) {
+    auto& bears = item<game::CI_BearControl>("BearControl");
+    EXPECT_FALSE(shown("Bear0"));
+    ASSERT_TRUE(play.runUntil([&] { return shown("Bear0"); }, 4.5f));
+    h.runFor(0.2f);
+    play.tap("Bear0"); // while it is still coming out
+    ASSERT_TRUE(play.runUntil([&] { return !shown("Bear0"); }, 1.5f));
+    ASSERT_TRUE(play.runUntil([&] { return shown("Bear1"); }, 4.5f));
+    bears.isPaused = true;
+    ASSERT_TRUE(play.runUntil([&] { return !shown("Bear1"); }, 4.0f)); // it finishes its turn
+    h.runFor(8.0f);
+    EXPECT_FALSE(shown("Bear2"));
+    bears.isPaused = false;
+    EXPECT_TRUE(play.runUntil([&] { return shown("Bear2"); }, 1.0f));
+}
+
+TEST_F(ForestCodeItemTest, TheWoodsCreaturesReactAndTheBirdSingsForTheThirdBearOnly) {
+    struct Reaction {
+        const char* name;
+        const char* clip;
+        const char* idle;
+    };
+    for (const Reaction& r : {Reaction{"Frog", "click", "idle"}, Reaction{"Salamander", "click", "idle"}}) {
+        play.tap(r.name);
+        auto& sk = item<plat::SkeletonAnimation>(r.name);
+        EXPECT_EQ(sk.currentAnimationName(), r.clip) << r.name;
+        h.runFor(0.7f);
+        EXPECT_EQ(sk.currentAnimationName(), r.idle) << r.name;
+    }
+    play.doubleTap("Skunk");
+    EXPECT_EQ(item<plat::SkeletonAnimation>("Skunk").currentAnimationName(), "animation2");
+    EXPECT_FALSE(item<game::ItemInter>("Skunk").attachedCollider()->enabled());
+
+    auto& bird = item<plat::SkeletonAnimation>("Bird");
+    auto& bears = item<game::CI_BearControl>("BearControl");
+    int birdClicks = 0;
+    bird.onStart.add([&](plat::TrackEntry& e) { birdClicks += e.animationName() == "click"; });
+    std::vector<int> clicksWhenOut;
+    int lastIndex = -1;
+    ASSERT_TRUE(play.runUntil(
+        [&] {
+            if (bears.isAnimating && bears.index != lastIndex) {
+                lastIndex = bears.index;
+                clicksWhenOut.push_back(birdClicks);
+            }
+            return clicksWhenOut.size() == 4;
+        },
+        40.0f));
+    // Bears 0, 1, 2 and 0 again: the bird only for bear 2.
+    EXPECT_EQ(clicksWhenOut, (std::vector<int>{0, 0, 1, 1}));
+}
+
+} // namespace

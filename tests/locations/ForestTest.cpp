@@ -1,0 +1,198 @@
+#include "core/DataManager.h"
+#include "core/PlayerPrefs.h"
+#include "locations/LocationCatalogue.h"
+#include "locations/part1/forest/ForestScene.h"
+#include "locations/part1/forest/ItemBat.h"
+#include "locations/part1/forest/ItemChest.h"
+#include "locations/part1/forest/ItemKeyOfChest.h"
+#include "locations/part1/forest/ItemOwlLast.h"
+#include "locations/part1/forest/ItemWormAnimControl.h"
+#include "locations/part1/forest/LocForest.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/render/Camera.h"
+#include "platform/time/Random.h"
+#include "support/ContentDriver.h"
+#include "support/ScreenChecks.h"
+#include "support/StoryLocationFixture.h"
+
+namespace {
+
+using game::SwipeDirection;
+
+// The forest opened from the default map of the booted game, the story done up to the school.
+class ForestTest : public test::StoryLocationFixture<game::LocForest> {
+protected:
+    void SetUp() override { open(game::LocName::Forest, game::forestLayoutPath()); }
+    int found() const { return StoryLocationFixture::found(game::LocName::Forest); }
+    bool touchable(const std::string& name) {
+        auto* c = item<game::ItemInter>(name).attachedCollider();
+        return c && c->enabled() && c->gameObject().activeInHierarchy();
+    }
+
+    void findBat() {
+        play.swipe("Bat", SwipeDirection::down);
+        h.runFor(1.1f); // the eyes blink open
+        play.tap("Bat");
+    }
+    void findRadio() {
+        use("Shovel", "Chest");
+        ASSERT_TRUE(play.runUntil([&] { return shown("ChestJumpClick"); }, 2.0f));
+        play.tap("ChestJumpClick");
+        h.runFor(0.9f);
+        use("ChestKey", "Chest", 0.32f);
+        h.runFor(0.9f);
+        play.tap("Radio");
+    }
+    void findSkunk() {
+        use("Saw", "SkunkLog");
+        ASSERT_TRUE(play.runUntil([&] { return touchable("Skunk"); }, 2.0f));
+        play.tap("Skunk");
+    }
+    void findMushroom() {
+        use("WateringCan", "MushroomHead");
+        play.tap("Mushroom");
+    }
+    void findShip() {
+        use("Sail", "Boat");
+        play.tap("Ship");
+    }
+    void findWorm() {
+        play.swipe("Rock", SwipeDirection::right);
+        h.runFor(1.1f);
+        // Pulled up by more than 0.35 of the visible height.
+        play.dragTo("WormPull", at("WormPull") + glm::vec2(0.0f, 3.8f));
+        ASSERT_TRUE(play.runUntil([&] { return shown("Worm"); }, 2.0f));
+        h.runFor(0.2f);
+        play.tap("Worm");
+    }
+};
+
+TEST_F(ForestTest, WalkthroughFindsEverythingByGesturesAndTheOwlDropsTheTicket) {
+    const std::vector<std::pair<const char*, std::function<void()>>> steps{
+        {"Bat", [&] { findBat(); }},     {"Radio", [&] { findRadio(); }},
+        {"Skunk", [&] { findSkunk(); }}, {"Mushroom", [&] { findMushroom(); }},
+        {"Ship", [&] { findShip(); }},   {"Worm", [&] { findWorm(); }},
+    };
+    test::ScreenCheckOptions screen;
+    screen.seenAs = test::seenAsIn(game::forestLayoutPath());
+    EXPECT_SCREEN_OK(h, screen);
+    int mask = 0;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(std::string("finding the ") + steps[i].first);
+        steps[i].second();
+        mask |= 1 << i;
+        EXPECT_EQ(found(), mask);
+        EXPECT_TRUE(loc->findables[i]->isFound());
+        if (i + 1 < steps.size()) {
+            h.runFor(2.5f); // the found effect over
+            EXPECT_SCREEN_OK(h, screen);
+        }
+    }
+    auto& owl = item<game::ItemOwlLast>("Owl");
+    ASSERT_TRUE(play.runUntil([&] { return owl.isMoving; }, kLastItemShow + 1.0f));
+    EXPECT_TRUE(clue);
+    h.runFor(1.0f);
+    screen.scope = {&loc->gameObject()};
+    EXPECT_SCREEN_OK(h, screen);
+    play.tap("Owl");
+    EXPECT_FALSE(owl.attachedCollider()->enabled()); // the ticket drops once
+    EXPECT_TRUE(shown("Ticket"));
+    ASSERT_TRUE(play.runUntil([&] { return speech->isOpened(); }, 6.0f)); // fall, zoom, closing line
+    EXPECT_NEAR(gm->mainCamera->orthographicSize(), 1.5f, 0.01f);
+    EXPECT_LT(glm::length(glm::vec2(gm->mainCamera->transform().position()) - at("TicketTarget")), 0.01f);
+    endsOnTheMap(game::LocName::Forest);
+}
+
+TEST_F(ForestTest, SleepingBatWakesOnlyToASwipeDownAndTheOwlOnlyCroaksBeforeTheEnd) {
+    auto& bat = item<game::ItemBat>("Bat");
+    play.tap("Bat");
+    for (SwipeDirection d : {SwipeDirection::up, SwipeDirection::left, SwipeDirection::right}) {
+        play.swipe("Bat", d);
+    }
+    EXPECT_FALSE(bat.isWoken);
+    EXPECT_EQ(found(), 0);
+    EXPECT_FALSE(shown("BatEye1"));
+    play.swipe("Bat", SwipeDirection::down);
+    EXPECT_TRUE(bat.isWoken);
+
+    auto& owl = item<game::ItemOwlLast>("Owl");
+    for (int i = 0; i < 2; ++i) {
+        play.tap("Owl");
+        EXPECT_EQ(owl.skAnim->currentAnimationName(), game::ItemOwlLast::WRONG);
+        h.runFor(0.8f);
+        EXPECT_EQ(owl.skAnim->currentAnimationName(), game::ItemOwlLast::IDLE);
+    }
+    EXPECT_FALSE(owl.isMoving);
+    EXPECT_FALSE(shown("Ticket"));
+}
+
+TEST_F(ForestTest, TheChestKeyFitsOnlyAfterTheChestHasJumped) {
+    auto& chest = item<game::ItemChest>("Chest");
+    auto& key = item<game::ItemKeyOfChest>("ChestKey");
+    use("ChestKey", "Chest", 0.32f); // right over its place, before the dig
+    EXPECT_FALSE(key.isPlaced());
+    EXPECT_LT(glm::length(key.transform().position() - key.originPos()), 1e-3f);
+    use("Shovel", "Chest");
+    EXPECT_EQ(chest.activationCount, 1);
+    ASSERT_TRUE(play.runUntil([&] { return shown("ChestJumpClick"); }, 2.0f));
+    use("ChestKey", "Chest", 0.32f); // dug out, not yet jumped
+    EXPECT_FALSE(key.isPlaced());
+    EXPECT_EQ(chest.activationCount, 1);
+    play.tap("ChestJumpClick");
+    use("ChestKey", "Chest", 0.32f);
+    EXPECT_TRUE(key.isPlaced());
+    EXPECT_EQ(chest.activationCount, 2);
+    EXPECT_EQ(chest.skAnim->currentAnimationName(), game::ItemChest::CHEST_OPEN);
+}
+
+TEST_F(ForestTest, AWormPulledExactlyToTheThresholdSpringsBackAndCanBePulledAgain) {
+    auto& worm = item<game::ItemWormAnimControl>("WormPull");
+    EXPECT_FALSE(touchable("WormPull")); // under the rock
+    play.swipe("Rock", SwipeDirection::left);
+    h.runFor(1.1f);
+    ASSERT_TRUE(touchable("WormPull"));
+    const float threshold = game::ItemWormAnimControl::PULL_SHARE * worm.cameraH;
+    const glm::vec2 start = at("WormPull");
+    struct Pull {
+        const char* what;
+        float up;
+        bool popped;
+    };
+    for (const Pull& p :
+         {Pull{"a short pull", 0.5f * threshold, false}, Pull{"exactly the threshold", threshold, false},
+          Pull{"past it", threshold + 0.3f, true}}) {
+        play.pointer().press(start);
+        play.pointer().moveTo(start + glm::vec2(0.0f, p.up));
+        h.step();
+        EXPECT_TRUE(worm.isStretchedSoundPlayed) << p.what; // again on every pull
+        play.pointer().release();
+        h.step();
+        EXPECT_EQ(worm.isPopped, p.popped) << p.what;
+        EXPECT_NEAR(worm.transform().localScale().y, worm.initScale.y, 1e-4f) << p.what;
+        if (!p.popped) {
+            EXPECT_EQ(worm.skAnim->currentAnimationName(), game::ItemWormAnimControl::IDLE) << p.what;
+        }
+    }
+    ASSERT_TRUE(play.runUntil([&] { return shown("Worm"); }, 2.0f));
+}
+
+// Every run draws a new flight, each point on the border of the flight rectangle.
+TEST(ForestOwlTest, FlightPointsLieOnTheBorderOfTheRectangle) {
+    plat::Random rnd(7);
+    const glm::vec2 ld{-7.0f, 1.8f};
+    const glm::vec2 rt{7.0f, 4.2f};
+    int onEdges[2] = {0, 0};
+    for (int i = 0; i < 200; ++i) {
+        const glm::vec3 p = game::ItemOwlLast::borderPoint(rnd, ld, rt);
+        const bool horizontal = p.y == ld.y || p.y == rt.y;
+        const bool vertical = p.x == ld.x || p.x == rt.x;
+        EXPECT_TRUE(horizontal || vertical) << p.x << ", " << p.y;
+        EXPECT_TRUE(p.x >= ld.x && p.x <= rt.x && p.y >= ld.y && p.y <= rt.y);
+        EXPECT_EQ(p.z, 0.0f);
+        ++onEdges[horizontal ? 0 : 1];
+    }
+    EXPECT_GT(onEdges[0], 50);
+    EXPECT_GT(onEdges[1], 50);
+}
+
+} // namespace
