@@ -15,8 +15,11 @@
 #include "support/ContentDriver.h"
 #include "support/MainSceneBoot.h"
 #include "support/ScreenChecks.h"
+#include "ui/dialogs/DialogOnWire.h"
+#include "ui/dialogs/SettingsDialog.h"
 #include "ui/map/Map.h"
 #include "ui/map/MapMenu.h"
+#include "ui/market/Market.h"
 #include "ui/menus/DotCarouselPackMenu.h"
 #include "ui/menus/DotCarouselProgressPacksMenu.h"
 #include "ui/menus/PackageCarouselView.h"
@@ -24,6 +27,7 @@
 #include "ui/menus/XmasMapButton.h"
 #include "ui/tutorial/TutorialManager.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -176,6 +180,43 @@ TEST_F(PackageMenuTest, ThePromotionHidesTheSeasonalButtonAndTheBadgeWaitsForThe
         EXPECT_EQ(PlayerPrefs::GetInt(game::PlayroomButton::badgeKey(loc)), 1) << game::toString(loc);
     }
     EXPECT_FALSE(badge->_newGameUnlockedImage->gameObject().activeSelf());
+}
+
+// The market and settings buttons open their dialogs over the chooser; the chooser's two buttons
+// wait until the dialog has closed.
+TEST_F(PackageMenuTest, TheMarketAndSettingsButtonsOpenTheirDialogsAndWaitForTheirClose) {
+    boot();
+    struct Case {
+        plat::Button* button;
+        std::function<plat::GameObject*()> dialog;
+    };
+    auto objectOf = [](auto* c) { return c ? &c->gameObject() : nullptr; };
+    const Case cases[] = {
+        {packs->marketButton.get(), [&] { return objectOf(e.findObjectOfType<game::Market>()); }},
+        {packs->settingsButton.get(), [&] { return objectOf(e.findObjectOfType<game::SettingsDialog>()); }},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.button, nullptr);
+        ASSERT_TRUE(c.button->gameObject().activeInHierarchy());
+        test::ContentDriver(h).click(c.button->gameObject());
+        ASSERT_TRUE(h.runUntil([&] { return c.dialog() != nullptr; }, 120)) << c.button->gameObject().name();
+        ASSERT_TRUE(h.runUntil([&] { return e.findObjectOfType<game::DialogOnWire>()->isSettled(); }, 300));
+        test::ScreenCheckOptions onTheDialog;
+        onTheDialog.scope = {c.dialog()};
+        EXPECT_SCREEN_OK(h, onTheDialog);
+        EXPECT_FALSE(packs->marketButton->interactable());
+        EXPECT_FALSE(packs->settingsButton->interactable());
+        plat::GameObject* close = nullptr;
+        for (plat::Transform* t : c.dialog()->transform().descendants()) {
+            close = t->gameObject().name() == "CloseButton" ? &t->gameObject() : close;
+        }
+        ASSERT_NE(close, nullptr);
+        test::ContentDriver(h).click(*close);
+        ASSERT_TRUE(h.runUntil([&] { return c.dialog() == nullptr; }, 300)) << c.button->gameObject().name();
+        h.step(2);
+        EXPECT_TRUE(packs->marketButton->interactable());
+        EXPECT_TRUE(packs->settingsButton->interactable());
+    }
 }
 
 TEST_F(PackageMenuTest, EverySeventhTapOnTheStarShowsTheConsoleAndTheCountRestartsWithTheChooser) {
