@@ -2,13 +2,12 @@
 
 #include "interaction/MiniGameUI.h"
 #include "interaction/MiniGameUIBuilder.h"
-#include "interaction/wires/Wire.h"
 #include "interaction/wires/WiresGame.h"
 #include "locations/kit/LocationBuilder.h"
+#include "locations/kit/WiresBuilder.h"
 #include "locations/LocationLayoutDir.h"
 #include "locations/testscenes/ItemLastWiresTest.h"
 #include "locations/testscenes/LocWiresTest.h"
-#include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/OperationRegistry.h"
 
@@ -73,28 +72,7 @@ plat::GameObject& buildWiresTest(plat::Engine& engine, const LocationLayout& lay
     b.bind(game.OnGameFinished, "Panel", "OnWiresConnected");
     goal.wiresGame = &game;
 
-    for (int i = 0; i < kWires; ++i) {
-        const std::string n = std::to_string(i);
-        game.targetWires.emplace_back(&shown(b, "Target" + n, "Wires"));
-    }
-    for (int i = 0; i < kWires; ++i) {
-        const std::string n = std::to_string(i);
-        shown(b, "Socket" + n, "Wires");
-        b.object("Rest" + n, "Wires");
-        shown(b, "Wire" + n, "Wires");
-        b.collider("Wire" + n);
-        auto& wire = b.add<Wire>("Wire" + n);
-        wire.leftDefPos = &b.find("Socket" + n);
-        wire.rightDefPos = &b.find("Rest" + n);
-        wire.endCup = &shown(b, "Cap" + n, "Wire" + n);
-        auto& line = b.add<plat::LineRenderer>("Wire" + n);
-        line.setWidth(layout.tunable("lineWidth"));
-        line.setColor(layout.object("Wire" + n).color);
-        line.setSortingLayerName("Items");
-        line.setSortingOrder(4);
-        wire.line = &line;
-        game.wires.emplace_back(&wire);
-    }
+    WiresBuilder::build(b, game, "Wires", kWires, layout.tunable("lineWidth"), "Items");
     // The overlay shows with the puzzle.
     goal.ui = &MiniGameUIBuilder::build(engine, game.gameObject(), "wires", loc.locName(),
                                         layout.tunableVec2("overlayPos"));

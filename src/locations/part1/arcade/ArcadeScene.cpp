@@ -4,9 +4,9 @@
 #include "interaction/Findable.h"
 #include "interaction/MiniGameUI.h"
 #include "interaction/MiniGameUIBuilder.h"
-#include "interaction/wires/Wire.h"
 #include "interaction/wires/WiresGame.h"
 #include "locations/kit/LocationBuilder.h"
+#include "locations/kit/WiresBuilder.h"
 #include "locations/LocationLayoutDir.h"
 #include "locations/part1/arcade/DogAss.h"
 #include "locations/part1/arcade/Fightman.h"
@@ -22,7 +22,6 @@
 #include "locations/part1/arcade/SkippingRope.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/OperationRegistry.h"
 #include "platform/ui/TextMesh.h"
@@ -81,27 +80,7 @@ void buildWires(LocationBuilder& b, IteRobo& robot) {
     auto& game = b.add<WiresGame>("WiresPanel");
     game.radius = layout.tunable("wiresRadius");
     game.shiftUp = layout.tunable("wiresShiftUp");
-    for (int i = 0; i < kWires; ++i) {
-        game.targetWires.emplace_back(&shown(b, "Target" + std::to_string(i), "WiresPanel"));
-    }
-    for (int i = 0; i < kWires; ++i) {
-        const std::string n = std::to_string(i);
-        shown(b, "Socket" + n, "WiresPanel");
-        b.object("Rest" + n, "WiresPanel");
-        shown(b, "Wire" + n, "WiresPanel");
-        b.collider("Wire" + n);
-        auto& wire = b.add<Wire>("Wire" + n);
-        wire.leftDefPos = &b.find("Socket" + n);
-        wire.rightDefPos = &b.find("Rest" + n);
-        wire.endCup = &shown(b, "Cap" + n, "Wire" + n);
-        auto& line = b.add<plat::LineRenderer>("Wire" + n);
-        line.setWidth(layout.tunable("wiresLineWidth"));
-        line.setColor(layout.object("Wire" + n).color);
-        line.setSortingLayerName("Foreground");
-        line.setSortingOrder(4);
-        wire.line = &line;
-        game.wires.emplace_back(&wire);
-    }
+    WiresBuilder::build(b, game, "WiresPanel", kWires, layout.tunable("wiresLineWidth"), "Foreground");
     b.bind(game.OnGameFinished, "Robot", "activate");
     MiniGameUI& ui = MiniGameUIBuilder::build(b.engine(), b.find("WiresPanel"), "wires", LocName::Arcade,
                                               layout.tunableVec2("wiresOverlayPos"));
