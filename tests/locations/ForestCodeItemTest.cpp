@@ -2,21 +2,26 @@
 #include "core/PlayerPrefs.h"
 #include "interaction/CI_Collectable.h"
 #include "interaction/ClickCatcher.h"
+#include "interaction/ItemDefDrag_2.h"
 #include "interaction/LocationCI.h"
 #include "interaction/MiniGameUI.h"
 #include "locations/code_items/forest/CI_BearControl.h"
 #include "locations/code_items/forest/CI_GamePlank.h"
 #include "locations/code_items/forest/CI_LampForest.h"
 #include "locations/code_items/forest/CI_MiniGame.h"
+#include "locations/code_items/forest/CI_WormControl.h"
 #include "locations/code_items/forest/ForestCodeItemScene.h"
 #include "locations/code_items/forest/LocForest_CI.h"
 #include "locations/LocationCatalogue.h"
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "support/ContentDriver.h"
 #include "support/LocationRunFixture.h"
 #include "support/SceneLookup.h"
 #include "support/ScreenChecks.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -65,6 +70,24 @@ protected:
                     at("PlankTile_" + std::to_string(cell)) - glm::vec2(0.0f, CI_GamePlank::SHIFT_UP));
     }
     bool shown(const std::string& name) { return node(name).gameObject().activeInHierarchy(); }
+    int timesPlayed(const std::string& clip) {
+        const auto& played = e.system<plat::AudioSystem>().played();
+        return static_cast<int>(
+            std::count_if(played.begin(), played.end(), [&](const auto& p) { return p.clip == clip; }));
+    }
+    // How often the object's skeleton starts each clip from now on.
+    std::map<std::string, int>& startsOf(const std::string& name) {
+        auto& starts = clipStarts_[name];
+        item<plat::SkeletonAnimation>(name).onStart.add(
+            [&starts](plat::TrackEntry& t) { ++starts[t.animationName()]; });
+        return starts;
+    }
+    std::string clipOf(const std::string& name) {
+        return item<plat::SkeletonAnimation>(name).currentAnimationName();
+    }
+    bool touchable(const std::string& name) {
+        return item<game::ItemInter>(name).attachedCollider()->enabled();
+    }
 
     void lightAndOpenTheBox() {
         // The hook is where the lamp hangs; the finger holds the lamp half a unit above itself.
@@ -88,6 +111,11 @@ protected:
         }
         return true;
     }
+    test::ScreenCheckOptions forestScreen() {
+        test::ScreenCheckOptions o;
+        o.seenAs = test::seenAsIn(game::forestCodeItemLayoutPath());
+        return o;
+    }
     test::ScreenCheckOptions boardScreen() {
         test::ScreenCheckOptions o;
         o.seenAs = test::seenAsIn(game::forestCodeItemLayoutPath());
@@ -106,6 +134,9 @@ protected:
         ASSERT_TRUE(play.runUntil([&] { return !loc && maps->gameObject().activeSelf(); }, 5.0f));
         EXPECT_TRUE(game::DataManager::IsLocationCompleted(game::LocName::CI_Forest));
     }
+
+private:
+    std::map<std::string, std::map<std::string, int>> clipStarts_;
 };
 
 TEST_F(ForestCodeItemTest, WalkthroughLightsTheBoxFillsTheBoardByHandAndCollectsTheCodeItem) {
@@ -281,18 +312,160 @@ TEST_F(ForestCodeItemTest, TheWoodsCreaturesReactAndTheBirdSingsForTheThirdBearO
     int birdClicks = 0;
     bird.onStart.add([&](plat::TrackEntry& e) { birdClicks += e.animationName() == "click"; });
     std::vector<int> clicksWhenOut;
+    std::vector<int> songsWhenOut;
     int lastIndex = -1;
     ASSERT_TRUE(play.runUntil(
         [&] {
             if (bears.isAnimating && bears.index != lastIndex) {
                 lastIndex = bears.index;
                 clicksWhenOut.push_back(birdClicks);
+                songsWhenOut.push_back(timesPlayed("birdSings"));
             }
             return clicksWhenOut.size() == 4;
         },
         40.0f));
     // Bears 0, 1, 2 and 0 again: the bird only for bear 2.
     EXPECT_EQ(clicksWhenOut, (std::vector<int>{0, 0, 1, 1}));
+    EXPECT_EQ(songsWhenOut, (std::vector<int>{0, 0, 1, 1}));
+}
+
+TEST_F(ForestCodeItemTest, ThePineBirdLooksAboutOnceThenFlapsWhenClickedAndIdlesOnAfter) {
+    auto& sk = item<plat::SkeletonAnimation>("BirdForest");
+    auto& starts = startsOf("BirdForest");
+    EXPECT_EQ(sk.currentAnimationName(), "idle");
+    EXPECT_FALSE(sk.current()->loop());
+    play.tap("BirdForest");
+    EXPECT_EQ(starts["click"], 1);
+    ASSERT_TRUE(play.runUntil([&] { return clipOf("BirdForest") == "idle"; }, 1.0f));
+    EXPECT_TRUE(sk.current()->loop());
+    h.runFor(3.0f);
+    EXPECT_EQ(starts["click"], 1);
+    EXPECT_EQ(starts["idle"], 1);
+    EXPECT_TRUE(touchable("BirdForest"));
+}
+
+TEST_F(ForestCodeItemTest, TheHedgehogTwitchesWhenClickedAndIsAngryForOneRoundWhenTheRingIsPutOnIt) {
+    auto& starts = startsOf("Hedgehog");
+    EXPECT_EQ(clipOf("Hedgehog"), "idle");
+    play.tap("Hedgehog");
+    EXPECT_EQ(starts["click"], 1);
+    ASSERT_TRUE(play.runUntil([&] { return clipOf("Hedgehog") == "idle"; }, 1.0f));
+    h.runFor(2.0f);
+    EXPECT_EQ(starts["click"], 1);
+
+    auto& ring = item<game::ItemDefDrag_2>("Ring");
+    const glm::vec2 ringStart = at("Ring");
+    play.dragTo("Ring", at("Frog") + glm::vec2(0.0f, 1.0f)); // nowhere near the hedgehog
+    h.runFor(0.5f);
+    EXPECT_FALSE(ring.isPlaced());
+    EXPECT_LT(glm::length(at("Ring") - ringStart), 1e-3f);
+    EXPECT_EQ(starts["angry"], 0);
+
+    // The finger holds the ring dragUpShift below itself.
+    play.dragTo("Ring", at("RingPlace") - glm::vec2(0.0f, ring.dragUpShift));
+    ASSERT_TRUE(ring.isPlaced());
+    EXPECT_EQ(clipOf("Hedgehog"), "angry");
+    EXPECT_EQ(starts["angry"], 1);
+    ASSERT_TRUE(play.runUntil([&] { return clipOf("Hedgehog") == "idle"; }, 1.5f));
+    h.runFor(2.0f);
+    EXPECT_EQ(starts["angry"], 1) << "one round of anger";
+    EXPECT_EQ(clipOf("Hedgehog"), "idle");
+    EXPECT_SCREEN_OK(h, forestScreen()); // the ring on its spines leaves the hedgehog to click
+    play.tap("Hedgehog");
+    EXPECT_EQ(starts["click"], 2);
+}
+
+TEST_F(ForestCodeItemTest, TheRacoonRattlesItsBinOnEachBeatOfItsRummageAndNotAtItsEnd) {
+    auto& starts = startsOf("Racoon");
+    h.runFor(4.5f);
+    EXPECT_EQ(timesPlayed("racoonRummage"), 0) << "idling is silent";
+    for (int round = 1; round <= 2; ++round) {
+        play.tap("Racoon");
+        EXPECT_EQ(clipOf("Racoon"), "click");
+        ASSERT_TRUE(play.runUntil([&] { return clipOf("Racoon") == "idle"; }, 2.0f));
+        h.runFor(2.5f); // and a round of idling after
+        EXPECT_EQ(starts["click"], round);
+        EXPECT_EQ(timesPlayed("racoonRummage"), 2 * round) << "one rattle per beat, none at the end";
+        EXPECT_TRUE(touchable("Racoon"));
+    }
+}
+
+// Pulls are told in worm widths to the left of the hole.
+TEST_F(ForestCodeItemTest, TheWormCrawlsBackInOnlyAfterALongPullAndCanBePulledAgain) {
+    auto& worm = item<game::CI_WormControl>("WormHole");
+    const float w = worm.wormSize.x;
+    ASSERT_GT(w, 0.0f);
+    EXPECT_FLOAT_EQ(worm.stretchPullOutLength, 1.5f * w);
+    EXPECT_FLOAT_EQ(worm.stretchMaxLength, 4.0f * w);
+    EXPECT_FALSE(shown("Worm"));
+    EXPECT_EQ(clipOf("WormHole"), "idle");
+    const glm::vec2 hole = at("WormHole");
+    struct Pull {
+        const char* what;
+        float widths;
+        bool stretchedSound; // past 0.3 of the longest stretch
+        bool pulledOut;
+    };
+    const std::vector<Pull> pulls{
+        {"a nudge", 0.6f, false, false},
+        {"a pull short of the stretch sound", 1.1f, false, false},
+        {"a pull just short of pulling out", 1.4f, true, false},
+        {"a pull past one and a half widths", 1.7f, true, true},
+        {"the same again after the crawl-in", 1.7f, true, true},
+        {"a pull past the longest stretch", 5.0f, true, true},
+    };
+    for (const Pull& p : pulls) {
+        const int stretched = timesPlayed("wormStretched");
+        const int pulledOut = timesPlayed("wormPulledOut");
+        play.dragTo("WormHole", hole - glm::vec2(p.widths * w, 0.0f));
+        EXPECT_EQ(timesPlayed("wormStretched") - stretched, p.stretchedSound ? 1 : 0) << p.what;
+        EXPECT_EQ(timesPlayed("wormPulledOut") - pulledOut, p.pulledOut ? 1 : 0) << p.what;
+        EXPECT_FALSE(shown("Worm")) << p.what;
+        if (!p.pulledOut) {
+            EXPECT_EQ(clipOf("WormHole"), "idle") << p.what;
+            EXPECT_TRUE(touchable("WormHole")) << p.what;
+            continue;
+        }
+        EXPECT_EQ(clipOf("WormHole"), "crowl in") << p.what;
+        EXPECT_FALSE(touchable("WormHole")) << p.what;
+        ASSERT_TRUE(
+            play.runUntil([&] { return clipOf("WormHole") == "idle" && touchable("WormHole"); }, 1.0f))
+            << p.what;
+    }
+    EXPECT_SCREEN_OK(h, forestScreen());
+}
+
+TEST_F(ForestCodeItemTest, TheHeldWormGrowsLongerAndThinnerWithThePullAndSoundsOncePerPull) {
+    auto& worm = item<game::CI_WormControl>("WormHole");
+    const float w = worm.wormSize.x;
+    const glm::vec2 origin = worm.wormOriginScale;
+    const glm::vec2 hole = at("WormHole");
+    play.pointer().press(hole);
+    EXPECT_TRUE(shown("Worm"));
+    EXPECT_EQ(clipOf("WormHole"), "idle_collect");
+    const auto thinned = [](float d) { return 0.4f + 0.6f * (1.0f - (d - 1.0f) / 3.0f); };
+    struct Stretch {
+        const char* what;
+        float d; // in worm widths
+        float x; // the scale then
+        float y; // share of the original height
+    };
+    for (const Stretch& c : {Stretch{"half a width: not yet drawn out", 0.5f, origin.x, 1.0f},
+                             Stretch{"one width: its own length", 1.0f, 1.0f, 1.0f},
+                             Stretch{"halfway to the longest", 2.5f, 2.5f, 0.7f},
+                             Stretch{"near the longest", 3.7f, 3.7f, thinned(3.7f)},
+                             Stretch{"past the longest: held as it was", 4.5f, 3.7f, thinned(3.7f)},
+                             Stretch{"back to two widths", 2.0f, 2.0f, thinned(2.0f)}}) {
+        play.pointer().moveTo(hole - glm::vec2(c.d * w, 0.0f));
+        const glm::vec3 s = node("Worm").localScale();
+        EXPECT_NEAR(s.x, c.x, 1e-3f) << c.what;
+        EXPECT_NEAR(s.y, c.y * origin.y, 1e-3f) << c.what;
+    }
+    EXPECT_EQ(timesPlayed("wormStretched"), 1) << "once in a pull, however it goes back and forth";
+    play.pointer().release();
+    EXPECT_FALSE(shown("Worm"));
+    EXPECT_NEAR(node("Worm").localScale().x, origin.x, 1e-6f);
+    EXPECT_EQ(clipOf("WormHole"), "crowl in");
 }
 
 } // namespace

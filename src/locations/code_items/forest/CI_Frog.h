@@ -1,6 +1,7 @@
 #pragma once
 
 #include "interaction/ItemInter.h"
+#include "locations/code_items/forest/IdleAfterClick.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/scene/Handle.h"
 
@@ -15,7 +16,7 @@ public:
     void clicked() override;
 
 private:
-    bool subscribed_ = false;
+    IdleAfterClick idle_;
 };
 
 } // namespace game

@@ -5,17 +5,22 @@
 #include "interaction/ClickCatcher.h"
 #include "interaction/ItemClickPlayAnim.h"
 #include "interaction/ItemDefClick.h"
+#include "interaction/ItemDefDrag_2.h"
 #include "interaction/ItemDefSwipe_2.h"
 #include "interaction/MiniGameUI.h"
 #include "interaction/MiniGameUIBuilder.h"
 #include "locations/code_items/forest/CI_BearControl.h"
+#include "locations/code_items/forest/CI_BirdForest.h"
 #include "locations/code_items/forest/CI_ControlForest.h"
 #include "locations/code_items/forest/CI_Frog.h"
 #include "locations/code_items/forest/CI_GamePlank.h"
+#include "locations/code_items/forest/CI_GarbageRacoon.h"
+#include "locations/code_items/forest/CI_HedgehogControl.h"
 #include "locations/code_items/forest/CI_LampForest.h"
 #include "locations/code_items/forest/CI_MiniGame.h"
 #include "locations/code_items/forest/CI_Salamander.h"
 #include "locations/code_items/forest/CI_Skunk.h"
+#include "locations/code_items/forest/CI_WormControl.h"
 #include "locations/code_items/forest/LocForest_CI.h"
 #include "locations/kit/CodeItemBuilder.h"
 #include "locations/kit/LocationBuilder.h"
@@ -48,6 +53,8 @@ void registerOperations() {
         ops.add<CI_ControlForest>("codeItemCollected", &CI_ControlForest::codeItemCollected);
         ops.add<CI_MiniGame>("closeGame", &CI_MiniGame::closeGame);
         ops.add<CI_BearControl>("clicked", &CI_BearControl::clicked);
+        ops.add<CI_HedgehogControl>("hedgehogClicked", &CI_HedgehogControl::hedgehogClicked);
+        ops.add<CI_HedgehogControl>("ringPlaced", &CI_HedgehogControl::ringPlaced);
         return true;
     }();
     (void)done;
@@ -122,6 +129,44 @@ CI_GamePlank& plank(LocationBuilder& b, const std::string& name, std::vector<Pai
         box.setOffset(at);
     }
     return p;
+}
+
+// The hedgehog takes its clicks through a catcher; the ring in the grass, dropped on its spines,
+// angers it.
+void buildHedgehog(LocationBuilder& b) {
+    b.object("HedgehogControl");
+    auto& hedgehog = b.add<CI_HedgehogControl>("HedgehogControl");
+    b.object("Hedgehog");
+    hedgehog.skAnim = &b.skeleton(
+        "Hedgehog", {CI_HedgehogControl::IDLE, CI_HedgehogControl::CLICK, CI_HedgehogControl::ANGRY});
+    b.collider("Hedgehog");
+    b.bind(b.add<ClickCatcher>("Hedgehog").OnClicked, "HedgehogControl", "hedgehogClicked");
+    b.object("RingPlace");
+    picture(b, "Ring");
+    auto& ring = b.item<ItemDefDrag_2>("Ring");
+    ring.destPosTransform = &b.find("RingPlace");
+    // Placed, it sits on the spines, not over the board.
+    ring.setDestLayer = true;
+    ring.destLayerName = b.layout().object("Ring").layer;
+    ring.destSortingOrder = b.layout().object("Ring").order;
+    b.bind(ring.actionFinishedEvent, "HedgehogControl", "ringPlaced");
+}
+
+// The worm's hole is what the finger holds; the worm itself, hidden until then, is a body with
+// its pivot at the hole, so that scaling it draws it out to the left, and its head at the far end.
+void buildWorm(LocationBuilder& b) {
+    b.object("WormHead");
+    b.sprite("WormHead").setEnabled(false); // drawn by the hole's skeleton while the worm peeks out
+    b.object("WormHole");
+    auto& worm = b.item<CI_WormControl>("WormHole");
+    worm.skAnim = &b.skeleton(
+        "WormHole", {CI_WormControl::IDLE, CI_WormControl::NO_WORM_IDLE, CI_WormControl::GETTING_BACK});
+    b.object("Worm", "WormHole");
+    b.sprite("Worm");
+    picture(b, "WormPulledHead", "Worm");
+    worm.worm = &b.find("Worm");
+    worm.wormStretchedSound = b.sound("wormStretched").clip;
+    worm.wormPulledOut = b.sound("wormPulledOut").clip;
 }
 
 } // namespace
@@ -237,10 +282,14 @@ plat::GameObject& buildForestCodeItem(plat::Engine& engine, const LocationLayout
     }
     game.bearControl = &bears;
 
-    // The wood's small creatures, each with its own reaction.
+    // The wood's small creatures, each with its own reaction. The bird by the bears sings for the
+    // third of them; the one on the pine is the player's to startle.
     b.object("Bird");
     b.skeleton("Bird", {"idle", "click"});
     bears.birdForest = &b.item<ItemClickPlayAnim>("Bird");
+    bears.birdForest->soundAnimStarted = b.sound("birdSings").clip;
+    b.object("BirdForest");
+    b.item<CI_BirdForest>("BirdForest").skAnim = &b.skeleton("BirdForest", {"idle", "click"});
     b.object("Frog");
     b.item<CI_Frog>("Frog").skAnim = &b.skeleton("Frog", {"idle", "click"});
     b.object("Salamander");
@@ -249,6 +298,12 @@ plat::GameObject& buildForestCodeItem(plat::Engine& engine, const LocationLayout
     salamander.lizardSound = b.sound("lizardSound").clip;
     b.object("Skunk");
     b.item<CI_Skunk>("Skunk").anim = &b.skeleton("Skunk", {"animation", "animation2"});
+    buildHedgehog(b);
+    b.object("Racoon");
+    b.skeleton("Racoon", {"idle", "click"});
+    b.item<_items_elements::_interactables::_forest::CI_GarbageRacoon>("Racoon").soundAnimEnded =
+        b.sound("racoonRummage").clip;
+    buildWorm(b);
 
     // The goal ends nothing here (the code item does); it is the moon over the wood.
     b.object("CodeItemGoal");

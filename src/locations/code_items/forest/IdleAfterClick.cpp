@@ -1,0 +1,32 @@
+#include "locations/code_items/forest/IdleAfterClick.h"
+
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/TrackEntry.h"
+#include "platform/scene/Handle.h"
+
+namespace game {
+
+void IdleAfterClick::start(plat::SkeletonAnimation* sk, bool loopIdle) {
+    if (!sk) {
+        return;
+    }
+    sk->setAnimation(0, "idle", loopIdle);
+    if (subscribed_) {
+        return;
+    }
+    subscribed_ = true;
+    plat::Handle<plat::SkeletonAnimation> self(sk);
+    sk->onComplete.add([self](plat::TrackEntry& e) {
+        if (plat::SkeletonAnimation* s = self.get(); s && e.animationName() == "click") {
+            s->setAnimation(0, "idle", true);
+        }
+    });
+}
+
+void IdleAfterClick::click(plat::SkeletonAnimation* sk) {
+    if (sk) {
+        sk->setAnimation(0, "click", false);
+    }
+}
+
+} // namespace game
