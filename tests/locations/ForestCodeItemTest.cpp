@@ -146,6 +146,8 @@ TEST_F(ForestCodeItemTest, WalkthroughLightsTheBoxFillsTheBoardByHandAndCollects
     lightAndOpenTheBox();
     h.runFor(0.2f);
     EXPECT_SCREEN_OK(h, boardScreen());
+    // The placed lamp and its glow left the drag layer: the open board is drawn over them.
+    EXPECT_NE(test::touchProblem(h, node("Lamp").gameObject(), forestScreen().seenAs), "");
     for (std::size_t k = 0; k < solution().size(); ++k) {
         dropPlank(static_cast<int>(k), solution()[k]);
         EXPECT_EQ(board->logic()->planks[k].plankPosIndexOnBoard, solution()[k]) << "plank " << k;

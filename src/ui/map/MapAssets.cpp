@@ -1,5 +1,7 @@
 #include "ui/map/MapAssets.h"
 
+#include "locations/kit/LocationLayout.h"
+#include "locations/LocationCatalogue.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SkeletonData.h"
 #include "platform/assets/AssetStore.h"
@@ -125,6 +127,20 @@ const char* locationPicture(LocName loc) {
     default:
         return "\u2753"; // question mark
     }
+}
+
+// The collected code item as its own scene draws it; a puzzle piece for a scene not yet built.
+std::string codeItemPicture(LocName loc) {
+    for (const LocationEntry& entry : locationCatalogue()) {
+        if (entry.name != loc) {
+            continue;
+        }
+        const LocationLayout layout = LocationLayout::fromFile(entry.layout);
+        if (layout.hasObject("CodeItem") && !layout.object("CodeItem").picture.empty()) {
+            return layout.object("CodeItem").picture;
+        }
+    }
+    return "\U0001F9E9"; // puzzle piece
 }
 
 // A corner mark of an icon's state, shown by the icon.
@@ -327,7 +343,9 @@ plat::GameObject* buildMapAsset(plat::Engine& e, MapType type) {
         for (auto& h : map.icons) {
             auto* icon = static_cast<MapIconCI*>(h.get());
             auto& mark = e.createObject("CodeItemMark", &icon->gameObject());
-            mark.addComponent<plat::Image>().setRaycastTarget(false);
+            auto& image = mark.addComponent<plat::Image>();
+            image.setPicture(codeItemPicture(icon->locName));
+            image.setRaycastTarget(false);
             plat::RectTransform::of(mark).setSize({70.0f, 70.0f});
             plat::RectTransform::of(mark).setAnchoredPosition({-90.0f, 70.0f});
             icon->codeItemIcon = &mark;

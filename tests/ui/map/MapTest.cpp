@@ -1,5 +1,9 @@
+#include "locations/code_items/backyard/BackyardCodeItemScene.h"
+#include "locations/code_items/forest/ForestCodeItemScene.h"
+#include "locations/kit/LocationLayout.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "ui/dialogs/ErrorInfoDialog.h"
 #include "ui/map/MapScreenFixture.h"
 
@@ -144,6 +148,23 @@ TEST_F(MapIconMarkTest, TheCodeItemMarkShowsOnCompletedIconsOnly) {
     };
     EXPECT_TRUE(mark(LocName::CI_Backyard));
     EXPECT_FALSE(mark(LocName::CI_School));
+}
+
+// The mark is the collected item as its scene draws it, never a bare box.
+TEST_F(MapIconMarkTest, TheCodeItemMarkShowsTheItemItsSceneDraws) {
+    open(MapType::MapCodeItem);
+    auto picture = [&](LocName loc) {
+        auto* ci = dynamic_cast<game::MapIconCI*>(icon(loc));
+        return ci && ci->codeItemIcon ? ci->codeItemIcon->getComponent<plat::Image>()->picture() : "";
+    };
+    EXPECT_EQ(picture(LocName::CI_Backyard),
+              game::LocationLayout::fromFile(game::backyardCodeItemLayoutPath()).object("CodeItem").picture);
+    EXPECT_EQ(picture(LocName::CI_Forest),
+              game::LocationLayout::fromFile(game::forestCodeItemLayoutPath()).object("CodeItem").picture);
+    for (LocName loc : {LocName::CI_Backyard, LocName::CI_School, LocName::CI_Forest, LocName::CI_Festival,
+                        LocName::CI_Garage}) {
+        EXPECT_NE(picture(loc), "") << toString(loc);
+    }
 }
 
 // The map shown with the tutorial done, so Backyard is the active, clickable icon.

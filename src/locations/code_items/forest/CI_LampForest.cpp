@@ -68,6 +68,8 @@ void CI_LampForest::updateDarkness() {
 void CI_LampForest::touchUpInsideDestArea(plat::Transform* targetTr) {
     ItemDefDrag_2::touchUpInsideDestArea(targetTr);
     isTouched = false;
+    // The placed lamp leaves the drag layer; its lit glow goes with it so the board covers both.
+    updateLights(true);
     if (plat::SpriteRenderer* dark = boxDarkness.get()) {
         dark->gameObject().setActive(false);
     }

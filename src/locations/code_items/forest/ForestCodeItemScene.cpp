@@ -133,6 +133,13 @@ CI_GamePlank& plank(LocationBuilder& b, const std::string& name, std::vector<Pai
 
 // The hedgehog takes its clicks through a catcher; the ring in the grass, dropped on its spines,
 // angers it.
+// A dragged item leaves the drag layer once placed, back to its layout's layer and order.
+void keepLayerWhenPlaced(LocationBuilder& b, ItemDefDrag_2& item, const std::string& name) {
+    item.setDestLayer = true;
+    item.destLayerName = b.layout().object(name).layer;
+    item.destSortingOrder = b.layout().object(name).order;
+}
+
 void buildHedgehog(LocationBuilder& b) {
     b.object("HedgehogControl");
     auto& hedgehog = b.add<CI_HedgehogControl>("HedgehogControl");
@@ -145,10 +152,7 @@ void buildHedgehog(LocationBuilder& b) {
     picture(b, "Ring");
     auto& ring = b.item<ItemDefDrag_2>("Ring");
     ring.destPosTransform = &b.find("RingPlace");
-    // Placed, it sits on the spines, not over the board.
-    ring.setDestLayer = true;
-    ring.destLayerName = b.layout().object("Ring").layer;
-    ring.destSortingOrder = b.layout().object("Ring").order;
+    keepLayerWhenPlaced(b, ring, "Ring"); // on the spines, not over the board
     b.bind(ring.actionFinishedEvent, "HedgehogControl", "ringPlaced");
 }
 
@@ -211,6 +215,7 @@ plat::GameObject& buildForestCodeItem(plat::Engine& engine, const LocationLayout
     b.sprite("Lamp");
     auto& lamp = b.item<CI_LampForest>("Lamp");
     lamp.destPosTransform = &b.find("LampPlace");
+    keepLayerWhenPlaced(b, lamp, "Lamp");
     lamp.boxDarkness = &darkness;
     lamp.darkFadePoint = &b.find("DarkFadePoint");
     lamp.pointOnRadius = &b.find("PointOnRadius");
