@@ -12,6 +12,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,25 @@ TEST(GameSoundsTest, TheManifestListsEveryClipTheGameAsksFor) {
     }
     h.step();
     EXPECT_EQ(e.system<plat::AudioSystem>().unlistedClips(), std::vector<std::string>{});
+}
+
+// A clip named twice would silently take its last entry; merges of the manifest make that easy.
+TEST(GameSoundsTest, TheManifestNamesEachClipOnce) {
+    std::ifstream in(std::filesystem::path(GAME_ASSETS_DIR) / "sounds" / "manifest.json");
+    std::vector<std::set<std::string>> open;
+    std::vector<std::string> twice;
+    (void)nlohmann::json::parse(in, [&](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+        using Event = nlohmann::json::parse_event_t;
+        if (event == Event::object_start) {
+            open.emplace_back();
+        } else if (event == Event::object_end) {
+            open.pop_back();
+        } else if (event == Event::key && !open.back().insert(parsed.get<std::string>()).second) {
+            twice.push_back(parsed.get<std::string>());
+        }
+        return true;
+    });
+    EXPECT_EQ(twice, std::vector<std::string>{});
 }
 
 TEST(GameSoundsTest, EveryManifestClipHasALengthAndARole) {
