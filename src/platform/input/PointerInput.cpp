@@ -121,7 +121,7 @@ Collider2D* PointerInput::hitTest() const {
 }
 
 void PointerInput::send(GameObject& go, void (Component::*hook)()) {
-    const std::vector<std::shared_ptr<Component>> comps = go.components();
+    const auto comps = go.components(); // hooks may change the list
     for (const auto& c : comps) {
         if (c->isActiveAndEnabled() && !c->isDestroyRequested()) {
             ((*c).*hook)();

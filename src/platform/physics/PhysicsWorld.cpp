@@ -360,7 +360,7 @@ void PhysicsWorld::deliver(const std::vector<Pair>& entered, const std::vector<P
         return b ? b->stepVelocity_ : glm::vec2(0.0f);
     };
     auto toSide = [&](Collider2D& self, Collider2D& other, const Pair& p, bool enter, bool selfIsA) {
-        const std::vector<std::shared_ptr<Component>> comps = self.gameObject().components();
+        const auto comps = self.gameObject().components(); // hooks may change the list
         Collision2D col;
         if (!p.trigger) {
             col.collider = &other;

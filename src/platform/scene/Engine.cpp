@@ -4,6 +4,7 @@
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/routine/TaskQueue.h"
 #include "platform/scene/CloneContext.h"
+#include "platform/scene/PoolAllocator.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenManager.h"
 
@@ -26,13 +27,13 @@ bool runsBefore(const Component* a, const Component* b) {
 // Runs fn on each component the object has now, each kept alive meanwhile: hooks may add or
 // remove components. A lone component (the usual case) needs no copy of the list.
 template <class F>
-void forEachComponent(const std::vector<std::shared_ptr<Component>>& list, F&& fn) {
+void forEachComponent(const GameObject::ComponentList& list, F&& fn) {
     if (list.size() == 1) {
         const std::shared_ptr<Component> c = list.front();
         fn(*c);
         return;
     }
-    for (const auto& c : std::vector(list)) {
+    for (const auto& c : GameObject::ComponentList(list)) {
         fn(*c);
     }
 }
@@ -105,7 +106,7 @@ Engine* Engine::currentOrNull() {
 // ---- objects
 
 GameObject& Engine::createObject(std::string name, GameObject* parent) {
-    auto go = std::make_shared<GameObject>(*this, std::move(name));
+    auto go = std::allocate_shared<GameObject>(PoolAllocator<GameObject>(*pool_), *this, std::move(name));
     GameObject& ref = *go;
     ref.scene_ = &scenes_->activeScene();
     ref.objectSlot_ = static_cast<std::int32_t>(objects_.size());
@@ -369,8 +370,6 @@ void Engine::destroyNow(GameObject& go) {
         g->destroyRequested_ = true;
     }
     destroyHooks(subtree);
-    std::shared_ptr<GameObject> keep =
-        go.objectSlot_ >= 0 ? objects_[static_cast<std::size_t>(go.objectSlot_)] : nullptr;
     if (go.transform_.parent_) {
         go.transform_.parent_->detachChild(&go.transform_);
         go.transform_.parent_ = nullptr;
@@ -382,23 +381,26 @@ void Engine::destroyNow(GameObject& go) {
             forgetComponent(*c);
         }
     }
+    // The subtree's root goes last, once nothing here reads it any more.
+    std::shared_ptr<GameObject> last;
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
-        forgetObject(**it);
+        last = forgetObject(**it);
     }
 }
 
-void Engine::forgetObject(GameObject& go) {
+std::shared_ptr<GameObject> Engine::forgetObject(GameObject& go) {
     if (go.objectSlot_ < 0) {
-        return;
+        return nullptr;
     }
     const auto slot = static_cast<std::size_t>(go.objectSlot_);
     go.objectSlot_ = -1;
-    std::shared_ptr<GameObject> last = std::move(objects_.back());
-    objects_.pop_back();
-    if (last.get() != &go) {
-        last->objectSlot_ = static_cast<std::int32_t>(slot);
-        objects_[slot] = std::move(last); // frees go unless the caller keeps it
+    std::shared_ptr<GameObject> own = std::move(objects_[slot]);
+    if (slot + 1 != objects_.size()) {
+        objects_.back()->objectSlot_ = static_cast<std::int32_t>(slot);
+        objects_[slot] = std::move(objects_.back());
     }
+    objects_.pop_back();
+    return own;
 }
 
 void Engine::processDestroys() {

@@ -3,6 +3,7 @@
 #include "platform/scene/EngineSystem.h"
 #include "platform/scene/FrameList.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/ObjectPool.h"
 #include "platform/scene/SlotList.h"
 #include "platform/time/Random.h"
 #include "platform/time/Time.h"
@@ -67,6 +68,8 @@ public:
     T* findObjectOfType(bool includeInactive = false) const;
     std::size_t objectCount() const { return objects_.size(); }
     std::vector<GameObject*> rootObjects() const;
+    // Where objects and components live.
+    const ObjectPool& pool() const { return *pool_; }
 
     // While a batch is open, added components wait; closing it runs onCreated then onEnabled of
     // every waiting component, in execution order. Scene and asset builders build inside a batch
@@ -124,10 +127,12 @@ private:
     void rootDetached(GameObject& go);
     void parentChanged(GameObject& go);
     void destroyHooks(std::span<GameObject* const> subtree);
-    void forgetObject(GameObject& go); // drops the engine's reference
+    std::shared_ptr<GameObject> forgetObject(GameObject& go); // the engine's reference, handed over
     void forEachLiveComponent(const std::function<void(Component&)>& fn);
 
     EngineConfig config_;
+    // First, so that it outlives every object and component.
+    ObjectPool::Owner pool_ = ObjectPool::create();
     Time time_;
     Random random_;
     std::unique_ptr<RoutineScheduler> routines_;

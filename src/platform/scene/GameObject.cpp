@@ -5,13 +5,15 @@
 namespace plat {
 
 GameObject::GameObject(Engine& engine, std::string name)
-    : engine_(&engine), name_(std::move(name)), transform_(*this) {}
+    : engine_(&engine), pool_(engine.pool_.get()), name_(std::move(name)), transform_(*this),
+      components_(PoolAllocator<std::shared_ptr<Component>>(*pool_)) {}
 
 GameObject::~GameObject() = default;
 
 void GameObject::attach(std::shared_ptr<Component> c) {
     c->owner_ = this;
     components_.push_back(c);
+    // c keeps it alive through its first hooks: one may destroy it.
     engine_->componentAttached(*c);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/scene/Handle.h"
 #include "platform/scene/Object.h"
+#include "platform/scene/PoolAllocator.h"
 #include "platform/scene/Transform.h"
 
 #include <cstdint>
@@ -58,7 +59,9 @@ public:
     template <class T>
     T* getComponentInParent() const;
 
-    const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+    // Pooled with the objects, so a lone component costs no allocation of its own.
+    using ComponentList = std::vector<std::shared_ptr<Component>, PoolAllocator<std::shared_ptr<Component>>>;
+    const ComponentList& components() const { return components_; }
 
 private:
     friend class Engine;
@@ -68,6 +71,7 @@ private:
     void refreshActiveInHierarchy(bool parentActive);
 
     Engine* engine_;
+    ObjectPool* pool_; // the engine's
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
@@ -78,7 +82,7 @@ private:
     std::int32_t rootSlot_ = -1;   // in the engine's root list
     std::int32_t objectSlot_ = -1; // in the engine's list of owned objects
     Transform transform_;
-    std::vector<std::shared_ptr<Component>> components_;
+    ComponentList components_;
 };
 
 } // namespace plat
@@ -90,11 +94,11 @@ namespace plat {
 template <class T, class... Args>
 T& GameObject::addComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "components derive from plat::Component");
-    auto c = std::make_shared<T>(std::forward<Args>(args)...);
+    auto c = std::allocate_shared<T>(PoolAllocator<T>(*pool_), std::forward<Args>(args)...);
     T& ref = *c;
     if constexpr (std::is_copy_constructible_v<T>) {
         c->cloner_ = [](const Component& src) -> std::shared_ptr<Component> {
-            return std::make_shared<T>(static_cast<const T&>(src));
+            return std::allocate_shared<T>(PoolAllocator<T>(*src.owner_->pool_), static_cast<const T&>(src));
         };
     }
     attach(std::move(c));

@@ -108,6 +108,38 @@ TEST_F(LifecycleTest, DestroyInsideFrameIsDeferredAndHandlesEmpty) {
     EXPECT_FALSE(hr);
 }
 
+// Between frames a destroy goes at once, even from the component's first hook: the rest of its
+// start-up is skipped and nothing touches it once freed.
+TEST_F(LifecycleTest, AComponentDestroyedInItsFirstHookGoesAtOnce) {
+    class SelfRemover : public Recorder {
+    public:
+        SelfRemover(Journal* j, bool wholeObject) : Recorder(j, "r"), wholeObject_(wholeObject) {}
+        void onCreated() override {
+            Recorder::onCreated();
+            if (wholeObject_) {
+                engine().destroy(gameObject());
+            } else {
+                engine().destroy(*this);
+            }
+        }
+
+    private:
+        bool wholeObject_;
+    };
+    for (bool wholeObject : {false, true}) {
+        j.clear();
+        auto& go = e.createObject("a");
+        plat::Handle<plat::GameObject> object(go);
+        go.addComponent<SelfRemover>(&j, wholeObject);
+        EXPECT_EQ(j, (Journal{"r:created", "r:destroyed"})) << "whole object: " << wholeObject;
+        EXPECT_EQ(static_cast<bool>(object), !wholeObject);
+        if (object) {
+            EXPECT_TRUE(object->components().empty());
+        }
+        h.step();
+    }
+}
+
 TEST_F(LifecycleTest, SetParentKeepsWorldPositionAndTellsSubtree) {
     auto& p = e.createObject("p");
     p.transform().setLocalPosition({10, 0, 0});
