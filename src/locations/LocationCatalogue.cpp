@@ -5,6 +5,7 @@
 #include "locations/code_items/school/SchoolCodeItemScene.h"
 #include "locations/part1/arcade/ArcadeScene.h"
 #include "locations/part1/backyard/BackyardScene.h"
+#include "locations/part1/bedroom/BedRoomScene.h"
 #include "locations/part1/forest/ForestScene.h"
 #include "locations/part1/living_room/LivingRoomScene.h"
 #include "locations/part1/policeroom/PoliceRoomScene.h"
@@ -30,6 +31,8 @@ const std::vector<LocationEntry>& locationCatalogue() {
          bunkerLayoutPath()},
         {LocName::LivingRoom, [](plat::Engine& e) -> plat::GameObject& { return buildLivingRoom(e); },
          livingRoomLayoutPath()},
+        {LocName::BedRoom, [](plat::Engine& e) -> plat::GameObject& { return buildBedRoom(e); },
+         bedRoomLayoutPath()},
         {LocName::School, [](plat::Engine& e) -> plat::GameObject& { return buildSchool(e); },
          schoolLayoutPath()},
         {LocName::Forest, [](plat::Engine& e) -> plat::GameObject& { return buildForest(e); },

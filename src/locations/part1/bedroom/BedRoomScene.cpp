@@ -1,0 +1,196 @@
+#include "locations/part1/bedroom/BedRoomScene.h"
+
+#include "interaction/ClickCatcher.h"
+#include "interaction/Findable.h"
+#include "interaction/tvjump/ItemJoyStick.h"
+#include "interaction/tvjump/MiniGame.h"
+#include "interaction/tvjump/MiniPlayer.h"
+#include "locations/kit/LocationBuilder.h"
+#include "locations/kit/TvJumpBuilder.h"
+#include "locations/LocationLayoutDir.h"
+#include "locations/part1/bedroom/ItemClickedSocks.h"
+#include "locations/part1/bedroom/ItemLastMoon.h"
+#include "locations/part1/bedroom/ItemMirror.h"
+#include "locations/part1/bedroom/ItemSpider.h"
+#include "locations/part1/bedroom/LocBedRoom.h"
+#include "locations/part1/bedroom/Telescope.h"
+#include "locations/part1/bedroom/TV.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/OperationRegistry.h"
+#include "ui/narrative/NarrativeCloud.h"
+
+#include <memory>
+
+namespace game {
+
+namespace {
+
+constexpr const char* kTable = "LocationTexts";
+
+void registerOperations() {
+    static const bool done = [] {
+        auto& ops = plat::OperationRegistry::instance();
+        ops.add<TV>("turnOn", &TV::turnOn);
+        ops.add<TV>("showMiniGame", &TV::showMiniGame);
+        ops.add<TV>("turnOff", &TV::turnOff);
+        ops.add<ItemLastMoon>("narrativeCloudClosed", &ItemLastMoon::narrativeCloudClosed);
+        return true;
+    }();
+    (void)done;
+}
+
+void addHint(LocBedRoom& loc, const std::string& itemName) {
+    loc.locTextsData.hintsData.push_back({itemName, {kTable, "BedRoom_hint_" + itemName}});
+}
+
+// The TV and its jump game: a click on the set turns it on, the turn-on shows the game, the won
+// game turns it off and leaves the trophy on its screen.
+void buildTV(LocationBuilder& b, LocBedRoom& loc) {
+    const LocationLayout& layout = b.layout();
+    b.object("TV");
+    auto& tv = b.add<TV>("TV");
+    b.add<plat::AudioSource>("TV");
+    tv.tvSwitchON = b.sound("tvSwitchON").clip;
+    auto turnOn = std::make_shared<plat::AnimatorController>();
+    turnOn->addState("Idle", 1.0f, false);
+    turnOn->addState(TV::TURN_ON_ANIM, layout.tunable("turnOnSeconds"), false);
+    turnOn->addEvent(TV::TURN_ON_ANIM,
+                     {layout.tunable("showGameAt") / layout.tunable("turnOnSeconds"), "showMiniGame", {}});
+    b.add<plat::Animator>("TV", turnOn);
+
+    b.object("TVBody", "TV");
+    b.sprite("TVBody");
+    b.collider("TVBody");
+    auto& set = b.add<ClickCatcher>("TVBody");
+    b.bind(set.OnClicked, "TV", "turnOn");
+    plat::Handle<ClickCatcher> setRef(&set);
+    set.OnClicked.addListener([setRef] {
+        if (setRef) {
+            setRef->enableInteraction(false); // the game is played once
+        }
+    });
+
+    b.object("TVScreen", "TV");
+    b.sprite("TVScreen");
+    b.object("TurnOnEffect", "TVScreen");
+    tv.turnOnEffect = &b.sprite("TurnOnEffect");
+
+    TvJumpParts parts = TvJumpBuilder::build(b, "TVScreen", loc.locName());
+    tv.miniGame = &parts.game;
+    tv.joyStick = &parts.joyStick;
+    // Drawn smaller than the game was tuned for: its physics shrinks with it, so it plays the same.
+    const float scale = layout.tunable("tvGameScale");
+    parts.game.transform().setLocalScale(glm::vec3(scale, scale, 1.0f));
+    parts.figure.force *= scale;
+    auto& body = b.get<plat::Rigidbody2D>("Figure");
+    body.setGravityScale(body.gravityScale() * scale);
+
+    auto& trophy = b.findableItem<ItemDefClick>(loc, "Trophy", 3, false);
+    trophy.gameObject().setActive(false);
+    b.bind(parts.figure.OnGameFinishedEvent, "TV", "turnOff");
+    plat::Handle<TV> tvRef(&tv);
+    plat::Handle<ItemDefClick> trophyRef(&trophy);
+    const float delay = layout.tunable("trophyDelay");
+    parts.figure.OnGameFinishedEvent.addListener([tvRef, trophyRef, delay] {
+        if (tvRef && trophyRef) {
+            tvRef->startRoutine(trophyRef->showCoin(delay));
+        }
+    });
+}
+
+// The goal: the moon, its light, the mirror with its ray and the portal.
+void buildMoon(LocationBuilder& b, LocBedRoom& loc) {
+    const LocationLayout& layout = b.layout();
+    b.object("MoonLight");
+    b.sprite("MoonLight");
+
+    b.object("Moon");
+    b.sprite("Moon");
+    auto& moon = b.item<ItemLastMoon>("Moon");
+    moon.disableInteractionAtStart = true;
+    moon.endPos = layout.tunableVec2("moonEndPos");
+    moon.moonLight = &b.find("MoonLight");
+    b.object("MoonCloud");
+    moon.narrative = &b.add<NarrativeCloud>("MoonCloud");
+    b.object("Portal");
+    moon.portal = &b.skeleton("Portal", {ItemLastMoon::PORTAL_ANIM});
+    loc.lastElementToFindItem = &moon;
+
+    b.object("Mirror");
+    auto& mirrorSr = b.sprite("Mirror");
+    auto& mirror = b.item<ItemMirror>("Mirror");
+    mirror.moon = &moon;
+    mirror.leftLightPos = layout.tunable("leftLightPos");
+    mirror.rightLightPos = layout.tunable("rightLightPos");
+    mirror.setDestLayer = true; // back among the room's items once it stays
+    mirror.destLayerName = mirrorSr.sortingLayerName();
+    mirror.destSortingOrder = mirrorSr.sortingOrder();
+    mirror.reflectionPoint = &b.object("ReflectionPoint", "Mirror");
+    mirror.rayDestPoint = &b.object("RayDest");
+    b.object("Ray");
+    auto& ray = b.add<plat::LineRenderer>("Ray");
+    ray.setWidth(layout.tunable("rayWidth"));
+    ray.setColor(layout.object("Ray").color);
+    mirror.line = &ray;
+    moon.mirror = &mirror;
+}
+
+} // namespace
+
+std::filesystem::path bedRoomLayoutPath() {
+    return locationLayoutDir() / "part1" / "bedroom" / "bedroom.json";
+}
+
+plat::GameObject& buildBedRoom(plat::Engine& engine) {
+    const LocationLayout layout = LocationLayout::fromFile(bedRoomLayoutPath());
+    return buildBedRoom(engine, layout);
+}
+
+plat::GameObject& buildBedRoom(plat::Engine& engine, const LocationLayout& layout) {
+    registerOperations();
+    LocationBuilder b(engine, layout);
+    plat::GameObject& root = b.root("BedRoom");
+    auto& loc = root.addComponent<LocBedRoom>();
+    loc.bgMusic = b.sound("bedRoomMusic");
+    loc.sounds.miniGameStart = b.sound("miniGameStart");
+    loc.sounds.miniGameWin = b.sound("miniGameWin");
+    loc.sounds.miniGameLose = b.sound("miniGameLose");
+    loc.locTextsData.sheriffSpeechAtStart = {kTable, "BedRoom_sheriffSpeechAtStart"};
+    loc.locTextsData.sheriffSpeechAtEnd = {kTable, "BedRoom_sheriffSpeechAtEnd"};
+
+    // The spider on its web, and the key it sits on.
+    b.object("Spider");
+    auto& spider = b.item<ItemSpider>("Spider");
+    spider.skAnim = &b.skeleton(
+        "Spider", {ItemSpider::IDLE_ANIM, ItemSpider::DISTURBED_ANIM, ItemSpider::MOVE_DOWN_ANIM});
+    spider.swipeDirection = b.swipeTunable("spiderSwipe");
+    spider.webTouchSound = b.sound("webTouchSound").clip;
+    spider.itemDefUnderSpider = &b.findableItem<ItemDefClick>(loc, "Key", 0, false);
+
+    // The telescope and the star it finds.
+    b.object("Telescope");
+    auto& telescope = b.item<Telescope>("Telescope");
+    b.skeleton("Telescope", {Telescope::TURN_ANIM});
+    telescope.swipeDirection = b.swipeTunable("telescopeSwipe");
+    telescope.starItemDef = &b.findableItem<ItemDefClick>(loc, "Star", 1, false);
+
+    // The socks under the bed.
+    auto& socks = b.findableItem<ItemClickedSocks>(loc, "Socks", 2, false);
+    socks.pointFinal = glm::vec3(layout.tunableVec2("socksFinal"), 0.0f);
+    socks._swipe = b.sound("socksSwipe").clip;
+
+    buildTV(b, loc);
+    buildMoon(b, loc);
+
+    for (const char* name : {"Key", "Star", "Socks", "Trophy", "Moon"}) {
+        addHint(loc, name);
+    }
+    return root;
+}
+
+} // namespace game

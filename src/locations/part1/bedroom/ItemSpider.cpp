@@ -1,0 +1,60 @@
+#include "locations/part1/bedroom/ItemSpider.h"
+
+#include "core/SoundManager.h"
+#include "platform/scene/GameObject.h"
+
+namespace game {
+
+void ItemSpider::play(const char* name, bool loop) {
+    if (auto* sk = skAnim.get()) {
+        sk->setAnimation(0, name, loop);
+    }
+}
+
+void ItemSpider::Initialize(Location* loc) {
+    ItemDefSwipe::Initialize(loc);
+    play(IDLE_ANIM, true);
+    if (ItemDefClick* under = itemDefUnderSpider.get()) {
+        under->gameObject().setActive(false);
+    }
+    unsubscribe();
+    if (auto* sk = skAnim.get()) {
+        plat::Handle<ItemSpider> self(this);
+        completeToken_ = sk->onComplete.add([self](plat::TrackEntry& e) {
+            if (ItemSpider* s = self.get()) {
+                s->onAnimCompleted(e);
+            }
+        });
+        subscribedTo_ = sk;
+    }
+}
+
+void ItemSpider::unsubscribe() {
+    if (auto* sk = subscribedTo_.get()) {
+        sk->onComplete.remove(completeToken_);
+    }
+    subscribedTo_ = {};
+}
+
+void ItemSpider::onAnimCompleted(plat::TrackEntry& entry) {
+    if (entry.animationName() == DISTURBED_ANIM) {
+        play(IDLE_ANIM, true);
+    }
+}
+
+void ItemSpider::clicked() {
+    play(DISTURBED_ANIM, false);
+}
+
+void ItemSpider::swiped(SwipeDirection dir) {
+    ItemDefSwipe::swiped(dir);
+    if (ItemDefClick* under = itemDefUnderSpider.get()) {
+        startRoutine(under->showCoin(SHOW_ITEM_DELAY));
+    }
+    play(MOVE_DOWN_ANIM, false);
+    enableInteraction(false);
+    unsubscribe();
+    SoundManager::PlaySound(webTouchSound, 1.0f);
+}
+
+} // namespace game
