@@ -67,7 +67,7 @@ std::optional<int> CommandLine::parse(int argc, const char* const* argv, plat::A
             return plat::AppOptions::parsePref(text, pref) ? std::string{} : "expected KEY=INTEGER";
         });
     std::string scene;
-    app.add_option("--test-scene", scene, "open this puzzle's test scene once the map shows (developer tool)")
+    app.add_option("--test-scene", scene, "open this test scene once the map shows (developer tool)")
         ->check(CLI::IsMember(TestScenes::names()));
     try {
         app.parse(argc, argv);

@@ -16,6 +16,7 @@
 #include "platform/ui/TextMesh.h"
 #include "platform/ui/Toggle.h"
 #include "support/Harness.h"
+#include "ui/narrative/NarrativeCloud_Scroll.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,6 +47,7 @@ struct Box {
                std::min(max.y, o.max.y) - std::max(min.y, o.min.y) > kTolerance;
     }
     glm::vec2 centre() const { return (min + max) * 0.5f; }
+    Box intersection(const Box& o) const { return {glm::max(min, o.min), glm::min(max, o.max)}; }
 };
 
 // Everything drawn, by who drew it.
@@ -157,6 +159,10 @@ plat::Collider2D* touchCollider(const plat::GameObject& go) {
 // lies in a scroll view at all).
 bool scrolledAway(const plat::GameObject& go, const Box& box, const Frame& f, bool anyInView = false) {
     for (const plat::Transform* t = go.transform().parent(); t; t = t->parent()) {
+        // A voiced speech cloud's text climbs past the cloud's edge as it is revealed.
+        if (anyInView && t->gameObject().getComponent<game::NarrativeCloud_Scroll>()) {
+            return true;
+        }
         if (auto* sv = t->gameObject().getComponent<plat::ScrollView>()) {
             if (anyInView) {
                 return true;
@@ -381,8 +387,15 @@ std::vector<std::string> screenProblems(GameHarness& h, const ScreenCheckOptions
                      .overlaps(run.box)) {
                 continue;
             }
+            // What a clip lets through is what the player sees of a text.
+            auto seen = [&f](const TextRun& t) {
+                const auto& c = f.records()[t.record].clip;
+                return c ? t.box.intersection(
+                               {{float(c->x), float(c->y)}, {float(c->x + c->w), float(c->y + c->h)}})
+                         : t.box;
+            };
             for (const TextRun* other : checked) {
-                if (other->box.overlaps(run.box)) {
+                if (seen(*other).overlaps(seen(run))) {
                     const std::string otherWho =
                         other->object ? "'" + pathOf(*other->object) + "'" : other->what;
                     problems.push_back(

@@ -1,5 +1,6 @@
 #include "locations/testscenes/TestScenes.h"
 
+#include "locations/testscenes/DevToolsTestScene.h"
 #include "locations/testscenes/TestSceneOpener.h"
 #include "locations/testscenes/TvJumpTestScene.h"
 #include "locations/testscenes/WiresTestScene.h"
@@ -9,7 +10,7 @@
 namespace game {
 
 const std::vector<std::string>& TestScenes::names() {
-    static const std::vector<std::string> all{TV_JUMP, WIRES};
+    static const std::vector<std::string> all{TV_JUMP, WIRES, DEV_TOOLS};
     return all;
 }
 
@@ -20,6 +21,8 @@ void TestScenes::registerAll(plat::Engine& engine) {
     }
     store->registerPrefab(TV_JUMP, [](plat::Engine& e) -> plat::GameObject& { return buildTvJumpTest(e); });
     store->registerPrefab(WIRES, [](plat::Engine& e) -> plat::GameObject& { return buildWiresTest(e); });
+    store->registerPrefab(DEV_TOOLS,
+                          [](plat::Engine& e) -> plat::GameObject& { return buildDevToolsTest(e); });
 }
 
 void TestScenes::open(plat::Engine& engine, const std::string& name) {

@@ -59,6 +59,20 @@ glm::vec4 Material::getVector(const std::string& param, glm::vec4 fallback) cons
     return lookup(vectors_, param, fallback);
 }
 
+void Material::setFloatArray(const std::string& param, std::vector<float> values) {
+    if (!std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); })) {
+        Log::warn("RENDER", "material '{}': float array {} turned away", name_, param);
+        return;
+    }
+    floatArrays_[param] = std::move(values);
+}
+
+const std::vector<float>& Material::getFloatArray(const std::string& param) const {
+    static const std::vector<float> none;
+    auto it = floatArrays_.find(param);
+    return it == floatArrays_.end() ? none : it->second;
+}
+
 Color Material::apply(Color base) const {
     Color c = base * getColor("_Color");
     c.a *= std::clamp(getFloat("_Alpha", 1.0f), 0.0f, 1.0f) * std::clamp(getFloat("_Fade", 1.0f), 0.0f, 1.0f);

@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace plat {
 
@@ -33,6 +34,10 @@ public:
     void setVector(const std::string& param, glm::vec4 value);
     glm::vec4 getVector(const std::string& param, glm::vec4 fallback = glm::vec4(0.0f)) const;
     bool hasVector(const std::string& param) const { return vectors_.count(param) != 0; }
+    // An array of floats as a shader takes it; one that holds NaN or infinities is turned away.
+    void setFloatArray(const std::string& param, std::vector<float> values);
+    // Empty when not set.
+    const std::vector<float>& getFloatArray(const std::string& param) const;
 
     // The colour a renderer draws with once this material's visible parameters are applied.
     Color apply(Color base) const;
@@ -45,6 +50,7 @@ private:
     std::map<std::string, int> ints_;
     std::map<std::string, Color> colors_;
     std::map<std::string, glm::vec4> vectors_;
+    std::map<std::string, std::vector<float>> floatArrays_;
 };
 
 } // namespace plat

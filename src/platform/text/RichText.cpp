@@ -2,7 +2,9 @@
 
 #include "platform/text/Utf16.h"
 
+#include <array>
 #include <optional>
+#include <utility>
 
 namespace plat {
 
@@ -32,6 +34,25 @@ std::optional<Color> parseHexColor(std::u32string_view hex) {
         v[i / 2] = byte;
     }
     return Color{v[0] / 255.0f, v[1] / 255.0f, v[2] / 255.0f, v[3] / 255.0f};
+}
+
+std::optional<Color> namedColor(std::u32string_view name) {
+    static constexpr std::array<std::pair<std::u32string_view, Color>, 8> names{{
+        {U"black", {0.0f, 0.0f, 0.0f, 1.0f}},
+        {U"blue", {0.0f, 0.0f, 1.0f, 1.0f}},
+        {U"green", {0.0f, 1.0f, 0.0f, 1.0f}},
+        {U"orange", {1.0f, 0.5f, 0.0f, 1.0f}},
+        {U"purple", {0.63f, 0.13f, 0.94f, 1.0f}},
+        {U"red", {1.0f, 0.0f, 0.0f, 1.0f}},
+        {U"white", {1.0f, 1.0f, 1.0f, 1.0f}},
+        {U"yellow", {1.0f, 1.0f, 0.0f, 1.0f}},
+    }};
+    for (const auto& [n, c] : names) {
+        if (n == name) {
+            return c;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -65,6 +86,12 @@ std::vector<RichText::Char> RichText::parse(std::string_view utf8, Color baseCol
                     if (auto c = parseHexColor(tag.substr(7))) {
                         // The tag's colour replaces the base, alpha included, as the game's
                         // typing effect hides letters with a transparent colour.
+                        colors.push_back(*c);
+                    } else {
+                        known = false;
+                    }
+                } else if (tag.starts_with(U"color=")) {
+                    if (auto c = namedColor(tag.substr(6))) {
                         colors.push_back(*c);
                     } else {
                         known = false;

@@ -7,8 +7,9 @@
 
 namespace plat {
 
-// Rich-text markup: <color=#RRGGBB>, <color=#RRGGBBAA>, </color>, <b>, </b>. Tags nest; any other
-// text between angle brackets (an unknown or malformed tag) stays as text.
+// Rich-text markup: <color=#RRGGBB>, <color=#RRGGBBAA>, <color=NAME> (black, blue, green, orange,
+// purple, red, white, yellow), </color>, <b>, </b>. Tags nest; any other text between angle
+// brackets (an unknown or malformed tag) stays as text.
 class RichText {
 public:
     struct Char {

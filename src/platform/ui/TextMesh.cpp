@@ -99,12 +99,27 @@ glm::vec2 TextMesh::boxTopLeft(glm::vec2 size) const {
     return {-anchor_.x * size.x, (1.0f - anchor_.y) * size.y};
 }
 
+glm::vec2 TextMesh::placedBox() {
+    const auto& l = layout();
+    return box_.x > 0 && box_.y > 0 ? box_
+                                    : glm::vec2(l.renderedWidth(), l.renderedHeight()) / kPixelsPerUnit;
+}
+
+TextLayout::CharacterInfo TextMesh::character(int unit) {
+    const glm::vec2 tl = boxTopLeft(placedBox());
+    TextLayout::CharacterInfo c = layout().character(unit);
+    const float k = 1.0f / kPixelsPerUnit;
+    c.left = tl.x + c.left * k;
+    c.right = tl.x + c.right * k;
+    c.top = tl.y - c.top * k;
+    c.bottom = tl.y - c.bottom * k;
+    c.baseline = tl.y - c.baseline * k;
+    return c;
+}
+
 void TextMesh::draw(RenderContext& ctx) {
     const auto& l = layout();
-    // Without a box the text's own extent is the box the anchor refers to.
-    const glm::vec2 size =
-        box_.x > 0 && box_.y > 0 ? box_ : glm::vec2(l.renderedWidth(), l.renderedHeight()) / kPixelsPerUnit;
-    const glm::vec2 tl = boxTopLeft(size);
+    const glm::vec2 tl = boxTopLeft(placedBox());
     const float k = 1.0f / kPixelsPerUnit;
     const Transform& t = transform();
     auto toWorld = [&](glm::vec2 lp) { return t.transformPoint({tl.x + lp.x * k, tl.y - lp.y * k, 0.0f}); };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/MaskInteraction.h"
 #include "platform/render/Renderer.h"
 #include "platform/text/TextLayout.h"
 #include "platform/text/TextSettings.h"
@@ -41,8 +42,16 @@ public:
 
     void onCreated() override;  // installs the text system
     const TextLayout& layout(); // in texture pixels (kPixelsPerUnit per world unit)
+    void forceUpdate() { cached_.reset(); }
     // Size of the laid-out text in world units.
     glm::vec2 renderedSize();
+    int characterCount() { return layout().characterCount(); }
+    // Left, right, top, bottom and baseline in local world units (origin at the transform, y up),
+    // by UTF-16 unit of the text without tags.
+    TextLayout::CharacterInfo character(int unit);
+
+    MaskInteraction maskInteraction() const override { return maskInteraction_; }
+    void setMaskInteraction(MaskInteraction m) { maskInteraction_ = m; }
 
     void draw(RenderContext& ctx) override;
     Bounds bounds() const override;
@@ -51,6 +60,8 @@ private:
     TextSettings current() const;
     // The box's top-left corner in local units.
     glm::vec2 boxTopLeft(glm::vec2 boxSize) const;
+    // The box the anchor refers to: the set box, else the text's own extent.
+    glm::vec2 placedBox();
 
     TextSettings settings_;
     float fontSize_ = 0.5f;
@@ -59,6 +70,7 @@ private:
     glm::vec2 box_{0.0f};
     glm::vec2 anchor_{0.5f};
     int maxVisible_ = 99999;
+    MaskInteraction maskInteraction_ = MaskInteraction::None;
     std::optional<TextLayout> cached_;
 };
 

@@ -70,7 +70,7 @@ VoicedCloud buildCloud(plat::Engine& e, plat::GameObject& parent, const std::str
     auto& scroll = cloudGo.addComponent<NarrativeCloud_Scroll>();
     scroll._text = &text;
     scroll._scrollBg = &barGo;
-    scroll._scrollPointer = &pointerRect;
+    scroll._scrollPointer = &pointerRect.gameObject();
     scroll._startPointerYPos = textSize.y * 0.5f - 20.0f;
     scroll._endPointerYPos = -textSize.y * 0.5f + 20.0f;
 

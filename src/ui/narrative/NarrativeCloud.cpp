@@ -10,6 +10,12 @@ void NarrativeCloud::onCreated() {
 }
 
 void NarrativeCloud::onStarted() {
+    // The voiced cloud stands before the location's items, as the typed one does.
+    if (NarrativeCloud_Scrollable* voiced = _narrativeCloudScrollable.get()) {
+        glm::vec3 p = voiced->transform().position();
+        p.z = NarrativeCloudTouchToType::CLOUD_DEPTH;
+        voiced->transform().setPosition(p);
+    }
     // Hidden until a show.
     if (shows_ == 0) {
         gameObject().setActive(false);

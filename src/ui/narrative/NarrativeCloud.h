@@ -13,7 +13,7 @@ namespace game {
 
 // A character's speech cloud in the location: holds the typed and the voiced cloud and sends a
 // line to one of them. The holder's collider is the cloud's touch area. A holder whose clouds are
-// not wired builds the typed cloud (NarrativeCloudLayout).
+// not wired builds both (NarrativeCloudLayout).
 class NarrativeCloud : public plat::Component, public INarrativeCloud {
 public:
     plat::Handle<NarrativeCloudTouchToType> _narrativeCloudTouchToType;

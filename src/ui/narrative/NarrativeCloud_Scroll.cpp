@@ -14,35 +14,23 @@ void NarrativeCloud_Scroll::onStarted() {
             break;
         }
     }
-    if (plat::Text* t = _text.get()) {
-        _initialTextLocalPos = plat::RectTransform::of(t->gameObject()).anchoredPosition();
+    if (_text) {
+        _initialTextLocalPos = _text.localPosition();
     }
     if (plat::GameObject* bg = _scrollBg.get()) {
         bg->setActive(false);
     }
 }
 
-float NarrativeCloud_Scroll::textY() const {
-    plat::Text* t = _text.get();
-    return t ? plat::RectTransform::of(t->gameObject()).anchoredPosition().y : 0.0f;
-}
-
-void NarrativeCloud_Scroll::setTextY(float y) {
-    if (plat::Text* t = _text.get()) {
-        auto& rt = plat::RectTransform::of(t->gameObject());
-        rt.setAnchoredPosition({rt.anchoredPosition().x, y});
-    }
-}
-
 void NarrativeCloud_Scroll::TouchedDown(glm::vec3 position) {
-    plat::Text* t = _text.get();
-    if (!t || t->characterCount() == 0) {
+    const int count = _text.characterCount();
+    if (count == 0) {
         _canScroll = false;
         return;
     }
-    const float last = t->character(t->characterCount() - 1).bottom;
+    const float last = _text.character(count - 1).bottom;
     const float y = textY();
-    if (y + last >= y - plat::RectTransform::of(t->gameObject()).size().y * 0.5f) {
+    if (y + last >= y - _text.rectHeight() * 0.5f) {
         _canScroll = false; // the whole text fits
         return;
     }
@@ -74,14 +62,18 @@ void NarrativeCloud_Scroll::TouchedUp() {
 }
 
 void NarrativeCloud_Scroll::placePointer() {
-    plat::RectTransform* pointer = _scrollPointer.get();
+    plat::GameObject* pointer = _scrollPointer.get();
     if (!pointer) {
         return;
     }
     const float span = _boarderScrollDownY - _initialTextLocalPos.y;
     const float t = span == 0.0f ? 0.0f : std::clamp((textY() - _initialTextLocalPos.y) / span, 0.0f, 1.0f);
-    pointer->setAnchoredPosition(
-        {pointer->anchoredPosition().x, _startPointerYPos + (_endPointerYPos - _startPointerYPos) * t});
+    const float y = _startPointerYPos + (_endPointerYPos - _startPointerYPos) * t;
+    if (auto* rect = pointer->getComponent<plat::RectTransform>()) {
+        rect->setAnchoredPosition({rect->anchoredPosition().x, y});
+    } else {
+        pointer->transform().setLocalPosition({pointer->transform().localPosition().x, y, 0.0f});
+    }
 }
 
 } // namespace game

@@ -4,7 +4,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
+#include "ui/narrative/CloudText.h"
 #include "ui/narrative/INarrativeScrollGestureEventsHandler.h"
 
 namespace game {
@@ -13,9 +13,10 @@ namespace game {
 // touch scrolls. A text that fits does not scroll.
 class NarrativeCloud_Scroll : public plat::Component, public INarrativeScrollGestureEventsHandler {
 public:
-    plat::Handle<plat::Text> _text;
+    CloudText _text;
     plat::Handle<plat::GameObject> _scrollBg;
-    plat::Handle<plat::RectTransform> _scrollPointer;
+    // Its local height moves (anchored on the canvas, local position in the location).
+    plat::Handle<plat::GameObject> _scrollPointer;
     float _startPointerYPos = 0.0f;
     float _endPointerYPos = 0.0f;
     plat::Action<> OnTouchedUp;
@@ -32,8 +33,8 @@ public:
 
 private:
     void placePointer();
-    float textY() const;
-    void setTextY(float y);
+    float textY() const { return _text.localPosition().y; }
+    void setTextY(float y) { _text.setLocalPosition({_text.localPosition().x, y}); }
 
     float _prevPosY = 0.0f;
     glm::vec2 _initialTextLocalPos{0.0f};

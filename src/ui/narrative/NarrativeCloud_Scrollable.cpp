@@ -3,7 +3,6 @@
 #include "core/SoundManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/text/Utf16.h"
-#include "platform/ui/RectTransform.h"
 #include "ui/narrative/NarrativeCloudTouchToType.h"
 #include "ui/narrative/TextRevealActionInitializer.h"
 #include "ui/narrative/TextRevealExtensions.h"
@@ -11,17 +10,6 @@
 #include <memory>
 
 namespace game {
-
-glm::vec2 NarrativeCloud_Scrollable::textPosition() const {
-    plat::Text* t = _text.get();
-    return t ? plat::RectTransform::of(t->gameObject()).anchoredPosition() : glm::vec2(0.0f);
-}
-
-void NarrativeCloud_Scrollable::setTextPosition(glm::vec2 p) {
-    if (plat::Text* t = _text.get()) {
-        plat::RectTransform::of(t->gameObject()).setAnchoredPosition(p);
-    }
-}
 
 void NarrativeCloud_Scrollable::Show(const Narrative& narrative, NarrativeClosedDelegate closedCallback) {
     if (!_inited) {
@@ -34,24 +22,26 @@ void NarrativeCloud_Scrollable::Show(const Narrative& narrative, NarrativeClosed
                 }
             });
         }
-        _initialTextPosition = textPosition();
+        _initialTextPosition = _text.localPosition();
     }
     if (closedCallback) {
         OnNarrativeClose.add(std::move(closedCallback));
     }
     current_ = narrative;
-    setTextPosition(_initialTextPosition);
+    _text.setLocalPosition(_initialTextPosition);
     if (narrative.VoiceOver) {
         _voiceOverSource =
             SoundManager::PlaySound(narrative.VoiceOver->VoiceOverClip, narrative.VoiceOver->Volume);
     }
-    plat::Text* text = _text.get();
-    if (!text) {
+    if (!_text) {
         return;
     }
     namespace reveals = ::TextRevealExtensions;
-    auto reveal = reveals::TextRevealExtensions::ShowText(*text, narrative.Message, kRevealInterval,
-                                                          reveals::ShowTextMode::CharacterFixedPosition);
+    constexpr auto mode = reveals::ShowTextMode::CharacterFixedPosition;
+    auto reveal = _text.ui() ? reveals::TextRevealExtensions::ShowText(*_text.ui(), narrative.Message,
+                                                                       kRevealInterval, mode)
+                             : reveals::TextRevealExtensions::ShowText(*_text.world(), narrative.Message,
+                                                                       kRevealInterval, mode);
     reveals::TextRevealActionInitializer::SetActionMode(reveal, reveals::ActionMode::Linear);
     reveals::TextRevealActionInitializer::OnComplete(reveal, [] {});
     reveal->Invoke();
@@ -61,23 +51,21 @@ void NarrativeCloud_Scrollable::Show(const Narrative& narrative, NarrativeClosed
 
 plat::Routine NarrativeCloud_Scrollable::AutoScroll(int count, float interval) {
     co_await plat::NextFrame{};
-    plat::Text* text = _text.get();
-    if (!text || text->characterCount() == 0) {
+    if (_text.characterCount() == 0) {
         co_return;
     }
-    text->forceUpdate();
-    const float bottomLine = textPosition().y - plat::RectTransform::of(text->gameObject()).size().y * 0.5f;
-    const auto first = text->character(0);
+    _text.forceUpdate();
+    const float bottomLine = _text.localPosition().y - _text.rectHeight() * 0.5f;
+    const auto first = _text.character(0);
     const float step = first.top - first.bottom;
     for (int i = 1; i < count; ++i) {
         co_await plat::WaitForSeconds{interval};
-        text = _text.get();
-        if (!text || i >= text->characterCount()) {
+        if (i >= _text.characterCount()) {
             co_return;
         }
-        const glm::vec2 p = textPosition();
-        if (p.y + text->character(i).bottom < bottomLine) {
-            setTextPosition({p.x, p.y + step});
+        const glm::vec2 p = _text.localPosition();
+        if (p.y + _text.character(i).bottom < bottomLine) {
+            _text.setLocalPosition({p.x, p.y + step});
         }
     }
 }

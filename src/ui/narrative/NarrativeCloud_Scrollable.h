@@ -6,7 +6,7 @@
 #include "platform/scene/Action.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
-#include "platform/ui/Text.h"
+#include "ui/narrative/CloudText.h"
 #include "ui/narrative/INarrativeCloud.h"
 #include "ui/narrative/Narrative.h"
 #include "ui/narrative/NarrativeClosedDelegate.h"
@@ -25,7 +25,7 @@ class NarrativeCloud_Scrollable : public plat::Component, public INarrativeCloud
 public:
     static constexpr float kRevealInterval = 0.08f;
 
-    plat::Handle<plat::Text> _text;
+    CloudText _text;
     plat::Handle<NarrativeCloud_Scroll> _scroll;
     plat::Handle<plat::SpriteRenderer> _rightUp;
     plat::Handle<plat::SpriteRenderer> _leftUp;
@@ -45,8 +45,6 @@ public:
 
 private:
     plat::Routine AutoScroll(int count, float interval);
-    glm::vec2 textPosition() const;
-    void setTextPosition(glm::vec2 p);
 
     std::optional<Narrative> current_;
     bool _inited = false;

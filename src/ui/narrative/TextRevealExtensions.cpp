@@ -3,6 +3,7 @@
 #include "platform/log/Log.h"
 #include "platform/scene/Handle.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextMesh.h"
 
 #include <algorithm>
 #include <memory>
@@ -28,8 +29,8 @@ std::vector<std::size_t> characterStarts(const std::string& s) {
 
 using Completion = std::shared_ptr<plat::Action<>>;
 
-plat::Routine defaultReveal(plat::Handle<plat::Text> text, std::string textToShow, float d,
-                            Completion onComplete) {
+template <class T>
+plat::Routine defaultReveal(plat::Handle<T> text, std::string textToShow, float d, Completion onComplete) {
     const auto starts = characterStarts(textToShow);
     std::string shown;
     bool insideTag = false;
@@ -37,7 +38,7 @@ plat::Routine defaultReveal(plat::Handle<plat::Text> text, std::string textToSho
         const std::string ch = textToShow.substr(starts[c], starts[c + 1] - starts[c]);
         if (!insideTag && ch != "<") {
             shown += ch;
-            if (plat::Text* t = text.get()) {
+            if (T* t = text.get()) {
                 t->setText(shown);
             }
             co_await plat::WaitForSeconds{d};
@@ -49,13 +50,14 @@ plat::Routine defaultReveal(plat::Handle<plat::Text> text, std::string textToSho
             }
         }
     }
-    if (plat::Text* t = text.get()) {
+    if (T* t = text.get()) {
         t->setText(textToShow);
     }
     onComplete->invoke();
 }
 
-plat::Routine fixedPositionReveal(plat::Handle<plat::Text> text, std::string textToShow, float d,
+template <class T>
+plat::Routine fixedPositionReveal(plat::Handle<T> text, std::string textToShow, float d,
                                   Completion onComplete) {
     plat::Log::line("Extension " + textToShow);
     const auto starts = characterStarts(textToShow);
@@ -65,7 +67,7 @@ plat::Routine fixedPositionReveal(plat::Handle<plat::Text> text, std::string tex
         const std::string ch = textToShow.substr(starts[c], starts[c + 1] - starts[c]);
         if (!insideTag && ch != "<") {
             const std::size_t split = starts[std::min(k, starts.size() - 1)];
-            if (plat::Text* t = text.get()) {
+            if (T* t = text.get()) {
                 t->setText(textToShow.substr(0, split) + kHidden + textToShow.substr(split) + kHiddenEnd);
             }
             co_await plat::WaitForSeconds{d};
@@ -78,7 +80,7 @@ plat::Routine fixedPositionReveal(plat::Handle<plat::Text> text, std::string tex
             ++k;
         }
     }
-    if (plat::Text* t = text.get()) {
+    if (T* t = text.get()) {
         t->setText(textToShow);
     }
     onComplete->invoke();
@@ -89,11 +91,24 @@ plat::Routine fixedPositionReveal(plat::Handle<plat::Text> text, std::string tex
 TextRevealActionRef TextRevealExtensions::ShowText(plat::Text& text, std::string textToShow,
                                                    float durationBetweenCharacters,
                                                    ShowTextMode showTextMode) {
+    return showText(text, std::move(textToShow), durationBetweenCharacters, showTextMode);
+}
+
+TextRevealActionRef TextRevealExtensions::ShowText(plat::TextMesh& text, std::string textToShow,
+                                                   float durationBetweenCharacters,
+                                                   ShowTextMode showTextMode) {
+    return showText(text, std::move(textToShow), durationBetweenCharacters, showTextMode);
+}
+
+template <class T>
+TextRevealActionRef TextRevealExtensions::showText(T& text, std::string textToShow,
+                                                   float durationBetweenCharacters,
+                                                   ShowTextMode showTextMode) {
     auto action = std::make_shared<TextRevealAction>();
-    plat::Handle<plat::Text> ref(&text);
+    plat::Handle<T> ref(&text);
     action->action = [ref, textToShow, durationBetweenCharacters,
                       showTextMode](TextRevealActionSettings& settings) -> plat::RoutineHandle {
-        plat::Text* t = ref.get();
+        T* t = ref.get();
         if (!t) {
             return {};
         }
@@ -109,7 +124,7 @@ TextRevealActionRef TextRevealExtensions::ShowText(plat::Text& text, std::string
         return {};
     };
     AddAction(text, action);
-    const plat::Text* key = &text;
+    const plat::Component* key = &text;
     std::weak_ptr<TextRevealAction> weak = action;
     action->ActionSettings().OnComplete.add([key, weak] {
         if (auto a = weak.lock()) {
@@ -119,15 +134,15 @@ TextRevealActionRef TextRevealExtensions::ShowText(plat::Text& text, std::string
     return action;
 }
 
-void TextRevealExtensions::AddAction(const plat::Text& text, const TextRevealActionRef& action) {
+void TextRevealExtensions::AddAction(const plat::Component& text, const TextRevealActionRef& action) {
     tMP_TextActionsKeys[&text].push_back(action);
 }
 
-void TextRevealExtensions::RemoveAction(const plat::Text& text, const TextRevealActionRef& action) {
+void TextRevealExtensions::RemoveAction(const plat::Component& text, const TextRevealActionRef& action) {
     removeFrom(&text, action);
 }
 
-void TextRevealExtensions::removeFrom(const plat::Text* key, const TextRevealActionRef& action) {
+void TextRevealExtensions::removeFrom(const plat::Component* key, const TextRevealActionRef& action) {
     auto found = tMP_TextActionsKeys.find(key);
     if (found == tMP_TextActionsKeys.end()) {
         return;
@@ -138,7 +153,7 @@ void TextRevealExtensions::removeFrom(const plat::Text* key, const TextRevealAct
     }
 }
 
-std::vector<TextRevealActionRef> TextRevealExtensions::GetActions(const plat::Text& text) {
+std::vector<TextRevealActionRef> TextRevealExtensions::GetActions(const plat::Component& text) {
     auto found = tMP_TextActionsKeys.find(&text);
     return found == tMP_TextActionsKeys.end() ? std::vector<TextRevealActionRef>{} : found->second;
 }

@@ -4,6 +4,8 @@
 #include "platform/render/SpriteMask.h"
 #include "RenderFixture.h"
 
+#include <vector>
+
 namespace {
 
 using rendertest::RenderFixture;
@@ -164,6 +166,11 @@ TEST_F(MaskMaterialTest, MaterialsAreCopiedPerRendererAndTurnAwayBadValues) {
     a.material().setInt("_MODE", 2);
     EXPECT_EQ(a.material().getInt("_MODE"), 2);
     EXPECT_EQ(a.material().getInt("_Missing", -1), -1);
+
+    a.material().setFloatArray("points", {0.5f, 0.25f});
+    a.material().setFloatArray("points", {0.1f, NAN});
+    EXPECT_EQ(a.material().getFloatArray("points"), (std::vector<float>{0.5f, 0.25f}));
+    EXPECT_TRUE(b.material().getFloatArray("points").empty());
 }
 
 TEST_F(MaskMaterialTest, SpriteDrawsFillOutlineAndItsNameOnlyInTheDebugViewWhenItFits) {

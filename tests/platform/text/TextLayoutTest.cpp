@@ -136,9 +136,12 @@ TEST(RichTextTest, ColourAndBoldTagsAreStrippedUnknownTagsStay) {
     EXPECT_EQ(chars[5].color, plat::Color::white());
     EXPECT_EQ(chars[8].unitIndex, 8);
 
-    // Malformed colours and plain text mode keep everything.
-    const auto bad = plat::RichText::parse("<color=#12>x<color=red>", plat::Color::white(), true);
-    EXPECT_EQ(bad.size(), 23u);
+    // Named colours are tags; malformed and unknown colours and plain text mode keep everything.
+    const auto named = plat::RichText::parse("<color=red>x</color>", plat::Color::white(), true);
+    ASSERT_EQ(named.size(), 1u);
+    EXPECT_EQ(named[0].color, (plat::Color{1, 0, 0, 1}));
+    const auto bad = plat::RichText::parse("<color=#12>x<color=reddish>", plat::Color::white(), true);
+    EXPECT_EQ(bad.size(), 27u);
     EXPECT_EQ(plat::RichText::parse("<b>x</b>", plat::Color::white(), false).size(), 8u);
 }
 

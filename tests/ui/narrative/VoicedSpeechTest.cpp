@@ -9,6 +9,7 @@
 #include "support/Harness.h"
 #include "support/MainSceneBoot.h"
 #include "support/ScreenChecks.h"
+#include "support/VoicedLine.h"
 #include "ui/map/MapMenu.h"
 #include "ui/narrative/CharacterNarrative.h"
 #include "ui/narrative/CharacterNarrative_Scrollable.h"
@@ -41,19 +42,15 @@ protected:
         ASSERT_NE(speech, nullptr);
         voiced = e.findObjectOfType<CharacterNarrative_Scrollable>(true);
         ASSERT_NE(voiced, nullptr);
-        e.system<plat::AudioSystem>().setClipDuration("vo_test", 3.0f);
         SoundManager::shared().SetSFXOn(true);
         SoundManager::shared().SetBgMusicVolume(0.8f);
     }
-    game::Narrative voicedLine(std::string text) {
-        game::Narrative n;
-        n.Message = std::move(text);
-        n.VoiceOver = std::make_shared<const game::VoiceOverSound>(
-            game::VoiceOverSound{e.system<plat::AudioSystem>().clip("vo_test"), 1.0f});
-        return n;
-    }
+    game::Narrative voicedLine(std::string text) { return test::voicedLine(e, std::move(text)); }
     NarrativeCloud_Scrollable& cloud() { return *voiced->currentCloud(); }
-    plat::Text& text() { return *cloud()._text; }
+    plat::Text& text() { return *cloud()._text.ui(); }
+    static float pointerY(game::NarrativeCloud_Scroll& scroll) {
+        return plat::RectTransform::of(*scroll._scrollPointer).anchoredPosition().y;
+    }
     float textY() { return plat::RectTransform::of(text().gameObject()).anchoredPosition().y; }
     void press(glm::vec2 p) {
         e.system<plat::PointerInput>().pointerPressed(p);
@@ -138,10 +135,10 @@ TEST_F(VoicedSpeechTest, ALongTextClimbsByItselfUntilAScrollTouchAndThenDragsBet
     moveTo(p + glm::vec2(0.0f, -40.0f));
     moveTo(p + glm::vec2(0.0f, -5000.0f));
     EXPECT_FLOAT_EQ(textY(), scroll.initialTextY());
-    EXPECT_FLOAT_EQ(scroll._scrollPointer->anchoredPosition().y, scroll._startPointerYPos);
+    EXPECT_FLOAT_EQ(pointerY(scroll), scroll._startPointerYPos);
     moveTo(p + glm::vec2(0.0f, 5000.0f));
     EXPECT_FLOAT_EQ(textY(), scroll.borderScrollDownY());
-    EXPECT_FLOAT_EQ(scroll._scrollPointer->anchoredPosition().y, scroll._endPointerYPos);
+    EXPECT_FLOAT_EQ(pointerY(scroll), scroll._endPointerYPos);
     release(p + glm::vec2(0.0f, 5000.0f));
     EXPECT_FALSE(scroll._scrollBg->activeSelf());
     h.runFor(2.0f);
