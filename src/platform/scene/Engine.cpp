@@ -313,9 +313,9 @@ void Engine::destroy(GameObject& go) {
         return;
     }
     go.destroyRequested_ = true;
-    if (inFrame_ || batchDepth_ > 0 || !destroyObjects_.empty() || !destroyComponents_.empty()) {
+    if (!destroysRunNow() || !destroyObjects_.empty() || !destroyComponents_.empty()) {
         destroyObjects_.emplace_back(&go);
-        if (!inFrame_ && batchDepth_ == 0) {
+        if (destroysRunNow()) {
             processDestroys(); // after what waited before it
         }
         return;
@@ -329,7 +329,7 @@ void Engine::destroy(Component& c) {
         return;
     }
     destroyComponents_.push_back(std::static_pointer_cast<Component>(c.shared_from_this()));
-    if (!inFrame_ && batchDepth_ == 0) {
+    if (destroysRunNow()) {
         processDestroys();
     }
 }
@@ -358,6 +358,13 @@ void Engine::destroyHooks(std::span<GameObject* const> subtree) {
 }
 
 void Engine::destroyNow(GameObject& go) {
+    // What the hooks destroy waits until this subtree is gone: destroyed at once, an ancestor
+    // would free the objects this walk still holds.
+    ++destroyDepth_;
+    struct Leave {
+        int& depth;
+        ~Leave() { --depth; }
+    } leave{destroyDepth_};
     // A leaf (the usual case) needs no list of its subtree.
     GameObject* self[] = {&go};
     std::vector<GameObject*> more;
@@ -438,6 +445,9 @@ void Engine::destroyScene(Scene& scene) {
         if (r->scene_ == &scene) {
             destroyNow(*r);
         }
+    }
+    if (destroysRunNow()) {
+        processDestroys(); // what their hooks destroyed
     }
 }
 

@@ -120,6 +120,8 @@ private:
     void flushBatch();
     void runStarts();
     void processDestroys();
+    // Outside a frame, a batch and another destroy, a destroy runs at once.
+    bool destroysRunNow() const { return !inFrame_ && batchDepth_ == 0 && destroyDepth_ == 0; }
     void collectSubtree(GameObject& go, std::vector<GameObject*>& out);
     void forgetComponent(Component& c); // leaves the engine's lists before it is freed
     void runSystems(FramePhase phase);
@@ -146,6 +148,7 @@ private:
     SlotList<Component, &Component::startSlot_> pendingStart_; // enabled, not started yet
     std::vector<std::shared_ptr<Component>> batchWaiting_;
     int batchDepth_ = 0;
+    int destroyDepth_ = 0; // inside destroyNow
     std::vector<Handle<GameObject>> destroyObjects_;
     std::vector<std::weak_ptr<Component>> destroyComponents_;
     bool quitRequested_ = false;

@@ -3,6 +3,7 @@
 #include "platform/scene/SceneManager.h"
 #include "support/Harness.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -137,6 +138,65 @@ TEST_F(LifecycleTest, AComponentDestroyedInItsFirstHookGoesAtOnce) {
             EXPECT_TRUE(object->components().empty());
         }
         h.step();
+    }
+}
+
+// A child's last hook that destroys the parent (or the whole tree's root) while the child is
+// being destroyed between frames, and inside a frame.
+TEST_F(LifecycleTest, ADestroyHookThatDestroysAnAncestorLeavesNothingHalfFreed) {
+    class AncestorBreaker : public Recorder {
+    public:
+        AncestorBreaker(Journal* j, plat::GameObject* victim) : Recorder(j, "c"), victim_(victim) {}
+        void onDisabled() override {
+            Recorder::onDisabled();
+            if (auto* v = victim_.get()) {
+                engine().destroy(*v);
+            }
+        }
+        void onDestroyed() override {
+            Recorder::onDestroyed();
+            if (auto* v = victim_.get()) {
+                engine().destroy(*v);
+            }
+        }
+
+    private:
+        plat::Handle<plat::GameObject> victim_;
+    };
+    for (bool inFrame : {false, true}) {
+        j.clear();
+        auto& root = e.createObject("root");
+        auto& mid = e.createObject("mid", &root);
+        auto& leaf = e.createObject("leaf", &mid);
+        root.addComponent<Recorder>(&j, "root");
+        mid.addComponent<Recorder>(&j, "mid");
+        leaf.addComponent<AncestorBreaker>(&j, &root);
+        plat::Handle<plat::GameObject> r(root), m(mid), l(leaf);
+        h.step();
+        if (inFrame) {
+            class Trigger : public plat::Component {
+            public:
+                plat::Handle<plat::GameObject> target;
+                void onFrame() override {
+                    if (auto* t = target.get()) {
+                        engine().destroy(*t);
+                    }
+                    target.reset();
+                }
+            };
+            e.createObject("trigger").addComponent<Trigger>().target = &mid;
+        } else {
+            e.destroy(mid);
+        }
+        h.step();
+        h.step();
+        EXPECT_FALSE(r) << "in frame: " << inFrame;
+        EXPECT_FALSE(m) << "in frame: " << inFrame;
+        EXPECT_FALSE(l) << "in frame: " << inFrame;
+        for (const char* who : {"root", "mid", "c"}) {
+            EXPECT_EQ(std::count(j.begin(), j.end(), std::string(who) + ":destroyed"), 1)
+                << who << ", in frame: " << inFrame;
+        }
     }
 }
 
