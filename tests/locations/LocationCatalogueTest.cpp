@@ -21,11 +21,13 @@
 #include "support/MainSceneBoot.h"
 #include "support/ScreenChecks.h"
 
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -36,6 +38,14 @@ protected:
     test::GameHarness h;
     plat::Engine& e = h.engine();
 };
+
+const nlohmann::json& englishTables() {
+    static const nlohmann::json tables = [] {
+        std::ifstream in(std::filesystem::path(GAME_ASSETS_DIR) / "locale" / "en.json");
+        return nlohmann::json::parse(in).at("tables");
+    }();
+    return tables;
+}
 
 std::string nameOf(const ::testing::TestParamInfo<LocationEntry>& info) {
     return std::string(game::toString(info.param.name));
@@ -64,8 +74,16 @@ TEST_P(LocationCatalogueTest, BuildsWhole) {
     }
     EXPECT_EQ(loc->findables.size() + 1, loc->locTextsData.hintsData.size());
     EXPECT_NE(loc->lastElementToFindItem.get(), nullptr);
-    EXPECT_FALSE(loc->locTextsData.sheriffSpeechAtStart.isEmpty());
-    EXPECT_FALSE(loc->locTextsData.sheriffSpeechAtEnd.isEmpty());
+    // Every text the location names is written in English, the table every language falls back to.
+    std::vector<plat::LocalizedString> texts{loc->locTextsData.sheriffSpeechAtStart,
+                                             loc->locTextsData.sheriffSpeechAtEnd};
+    for (const auto& hint : loc->locTextsData.hintsData) {
+        texts.push_back(hint.hintTextKey);
+    }
+    for (const auto& text : texts) {
+        EXPECT_TRUE(englishTables().contains(text.table) && englishTables()[text.table].contains(text.entry))
+            << text.table << "/" << text.entry;
+    }
 
     for (game::ItemInter* item : root->getComponentsInChildren<game::ItemInter>(true)) {
         const std::string& name = item->gameObject().name();

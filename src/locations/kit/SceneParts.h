@@ -26,4 +26,9 @@ T& dragItem(LocationBuilder& b, const std::string& name, const std::string& targ
     return item;
 }
 
+// The sheriff's opening and closing lines: "<LocName>_sheriffSpeechAtStart" and "..AtEnd".
+void setSheriffSpeeches(Location& loc);
+// The hint text of a findable: "<LocName>_hint_<item>" in the location texts.
+void addHint(Location& loc, const std::string& itemName);
+
 } // namespace game

@@ -11,6 +11,7 @@
 #include "locations/code_items/backyard/LocBackyardCodeItem.h"
 #include "locations/kit/CodeItemBuilder.h"
 #include "locations/kit/LocationBuilder.h"
+#include "locations/kit/SceneParts.h"
 #include "locations/LocationLayoutDir.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/SpriteRenderer.h"
@@ -18,7 +19,6 @@
 namespace game {
 
 namespace {
-constexpr const char* kTable = "LocationTexts";
 constexpr int kCodeItemIndex = 0;
 } // namespace
 
@@ -35,9 +35,8 @@ plat::GameObject& buildBackyardCodeItem(plat::Engine& engine, const LocationLayo
     LocationBuilder b(engine, layout);
     plat::GameObject& root = b.root("CI_Backyard");
     auto& loc = root.addComponent<LocBackyardCodeItem>();
-    loc.locTextsData.sheriffSpeechAtStart = {kTable, "CI_Backyard_sheriffSpeechAtStart"};
-    loc.locTextsData.sheriffSpeechAtEnd = {kTable, "CI_Backyard_sheriffSpeechAtEnd"};
-    loc.locTextsData.hintsData.push_back({"CodeItem", {kTable, "CI_Backyard_hint_CodeItem"}});
+    setSheriffSpeeches(loc);
+    addHint(loc, "CodeItem");
 
     // The mailbox, its letter and the envelope that holds the code item.
     b.object("MailBox");

@@ -24,6 +24,7 @@
 #include "locations/code_items/forest/LocForest_CI.h"
 #include "locations/kit/CodeItemBuilder.h"
 #include "locations/kit/LocationBuilder.h"
+#include "locations/kit/SceneParts.h"
 #include "locations/LocationLayoutDir.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -38,7 +39,6 @@ namespace game {
 
 namespace {
 
-constexpr const char* kTable = "LocationTexts";
 constexpr int kCodeItemIndex = 2; // the forest's bit among the five code items: never changes
 constexpr int kPlanks = 6;
 constexpr int kBears = 3;
@@ -189,9 +189,8 @@ plat::GameObject& buildForestCodeItem(plat::Engine& engine, const LocationLayout
     LocationBuilder b(engine, layout);
     plat::GameObject& root = b.root("CI_Forest");
     auto& loc = root.addComponent<LocForest_CI>();
-    loc.locTextsData.sheriffSpeechAtStart = {kTable, "CI_Forest_sheriffSpeechAtStart"};
-    loc.locTextsData.sheriffSpeechAtEnd = {kTable, "CI_Forest_sheriffSpeechAtEnd"};
-    loc.locTextsData.hintsData.push_back({"CodeItemGoal", {kTable, "CI_Forest_hint_CodeItemGoal"}});
+    setSheriffSpeeches(loc);
+    addHint(loc, "CodeItemGoal");
 
     b.object("ForestControl");
     auto& control = b.add<CI_ControlForest>("ForestControl");

@@ -20,7 +20,6 @@ namespace game {
 
 namespace {
 
-constexpr const char* kTable = "LocationTexts";
 constexpr int kCodeItemIndex = 1;
 
 void registerOperations() {
@@ -66,8 +65,7 @@ plat::GameObject& buildSchoolCodeItem(plat::Engine& engine, const LocationLayout
     LocationBuilder b(engine, layout);
     plat::GameObject& root = b.root("CI_School");
     auto& loc = root.addComponent<LocSchool_CI>();
-    loc.locTextsData.sheriffSpeechAtStart = {kTable, "CI_School_sheriffSpeechAtStart"};
-    loc.locTextsData.sheriffSpeechAtEnd = {kTable, "CI_School_sheriffSpeechAtEnd"};
+    setSheriffSpeeches(loc);
 
     // The teacher, her glasses and the code item she holds.
     b.object("SchoolControl");
@@ -128,7 +126,7 @@ plat::GameObject& buildSchoolCodeItem(plat::Engine& engine, const LocationLayout
     auto& goal = b.item<CI_ItemLastElementToFind>("CodeItemGoal");
     goal.disableInteractionAtStart = true;
     loc.lastElementToFindItem = &goal;
-    loc.locTextsData.hintsData.push_back({"CodeItemGoal", {kTable, "CI_School_hint_CodeItemGoal"}});
+    addHint(loc, "CodeItemGoal");
     return root;
 }
 

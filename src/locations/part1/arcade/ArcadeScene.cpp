@@ -6,6 +6,7 @@
 #include "interaction/MiniGameUIBuilder.h"
 #include "interaction/wires/WiresGame.h"
 #include "locations/kit/LocationBuilder.h"
+#include "locations/kit/SceneParts.h"
 #include "locations/kit/WiresBuilder.h"
 #include "locations/LocationLayoutDir.h"
 #include "locations/part1/arcade/DogAss.h"
@@ -30,7 +31,6 @@ namespace game {
 
 namespace {
 
-constexpr const char* kTable = "LocationTexts";
 constexpr int kWires = 3;
 constexpr int kMarks = 3;
 constexpr int kScrews = 4;
@@ -115,8 +115,7 @@ plat::GameObject& buildArcade(plat::Engine& engine, const LocationLayout& layout
     s.metalFlap = b.sound("metalFlap").clip;
     s.robotEnablingSound = b.sound("robotEnabling").clip;
     s.clothMovingUmbrella = b.sound("clothMoving").clip;
-    loc.locTextsData.sheriffSpeechAtStart = {kTable, "Arcade_sheriffSpeechAtStart"};
-    loc.locTextsData.sheriffSpeechAtEnd = {kTable, "Arcade_sheriffSpeechAtEnd"};
+    setSheriffSpeeches(loc);
 
     // The robot and its wires.
     auto& robot = findableItem<IteRobo>(b, loc, "Robot", 0);
@@ -243,7 +242,7 @@ plat::GameObject& buildArcade(plat::Engine& engine, const LocationLayout& layout
     loc.lastElementToFindItem = &goal;
 
     for (const char* name : {"Robot", "Title", "Cup", "Labyrinth", "Fighter", "GirlFind", "Veil"}) {
-        loc.locTextsData.hintsData.push_back({name, {kTable, std::string("Arcade_hint_") + name}});
+        addHint(loc, name);
     }
     return root;
 }

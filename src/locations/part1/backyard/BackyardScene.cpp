@@ -2,6 +2,7 @@
 
 #include "interaction/Findable.h"
 #include "locations/kit/LocationBuilder.h"
+#include "locations/kit/SceneParts.h"
 #include "locations/LocationLayoutDir.h"
 #include "locations/part1/backyard/ItemBone.h"
 #include "locations/part1/backyard/ItemBoyInWindow.h"
@@ -24,8 +25,6 @@ namespace game {
 
 namespace {
 
-constexpr const char* kTable = "LocationTexts";
-
 void registerOperations() {
     static const bool done = [] {
         auto& ops = plat::OperationRegistry::instance();
@@ -35,10 +34,6 @@ void registerOperations() {
         return true;
     }();
     (void)done;
-}
-
-void addHint(LocBackyard& loc, const std::string& itemName) {
-    loc.locTextsData.hintsData.push_back({itemName, {kTable, "Backyard_hint_" + itemName}});
 }
 
 } // namespace
@@ -66,8 +61,7 @@ plat::GameObject& buildBackyard(plat::Engine& engine, const LocationLayout& layo
     loc.sounds.dogHappy = b.sound("dogHappy");
     loc.sounds.squirrelLoughs = b.sound("squirrelLoughs");
     loc.sounds.chairSound = b.sound("chairSound");
-    loc.locTextsData.sheriffSpeechAtStart = {kTable, "Backyard_sheriffSpeechAtStart"};
-    loc.locTextsData.sheriffSpeechAtEnd = {kTable, "Backyard_sheriffSpeechAtEnd"};
+    setSheriffSpeeches(loc);
 
     // Wheat, goose and egg.
     b.object("WheatBag");

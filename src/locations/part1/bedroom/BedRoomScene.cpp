@@ -6,6 +6,7 @@
 #include "interaction/tvjump/MiniGame.h"
 #include "interaction/tvjump/MiniPlayer.h"
 #include "locations/kit/LocationBuilder.h"
+#include "locations/kit/SceneParts.h"
 #include "locations/kit/TvJumpBuilder.h"
 #include "locations/LocationLayoutDir.h"
 #include "locations/part1/bedroom/ItemClickedSocks.h"
@@ -30,8 +31,6 @@ namespace game {
 
 namespace {
 
-constexpr const char* kTable = "LocationTexts";
-
 void registerOperations() {
     static const bool done = [] {
         auto& ops = plat::OperationRegistry::instance();
@@ -42,10 +41,6 @@ void registerOperations() {
         return true;
     }();
     (void)done;
-}
-
-void addHint(LocBedRoom& loc, const std::string& itemName) {
-    loc.locTextsData.hintsData.push_back({itemName, {kTable, "BedRoom_hint_" + itemName}});
 }
 
 // The TV and its jump game: a click on the set turns it on, the turn-on shows the game, the won
@@ -160,8 +155,7 @@ plat::GameObject& buildBedRoom(plat::Engine& engine, const LocationLayout& layou
     loc.sounds.miniGameStart = b.sound("miniGameStart");
     loc.sounds.miniGameWin = b.sound("miniGameWin");
     loc.sounds.miniGameLose = b.sound("miniGameLose");
-    loc.locTextsData.sheriffSpeechAtStart = {kTable, "BedRoom_sheriffSpeechAtStart"};
-    loc.locTextsData.sheriffSpeechAtEnd = {kTable, "BedRoom_sheriffSpeechAtEnd"};
+    setSheriffSpeeches(loc);
 
     // The spider on its web, and the key it sits on.
     b.object("Spider");

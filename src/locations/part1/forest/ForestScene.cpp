@@ -4,6 +4,7 @@
 #include "interaction/Findable.h"
 #include "interaction/ItemDefDrag_2.h"
 #include "locations/kit/LocationBuilder.h"
+#include "locations/kit/SceneParts.h"
 #include "locations/LocationLayoutDir.h"
 #include "locations/part1/forest/ItemBat.h"
 #include "locations/part1/forest/ItemChest.h"
@@ -24,8 +25,6 @@
 namespace game {
 
 namespace {
-
-constexpr const char* kTable = "LocationTexts";
 
 void registerOperations() {
     static const bool done = [] {
@@ -75,8 +74,7 @@ plat::GameObject& buildForest(plat::Engine& engine, const LocationLayout& layout
     plat::GameObject& root = b.root("Forest");
     auto& loc = root.addComponent<LocForest>();
     loc.bgMusic = b.sound("forestMusic");
-    loc.locTextsData.sheriffSpeechAtStart = {kTable, "Forest_sheriffSpeechAtStart"};
-    loc.locTextsData.sheriffSpeechAtEnd = {kTable, "Forest_sheriffSpeechAtEnd"};
+    setSheriffSpeeches(loc);
 
     // The bat asleep on its branch.
     auto& bat = findableItem<ItemBat>(b, loc, "Bat", 0);
@@ -182,7 +180,7 @@ plat::GameObject& buildForest(plat::Engine& engine, const LocationLayout& layout
     loc.lastElementToFindItem = &owl;
 
     for (const char* name : {"Bat", "Radio", "Skunk", "Mushroom", "Ship", "Worm", "Owl"}) {
-        loc.locTextsData.hintsData.push_back({name, {kTable, std::string("Forest_hint_") + name}});
+        addHint(loc, name);
     }
     return root;
 }

@@ -27,11 +27,6 @@ namespace game {
 
 namespace {
 
-constexpr const char* kTable = "LocationTexts";
-
-void addHint(LocLivingRoom& loc, const std::string& itemName) {
-    loc.locTextsData.hintsData.push_back({itemName, {kTable, "LivingRoom_hint_" + itemName}});
-}
 
 plat::Sprite variant(const plat::Sprite& base, const std::string& name, const std::string& picture,
                      float alpha) {
@@ -64,8 +59,7 @@ plat::GameObject& buildLivingRoom(plat::Engine& engine, const LocationLayout& la
     loc.sounds.wallpaperTear = b.sound("wallpaperTear");
     loc.sounds.grammoPlaying = b.sound("grammoPlaying");
     loc.sounds.tvSwitchON = b.sound("tvSwitchON");
-    loc.locTextsData.sheriffSpeechAtStart = {kTable, "LivingRoom_sheriffSpeechAtStart"};
-    loc.locTextsData.sheriffSpeechAtEnd = {kTable, "LivingRoom_sheriffSpeechAtEnd"};
+    setSheriffSpeeches(loc);
 
     b.object("MomCloud");
     loc.momNarrative = &b.add<NarrativeCloud>("MomCloud");

@@ -5,6 +5,7 @@
 #include "interaction/ItemShelf_2.h"
 #include "interaction/ItemWhoHidesFindable.h"
 #include "locations/kit/LocationBuilder.h"
+#include "locations/kit/SceneParts.h"
 #include "locations/LocationLayoutDir.h"
 #include "locations/part1/policeroom/ItemLastPolice.h"
 #include "locations/part1/policeroom/ItemPaperCrumpled.h"
@@ -23,7 +24,6 @@ namespace game {
 
 namespace {
 
-constexpr const char* kTable = "LocationTexts";
 
 void registerOperations() {
     static const bool done = [] {
@@ -55,8 +55,7 @@ plat::GameObject& buildPoliceRoom(plat::Engine& engine, const LocationLayout& la
     loc.sounds.phoneRings = b.sound("phoneRings");
     loc.sounds.paperCrumbled = b.sound("paperCrumbled");
     loc.sounds.paperThrown = b.sound("paperThrown");
-    loc.locTextsData.sheriffSpeechAtStart = {kTable, "PoliceRoom_sheriffSpeechAtStart"};
-    loc.locTextsData.sheriffSpeechAtEnd = {kTable, "PoliceRoom_sheriffSpeechAtEnd"};
+    setSheriffSpeeches(loc);
 
     // The badge on the desk.
     tut.itemSheriffBadge = &b.findableItem<ItemDefClick>(loc, "SheriffBadge", 0, false);
@@ -167,7 +166,7 @@ plat::GameObject& buildPoliceRoom(plat::Engine& engine, const LocationLayout& la
 
     for (const char* name :
          {"SheriffBadge", "Gun", "RecycleBin", "Handcuffs", "Flower", "PhoneHandset", "Tolvan", "Folder"}) {
-        loc.locTextsData.hintsData.push_back({name, {kTable, std::string("PoliceRoom_hint_") + name}});
+        addHint(loc, name);
     }
     return root;
 }

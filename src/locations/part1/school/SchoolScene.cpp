@@ -52,10 +52,6 @@ void registerOperations() {
     (void)done;
 }
 
-void addHint(LocSchool& loc, const std::string& itemName) {
-    loc.locTextsData.hintsData.push_back({itemName, {kTable, "School_hint_" + itemName}});
-}
-
 plat::TextMesh& text(LocationBuilder& b, const std::string& name, const std::string& parent, float fontSize) {
     b.object(name, parent);
     const auto& l = b.layout().object(name);
@@ -154,8 +150,7 @@ plat::GameObject& buildSchool(plat::Engine& engine, const LocationLayout& layout
     loc.sounds.spongeSound = b.sound("spongeSound").clip;
     loc.sounds.skeletonSound = b.sound("skeletonSound").clip;
     loc.sounds.schoolLocStart = b.sound("schoolLocStart").clip;
-    loc.locTextsData.sheriffSpeechAtStart = {kTable, "School_sheriffSpeechAtStart"};
-    loc.locTextsData.sheriffSpeechAtEnd = {kTable, "School_sheriffSpeechAtEnd"};
+    setSheriffSpeeches(loc);
 
     // Bird and nest.
     b.object("Bird");

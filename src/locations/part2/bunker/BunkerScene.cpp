@@ -10,6 +10,7 @@
 #include "interaction/MiniGameUI.h"
 #include "interaction/MiniGameUIBuilder.h"
 #include "locations/kit/LocationBuilder.h"
+#include "locations/kit/SceneParts.h"
 #include "locations/LocationLayoutDir.h"
 #include "locations/part2/bunker/ArtifactControl.h"
 #include "locations/part2/bunker/BatControl.h"
@@ -40,7 +41,6 @@ namespace game {
 
 namespace {
 
-constexpr const char* kTable = "LocationTexts";
 constexpr int kKeys = 5;
 constexpr int kTangramSlots = 3;
 constexpr int kSafeDigits = 4;
@@ -97,8 +97,8 @@ ItemDefClick& clickItem(LocationBuilder& b, Location& loc, const std::string& na
 
 // A pictured drag item that is placed on target.
 template <class T = ItemDefDrag_2>
-T& dragItem(LocationBuilder& b, const std::string& name, const std::string& target,
-            const std::string& parent = {}) {
+T& dragToSlot(LocationBuilder& b, const std::string& name, const std::string& target,
+              const std::string& parent = {}) {
     picture(b, name, parent);
     auto& item = b.item<T>(name);
     b.object(target, parent);
@@ -130,10 +130,6 @@ plat::AudioClipRef clip(const LocationBuilder& b, const std::string& name) {
     return b.sound(name).clip;
 }
 
-void addHint(LocBunker& loc, const std::string& itemName) {
-    loc.locTextsData.hintsData.push_back({itemName, {kTable, "Bunker_hint_" + itemName}});
-}
-
 void buildGoal(LocationBuilder& b, LocBunker& loc, ItemLastBunker& goal) {
     goal.anim = &b.skeleton("Device", {ItemLastBunker::CLOSED, ItemLastBunker::CASSETTE_UP,
                                        ItemLastBunker::CASSETTE_IDLE, ItemLastBunker::CASSETTE_PLACED,
@@ -141,8 +137,8 @@ void buildGoal(LocationBuilder& b, LocBunker& loc, ItemLastBunker& goal) {
                                        ItemLastBunker::STONE_IN_IDLE, ItemLastBunker::NO_STONE_IDLE,
                                        ItemLastBunker::STONE_PLACED_IDLE, ItemLastBunker::START_PORTAL,
                                        ItemLastBunker::PORTAL_IDLE});
-    goal.cassette = &dragItem<ItemDraggedFromAnim>(b, "Cassette", "CassetteSlot");
-    goal.stone = &dragItem<ItemDraggedFromAnim>(b, "Stone", "StoneSlot");
+    goal.cassette = &dragToSlot<ItemDraggedFromAnim>(b, "Cassette", "CassetteSlot");
+    goal.stone = &dragToSlot<ItemDraggedFromAnim>(b, "Stone", "StoneSlot");
     goal.cassettePopupSound = clip(b, "cassettePopupSound");
     goal.showPortalDeviceSound = clip(b, "showPortalDeviceSound");
     goal.videoPlayingBg = clip(b, "videoPlayingBg");
@@ -240,7 +236,7 @@ void buildBat(LocationBuilder& b, LocBunker& loc) {
     bat.batFind = &clickItem(b, loc, "BatFind", 0);
     bat.canOpenSound = clip(b, "canOpenSound");
     bat.drinkSound = clip(b, "drinkSound");
-    auto& can = dragItem(b, "Can", "CanDest");
+    auto& can = dragToSlot(b, "Can", "CanDest");
     can.hideAfterInteraction = true;
     b.bind(can.actionFinishedEvent, "BatControl", "OnCanOpened");
     b.bind(can.actionFinishedEvent, "BatControl", "canPlaced");
@@ -258,9 +254,9 @@ void buildFish(LocationBuilder& b, LocBunker& loc) {
                                          FishControl::FISH_ON_WATER, FishControl::WATER_IDLE});
     fish.coin = &clickItem(b, loc, "Coin", 1);
     fish.fishFind = &clickItem(b, loc, "Fish", 2);
-    auto& shovel = dragItem(b, "Shovel", "GroundDest");
+    auto& shovel = dragToSlot(b, "Shovel", "GroundDest");
     shovel.hideAfterInteraction = true;
-    auto& wrench = dragItem(b, "Wrench", "TubeDest");
+    auto& wrench = dragToSlot(b, "Wrench", "TubeDest");
     wrench.hideAfterInteraction = true;
     fish.wrench = &wrench;
     b.bind(shovel.actionFinishedEvent, "FishControl", "shovelPlaced");
@@ -351,7 +347,7 @@ void buildTangram(LocationBuilder& b, LocBunker& loc) {
     for (int i = 0; i < kTangramSlots; ++i) {
         const std::string n = std::to_string(i);
         picture(b, "Outline" + n, "Tangram");
-        auto& piece = dragItem<TanShape>(b, "Piece" + n, "Slot" + n, "Tangram");
+        auto& piece = dragToSlot<TanShape>(b, "Piece" + n, "Slot" + n, "Tangram");
         b.sprite("Slot" + n);
         picture(b, "Decoy" + n, "Tangram");
         b.item<TanShape>("Decoy" + n);
@@ -385,7 +381,7 @@ void buildArtifact(LocationBuilder& b, LocBunker& loc) {
                                              ArtifactControl::PROJ_PLAYING});
     art.projectorClicker = &clickCatcher(b, "ProjectorClicker", "Projector", false);
     b.bind(art.projectorClicker->OnClicked, "ArtifactControl", "projClicked");
-    auto& wheel = dragItem(b, "ProjWheel", "ProjectorDest");
+    auto& wheel = dragToSlot(b, "ProjWheel", "ProjectorDest");
     wheel.hideAfterInteraction = true;
     b.bind(wheel.actionFinishedEvent, "ArtifactControl", "projWheelPlaced");
 
@@ -411,7 +407,7 @@ void buildArtifact(LocationBuilder& b, LocBunker& loc) {
                                  ArtifactControl::SAFE_CLOSED_IDLE, ArtifactControl::SAFE_OPENING,
                                  ArtifactControl::SAFE_OPENED_WITH_ARTIFACT, ArtifactControl::SAFE_OPENED});
     picture(b, "SafeBox", "WallSafe").setEnabled(false); // drawn by the wall once it pops out
-    auto& hammer = dragItem(b, "Hammer", "WallDest");
+    auto& hammer = dragToSlot(b, "Hammer", "WallDest");
     hammer.hideAfterInteraction = true;
     art.hammer = &hammer;
     b.bind(hammer.actionFinishedEvent, "ArtifactControl", "hummerPlaced");
@@ -479,8 +475,7 @@ plat::GameObject& buildBunker(plat::Engine& engine, const LocationLayout& layout
     LocationBuilder b(engine, layout);
     plat::GameObject& root = b.root("Bunker");
     auto& loc = root.addComponent<LocBunker>();
-    loc.locTextsData.sheriffSpeechAtStart = {kTable, "Bunker_sheriffSpeechAtStart"};
-    loc.locTextsData.sheriffSpeechAtEnd = {kTable, "Bunker_sheriffSpeechAtEnd"};
+    setSheriffSpeeches(loc);
 
     b.object("Device");
     auto& goal = b.item<ItemLastBunker>("Device");
