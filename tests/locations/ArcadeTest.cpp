@@ -11,6 +11,7 @@
 #include "locations/part1/arcade/SkippingRope.h"
 #include "platform/physics/Collider2D.h"
 #include "support/ContentDriver.h"
+#include "support/FindInTurn.h"
 #include "support/ScreenChecks.h"
 #include "support/StoryLocationFixture.h"
 
@@ -80,7 +81,7 @@ protected:
 };
 
 TEST_F(ArcadeTest, WalkthroughPlaysBothGamesFindsEverythingAndPullsTheVeil) {
-    const std::vector<std::pair<const char*, std::function<void()>>> steps{
+    const test::FindSteps steps{
         {"Robot", [&] { findRobot(); }},     {"Title", [&] { findTitle(); }},
         {"Cup", [&] { findCup(); }},         {"Labyrinth", [&] { findLabyrinth(); }},
         {"Fighter", [&] { findFighter(); }}, {"Girl", [&] { findGirl(); }},
@@ -88,17 +89,8 @@ TEST_F(ArcadeTest, WalkthroughPlaysBothGamesFindsEverythingAndPullsTheVeil) {
     test::ScreenCheckOptions screen;
     screen.seenAs = test::seenAsIn(game::arcadeLayoutPath());
     EXPECT_SCREEN_OK(h, screen);
-    int mask = 0;
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        SCOPED_TRACE(std::string("finding the ") + steps[i].first);
-        steps[i].second();
-        mask |= 1 << i;
-        EXPECT_EQ(found(), mask);
-        if (i + 1 < steps.size()) {
-            h.runFor(2.5f);
-            EXPECT_SCREEN_OK(h, screen);
-        }
-    }
+    test::findInTurn(
+        h, steps, [&] { return found(); }, screen);
     ASSERT_TRUE(play.runUntil([&] { return clue; }, kLastItemShow + 1.0f));
     h.runFor(0.5f);
     auto& goal = item<game::ItemLastArcade>("Veil");

@@ -18,6 +18,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "support/ContentDriver.h"
+#include "support/FindInTurn.h"
 #include "support/ScreenChecks.h"
 #include "support/StoryLocationFixture.h"
 #include "ui/hints/ResourceManager.h"
@@ -98,7 +99,7 @@ TEST_F(BedRoomTest, WalkthroughFindsEverythingPlaysTheTVAndTheMoonlightOpensTheP
     test::ScreenCheckOptions screen;
     screen.seenAs = test::seenAsIn(game::bedRoomLayoutPath());
     EXPECT_SCREEN_OK(h, screen);
-    const std::vector<std::pair<const char*, std::function<void()>>> steps{
+    const test::FindSteps steps{
         {"Key",
          [&] {
              play.swipe("Spider", SwipeDirection::down);
@@ -132,17 +133,8 @@ TEST_F(BedRoomTest, WalkthroughFindsEverythingPlaysTheTVAndTheMoonlightOpensTheP
              play.tap("Trophy");
          }},
     };
-    int mask = 0;
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        SCOPED_TRACE(std::string("finding the ") + steps[i].first);
-        steps[i].second();
-        mask |= 1 << i;
-        EXPECT_EQ(found(), mask);
-        if (i + 1 < steps.size()) {
-            h.runFor(2.5f); // the found effect over
-            EXPECT_SCREEN_OK(h, screen);
-        }
-    }
+    test::findInTurn(
+        h, steps, [&] { return found(); }, screen);
     EXPECT_FALSE(joyStick().isPlayable);
 
     // The moonlight falls in and the moon glides to its place.

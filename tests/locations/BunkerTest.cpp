@@ -17,6 +17,7 @@
 #include "locations/part2/bunker/TanShape.h"
 #include "platform/physics/Collider2D.h"
 #include "support/ContentDriver.h"
+#include "support/FindInTurn.h"
 #include "support/LocationRunFixture.h"
 #include "support/SceneLookup.h"
 #include "support/ScreenChecks.h"
@@ -157,23 +158,15 @@ TEST_F(BunkerTest, FirstVisitFindsEverythingByGesturesAndEndsWithoutTheClueStart
     test::ScreenCheckOptions screen;
     screen.seenAs = seen;
     EXPECT_SCREEN_OK(h, screen);
-    const std::vector<std::pair<const char*, std::function<void()>>> steps{
+    const test::FindSteps steps{
         {"Bat", [&] { findBat(); }},     {"Coin", [&] { findCoin(); }},
         {"Fish", [&] { findFish(); }},   {"Mole", [&] { findMole(); }},
         {"Sign", [&] { findSign(); }},   {"Snake", [&] { findSnake(); }},
         {"Alien", [&] { findAlien(); }}, {"Artifact", [&] { findArtifact(); }},
     };
-    int mask = 0;
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        SCOPED_TRACE(std::string("finding the ") + steps[i].first);
-        steps[i].second();
-        mask |= 1 << i;
-        EXPECT_EQ(found(), mask);
-        h.runFor(2.5f);
-        if (i + 1 < steps.size()) {
-            EXPECT_SCREEN_OK(h, screen);
-        }
-    }
+    test::findInTurn(
+        h, steps, [&] { return found(); }, screen);
+    h.runFor(2.5f);
     // The goal: the cassette pops up and goes into the device.
     ASSERT_TRUE(
         play.runUntil([&] { return node("Cassette").gameObject().activeSelf(); }, kLastItemShow + 3.0f));

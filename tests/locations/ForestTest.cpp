@@ -12,6 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/time/Random.h"
 #include "support/ContentDriver.h"
+#include "support/FindInTurn.h"
 #include "support/ScreenChecks.h"
 #include "support/StoryLocationFixture.h"
 
@@ -68,7 +69,7 @@ protected:
 };
 
 TEST_F(ForestTest, WalkthroughFindsEverythingByGesturesAndTheOwlDropsTheTicket) {
-    const std::vector<std::pair<const char*, std::function<void()>>> steps{
+    const test::FindSteps steps{
         {"Bat", [&] { findBat(); }},     {"Radio", [&] { findRadio(); }},
         {"Skunk", [&] { findSkunk(); }}, {"Mushroom", [&] { findMushroom(); }},
         {"Ship", [&] { findShip(); }},   {"Worm", [&] { findWorm(); }},
@@ -76,17 +77,10 @@ TEST_F(ForestTest, WalkthroughFindsEverythingByGesturesAndTheOwlDropsTheTicket) 
     test::ScreenCheckOptions screen;
     screen.seenAs = test::seenAsIn(game::forestLayoutPath());
     EXPECT_SCREEN_OK(h, screen);
-    int mask = 0;
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        SCOPED_TRACE(std::string("finding the ") + steps[i].first);
-        steps[i].second();
-        mask |= 1 << i;
-        EXPECT_EQ(found(), mask);
-        EXPECT_TRUE(loc->findables[i]->isFound());
-        if (i + 1 < steps.size()) {
-            h.runFor(2.5f); // the found effect over
-            EXPECT_SCREEN_OK(h, screen);
-        }
+    test::findInTurn(
+        h, steps, [&] { return found(); }, screen);
+    for (const auto& findable : loc->findables) {
+        EXPECT_TRUE(findable->isFound());
     }
     auto& owl = item<game::ItemOwlLast>("Owl");
     ASSERT_TRUE(play.runUntil([&] { return owl.isMoving; }, kLastItemShow + 1.0f));

@@ -23,6 +23,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "support/ContentDriver.h"
+#include "support/FindInTurn.h"
 #include "support/Harness.h"
 #include "support/MainSceneBoot.h"
 #include "support/ScreenChecks.h"
@@ -271,7 +272,7 @@ TEST_F(PoliceRoomTest, AReplayRunsWithoutTheTutorialByGesturesOnly) {
     test::ScreenCheckOptions screen;
     screen.seenAs = test::seenAsIn(game::policeRoomLayoutPath());
     EXPECT_SCREEN_OK(h, screen);
-    const std::vector<std::pair<const char*, std::function<void()>>> steps{
+    const test::FindSteps steps{
         {"SheriffBadge", [&] { play.tap("SheriffBadge"); }},
         {"Gun",
          [&] {
@@ -304,17 +305,9 @@ TEST_F(PoliceRoomTest, AReplayRunsWithoutTheTutorialByGesturesOnly) {
          }},
         {"Tolvan", [&] { play.tap("Tolvan"); }},
     };
-    int mask = 0;
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        steps[i].second();
-        mask |= 1 << i;
-        EXPECT_EQ(found(), mask) << steps[i].first;
-        h.runFor(2.5f);
-        if (i + 1 < steps.size()) {
-            SCOPED_TRACE(std::string("after the ") + steps[i].first);
-            EXPECT_SCREEN_OK(h, screen);
-        }
-    }
+    test::findInTurn(
+        h, steps, [&] { return found(); }, screen);
+    h.runFor(2.5f);
     finishWithTheFolder();
     // The location's own events only: the phone and the clue.
     EXPECT_EQ(tutorialEvents(), (std::vector<std::string>{"tutorial_phone_answered", "tutorial_clue_found"}));
