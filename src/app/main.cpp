@@ -1,6 +1,6 @@
-#include "core/CommandLine.h"
-#include "core/GameBoot.h"
-#include "locations/testscenes/TestScenes.h"
+#include "app/CommandLine.h"
+#include "app/GameBoot.h"
+#include "devtools/testscenes/TestScenes.h"
 #include "platform/backend/AppRunner.h"
 
 #include <string>

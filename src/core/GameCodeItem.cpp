@@ -2,8 +2,8 @@
 
 #include "core/DataManager.h"
 #include "core/GameManager.h"
-#include "interaction/CI_Collectable.h"
-#include "interaction/LocationCI.h"
+#include "interaction/codeitems/CI_Collectable.h"
+#include "interaction/codeitems/LocationCI.h"
 #include "ui/hud/UIGamePlay.h"
 
 namespace game {

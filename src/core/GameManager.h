@@ -1,13 +1,13 @@
 #pragma once
 
+#include "data/LocationSpecificText.h"
+#include "data/LocationTextsData.h"
 #include "data/MapType.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/scene/Action.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
-#include "ui/narrative/LocationSpecificText.h"
-#include "ui/narrative/LocationTextsData.h"
 
 #include <glm/glm.hpp>
 #include <memory>

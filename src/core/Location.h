@@ -3,6 +3,7 @@
 #include "core/INarrativesProvider.h"
 #include "core/LocationSounds.h"
 #include "core/SheriffSkin.h"
+#include "data/LocationTextsData.h"
 #include "data/LocName.h"
 #include "data/Sound.h"
 #include "data/SoundsData.h"
@@ -10,7 +11,6 @@
 #include "platform/scene/Action.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
-#include "ui/narrative/LocationTextsData.h"
 
 #include <functional>
 #include <optional>

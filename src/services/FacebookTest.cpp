@@ -1,9 +1,9 @@
 #include "services/FacebookTest.h"
 
 #include "core/PlayerPrefs.h"
+#include "core/ResourceManager.h"
 #include "services/SocialNetworkManager.h"
 #include "ui/hints/CollectHintFX.h"
-#include "ui/hints/ResourceManager.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "core/DataManager.h"
 #include "core/SoundManager.h"
+#include "interaction/layout/LocationLayoutDir.h"
 #include "locations/LocationCatalogue.h"
-#include "locations/LocationLayoutDir.h"
 #include "platform/audio/AudioSystem.h"
 #include "support/ContentDriver.h"
 #include "support/Harness.h"
@@ -75,18 +75,22 @@ TEST(GameSoundsTest, EveryManifestClipHasALengthAndARole) {
 TEST(GameSoundsTest, LayoutSoundLengthsAgreeWithTheManifest) {
     const auto clips = manifestClips();
     int layouts = 0;
-    for (const auto& file : std::filesystem::recursive_directory_iterator(game::locationLayoutDir())) {
-        if (file.path().extension() != ".json") {
-            continue;
-        }
-        std::ifstream in(file.path());
-        const auto layout = nlohmann::json::parse(in);
-        ++layouts;
-        const auto sounds = layout.value("sounds", nlohmann::json::object());
-        for (const auto& [name, length] : sounds.items()) {
-            ASSERT_TRUE(clips.contains(name)) << name << " of " << file.path();
-            EXPECT_FLOAT_EQ(clips[name].value("length", 0.0f), length.get<float>())
-                << name << " of " << file.path();
+    // The story's locations and the developer test rooms.
+    const std::filesystem::path src = game::locationLayoutDir().parent_path();
+    for (const auto& dir : {src / "locations", src / "devtools"}) {
+        for (const auto& file : std::filesystem::recursive_directory_iterator(dir)) {
+            if (file.path().extension() != ".json") {
+                continue;
+            }
+            std::ifstream in(file.path());
+            const auto layout = nlohmann::json::parse(in);
+            ++layouts;
+            const auto sounds = layout.value("sounds", nlohmann::json::object());
+            for (const auto& [name, length] : sounds.items()) {
+                ASSERT_TRUE(clips.contains(name)) << name << " of " << file.path();
+                EXPECT_FLOAT_EQ(clips[name].value("length", 0.0f), length.get<float>())
+                    << name << " of " << file.path();
+            }
         }
     }
     EXPECT_GT(layouts, 0);

@@ -1,5 +1,5 @@
+#include "app/GameInitialization.h"
 #include "core/GameInfoManager.h"
-#include "core/GameInitialization.h"
 #include "core/GameManager.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Engine.h"

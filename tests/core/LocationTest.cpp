@@ -1,5 +1,5 @@
 #include "core/SoundManager.h"
-#include "interaction/ItemInter.h"
+#include "interaction/items/ItemInter.h"
 #include "platform/audio/AudioSystem.h"
 #include "support/LocationRunFixture.h"
 #include "ui/narrative/NarrativeCloud.h"

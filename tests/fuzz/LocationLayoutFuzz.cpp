@@ -1,5 +1,5 @@
 #include "FuzzInput.h"
-#include "locations/kit/LocationLayout.h"
+#include "interaction/layout/LocationLayout.h"
 
 #include <cmath>
 

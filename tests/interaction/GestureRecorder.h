@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interaction/GestureAdapter.h"
+#include "interaction/gestures/GestureAdapter.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interaction/IGestureListener.h"
+#include "interaction/gestures/IGestureListener.h"
 #include "support/Harness.h"
 #include "support/PointerDriver.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/GameManager.h"
 #include "core/SoundManager.h"
-#include "interaction/CameraProvider.h"
-#include "interaction/GestureDetector.h"
+#include "interaction/camera/CameraProvider.h"
+#include "interaction/gestures/GestureDetector.h"
 #include "platform/assets/DataAssets.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"

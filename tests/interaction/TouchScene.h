@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/SoundManager.h"
-#include "interaction/CameraProvider.h"
-#include "interaction/GestureDetector.h"
-#include "interaction/ItemInter.h"
+#include "interaction/camera/CameraProvider.h"
+#include "interaction/gestures/GestureDetector.h"
+#include "interaction/items/ItemInter.h"
 #include "platform/assets/DataAssets.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"

@@ -1,4 +1,4 @@
-#include "interaction/ItemDefClick.h"
+#include "interaction/items/ItemDefClick.h"
 #include "locations/part1/arcade/Fightman.h"
 #include "locations/part1/arcade/Girl.h"
 #include "locations/part1/arcade/ItemGirlFind.h"

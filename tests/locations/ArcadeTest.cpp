@@ -1,6 +1,6 @@
 #include "core/DataManager.h"
 #include "core/PlayerPrefs.h"
-#include "interaction/wires/WiresGame.h"
+#include "interaction/puzzles/wires/WiresGame.h"
 #include "locations/LocationCatalogue.h"
 #include "locations/part1/arcade/ArcadeScene.h"
 #include "locations/part1/arcade/Fightman.h"

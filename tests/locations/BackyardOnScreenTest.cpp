@@ -2,7 +2,7 @@
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/Location.h"
-#include "interaction/Findable.h"
+#include "interaction/finds/Findable.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"

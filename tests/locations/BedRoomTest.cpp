@@ -1,9 +1,10 @@
 #include "core/DataManager.h"
 #include "core/PlayerPrefs.h"
-#include "interaction/MiniGameUI.h"
-#include "interaction/tvjump/ItemJoyStick.h"
-#include "interaction/tvjump/MiniGame.h"
-#include "interaction/tvjump/MiniPlayer.h"
+#include "core/ResourceManager.h"
+#include "interaction/puzzles/MiniGameUI.h"
+#include "interaction/puzzles/tvjump/ItemJoyStick.h"
+#include "interaction/puzzles/tvjump/MiniGame.h"
+#include "interaction/puzzles/tvjump/MiniPlayer.h"
 #include "locations/part1/bedroom/BedRoomScene.h"
 #include "locations/part1/bedroom/ItemClickedSocks.h"
 #include "locations/part1/bedroom/ItemLastMoon.h"
@@ -21,7 +22,6 @@
 #include "support/FindInTurn.h"
 #include "support/ScreenChecks.h"
 #include "support/StoryLocationFixture.h"
-#include "ui/hints/ResourceManager.h"
 #include "ui/map/Map.h"
 
 #include <algorithm>

@@ -1,9 +1,10 @@
 #include "core/DataManager.h"
 #include "core/PlayerPrefs.h"
-#include "interaction/ClickCatcher.h"
-#include "interaction/ItemDefClick.h"
-#include "interaction/ItemSafeNumBtn.h"
-#include "interaction/MiniGameUI.h"
+#include "core/ResourceManager.h"
+#include "interaction/goals/ItemSafeNumBtn.h"
+#include "interaction/items/ClickCatcher.h"
+#include "interaction/items/ItemDefClick.h"
+#include "interaction/puzzles/MiniGameUI.h"
 #include "locations/LocationCatalogue.h"
 #include "locations/part2/bunker/ArtifactControl.h"
 #include "locations/part2/bunker/BunkerLamp.h"
@@ -22,7 +23,6 @@
 #include "support/SceneLookup.h"
 #include "support/ScreenChecks.h"
 #include "support/SpeechDriver.h"
-#include "ui/hints/ResourceManager.h"
 #include "ui/narrative/NarrativeCloud.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "core/DataManager.h"
 #include "core/PlayerPrefs.h"
-#include "interaction/CI_Collectable.h"
+#include "interaction/codeitems/CI_Collectable.h"
 #include "locations/code_items/school/CI_FlasksControl.h"
 #include "locations/code_items/school/CI_SchoolControl.h"
 #include "locations/code_items/school/CI_Skeleton.h"

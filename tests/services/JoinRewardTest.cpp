@@ -1,4 +1,5 @@
-#include "core/GameInitialization.h"
+#include "app/GameInitialization.h"
+#include "core/ResourceManager.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sdk/SocialSdk.h"
 #include "services/FacebookInitializer.h"
@@ -7,7 +8,6 @@
 #include "services/GooglePlayServicesController.h"
 #include "services/SocialNetworkManager.h"
 #include "support/ScreenChecks.h"
-#include "ui/hints/ResourceManager.h"
 #include "ui/map/MapScreenFixture.h"
 
 #include <string>

@@ -1,8 +1,8 @@
 #include "services/UserConsentManager.h"
 
-#include "core/GameBoot.h"
-#include "core/GameDataAssets.h"
-#include "core/GameInitialization.h"
+#include "app/GameBoot.h"
+#include "app/GameDataAssets.h"
+#include "app/GameInitialization.h"
 #include "platform/log/Log.h"
 #include "platform/net/RecordingUrlOpener.h"
 #include "platform/net/WebService.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/LocName.h"
-#include "interaction/SwipeDirection.h"
+#include "interaction/gestures/SwipeDirection.h"
 #include "support/Harness.h"
 #include "support/PointerDriver.h"
 #include "support/ScreenChecks.h"

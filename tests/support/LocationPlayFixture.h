@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/PlayerPrefs.h"
-#include "interaction/ItemInter.h"
+#include "interaction/items/ItemInter.h"
 #include "locations/LocationCatalogue.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/physics/Collider2D.h"

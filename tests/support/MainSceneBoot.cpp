@@ -1,7 +1,7 @@
 #include "support/MainSceneBoot.h"
 
-#include "core/GameBoot.h"
-#include "core/GameInitialization.h"
+#include "app/GameBoot.h"
+#include "app/GameInitialization.h"
 #include "core/PlayerPrefs.h"
 #include "platform/input/PointerInput.h"
 #include "platform/ui/Button.h"

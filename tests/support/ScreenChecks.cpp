@@ -1,8 +1,8 @@
 #include "support/ScreenChecks.h"
 
-#include "interaction/Findable.h"
-#include "interaction/GestureAdapter.h"
-#include "interaction/GestureDetector.h"
+#include "interaction/finds/Findable.h"
+#include "interaction/gestures/GestureAdapter.h"
+#include "interaction/gestures/GestureDetector.h"
 #include "platform/backend/null/NullBackend.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"

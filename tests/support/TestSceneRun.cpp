@@ -2,10 +2,10 @@
 
 #include "core/GameManager.h"
 #include "core/Location.h"
-#include "locations/testscenes/TestScenes.h"
+#include "core/ResourceManager.h"
+#include "devtools/testscenes/TestScenes.h"
 #include "support/MainSceneBoot.h"
 #include "support/SpeechDriver.h"
-#include "ui/hints/ResourceManager.h"
 #include "ui/map/MapMenu.h"
 #include "ui/narrative/CharacterNarrativeController.h"
 

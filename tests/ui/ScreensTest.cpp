@@ -1,5 +1,5 @@
+#include "app/GameBoot.h"
 #include "core/DataManager.h"
-#include "core/GameBoot.h"
 #include "core/GameInfoManager.h"
 #include "core/GameManager.h"
 #include "core/LoadingScreen.h"

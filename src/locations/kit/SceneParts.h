@@ -1,8 +1,8 @@
 #pragma once
 
-#include "interaction/ItemInter.h"
-#include "interaction/SwipeDirection.h"
-#include "locations/kit/LocationBuilder.h"
+#include "interaction/gestures/SwipeDirection.h"
+#include "interaction/items/ItemInter.h"
+#include "interaction/layout/LocationBuilder.h"
 
 #include <string>
 

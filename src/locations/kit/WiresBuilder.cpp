@@ -1,8 +1,8 @@
 #include "locations/kit/WiresBuilder.h"
 
-#include "interaction/wires/Wire.h"
-#include "interaction/wires/WiresGame.h"
-#include "locations/kit/LocationBuilder.h"
+#include "interaction/layout/LocationBuilder.h"
+#include "interaction/puzzles/wires/Wire.h"
+#include "interaction/puzzles/wires/WiresGame.h"
 #include "platform/render/LineRenderer.h"
 
 namespace game {

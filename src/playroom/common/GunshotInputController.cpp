@@ -1,8 +1,8 @@
 #include "playroom/common/GunshotInputController.h"
 
 #include "core/SoundManager.h"
-#include "interaction/CameraProvider.h"
-#include "interaction/PointerWorld.h"
+#include "interaction/camera/CameraProvider.h"
+#include "interaction/gestures/PointerWorld.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenManager.h"

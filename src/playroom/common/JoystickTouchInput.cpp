@@ -1,6 +1,6 @@
 #include "playroom/common/JoystickTouchInput.h"
 
-#include "interaction/ClickCatcher.h"
+#include "interaction/items/ClickCatcher.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenManager.h"

@@ -1,6 +1,6 @@
 #include "playroom/common/JustOnClickController.h"
 
-#include "interaction/ClickCatcher.h"
+#include "interaction/items/ClickCatcher.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/OperationRegistry.h"
 

@@ -1,8 +1,8 @@
 #include "playroom/runner/RunnerScene.h"
 
-#include "interaction/ClickCatcher.h"
-#include "locations/kit/LocationBuilder.h"
-#include "locations/LocationLayoutDir.h"
+#include "interaction/items/ClickCatcher.h"
+#include "interaction/layout/LocationBuilder.h"
+#include "interaction/layout/LocationLayoutDir.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/locale/Localization.h"
 #include "platform/physics/BoxCollider2D.h"

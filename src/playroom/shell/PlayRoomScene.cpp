@@ -1,8 +1,7 @@
 #include "playroom/shell/PlayRoomScene.h"
 
-#include "core/BackKey.h"
-#include "core/GameInitialization.h"
-#include "interaction/CameraProvider.h"
+#include "app/GameInitialization.h"
+#include "interaction/camera/CameraProvider.h"
 #include "platform/assets/AssetStore.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Engine.h"
@@ -13,6 +12,7 @@
 #include "playroom/shell/PlayRoomTetrisHost.h"
 #include "playroom/tetris/TetrisGame.h"
 #include "playroom/tetris/TetrisScene.h"
+#include "ui/menus/BackKey.h"
 #include "ui/menus/CaptionButton.h"
 #include "ui/narrative/LocalExtension.h"
 

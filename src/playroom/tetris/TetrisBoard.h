@@ -1,10 +1,10 @@
 #pragma once
 
+#include "data/Pair.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
-#include "playroom/tetris/Pair.h"
 #include "playroom/tetris/TetrisAreas.h"
 #include "playroom/tetris/TetrisData.h"
 

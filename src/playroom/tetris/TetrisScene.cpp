@@ -1,7 +1,7 @@
 #include "playroom/tetris/TetrisScene.h"
 
-#include "locations/kit/LocationBuilder.h"
-#include "locations/LocationLayoutDir.h"
+#include "interaction/layout/LocationBuilder.h"
+#include "interaction/layout/LocationLayoutDir.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Button.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "playroom/tetris/Pair.h"
+#include "data/Pair.h"
 #include "playroom/tetris/TetrisTileType.h"
 
 #include <string>

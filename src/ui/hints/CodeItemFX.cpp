@@ -1,7 +1,7 @@
 #include "ui/hints/CodeItemFX.h"
 
 #include "core/SoundManager.h"
-#include "interaction/ClickCatcher.h"
+#include "interaction/items/ClickCatcher.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"

@@ -1,6 +1,7 @@
 #include "ui/hints/CollectHintFX.h"
 
 #include "core/GameManager.h"
+#include "core/ResourceManager.h"
 #include "platform/input/PointerInput.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -8,7 +9,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "ui/hints/ResourceManager.h"
 #include "ui/hud/UIGamePlay.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "ui/hints/HintAnalytics.h"
 
 #include "core/Location.h"
-#include "interaction/Findable.h"
+#include "data/HintData.h"
+#include "interaction/finds/Findable.h"
 #include "platform/log/Log.h"
-#include "ui/narrative/HintData.h"
 
 #include <fmt/format.h>
 

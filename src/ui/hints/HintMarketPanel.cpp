@@ -1,12 +1,12 @@
 #include "ui/hints/HintMarketPanel.h"
 
 #include "core/Location.h"
-#include "interaction/Findable.h"
+#include "core/ResourceManager.h"
+#include "interaction/finds/Findable.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "ui/hints/CollectHintFX.h"
 #include "ui/hints/HintAnalytics.h"
-#include "ui/hints/ResourceManager.h"
 #include "ui/hints/RewardedOffer.h"
 
 namespace game {

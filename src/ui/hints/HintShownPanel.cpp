@@ -3,7 +3,7 @@
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/Location.h"
-#include "interaction/Findable.h"
+#include "interaction/finds/Findable.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/hints/HintAnalytics.h"

@@ -1,8 +1,10 @@
 #include "ui/hints/HintsController.h"
 
 #include "core/Location.h"
-#include "interaction/Findable.h"
-#include "interaction/ItemLastElementToFind.h"
+#include "core/ResourceManager.h"
+#include "data/HintData.h"
+#include "interaction/finds/Findable.h"
+#include "interaction/goals/ItemLastElementToFind.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
@@ -10,8 +12,6 @@
 #include "ui/hints/HintButtonPanel.h"
 #include "ui/hints/HintMarketPanel.h"
 #include "ui/hints/HintShownPanel.h"
-#include "ui/hints/ResourceManager.h"
-#include "ui/narrative/HintData.h"
 
 #include <initializer_list>
 

@@ -1,6 +1,6 @@
 #include "ui/map/MapAssets.h"
 
-#include "locations/kit/LocationLayout.h"
+#include "interaction/layout/LocationLayout.h"
 #include "locations/LocationCatalogue.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SkeletonData.h"

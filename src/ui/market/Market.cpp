@@ -1,11 +1,11 @@
 #include "ui/market/Market.h"
 
 #include "core/GameManager.h"
+#include "core/ResourceManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
 #include "ui/hints/CollectHintFX.h"
-#include "ui/hints/ResourceManager.h"
 #include "ui/hints/RewardedOffer.h"
 #include "ui/market/MarketItem.h"
 

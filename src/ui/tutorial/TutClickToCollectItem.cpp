@@ -1,7 +1,7 @@
 #include "ui/tutorial/TutClickToCollectItem.h"
 
-#include "interaction/Findable.h"
-#include "interaction/ItemInter.h"
+#include "interaction/finds/Findable.h"
+#include "interaction/items/ItemInter.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/hud/UIItemIcon.h"
 #include "ui/tutorial/TutorialManager.h"

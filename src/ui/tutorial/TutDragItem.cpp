@@ -1,6 +1,6 @@
 #include "ui/tutorial/TutDragItem.h"
 
-#include "interaction/ItemInter.h"
+#include "interaction/items/ItemInter.h"
 #include "locations/part1/policeroom/LocationForTutorial.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/render/Camera.h"

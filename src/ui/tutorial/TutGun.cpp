@@ -1,7 +1,7 @@
 #include "ui/tutorial/TutGun.h"
 
-#include "interaction/ItemDefClick.h"
-#include "interaction/ItemShelf_2.h"
+#include "interaction/finds/ItemShelf_2.h"
+#include "interaction/items/ItemDefClick.h"
 #include "locations/part1/policeroom/LocationForTutorial.h"
 #include "services/AnalyticsHelper.h"
 #include "ui/tutorial/TutClickToCollectItem.h"

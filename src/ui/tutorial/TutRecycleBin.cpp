@@ -1,7 +1,7 @@
 #include "ui/tutorial/TutRecycleBin.h"
 
-#include "interaction/ItemDefClick.h"
-#include "interaction/ItemInter.h"
+#include "interaction/items/ItemDefClick.h"
+#include "interaction/items/ItemInter.h"
 #include "locations/part1/policeroom/LocationForTutorial.h"
 #include "services/AnalyticsHelper.h"
 #include "ui/tutorial/TutClickToCollectItem.h"

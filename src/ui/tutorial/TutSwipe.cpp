@@ -1,6 +1,6 @@
 #include "ui/tutorial/TutSwipe.h"
 
-#include "interaction/ItemInter.h"
+#include "interaction/items/ItemInter.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/tutorial/TutorialManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interaction/SwipeDirection.h"
+#include "interaction/gestures/SwipeDirection.h"
 #include "ui/tutorial/TutorialBase.h"
 
 #include <string>

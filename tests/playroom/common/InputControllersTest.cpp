@@ -1,5 +1,5 @@
-#include "interaction/ClickCatcher.h"
 #include "interaction/InteractionScene.h"
+#include "interaction/items/ClickCatcher.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/SpriteRenderer.h"

@@ -1,4 +1,4 @@
-#include "core/GameBoot.h"
+#include "app/GameBoot.h"
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"

@@ -1,10 +1,10 @@
 #include "ui/hints/CollectHintFX.h"
 
+#include "core/ResourceManager.h"
 #include "platform/input/PointerInput.h"
 #include "platform/ui/Text.h"
 #include "support/LocationRunFixture.h"
 #include "support/ScreenChecks.h"
-#include "ui/hints/ResourceManager.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,5 +1,6 @@
 #include "core/DataManager.h"
 #include "core/PlayerPrefs.h"
+#include "core/ResourceManager.h"
 #include "platform/input/PointerInput.h"
 #include "platform/sdk/AdsService.h"
 #include "platform/ui/Button.h"
@@ -14,7 +15,6 @@
 #include "ui/hints/HintButtonPanel.h"
 #include "ui/hints/HintMarketPanel.h"
 #include "ui/hints/HintShownPanel.h"
-#include "ui/hints/ResourceManager.h"
 #include "ui/hints/RewardedOffer.h"
 
 #include <gtest/gtest.h>

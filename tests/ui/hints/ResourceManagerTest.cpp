@@ -1,4 +1,4 @@
-#include "ui/hints/ResourceManager.h"
+#include "core/ResourceManager.h"
 
 #include "core/Location.h"
 #include "core/PlayerPrefs.h"

@@ -1,4 +1,5 @@
 #include "core/PlayerPrefs.h"
+#include "core/ResourceManager.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/input/PointerInput.h"
 #include "platform/ui/Button.h"
@@ -9,7 +10,6 @@
 #include "support/LocationRunFixture.h"
 #include "support/ScreenChecks.h"
 #include "ui/dialogs/SettingsDialog.h"
-#include "ui/hints/ResourceManager.h"
 #include "ui/hud/UIIconLastItem.h"
 #include "ui/hud/UIItemsRow.h"
 

@@ -1,6 +1,6 @@
+#include "interaction/layout/LocationLayout.h"
 #include "locations/code_items/backyard/BackyardCodeItemScene.h"
 #include "locations/code_items/forest/ForestCodeItemScene.h"
-#include "locations/kit/LocationLayout.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

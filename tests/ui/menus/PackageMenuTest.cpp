@@ -1,7 +1,7 @@
 #include "ui/menus/PackageMenu.h"
 
+#include "app/GameInitialization.h"
 #include "core/DataManager.h"
-#include "core/GameInitialization.h"
 #include "core/GameManager.h"
 #include "core/PlayerPrefs.h"
 #include "platform/assets/AssetStore.h"

@@ -1,6 +1,7 @@
 #include "ui/narrative/NarrativeCloud.h"
 
 #include "core/Location.h"
+#include "data/LocationSpecificText.h"
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Engine.h"
@@ -10,7 +11,6 @@
 #include "support/SpeechDriver.h"
 #include "ui/narrative/CharacterNarrative.h"
 #include "ui/narrative/CharacterNarrativeController.h"
-#include "ui/narrative/LocationSpecificText.h"
 
 #include <gtest/gtest.h>
 #include <string>

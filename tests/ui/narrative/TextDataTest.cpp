@@ -1,10 +1,10 @@
+#include "data/LocationSpecificText.h"
+#include "data/LocationTextsData.h"
 #include "data/LocName.h"
 #include "platform/locale/Localization.h"
 #include "platform/log/Log.h"
 #include "support/Harness.h"
 #include "ui/narrative/LocalExtension.h"
-#include "ui/narrative/LocationSpecificText.h"
-#include "ui/narrative/LocationTextsData.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,7 +1,9 @@
 #include "locations/code_items/backyard/BackyardCodeItemScene.h"
 
-#include "interaction/CI_Collectable.h"
-#include "interaction/ItemDefClick.h"
+#include "interaction/codeitems/CI_Collectable.h"
+#include "interaction/items/ItemDefClick.h"
+#include "interaction/layout/LocationBuilder.h"
+#include "interaction/layout/LocationLayoutDir.h"
 #include "locations/code_items/backyard/CI_Bird.h"
 #include "locations/code_items/backyard/CI_ItemBranch.h"
 #include "locations/code_items/backyard/CI_ItemChair.h"
@@ -10,9 +12,7 @@
 #include "locations/code_items/backyard/CI_ItemMailBox.h"
 #include "locations/code_items/backyard/LocBackyardCodeItem.h"
 #include "locations/kit/CodeItemBuilder.h"
-#include "locations/kit/LocationBuilder.h"
 #include "locations/kit/SceneParts.h"
-#include "locations/LocationLayoutDir.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/SpriteRenderer.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interaction/ItemDefSwipe_2.h"
+#include "interaction/swipe/ItemDefSwipe_2.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/Sound.h"
-#include "interaction/ItemInter.h"
+#include "interaction/items/ItemInter.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/scene/Handle.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interaction/LocationCI.h"
+#include "interaction/codeitems/LocationCI.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "locations/code_items/forest/CI_BearControl.h"
 
 #include "core/SoundManager.h"
-#include "interaction/ClickCatcher.h"
-#include "interaction/ItemClickPlayAnim.h"
+#include "interaction/items/ClickCatcher.h"
+#include "interaction/items/ItemClickPlayAnim.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/GameObject.h"
 

@@ -1,8 +1,8 @@
 #include "locations/code_items/forest/CI_ControlForest.h"
 
-#include "interaction/CI_Collectable.h"
-#include "interaction/ClickCatcher.h"
-#include "interaction/ItemDefSwipe_2.h"
+#include "interaction/codeitems/CI_Collectable.h"
+#include "interaction/items/ClickCatcher.h"
+#include "interaction/swipe/ItemDefSwipe_2.h"
 #include "locations/code_items/forest/CI_MiniGame.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Engine.h"

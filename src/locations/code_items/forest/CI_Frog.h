@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interaction/ItemInter.h"
+#include "interaction/items/ItemInter.h"
 #include "locations/code_items/forest/IdleAfterClick.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/scene/Handle.h"

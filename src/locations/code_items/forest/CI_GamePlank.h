@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/Pair.h"
-#include "interaction/ItemInter.h"
+#include "interaction/items/ItemInter.h"
 #include "platform/scene/Action.h"
 #include "platform/scene/Handle.h"
 

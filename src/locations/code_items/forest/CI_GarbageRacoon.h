@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interaction/ItemClickPlayAnim.h"
+#include "interaction/items/ItemClickPlayAnim.h"
 
 namespace game::_items_elements::_interactables::_forest {
 

@@ -1,8 +1,8 @@
 #include "locations/code_items/forest/CI_MiniGame.h"
 
-#include "interaction/CI_Collectable.h"
-#include "interaction/ClickCatcher.h"
-#include "interaction/MiniGameUI.h"
+#include "interaction/codeitems/CI_Collectable.h"
+#include "interaction/items/ClickCatcher.h"
+#include "interaction/puzzles/MiniGameUI.h"
 #include "locations/code_items/forest/CI_BearControl.h"
 #include "locations/code_items/forest/CI_GamePlank.h"
 #include "platform/render/SpriteRenderer.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "interaction/ItemDefDrag_2.h"
-#include "interaction/ItemDragReusable.h"
+#include "interaction/drag/ItemDefDrag_2.h"
+#include "interaction/drag/ItemDragReusable.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interaction/ClickCatcher.h"
+#include "interaction/items/ClickCatcher.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/scene/Component.h"

@@ -2,7 +2,7 @@
 
 #include "core/Location.h"
 #include "core/SoundManager.h"
-#include "interaction/ItemDefClick.h"
+#include "interaction/items/ItemDefClick.h"
 #include "locations/part1/arcade/LocArcade.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider2D.h"

@@ -1,7 +1,7 @@
 #include "locations/part1/arcade/IteRobo.h"
 
 #include "core/SoundManager.h"
-#include "interaction/wires/WiresGame.h"
+#include "interaction/puzzles/wires/WiresGame.h"
 #include "locations/part1/arcade/LocArcade.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/GameObject.h"

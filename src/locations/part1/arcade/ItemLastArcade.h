@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interaction/ItemLastElementToFind.h"
+#include "interaction/goals/ItemLastElementToFind.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Handle.h"
 #include "platform/tween/SequenceRef.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interaction/ItemDefDrag_2.h"
+#include "interaction/drag/ItemDefDrag_2.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/routine/Routine.h"

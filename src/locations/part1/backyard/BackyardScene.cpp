@@ -1,9 +1,9 @@
 #include "locations/part1/backyard/BackyardScene.h"
 
-#include "interaction/Findable.h"
-#include "locations/kit/LocationBuilder.h"
+#include "interaction/finds/Findable.h"
+#include "interaction/layout/LocationBuilder.h"
+#include "interaction/layout/LocationLayoutDir.h"
 #include "locations/kit/SceneParts.h"
-#include "locations/LocationLayoutDir.h"
 #include "locations/part1/backyard/ItemBone.h"
 #include "locations/part1/backyard/ItemBoyInWindow.h"
 #include "locations/part1/backyard/ItemBranch.h"

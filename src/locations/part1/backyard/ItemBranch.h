@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interaction/ItemDefSwipe.h"
+#include "interaction/swipe/ItemDefSwipe.h"
 #include "platform/anim/SkeletonAnimation.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "interaction/ItemDefClick.h"
-#include "interaction/ItemDefSwipe.h"
+#include "interaction/items/ItemDefClick.h"
+#include "interaction/swipe/ItemDefSwipe.h"
 
 namespace game {
 

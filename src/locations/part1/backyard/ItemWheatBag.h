@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interaction/ItemInter.h"
+#include "interaction/items/ItemInter.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 

@@ -1,9 +1,9 @@
 #include "locations/part1/bedroom/TV.h"
 
 #include "core/SoundManager.h"
-#include "interaction/tvjump/ItemJoyStick.h"
-#include "interaction/tvjump/MiniGame.h"
-#include "interaction/tvjump/MiniPlayer.h"
+#include "interaction/puzzles/tvjump/ItemJoyStick.h"
+#include "interaction/puzzles/tvjump/MiniGame.h"
+#include "interaction/puzzles/tvjump/MiniPlayer.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/SpriteRenderer.h"

@@ -2,7 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/SoundManager.h"
-#include "interaction/ItemDefClick.h"
+#include "interaction/items/ItemDefClick.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"

@@ -2,12 +2,12 @@
 
 #include "core/Location.h"
 #include "core/SoundManager.h"
+#include "data/LocationSpecificText.h"
 #include "locations/part1/living_room/ItemCassette.h"
 #include "locations/part1/living_room/ItemCat.h"
 #include "locations/part1/living_room/LocLivingRoom.h"
 #include "platform/scene/GameObject.h"
 #include "ui/narrative/LocalExtension.h"
-#include "ui/narrative/LocationSpecificText.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interaction/ItemLastElementToFind.h"
+#include "interaction/goals/ItemLastElementToFind.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/audio/AudioSource.h"
 #include "ui/narrative/NarrativeCloud.h"

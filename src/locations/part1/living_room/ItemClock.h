@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interaction/ItemDefClick.h"
+#include "interaction/items/ItemDefClick.h"
 #include "platform/render/Sprite.h"
 
 namespace game {

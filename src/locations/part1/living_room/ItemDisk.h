@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interaction/ItemDefDrag.h"
+#include "interaction/drag/ItemDefDrag.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "interaction/ItemDefDrag.h"
-#include "interaction/ItemShelf.h"
+#include "interaction/drag/ItemDefDrag.h"
+#include "interaction/finds/ItemShelf.h"
 #include "platform/audio/AudioSource.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interaction/ItemWhoHidesFindable.h"
+#include "interaction/finds/ItemWhoHidesFindable.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interaction/ItemWhoHidesFindable.h"
+#include "interaction/finds/ItemWhoHidesFindable.h"
 #include "platform/tween/SequenceRef.h"
 
 namespace game {

@@ -1,10 +1,10 @@
 #include "locations/part1/living_room/LivingRoomScene.h"
 
-#include "interaction/Findable.h"
-#include "interaction/ItemShelf.h"
-#include "locations/kit/LocationBuilder.h"
+#include "interaction/finds/Findable.h"
+#include "interaction/finds/ItemShelf.h"
+#include "interaction/layout/LocationBuilder.h"
+#include "interaction/layout/LocationLayoutDir.h"
 #include "locations/kit/SceneParts.h"
-#include "locations/LocationLayoutDir.h"
 #include "locations/part1/living_room/ItemBackPack.h"
 #include "locations/part1/living_room/ItemBookOnTable.h"
 #include "locations/part1/living_room/ItemBoxWithPapers.h"
@@ -26,7 +26,6 @@
 namespace game {
 
 namespace {
-
 
 plat::Sprite variant(const plat::Sprite& base, const std::string& name, const std::string& picture,
                      float alpha) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interaction/ItemLastElementToFind.h"
+#include "interaction/goals/ItemLastElementToFind.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/scene/Action.h"
 #include "platform/scene/Handle.h"

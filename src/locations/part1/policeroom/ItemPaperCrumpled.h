@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interaction/ItemDefSwipe_2.h"
+#include "interaction/swipe/ItemDefSwipe_2.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Handle.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interaction/ItemDefDoubleClicked.h"
+#include "interaction/items/ItemDefDoubleClicked.h"
 #include "platform/scene/Handle.h"
 
 namespace game {

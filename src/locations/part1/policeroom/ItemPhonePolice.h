@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interaction/ItemDefClick.h"
+#include "interaction/items/ItemDefClick.h"
 #include "platform/scene/Handle.h"
 
 namespace plat {

@@ -1,12 +1,12 @@
 #include "locations/part1/policeroom/PoliceRoomScene.h"
 
-#include "interaction/ClickCatcher.h"
-#include "interaction/Findable.h"
-#include "interaction/ItemShelf_2.h"
-#include "interaction/ItemWhoHidesFindable.h"
-#include "locations/kit/LocationBuilder.h"
+#include "interaction/finds/Findable.h"
+#include "interaction/finds/ItemShelf_2.h"
+#include "interaction/finds/ItemWhoHidesFindable.h"
+#include "interaction/items/ClickCatcher.h"
+#include "interaction/layout/LocationBuilder.h"
+#include "interaction/layout/LocationLayoutDir.h"
 #include "locations/kit/SceneParts.h"
-#include "locations/LocationLayoutDir.h"
 #include "locations/part1/policeroom/ItemLastPolice.h"
 #include "locations/part1/policeroom/ItemPaperCrumpled.h"
 #include "locations/part1/policeroom/ItemPaperTop.h"
@@ -23,7 +23,6 @@
 namespace game {
 
 namespace {
-
 
 void registerOperations() {
     static const bool done = [] {

@@ -1,6 +1,6 @@
 #include "locations/part1/school/ItemLens.h"
 
-#include "interaction/SpriteFade.h"
+#include "interaction/anim/SpriteFade.h"
 #include "locations/part1/school/ItemPaperThere.h"
 #include "platform/scene/GameObject.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interaction/ItemDefDoubleClicked.h"
+#include "interaction/items/ItemDefDoubleClicked.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/SpriteRenderer.h"
 

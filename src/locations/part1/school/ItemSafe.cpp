@@ -1,7 +1,7 @@
 #include "locations/part1/school/ItemSafe.h"
 
 #include "core/SoundManager.h"
-#include "interaction/SpriteFade.h"
+#include "interaction/anim/SpriteFade.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "interaction/ItemInter.h"
-#include "interaction/ItemSafeNumBtn.h"
+#include "interaction/goals/ItemSafeNumBtn.h"
+#include "interaction/items/ItemInter.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/routine/Routine.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interaction/ItemDefClick.h"
+#include "interaction/items/ItemDefClick.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/audio/AudioSource.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interaction/ItemDefDrag.h"
+#include "interaction/drag/ItemDefDrag.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/routine/Routine.h"

@@ -1,9 +1,9 @@
 #include "locations/part2/bunker/ArtifactControl.h"
 
 #include "core/SoundManager.h"
-#include "interaction/ClickCatcher.h"
-#include "interaction/ItemDefClick.h"
-#include "interaction/ItemDefDrag_2.h"
+#include "interaction/drag/ItemDefDrag_2.h"
+#include "interaction/items/ClickCatcher.h"
+#include "interaction/items/ItemDefClick.h"
 #include "locations/part2/bunker/SafeBunker.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/SpriteRenderer.h"

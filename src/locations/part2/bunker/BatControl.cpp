@@ -1,7 +1,7 @@
 #include "locations/part2/bunker/BatControl.h"
 
 #include "core/SoundManager.h"
-#include "interaction/ItemDefClick.h"
+#include "interaction/items/ItemDefClick.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 

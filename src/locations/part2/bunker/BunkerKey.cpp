@@ -1,6 +1,6 @@
 #include "locations/part2/bunker/BunkerKey.h"
 
-#include "interaction/ClickCatcher.h"
+#include "interaction/items/ClickCatcher.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interaction/ItemSafeNumBtn.h"
+#include "interaction/goals/ItemSafeNumBtn.h"
 #include "platform/scene/Handle.h"
 
 namespace plat {

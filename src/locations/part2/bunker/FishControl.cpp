@@ -1,8 +1,8 @@
 #include "locations/part2/bunker/FishControl.h"
 
 #include "core/SoundManager.h"
-#include "interaction/ItemDefClick.h"
-#include "interaction/ItemDefDrag_2.h"
+#include "interaction/drag/ItemDefDrag_2.h"
+#include "interaction/items/ItemDefClick.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/GameObject.h"
 

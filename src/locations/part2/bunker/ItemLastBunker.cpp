@@ -4,8 +4,9 @@
 #include "core/GameManager.h"
 #include "core/Location.h"
 #include "core/SoundManager.h"
-#include "interaction/CamFocuser.h"
-#include "interaction/ItemDraggedFromAnim.h"
+#include "data/LocationSpecificText.h"
+#include "interaction/camera/CamFocuser.h"
+#include "interaction/drag/ItemDraggedFromAnim.h"
 #include "locations/part2/bunker/GameKeysBunker.h"
 #include "locations/part2/bunker/LocBunker.h"
 #include "locations/part2/bunker/SherifAnimationController.h"
@@ -13,7 +14,6 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "ui/narrative/LocalExtension.h"
-#include "ui/narrative/LocationSpecificText.h"
 #include "ui/narrative/NarrativeCloud.h"
 
 namespace game {

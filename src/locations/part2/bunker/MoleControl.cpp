@@ -1,7 +1,7 @@
 #include "locations/part2/bunker/MoleControl.h"
 
 #include "core/SoundManager.h"
-#include "interaction/ItemDefClick.h"
+#include "interaction/items/ItemDefClick.h"
 #include "locations/part2/bunker/SpriteFade.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Engine.h"

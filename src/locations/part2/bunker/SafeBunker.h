@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interaction/ItemSafeBase.h"
+#include "interaction/goals/ItemSafeBase.h"
 
 #include <functional>
 #include <glm/glm.hpp>

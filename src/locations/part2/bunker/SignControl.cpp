@@ -1,7 +1,7 @@
 #include "locations/part2/bunker/SignControl.h"
 
 #include "core/SoundManager.h"
-#include "interaction/ItemDefClick.h"
+#include "interaction/items/ItemDefClick.h"
 #include "platform/scene/GameObject.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "locations/part2/bunker/SnakeControl_Bunker.h"
 
-#include "interaction/ItemDefClick.h"
+#include "interaction/items/ItemDefClick.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenManager.h"

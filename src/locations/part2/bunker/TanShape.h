@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interaction/ItemDefDrag_2.h"
+#include "interaction/drag/ItemDefDrag_2.h"
 #include "platform/scene/Action.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "locations/part2/bunker/TangramControl.h"
 
-#include "interaction/ItemDefClick.h"
+#include "interaction/items/ItemDefClick.h"
 #include "locations/part2/bunker/TangramGame.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Engine.h"

@@ -1,7 +1,7 @@
 #include "locations/part2/bunker/TangramGame.h"
 
-#include "interaction/ClickCatcher.h"
-#include "interaction/MiniGameUI.h"
+#include "interaction/items/ClickCatcher.h"
+#include "interaction/puzzles/MiniGameUI.h"
 #include "locations/part2/bunker/TanShape.h"
 #include "platform/scene/GameObject.h"
 

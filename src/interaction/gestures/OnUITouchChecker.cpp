@@ -1,0 +1,21 @@
+#include "interaction/gestures/OnUITouchChecker.h"
+
+#include "platform/input/PointerInput.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/UiEventSystem.h"
+
+namespace game {
+
+bool OnUITouchChecker::IsPointerOverUIObject() {
+    plat::Engine* engine = plat::Engine::currentOrNull();
+    if (!engine) {
+        return false;
+    }
+    auto* input = engine->findSystem<plat::PointerInput>();
+    if (!input) {
+        return false;
+    }
+    return plat::UiEventSystem::of(*engine).isPointerOverInterface(input->state().position);
+}
+
+} // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "interaction/items/ItemInter.h"
+#include "platform/scene/Action.h"
+
+namespace game {
+
+class LocationSpecificText;
+
+// Base of each location's goal item: activated when every findable is found; its own chain ends
+// the location through lastActionCompletedCallback (true when the clue was obtained).
+class ItemLastElementToFind : public ItemInter {
+public:
+    using LocCompletedDelegate = plat::Action<bool>;
+
+    ItemLastElementToFind() { disableInteractionAtFinish = true; }
+
+    LocCompletedDelegate lastActionCompletedCallback;
+    const LocationSpecificText* locSpecTexts = nullptr;
+
+    void SetTexts(const LocationSpecificText* texts) { locSpecTexts = texts; }
+    virtual void activate() = 0;
+};
+
+} // namespace game

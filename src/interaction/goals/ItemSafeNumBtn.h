@@ -1,0 +1,38 @@
+#pragma once
+
+#include "interaction/items/ItemInter.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TextMesh.h"
+
+namespace plat {
+class Random;
+} // namespace plat
+
+namespace game {
+
+// One digit button of a lock: counts up from 0 to its highest value and wraps.
+class ItemSafeNumBtn : public ItemInter {
+public:
+    plat::Handle<plat::Text> numText;
+    plat::Handle<plat::TextMesh> numTextMesh; // a button in the scene rather than on a canvas
+    plat::Action<int> clickedEvent;           // the button's position
+    int maxIndex = 0;
+
+    int index() const { return index_; }
+    int CurrentNumber() const { return currentNumber_; }
+    void setCurrentNumber(int n) { currentNumber_ = n; }
+
+    void clicked() override;
+    virtual void Setup(int ind, int initValue, int maxIndexValue);
+    // A start digit in 0..maxValue drawn until it is not avoid (maxValue above 0).
+    static int RandomStartValue(plat::Random& random, int maxValue, int avoid);
+    virtual void UpdateState();
+    // The wrap-around step alone: no sound, display or event.
+    void ChangeNumber();
+
+private:
+    int index_ = 0;
+    int currentNumber_ = 0;
+};
+
+} // namespace game

@@ -1,0 +1,14 @@
+#include "interaction/items/ItemDefDoubleClicked.h"
+
+#include "core/SoundManager.h"
+
+namespace game {
+
+void ItemDefDoubleClicked::doubleClicked() {
+    actionFinished();
+    if (clickSound) {
+        SoundManager::PlaySound(clickSound, 1.0f);
+    }
+}
+
+} // namespace game

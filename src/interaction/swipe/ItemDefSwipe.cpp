@@ -1,0 +1,18 @@
+#include "interaction/swipe/ItemDefSwipe.h"
+
+#include "core/SoundManager.h"
+
+namespace game {
+
+void ItemDefSwipe::swiped(SwipeDirection dir) {
+    if (dir == swipeDirection) {
+        actionFinished();
+    }
+}
+
+void ItemDefSwipe::playActionFinishedSound() {
+    SoundManager& sm = SoundManager::shared();
+    sm.playCommonSound(sm.soundsData().swiped);
+}
+
+} // namespace game
