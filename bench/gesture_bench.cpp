@@ -1,4 +1,4 @@
-#include "interaction/camera/CameraProvider.h"
+#include "core/camera/CameraProvider.h"
 #include "interaction/gestures/GestureDetector.h"
 #include "interaction/items/ItemMultipurpose.h"
 #include "platform/input/PointerInput.h"

@@ -7,6 +7,7 @@
 #include "platform/sdk/Settings.h"
 #include "services/UserConsentLocalization.h"
 #include "services/UserConsentSettings.h"
+#include "ui/consent/GDPRWindowController.h"
 
 #include <memory>
 
@@ -54,7 +55,11 @@ void registerGameDataAssets(plat::Engine& engine) {
         return data;
     });
     assets->registerAsset<UserConsentSettings>("UserConsentSettings", [e] {
-        return UserConsentSettings::fromSettings(e->findSystem<plat::Settings>());
+        auto settings = UserConsentSettings::fromSettings(e->findSystem<plat::Settings>());
+        settings->popupPrefab = [](plat::Engine& engine) -> IConsentWindow& {
+            return GDPRWindowController::build(engine);
+        };
+        return settings;
     });
     assets->registerAsset<UserConsentLocalization>("UserConsentLocalization", [e] {
         auto texts = UserConsentLocalization::load(e->config().assetsDir);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/SceneNames.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
@@ -15,9 +16,9 @@ class LoadingScreen;
 class GameInitialization : public plat::Component {
 public:
     static constexpr const char* IS_CUT_SCENE_SHOW = "is_cut_scene_shown";
-    static constexpr const char* kStartScene = "StartScene";
-    static constexpr const char* kMainScene = "MainScene";
-    static constexpr const char* kCutScene = "CutScene";
+    static constexpr const char* kStartScene = SceneNames::START;
+    static constexpr const char* kMainScene = SceneNames::MAIN;
+    static constexpr const char* kCutScene = SceneNames::CUT;
 
     plat::Handle<LoadingScreen> loadingScreen;
     bool isATTCompleted = false;

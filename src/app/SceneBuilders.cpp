@@ -2,16 +2,19 @@
 
 #include "app/GameInitialization.h"
 #include "core/AddressablePrefabsManager.h"
+#include "core/camera/CameraProvider.h"
+#include "core/camera/CamFocuser.h"
+#include "core/EasyProgressBar.h"
+#include "core/Findable.h"
 #include "core/Game.h"
-#include "core/GameCodeItem.h"
 #include "core/GameInfoManager.h"
 #include "core/GameManager.h"
 #include "core/GamePrequel.h"
 #include "core/LoadingScreen.h"
 #include "devtools/DebugPanelBuilder.h"
-#include "interaction/camera/CameraProvider.h"
-#include "interaction/camera/CamFocuser.h"
-#include "interaction/finds/Findable.h"
+#include "interaction/codeitems/GameCodeItem.h"
+#include "interaction/layout/LocationLayout.h"
+#include "locations/LocationCatalogue.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/assets/AssetStore.h"
 #include "platform/locale/Localization.h"
@@ -26,28 +29,28 @@
 #include "platform/ui/Text.h"
 #include "playroom/shell/PlayRoomScene.h"
 #include "services/AdsManager.h"
-#include "services/AdStandInScreen.h"
 #include "services/FacebookInitializer.h"
-#include "services/FacebookTest.h"
 #include "services/FirebaseControl.h"
 #include "services/GameplayStatsController.h"
 #include "services/GooglePlayServicesController.h"
 #include "services/InternetConnectivityManager.h"
 #include "services/LocationMetricsTracker.h"
+#include "services/LocationReports.h"
 #include "services/RewardedTimeManager.h"
 #include "services/SocialNetworkManager.h"
 #include "services/XmasEventTimeManager.h"
 #include "ui/cutscene/CutSceneBuilder.h"
+#include "ui/dialogs/AdStandInScreen.h"
 #include "ui/dialogs/DialogAssets.h"
 #include "ui/dialogs/DialogParts.h"
 #include "ui/dialogs/DialogsManager.h"
+#include "ui/dialogs/FacebookTest.h"
 #include "ui/dialogs/NoConnectionScreen.h"
 #include "ui/dialogs/SettingsDialog.h"
 #include "ui/hints/CollectHintFX.h"
 #include "ui/hints/CollectHintFXBuilder.h"
 #include "ui/hints/HintPanelsBuilder.h"
 #include "ui/hints/HintsController.h"
-#include "ui/hud/EasyProgressBar.h"
 #include "ui/hud/UIGamePlay.h"
 #include "ui/hud/UIGamePlayBuilder.h"
 #include "ui/map/MapAssets.h"
@@ -358,6 +361,9 @@ void buildMainScene(plat::Engine& e) {
 
     auto& runs = e.createObject("Runs");
     auto& metrics = runs.addComponent<LocationMetricsTracker>();
+    auto& reports = runs.addComponent<LocationReports>();
+    reports.metrics = &metrics;
+    hub.locationReports = &reports;
     auto& gameMain = runs.addComponent<Game>();
     auto& gameCodeItem = runs.addComponent<GameCodeItem>();
     auto& gamePrequel = runs.addComponent<GamePrequel>();
@@ -373,7 +379,6 @@ void buildMainScene(plat::Engine& e) {
     e.createObject("CharacterNarrative_Scrollable", &canvas).addComponent<CharacterNarrative_Scrollable>();
     for (Game* run : {&gameMain, static_cast<Game*>(&gameCodeItem), static_cast<Game*>(&gamePrequel)}) {
         run->characterNarrativeSheriff = &sheriffWindow;
-        run->locMetricsTracker = &metrics;
     }
 
     // The interface camera draws nothing of the world; the bar measures the screen with it.
@@ -388,6 +393,7 @@ void buildMainScene(plat::Engine& e) {
     hub.hintsController = &HintPanelsBuilder::build(e, bar);
     TutorialBuilder::build(e, hub.hintsController.get());
     hub.adsManager = &e.createObject("AdsManager").addComponent<AdsManager>();
+    reports.adsManager = hub.adsManager;
     e.createObject("RewardedTimeManager").addComponent<RewardedTimeManager>();
     e.createObject("XmasEventTimeManager").addComponent<XmasEventTimeManager>();
 
@@ -407,13 +413,31 @@ void buildMainScene(plat::Engine& e) {
     }
 }
 
+namespace {
+
+// The code item a code-item location's own layout draws, for its mark on the code-item map.
+std::string codeItemPictureOf(LocName loc) {
+    for (const LocationEntry& entry : locationCatalogue()) {
+        if (entry.name != loc) {
+            continue;
+        }
+        const LocationLayout layout = LocationLayout::fromFile(entry.layout);
+        if (layout.hasObject("CodeItem")) {
+            return layout.object("CodeItem").picture;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
 void registerGameScenes(plat::Engine& engine) {
     auto& scenes = engine.scenes();
     scenes.registerScene(GameInitialization::kStartScene, buildStartScene);
     scenes.registerScene(GameInitialization::kMainScene, buildMainScene);
     if (auto* store = engine.findSystem<plat::AssetStore>()) {
         store->registerScene(GameInitialization::kCutScene, buildCutScene);
-        registerMapAssets(*store);
+        registerMapAssets(*store, codeItemPictureOf);
         registerDialogAssets(*store);
         PlayRoomScene::registerIn(*store);
     }

@@ -1,19 +1,17 @@
 #include "core/Game.h"
 
 #include "core/AddressablePrefabsManager.h"
+#include "core/camera/CamFocuser.h"
 #include "core/DataManager.h"
+#include "core/Findable.h"
 #include "core/GameManager.h"
+#include "core/IGameplayBar.h"
+#include "core/ILocationReports.h"
 #include "core/Location.h"
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
-#include "interaction/camera/CamFocuser.h"
-#include "interaction/finds/Findable.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Engine.h"
-#include "services/AnalyticsHelper.h"
-#include "services/LocationMetricsTracker.h"
-#include "ui/hud/UIGamePlay.h"
-#include "ui/hud/UIItemIcon.h"
 
 #include <cstdint>
 
@@ -35,6 +33,11 @@ int Game::allFoundMask(std::size_t count) {
 
 void Game::onCreated() {
     gm_ = GameManager::shared();
+}
+
+ILocationReports* Game::reports() const {
+    GameManager* hub = gm_.get();
+    return hub ? hub->locationReports.get() : nullptr;
 }
 
 plat::LocalizedString Game::findClueText() const {
@@ -87,9 +90,8 @@ plat::Routine Game::waitAndInitGame() {
                 g->itemFoundCallback(item, first);
             }
         });
-        UIGamePlay* bar = hub ? hub->uiGamePlay.get() : nullptr;
-        if (bar && i < bar->uiItems.size()) {
-            f->setUiIcon(bar->uiItems[i].get());
+        if (IGameplayBar* bar = hub ? hub->uiGamePlay.as<IGameplayBar>() : nullptr) {
+            f->setUiIcon(bar->itemIcon(i));
         }
     }
     isLastElementActivated_ = false;
@@ -141,17 +143,14 @@ void Game::OnLocationStarted() {
     if (!loc) {
         return;
     }
-    if (auto* metrics = locMetricsTracker.get()) {
-        metrics->LocationStarted(loc);
-    }
-    if (isAlreadyCompleted_) {
-        AnalyticsHelper::logLevelStartedReplay(loc->locName());
-    } else {
-        AnalyticsHelper::logLevelStarted(loc->locName());
+    if (ILocationReports* r = reports()) {
+        r->LocationStarted(*loc, isAlreadyCompleted_);
     }
     if (locationState_ != showLastElementCondition_) {
-        if (GameManager* hub = gm_.get(); hub && hub->uiGamePlay) {
-            hub->uiGamePlay->showScrollingAllTheElements();
+        if (GameManager* hub = gm_.get()) {
+            if (auto* bar = hub->uiGamePlay.as<IGameplayBar>()) {
+                bar->showScrollingAllTheElements();
+            }
         }
     }
 }
@@ -167,9 +166,9 @@ void Game::itemFoundCallback(Findable* item, bool isFirstFound) {
     const std::string itemName = item->index() >= 0 && static_cast<std::size_t>(item->index()) < hints.size()
                                      ? hints[static_cast<std::size_t>(item->index())].itemName
                                      : std::string{};
-    AnalyticsHelper::logItemFound(loc->locName(), itemName);
-    if (isFirstFound && ResourceManager::shared().IsHintUsedFor(loc, item->index())) {
-        AnalyticsHelper::logItemFoundAfterHint(loc->locName(), itemName);
+    if (ILocationReports* r = reports()) {
+        r->ItemFound(*loc, itemName,
+                     isFirstFound && ResourceManager::shared().IsHintUsedFor(loc, item->index()));
     }
 }
 
@@ -211,8 +210,8 @@ plat::Routine Game::WaitForGameStartAndActivate() {
         }
     };
     GameManager* hub = gm_.get();
-    if (hub && hub->uiGamePlay) {
-        hub->uiGamePlay->showItemForLastElement(activate);
+    if (IGameplayBar* bar = hub ? hub->uiGamePlay.as<IGameplayBar>() : nullptr) {
+        bar->showItemForLastElement(activate);
     } else {
         activate();
     }
@@ -223,14 +222,13 @@ void Game::OnLocationEnded(Location* loc, bool isClueFound) {
         return;
     }
     plat::Log::line(std::string("LOC__ locationEnded, loc: ") + std::string(toString(loc->locName())));
-    if (auto* metrics = locMetricsTracker.get()) {
-        metrics->LocationFinished(loc);
+    ILocationReports* r = reports();
+    if (r) {
+        r->LocationFinished(*loc);
     }
     SaveData(isClueFound);
-    if (isAlreadyCompleted_) {
-        AnalyticsHelper::logLevelCompletedReplay(loc->locName());
-    } else {
-        AnalyticsHelper::logLevelCompleted(loc->locName());
+    if (r) {
+        r->LevelCompleted(*loc, isAlreadyCompleted_);
     }
     FinishGame();
 }

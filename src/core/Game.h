@@ -11,18 +11,17 @@
 
 namespace game {
 
-class CharacterNarrative;
 class Findable;
 class GameManager;
+class ILocationReports;
+class ISheriffWindow;
 class Location;
-class LocationMetricsTracker;
 
 // Runs one location from its load to its release: set-up, restored finds, each find saved at
 // once, the goal activated when all are found, and the end saved and handed back to the hub.
 class Game : public plat::Component, public INarrativesProvider {
 public:
-    plat::Handle<CharacterNarrative> characterNarrativeSheriff;
-    plat::Handle<LocationMetricsTracker> locMetricsTracker;
+    plat::Handle<ISheriffWindow> characterNarrativeSheriff;
     std::function<void(Location*)> OnReadyCallback;
     std::function<void(Location*)> OnGameFinished;
 
@@ -41,7 +40,7 @@ public:
     virtual void OnLocationEnded(Location* loc, bool isClueFound);
     virtual void SaveItemFound(Findable* item);
     virtual void ActivateLastItem();
-    CharacterNarrative* GetCharacterNarrativeDialog() override { return characterNarrativeSheriff.get(); }
+    ISheriffWindow* GetCharacterNarrativeDialog() override { return characterNarrativeSheriff.get(); }
 
     void loadGame(Location* loc, std::function<void(Location*)> onReady,
                   std::function<void(Location*)> onFinished);
@@ -63,6 +62,8 @@ public:
 protected:
     plat::Routine WaitForGameStartAndActivate();
     GameManager* gm() const { return gm_.get(); }
+    // The hub's reports, or null without a hub or reports.
+    ILocationReports* reports() const;
     void setLastElementActivated(bool v) { isLastElementActivated_ = v; }
     int& locationStateRef() { return locationState_; }
 

@@ -3,23 +3,30 @@
 #include "core/DataManager.h"
 #include "core/DebugDataContainer.h"
 #include "core/Game.h"
-#include "core/GameCodeItem.h"
 #include "core/GamePrequel.h"
+#include "core/IGameplayBar.h"
+#include "core/ILocationHints.h"
+#include "core/ILocationReports.h"
+#include "core/IMapMenu.h"
+#include "core/IXmasMap.h"
 #include "core/Location.h"
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/Engine.h"
-#include "services/AdsManager.h"
-#include "services/LocPlayTimeTracker.h"
-#include "ui/dialogs/NoConnectionScreen.h"
-#include "ui/hints/HintsController.h"
-#include "ui/hud/UIGamePlay.h"
-#include "ui/map/MapMenu.h"
-#include "ui/map/MapXmas.h"
-#include "ui/tutorial/TutorialManager.h"
 
 namespace game {
+
+namespace {
+
+// The bar's object, shown while a run is on.
+void showBar(const plat::Handle<UIGamePlay>& bar, bool shown) {
+    if (auto* component = bar.as<plat::Component>()) {
+        component->gameObject().setActive(shown);
+    }
+}
+
+} // namespace
 
 GameManager::GameManager() = default;
 GameManager::~GameManager() = default;
@@ -45,18 +52,12 @@ void GameManager::onStarted() {
 
 void GameManager::onDestroyed() {
     // Only the registered hub resets the counters: a duplicate going away must not touch them.
+    // (The tutorial's hub clears its own registration when it goes with the scene.)
     if (shared_ != this) {
         return;
     }
     shared_ = nullptr;
-    TutorialManager::resetSingleton();
     ResourceManager::ResetSingleton();
-}
-
-void GameManager::onAppPaused(bool pauseStatus) {
-    if (LocPlayTimeTracker* tracker = locPlayTimeTracker_.get()) {
-        tracker->appPaused(pauseStatus);
-    }
 }
 
 void GameManager::StartGame(MapType mapType, Location* loadedLocation) {
@@ -68,15 +69,13 @@ void GameManager::StartGame(MapType mapType, Location* loadedLocation) {
         mapType = DebugDataContainer::currentMapType;
     }
     if (mapType == MapType::MapCodeItem) {
-        game_ = plat::Handle<Game>(gameCodeItem);
+        game_ = gameCodeItem;
     } else if (mapType == MapType::MapPartPrequel) {
         game_ = plat::Handle<Game>(gamePrequel);
     } else {
         game_ = gameMain;
     }
-    if (auto* bar = uiGamePlay.get()) {
-        bar->gameObject().setActive(true);
-    }
+    showBar(uiGamePlay, true);
     Game* run = game_.get();
     if (!run) {
         return;
@@ -97,48 +96,33 @@ void GameManager::StartGame(MapType mapType, Location* loadedLocation) {
 
 void GameManager::OnLocationReady(Location* location) {
     Game* run = game_.get();
-    if (auto* bar = uiGamePlay.get()) {
+    IGameplayBar* bar = uiGamePlay.as<IGameplayBar>();
+    if (bar) {
         bar->resetUIItemsState();
     }
-    if (auto* maps = mapMenu.get()) {
+    if (auto* maps = mapMenu.as<IMapMenu>()) {
         maps->hide();
     }
-    if (auto* bar = uiGamePlay.get(); bar && run) {
+    if (bar && run) {
         bar->Init(run->location(), run->findClueText());
     }
-    if (auto* hints = hintsController.get()) {
-        hints->location = location;
+    if (auto* hints = hintsController.as<ILocationHints>()) {
+        hints->SetLocation(location);
     }
     if (!run || run->isAlreadyCompleted()) {
         return;
     }
-    if (locPlayTimeTracker_) {
-        if (auto* ads = adsManager.get()) {
-            ads->rewardedShowCallback.remove(trackerAdsToken_);
-        }
-        if (Location* previous = trackerLocation_.get()) {
-            previous->locEndedCallback.remove(trackerLocToken_);
-        }
-    }
-    locPlayTimeTracker_ = std::make_unique<LocPlayTimeTracker>();
-    LocPlayTimeTracker* tracker = locPlayTimeTracker_.get();
-    if (auto* ads = adsManager.get()) {
-        trackerAdsToken_ = ads->rewardedShowCallback.add([tracker] { tracker->rewardedShowEvent(); });
-    }
-    trackerLocation_ = location;
-    if (location) {
-        // Added after the run's own end handler, so it runs after it.
-        trackerLocToken_ = location->locEndedCallback.add(
-            [tracker](Location* loc, bool clue) { tracker->locFinishedEvent(loc, clue); });
+    if (ILocationReports* reports = locationReports.get(); reports && location) {
+        reports->LocationReady(*location);
     }
 }
 
 void GameManager::OnGameEnded(Location*) {
     OpenMap(currentMapTypeActive_, false);
-    if (auto* bar = uiGamePlay.get()) {
+    if (auto* bar = uiGamePlay.as<IGameplayBar>()) {
         bar->resetUIItemsState();
-        bar->gameObject().setActive(false);
     }
+    showBar(uiGamePlay, false);
     SoundManager::shared().StopBgMusic();
 }
 
@@ -151,23 +135,23 @@ void GameManager::OpenMap(MapType mapType, bool isFromPacksMenu) {
         mapType = MapType::MapDefault;
     }
     currentMapTypeActive_ = mapType;
-    if (auto* maps = mapMenu.get()) {
+    if (auto* maps = mapMenu.as<IMapMenu>()) {
         maps->ShowMap(mapType, isFromPacksMenu);
     }
 }
 
 void GameManager::OpenXmasMap(plat::GameObject* liftOffScreen, bool isFromPacksMenu) {
-    MapXmas* map = mapXmas.get();
+    IXmasMap* map = mapXmas.as<IXmasMap>();
     if (!map) {
         return;
     }
     map->SetLiftOffScreen(liftOffScreen);
-    map->isInteractionEnabled = false;
-    plat::Handle<MapXmas> mapRef(map);
+    map->enableInteraction(false);
+    plat::Handle<MapXmas> mapRef = mapXmas;
     bool newLocationOpened = false;
     map->Show(noConnectionScreen.get(), isFromPacksMenu, newLocationOpened, [mapRef] {
-        if (MapXmas* m = mapRef.get()) {
-            m->isInteractionEnabled = true;
+        if (IXmasMap* m = mapRef.as<IXmasMap>()) {
+            m->enableInteraction(true);
         }
     });
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/LocationSpecificText.h"
-#include "data/LocationTextsData.h"
+#include "core/LocationSpecificText.h"
+#include "core/LocationTextsData.h"
 #include "data/MapType.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
@@ -17,12 +17,11 @@ namespace game {
 class AdsManager;
 class CollectHintFX;
 class Game;
-class GameCodeItem;
 class GamePrequel;
 class HintsController;
+class ILocationReports;
 class LoadingScreen;
 class Location;
-class LocPlayTimeTracker;
 class MapMenu;
 class MapXmas;
 class NoConnectionScreen;
@@ -30,6 +29,8 @@ class UIGamePlay;
 
 // The main scene's hub: cameras, gameplay bar, maps, the three runs and the shared texts. Starts a
 // run with the right variant when a map hands it a loaded location, and reopens the map after it.
+// The interface parts it holds are set by the start-up assembly; it drives them through the small
+// interfaces of this room (IGameplayBar, IMapMenu, IXmasMap, ILocationHints, ILocationReports).
 class GameManager : public plat::Component {
 public:
     static GameManager* shared() { return shared_; }
@@ -42,11 +43,12 @@ public:
     plat::Handle<MapMenu> mapMenu;
     plat::Handle<MapXmas> mapXmas;
     plat::Handle<Game> gameMain;
-    plat::Handle<GameCodeItem> gameCodeItem;
+    plat::Handle<Game> gameCodeItem;
     plat::Handle<GamePrequel> gamePrequel;
     plat::Handle<LoadingScreen> loadingScreen;
     plat::Handle<NoConnectionScreen> noConnectionScreen;
     plat::Handle<CollectHintFX> collectHintFX;
+    plat::Handle<ILocationReports> locationReports;
     GameTexts gameTexts;
     LocationSpecificText locSpecTexts;
     plat::Handle<plat::GameObject> topPoint;
@@ -56,7 +58,6 @@ public:
     plat::Material lineMaterial;
 
     Game* game() const { return game_.get(); }
-    LocPlayTimeTracker* locPlayTimeTracker() const { return locPlayTimeTracker_.get(); }
     glm::vec3 camOriginPos() const { return camOriginPos_; }
     float camOriginOrthoSize() const { return camOriginOrthoSize_; }
     MapType currentMapTypeActive() const { return currentMapTypeActive_; }
@@ -68,7 +69,6 @@ public:
     void onCreated() override;
     void onStarted() override;
     void onDestroyed() override;
-    void onAppPaused(bool pauseStatus) override;
 
     void StartGame(MapType mapType, Location* loadedLocation);
     void OnLocationReady(Location* location);
@@ -80,10 +80,6 @@ public:
 private:
     static inline GameManager* shared_ = nullptr;
     plat::Handle<Game> game_;
-    std::unique_ptr<LocPlayTimeTracker> locPlayTimeTracker_;
-    plat::ListenerToken trackerAdsToken_ = 0;
-    plat::ListenerToken trackerLocToken_ = 0;
-    plat::Handle<Location> trackerLocation_;
     glm::vec3 camOriginPos_{0.0f};
     float camOriginOrthoSize_ = 5.0f;
     MapType currentMapTypeActive_ = MapType::MapDefault;

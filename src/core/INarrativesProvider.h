@@ -2,13 +2,13 @@
 
 namespace game {
 
-class CharacterNarrative;
+class ISheriffWindow;
 
 // How a location reaches the sheriff's speech window.
 class INarrativesProvider {
 public:
     virtual ~INarrativesProvider() = default;
-    virtual CharacterNarrative* GetCharacterNarrativeDialog() = 0;
+    virtual ISheriffWindow* GetCharacterNarrativeDialog() = 0;
 };
 
 } // namespace game

@@ -1,9 +1,9 @@
 #include "core/LoadingScreen.h"
 
+#include "core/EasyProgressBar.h"
 #include "core/ExceptionMessage.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Engine.h"
-#include "ui/hud/EasyProgressBar.h"
 
 #include <stdexcept>
 

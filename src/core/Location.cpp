@@ -1,17 +1,18 @@
 #include "core/Location.h"
 
 #include "core/Extensioner.h"
+#include "core/GameManager.h"
+#include "core/ICharacterNarrative.h"
+#include "core/ILocationGoal.h"
+#include "core/ILocationItem.h"
+#include "core/ILocationReports.h"
+#include "core/INarrativeCloud.h"
+#include "core/ISheriffWindow.h"
+#include "core/LocalExtension.h"
+#include "core/LocationResizerV2.h"
 #include "core/SoundManager.h"
-#include "interaction/goals/ItemLastElementToFind.h"
-#include "interaction/items/ItemInter.h"
-#include "interaction/layout/LocationResizerV2.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
-#include "services/AnalyticsHelper.h"
-#include "ui/narrative/CharacterNarrative.h"
-#include "ui/narrative/CharacterNarrativeController.h"
-#include "ui/narrative/LocalExtension.h"
-#include "ui/narrative/NarrativeCloud.h"
 
 #include <cmath>
 #include <limits>
@@ -19,22 +20,35 @@
 
 namespace game {
 
+namespace {
+
+// The hub's reports, or null when the location runs without them.
+ILocationReports* reports() {
+    GameManager* hub = GameManager::shared();
+    return hub ? hub->locationReports.get() : nullptr;
+}
+
+std::string objectName(const plat::GameObject* go) {
+    return go ? go->name() : std::string{};
+}
+
+} // namespace
+
 void Location::Init(const SFXData*, const LocationSpecificText* dialogs,
                     INarrativesProvider* narrativesProvider) {
     dialogTexts_ = dialogs;
     narrativesProvider_ = narrativesProvider;
     if (narrativesProvider) {
-        if (CharacterNarrative* window = narrativesProvider->GetCharacterNarrativeDialog()) {
-            window->skin = sheriffSkinInLocation;
+        if (ISheriffWindow* window = narrativesProvider->GetCharacterNarrativeDialog()) {
+            window->SetSkin(sheriffSkinInLocation);
         }
     }
     isEnded_ = false;
     plat::Log::line("RES__ LOC_INIT");
     for (plat::Transform* t : Extensioner::GetChildren(transform())) {
         plat::GameObject& go = t->gameObject();
-        if (auto* item = go.getComponent<ItemInter>()) {
-            item->Initialize(this);
-            item->onInitialized.invoke();
+        if (auto* item = go.getComponent<ILocationItem>()) {
+            item->InitializeItem(this);
         }
         glm::vec3 s = t->localScale();
         if (std::abs(s.z - 1.0f) > std::numeric_limits<float>::denorm_min()) {
@@ -57,7 +71,7 @@ void Location::Init(const SFXData*, const LocationSpecificText* dialogs,
 void Location::setLocEndedCallback() {
     if (auto* goal = lastElementToFindItem.get()) {
         plat::Handle<Location> self(this);
-        goal->lastActionCompletedCallback.add([self](bool isClueFound) {
+        goal->lastActionCompleted().add([self](bool isClueFound) {
             if (Location* loc = self.get()) {
                 loc->locEndPoint(isClueFound);
             }
@@ -66,12 +80,18 @@ void Location::setLocEndedCallback() {
 }
 
 void Location::activateLastElement() {
-    ItemLastElementToFind* goal = lastElementToFindItem.get();
-    if (goal) {
+    if (ILocationGoal* goal = lastElementToFindItem.get()) {
         goal->activate();
     }
     OnClueActivated.invoke(this);
-    AnalyticsHelper::logClueActivated(locName(), goal ? goal->gameObject().name() : std::string{});
+    if (ILocationReports* r = reports()) {
+        r->ClueActivated(*this, objectName(lastElementObject()));
+    }
+}
+
+plat::GameObject* Location::lastElementObject() const {
+    auto* goal = lastElementToFindItem.as<plat::Component>();
+    return goal ? &goal->gameObject() : nullptr;
 }
 
 const HintData& Location::getHintData(int itemIndex) const {
@@ -113,13 +133,14 @@ void Location::locEndPoint(bool isClueFound) {
             }
         },
         true);
-    ItemLastElementToFind* goal = lastElementToFindItem.get();
-    AnalyticsHelper::logClueFound(locName(), goal ? goal->gameObject().name() : std::string{});
+    if (ILocationReports* r = reports()) {
+        r->ClueFound(*this, objectName(lastElementObject()));
+    }
 }
 
 void Location::showSheriffLine(const plat::LocalizedString& text, std::function<void()> finished,
                                bool isMonolog) {
-    CharacterNarrativeController* speech = CharacterNarrativeController::Instance();
+    ICharacterNarrative* speech = ICharacterNarrative::Controller();
     if (!speech) {
         plat::Log::warn("LOC__", "no speech window in the scene; the line is skipped");
         if (finished) {
@@ -148,20 +169,20 @@ void Location::ShowFinalSheriffDialog(std::function<void()> dialogProcessFinishe
     showSheriffLine(locTextsData.sheriffSpeechAtEnd, std::move(dialogProcessFinished), isMonolog);
 }
 
-plat::Routine Location::MakeConversation(NarrativeCloud* cloud, bool isSheriffSpeaksFirst,
+plat::Routine Location::MakeConversation(INarrativeCloud* cloud, bool isSheriffSpeaksFirst,
                                          std::vector<plat::LocalizedString> texts) {
     co_await MakeConversation(cloud, isSheriffSpeaksFirst, nullptr, std::move(texts));
 }
 
-plat::Routine Location::MakeConversation(NarrativeCloud* cloud, bool isSheriffSpeaksFirst,
+plat::Routine Location::MakeConversation(INarrativeCloud* cloud, bool isSheriffSpeaksFirst,
                                          std::function<void()> OnFinished,
                                          std::vector<plat::LocalizedString> texts) {
-    plat::Handle<NarrativeCloud> cloudRef(cloud);
+    plat::Handle<INarrativeCloud> cloudRef(cloud);
     bool sheriffTurn = isSheriffSpeaksFirst;
     for (const auto& text : texts) {
         const Narrative line = LocalExtension::ConvertToNarrative(text);
         if (sheriffTurn) {
-            if (auto* speech = CharacterNarrativeController::Instance()) {
+            if (auto* speech = ICharacterNarrative::Controller()) {
                 co_await speech->ShowDialogWaitForClose(line, false, nullptr);
             }
         } else if (auto* c = cloudRef.get()) {
@@ -175,7 +196,7 @@ plat::Routine Location::MakeConversation(NarrativeCloud* cloud, bool isSheriffSp
 }
 
 void Location::ShowCurrentNarrative(const plat::LocalizedString& text, std::function<void()> onCompleted) {
-    CharacterNarrativeController* speech = CharacterNarrativeController::Instance();
+    ICharacterNarrative* speech = ICharacterNarrative::Controller();
     if (!speech) {
         if (onCompleted) {
             onCompleted();

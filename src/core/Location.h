@@ -2,8 +2,8 @@
 
 #include "core/INarrativesProvider.h"
 #include "core/LocationSounds.h"
+#include "core/LocationTextsData.h"
 #include "core/SheriffSkin.h"
-#include "data/LocationTextsData.h"
 #include "data/LocName.h"
 #include "data/Sound.h"
 #include "data/SoundsData.h"
@@ -18,11 +18,11 @@
 
 namespace game {
 
-class CharacterNarrative;
 class Findable;
-class ItemLastElementToFind;
+class ILocationGoal;
+class INarrativeCloud;
+class ISheriffWindow;
 class LocationSpecificText;
-class NarrativeCloud;
 
 // Base of every location: its texts, music, objects to find, goal item and the sheriff's clothing.
 // Binds every item below it, runs the sheriff's opening and closing lines, and reports start, goal
@@ -32,7 +32,7 @@ public:
     LocationTextsData locTextsData;
     std::optional<SoundLocation> bgMusic;
     std::vector<plat::Handle<Findable>> findables;
-    plat::Handle<ItemLastElementToFind> lastElementToFindItem;
+    plat::Handle<ILocationGoal> lastElementToFindItem;
     SheriffSkin sheriffSkinInLocation = SheriffSkin::Default;
 
     plat::Action<> locStartedCallback;
@@ -41,7 +41,7 @@ public:
 
     INarrativesProvider* NarrativesProvider() const { return narrativesProvider_.get(); }
     const LocationSpecificText* DialogTexts() const { return dialogTexts_; }
-    CharacterNarrative* CharacterNarrativeSheriff() const { return characterNarrativeSheriff_.get(); }
+    ISheriffWindow* CharacterNarrativeSheriff() const { return characterNarrativeSheriff_.get(); }
     SheriffSkin sheriffSkin() const { return sheriffSkinInLocation; }
 
     virtual LocName locName() const = 0;
@@ -61,14 +61,16 @@ public:
     }
 
     void activateLastElement();
+    // The goal item's object, or null when the location has no goal.
+    plat::GameObject* lastElementObject() const;
     const HintData& getHintData(int itemIndex) const;
     // Ends the run once: a second end is ignored with a log line.
     void locEndPoint(bool isClueFound);
     bool isEnded() const { return isEnded_; }
 
-    plat::Routine MakeConversation(NarrativeCloud* cloud, bool isSheriffSpeaksFirst,
+    plat::Routine MakeConversation(INarrativeCloud* cloud, bool isSheriffSpeaksFirst,
                                    std::vector<plat::LocalizedString> texts);
-    plat::Routine MakeConversation(NarrativeCloud* cloud, bool isSheriffSpeaksFirst,
+    plat::Routine MakeConversation(INarrativeCloud* cloud, bool isSheriffSpeaksFirst,
                                    std::function<void()> OnFinished,
                                    std::vector<plat::LocalizedString> texts);
     void ShowCurrentNarrative(const plat::LocalizedString& text, std::function<void()> onCompleted);
@@ -78,7 +80,7 @@ private:
 
     plat::Handle<INarrativesProvider> narrativesProvider_;
     const LocationSpecificText* dialogTexts_ = nullptr;
-    plat::Handle<CharacterNarrative> characterNarrativeSheriff_;
+    plat::Handle<ISheriffWindow> characterNarrativeSheriff_;
     bool isEnded_ = false;
 };
 

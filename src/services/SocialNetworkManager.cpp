@@ -1,7 +1,7 @@
 #include "services/SocialNetworkManager.h"
 
 #include "services/KeptInstance.h"
-#include "ui/dialogs/OutsideLinks.h"
+#include "services/OutsideLinks.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "services/GDPRWindowController.h"
+#include "services/IConsentWindow.h"
 #include "services/UserConsentLocalization.h"
 #include "services/UserConsentSettings.h"
 
@@ -92,10 +92,10 @@ void UserConsentManager::ShowGdprScreen(std::function<void()> onConfirmed, bool 
         return;
     }
     plat::Engine& engine = plat::Engine::current();
-    GDPRWindowController& window = _userConsentSettings->PopupPrefab()(engine);
+    IConsentWindow& window = _userConsentSettings->PopupPrefab()(engine);
     const UserConsentSettings& settings = *_userConsentSettings;
     const UserConsentLanguage& language = _userConsentLocalization->current();
-    plat::Handle<plat::GameObject> windowObject(&window.gameObject());
+    plat::Handle<plat::GameObject> windowObject(&window.windowObject());
     auto accept = [this, ignoreConsent, windowObject] {
         if (!ignoreConsent) {
             if (plat::Prefs* p = prefs()) {

@@ -1,7 +1,6 @@
 #include "services/UserConsentSettings.h"
 
 #include "platform/sdk/Settings.h"
-#include "services/GDPRWindowController.h"
 
 namespace game {
 
@@ -13,7 +12,6 @@ std::shared_ptr<UserConsentSettings> UserConsentSettings::fromSettings(const pla
         s->companyName = settings->getString("consent.companyName", "");
         s->companyLogo = settings->getString("consent.companyLogo", "");
     }
-    s->popupPrefab = [](plat::Engine& e) -> GDPRWindowController& { return GDPRWindowController::build(e); };
     return s;
 }
 

@@ -11,14 +11,14 @@ class Settings;
 
 namespace game {
 
-class GDPRWindowController;
+class IConsentWindow;
 
 // What the consent window shows of the publisher: its links, name and logo (from the settings,
 // "links.termsPage", "links.privacyPage", "consent.companyName", "consent.companyLogo"), and how the
-// window is made.
+// window is made (the window of the interface; without it start-up goes on unasked).
 class UserConsentSettings {
 public:
-    using Prefab = std::function<GDPRWindowController&(plat::Engine&)>;
+    using Prefab = std::function<IConsentWindow&(plat::Engine&)>;
 
     std::string termsLink;
     std::string privacyLink;

@@ -1,6 +1,7 @@
 #include "app/GameDataAssets.h"
 #include "app/GameInitialization.h"
 #include "app/SceneBuilders.h"
+#include "core/EasyProgressBar.h"
 #include "core/LoadingScreen.h"
 #include "core/PlayerPrefs.h"
 #include "platform/assets/AssetStore.h"
@@ -10,7 +11,6 @@
 #include "services/UserConsentManager.h"
 #include "support/Harness.h"
 #include "support/MainSceneBoot.h"
-#include "ui/hud/EasyProgressBar.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

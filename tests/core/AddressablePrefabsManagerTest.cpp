@@ -1,13 +1,13 @@
 #include "core/AddressablePrefabsManager.h"
 
 #include "core/AddressableAssetsProvider.h"
+#include "core/EasyProgressBar.h"
 #include "core/LoadingScreen.h"
 #include "platform/assets/AssetStore.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Image.h"
 #include "support/Harness.h"
-#include "ui/hud/EasyProgressBar.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,5 +1,6 @@
 #include "core/LoadingScreen.h"
 
+#include "core/EasyProgressBar.h"
 #include "core/SceneLoader.h"
 #include "core/SceneLoaderFromAddressables.h"
 #include "platform/assets/AssetStore.h"
@@ -8,7 +9,6 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Image.h"
 #include "support/Harness.h"
-#include "ui/hud/EasyProgressBar.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

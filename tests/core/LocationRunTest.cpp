@@ -1,6 +1,7 @@
 #include "core/DataManager.h"
 #include "core/PlayerPrefs.h"
 #include "platform/sdk/DeviceMetricsService.h"
+#include "services/LocationReports.h"
 #include "services/LocPlayTimeTracker.h"
 #include "support/LocationRunFixture.h"
 
@@ -43,9 +44,11 @@ TEST_F(LocationRunTest, FirstPlayFindsAllActivatesGoalOnceSavesAndSendsEventsInO
     EXPECT_FALSE(root); // released
     EXPECT_TRUE(maps->gameObject().activeSelf());
     EXPECT_FALSE(bar->gameObject().activeSelf());
-    ASSERT_NE(gm->locPlayTimeTracker(), nullptr);
-    EXPECT_FALSE(gm->locPlayTimeTracker()->stopwatch().isRunning());
-    const double played = gm->locPlayTimeTracker()->stopwatch().elapsedSeconds();
+    auto* reports = e.findObjectOfType<game::LocationReports>();
+    ASSERT_NE(reports, nullptr);
+    ASSERT_NE(reports->locPlayTimeTracker(), nullptr);
+    EXPECT_FALSE(reports->locPlayTimeTracker()->stopwatch().isRunning());
+    const double played = reports->locPlayTimeTracker()->stopwatch().elapsedSeconds();
     EXPECT_GT(played, kLastItemShow);
     const std::string playSeconds = std::to_string(static_cast<int>(played));
     EXPECT_EQ(

@@ -2,6 +2,7 @@
 #include "interaction/items/ItemInter.h"
 #include "platform/audio/AudioSystem.h"
 #include "support/LocationRunFixture.h"
+#include "ui/narrative/CharacterNarrative.h"
 #include "ui/narrative/NarrativeCloud.h"
 
 namespace {
@@ -129,7 +130,9 @@ TEST_F(LocationTest, SheriffWearsTheLocationsClothing) {
     auto b = buildLocation(0);
     b.location->sheriffSkinInLocation = game::SheriffSkin::RadadCloth;
     b.location->Init(nullptr, nullptr, gm->gameMain.get());
-    EXPECT_EQ(b.location->CharacterNarrativeSheriff()->skin, game::SheriffSkin::RadadCloth);
+    auto* window = dynamic_cast<game::CharacterNarrative*>(b.location->CharacterNarrativeSheriff());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->skin, game::SheriffSkin::RadadCloth);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "core/DebugDataContainer.h"
-#include "core/GameCodeItem.h"
 #include "devtools/DebugController.h"
 #include "devtools/LocationsListsDebug.h"
+#include "interaction/codeitems/GameCodeItem.h"
 #include "platform/ui/Dropdown.h"
 #include "support/ScreenChecks.h"
 #include "ui/map/MapScreenFixture.h"

@@ -1,6 +1,7 @@
 #include "core/DataManager.h"
 #include "core/PlayerPrefs.h"
 #include "interaction/codeitems/CI_Collectable.h"
+#include "interaction/codeitems/CodeItemFX.h"
 #include "interaction/items/ItemDefClick.h"
 #include "locations/code_items/backyard/BackyardCodeItemScene.h"
 #include "locations/code_items/backyard/CI_Bird.h"
@@ -13,7 +14,6 @@
 #include "support/LocationRunFixture.h"
 #include "support/SceneLookup.h"
 #include "support/ScreenChecks.h"
-#include "ui/hints/CodeItemFX.h"
 
 #include <set>
 

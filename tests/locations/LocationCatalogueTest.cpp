@@ -2,8 +2,8 @@
 
 #include "app/GameBoot.h"
 #include "core/DataManager.h"
+#include "core/Findable.h"
 #include "core/Location.h"
-#include "interaction/finds/Findable.h"
 #include "interaction/gestures/GestureDetector.h"
 #include "interaction/goals/ItemLastElementToFind.h"
 #include "interaction/items/ItemInter.h"

@@ -18,7 +18,7 @@ using game::PlayerPrefs;
 
 class LocationMetricsTrackerTest : public test::LocationRunFixture {
 protected:
-    LocationMetricsTracker& tracker() { return *gm->gameMain->locMetricsTracker; }
+    LocationMetricsTracker& tracker() { return *e.findObjectOfType<LocationMetricsTracker>(); }
     const std::vector<plat::DeviceMetricsService::Event>& sent() {
         return e.system<plat::DeviceMetricsService>().sent();
     }

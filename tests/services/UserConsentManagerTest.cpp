@@ -12,8 +12,6 @@
 #include "platform/sdk/Settings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "services/GDPRWindowController.h"
-#include "services/HindiBlockController.h"
 #include "services/UserConsentLanguage.h"
 #include "services/UserConsentLocalization.h"
 #include "support/ContentDriver.h"
@@ -21,6 +19,8 @@
 #include "support/MainSceneBoot.h"
 #include "support/ScopedEnv.h"
 #include "support/ScreenChecks.h"
+#include "ui/consent/GDPRWindowController.h"
+#include "ui/consent/HindiBlockController.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "core/AddressablePrefabsManager.h"
+#include "core/Findable.h"
 #include "core/Game.h"
-#include "core/GameCodeItem.h"
 #include "core/GameManager.h"
 #include "core/GamePrequel.h"
 #include "core/Location.h"
 #include "core/ResourceManager.h"
-#include "interaction/finds/Findable.h"
+#include "interaction/codeitems/GameCodeItem.h"
 #include "interaction/goals/ItemLastElementToFind.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/assets/AssetStore.h"

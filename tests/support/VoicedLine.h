@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/Narrative.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/scene/Engine.h"
-#include "ui/narrative/Narrative.h"
 
 #include <memory>
 #include <string>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/VoiceOverSound.h"
 #include "interaction/items/ItemInter.h"
 #include "platform/locale/LocalizedString.h"
 #include "platform/scene/Handle.h"
-#include "ui/narrative/VoiceOverSound.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "interaction/codeitems/CI_Collectable.h"
 
+#include "interaction/codeitems/CodeItemFX.h"
 #include "interaction/items/ItemDefClick.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
-#include "ui/hints/CodeItemFX.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "interaction/drag/ItemDefDrag_2.h"
 
 #include "core/DebugDataContainer.h"
+#include "core/LocationResizerV2.h"
 #include "core/SoundManager.h"
 #include "interaction/gestures/PointerWorld.h"
-#include "interaction/layout/LocationResizerV2.h"
 #include "interaction/layout/MyGizmos.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteRenderer.h"

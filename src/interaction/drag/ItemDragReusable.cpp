@@ -1,7 +1,7 @@
 #include "interaction/drag/ItemDragReusable.h"
 
 #include "core/Location.h"
-#include "interaction/layout/LocationResizerV2.h"
+#include "core/LocationResizerV2.h"
 #include "interaction/layout/MyGizmos.h"
 #include "platform/scene/GameObject.h"
 

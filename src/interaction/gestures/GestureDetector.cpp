@@ -1,6 +1,6 @@
 #include "interaction/gestures/GestureDetector.h"
 
-#include "interaction/camera/CameraProvider.h"
+#include "core/camera/CameraProvider.h"
 #include "interaction/gestures/OnUITouchChecker.h"
 #include "platform/input/PointerInput.h"
 #include "platform/render/Camera.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ILocationGoal.h"
 #include "interaction/items/ItemInter.h"
 #include "platform/scene/Action.h"
 
@@ -9,17 +10,15 @@ class LocationSpecificText;
 
 // Base of each location's goal item: activated when every findable is found; its own chain ends
 // the location through lastActionCompletedCallback (true when the clue was obtained).
-class ItemLastElementToFind : public ItemInter {
+class ItemLastElementToFind : public ItemInter, public ILocationGoal {
 public:
-    using LocCompletedDelegate = plat::Action<bool>;
-
     ItemLastElementToFind() { disableInteractionAtFinish = true; }
 
     LocCompletedDelegate lastActionCompletedCallback;
     const LocationSpecificText* locSpecTexts = nullptr;
 
-    void SetTexts(const LocationSpecificText* texts) { locSpecTexts = texts; }
-    virtual void activate() = 0;
+    void SetTexts(const LocationSpecificText* texts) override { locSpecTexts = texts; }
+    LocCompletedDelegate& lastActionCompleted() override { return lastActionCompletedCallback; }
 };
 
 } // namespace game

@@ -1,8 +1,8 @@
 #include "interaction/items/ItemDefClick.h"
 
+#include "core/Findable.h"
 #include "core/SoundManager.h"
 #include "interaction/anim/SpriteFade.h"
-#include "interaction/finds/Findable.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenManager.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/IFindableClickItem.h"
 #include "interaction/items/ItemInter.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/render/SpriteRenderer.h"
@@ -10,12 +11,13 @@ namespace game {
 class Findable;
 
 // A click item: finds its findable, or finishes with its own sound when it has none.
-class ItemDefClick : public ItemInter {
+class ItemDefClick : public ItemInter, public IFindableClickItem {
 public:
     plat::AudioClipRef clickSound;
 
     Findable* findable() const { return findable_.get(); }
-    plat::SpriteRenderer* sr() const { return sr_.get(); }
+    plat::SpriteRenderer* sr() const override { return sr_.get(); }
+    void bringToFront(plat::Renderer* renderer) override { ItemInter::bringToFront(renderer); }
 
     void Initialize(Location* loc) override;
     void clicked() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ILocationItem.h"
 #include "interaction/gestures/GestureAdapter.h"
 #include "platform/scene/Action.h"
 #include "platform/scene/Component.h"
@@ -29,7 +30,7 @@ public:
 
 // Base of every interactive object of a location: binds to its location, remembers where it
 // started, finishes its action with callbacks, and switches interaction through its collider.
-class ItemInter : public GestureAdapter {
+class ItemInter : public GestureAdapter, public ILocationItem {
 public:
     static constexpr const char* VERY_TOP_LAYER_NAME = "VeryTop";
 
@@ -74,7 +75,7 @@ public:
     virtual void enableInteraction(bool isEnabled);
 
     // Initialize through the virtual slot, then onInitialized.
-    void InitializeItem(Location* loc);
+    void InitializeItem(Location* loc) override;
     void initOriginTransform();
     void setDisableInteractionAtFinish(bool disable) { disableInteractionAtFinish = disable; }
 

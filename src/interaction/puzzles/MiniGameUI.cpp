@@ -9,7 +9,7 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/TextMesh.h"
 #include "services/AnalyticsHelper.h"
-#include "ui/hints/RewardedOffer.h"
+#include "services/RewardedOffer.h"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 #include "locations/kit/CodeItemBuilder.h"
 
 #include "interaction/codeitems/CI_Collectable.h"
+#include "interaction/codeitems/CodeItemFX.h"
 #include "interaction/codeitems/LocationCI.h"
 #include "interaction/items/ClickCatcher.h"
 #include "interaction/items/ItemDefClick.h"
@@ -11,7 +12,6 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/OperationRegistry.h"
-#include "ui/hints/CodeItemFX.h"
 
 namespace game {
 

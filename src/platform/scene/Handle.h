@@ -41,6 +41,11 @@ public:
         obj_ = nullptr;
     }
     const std::weak_ptr<const void>& weak() const { return ref_; }
+    // The target seen as another of its types (a cross-cast through the engine object), or null
+    // when it is gone or is not one. T may stay incomplete here, so a lower layer can reach an
+    // object of an upper one through an interface the lower layer declares.
+    template <class U>
+    U* as() const;
 
 private:
     void assign(T* target);

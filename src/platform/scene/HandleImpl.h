@@ -27,6 +27,16 @@ void Handle<T>::assign(T* target) {
 }
 
 template <class T>
+template <class U>
+U* Handle<T>::as() const {
+    if (!obj_ || ref_.expired()) {
+        return nullptr;
+    }
+    // The handle was made from a non-const target, so the object may be changed through it.
+    return dynamic_cast<U*>(const_cast<Object*>(obj_));
+}
+
+template <class T>
 Handle<T>::Handle(const Handle& other)
     : ref_(other.ref_), raw_(other.raw_), obj_(other.obj_), cast_(other.cast_) {
     remapForClone();

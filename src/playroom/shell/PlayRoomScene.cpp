@@ -1,7 +1,8 @@
 #include "playroom/shell/PlayRoomScene.h"
 
-#include "app/GameInitialization.h"
-#include "interaction/camera/CameraProvider.h"
+#include "core/camera/CameraProvider.h"
+#include "core/LocalExtension.h"
+#include "data/SceneNames.h"
 #include "platform/assets/AssetStore.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Engine.h"
@@ -14,7 +15,6 @@
 #include "playroom/tetris/TetrisScene.h"
 #include "ui/menus/BackKey.h"
 #include "ui/menus/CaptionButton.h"
-#include "ui/narrative/LocalExtension.h"
 
 namespace game {
 
@@ -44,7 +44,7 @@ void PlayRoomScene::build(plat::Engine& e) {
     rt.setAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
     rt.setAnchoredPosition({140.0f, -80.0f});
     plat::Engine* engine = &e;
-    back.onClick.add([engine] { engine->scenes().loadScene(GameInitialization::kMainScene); });
+    back.onClick.add([engine] { engine->scenes().loadScene(SceneNames::MAIN); });
     auto& backKey = e.createObject("BackKey").addComponent<BackKey>();
     backKey.backButtons.emplace_back(&back);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/SceneNames.h"
+
 namespace plat {
 class AssetStore;
 class Engine;
@@ -11,7 +13,7 @@ namespace game {
 // it hosts colour Tetris: the game, its host, and a back button (and Esc) that loads "MainScene".
 class PlayRoomScene {
 public:
-    static constexpr const char* SCENE_NAME = "PlayRoomScene";
+    static constexpr const char* SCENE_NAME = SceneNames::PLAY_ROOM;
 
     static void build(plat::Engine& engine);
     static void registerIn(plat::AssetStore& store);

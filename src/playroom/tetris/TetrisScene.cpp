@@ -1,5 +1,6 @@
 #include "playroom/tetris/TetrisScene.h"
 
+#include "core/LocalExtension.h"
 #include "interaction/layout/LocationBuilder.h"
 #include "interaction/layout/LocationLayoutDir.h"
 #include "platform/render/SpriteRenderer.h"
@@ -11,7 +12,6 @@
 #include "playroom/tetris/TetrisGame.h"
 #include "playroom/tetris/TetrisItem.h"
 #include "ui/menus/CaptionButton.h"
-#include "ui/narrative/LocalExtension.h"
 
 namespace game {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/SceneNames.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/render/Color.h"
 #include "platform/routine/Routine.h"
@@ -31,7 +32,7 @@ class LoadingScreen;
 // sheriff. A skip, or the end, covers the screen in black and loads "MainScene".
 class CutSceneController : public plat::Component {
 public:
-    static constexpr const char* kMainScene = "MainScene";
+    static constexpr const char* kMainScene = SceneNames::MAIN;
     static constexpr const char* kIntroText = "Zivudar, 1990";
 
     plat::Handle<plat::Camera> cam;

@@ -1,7 +1,7 @@
 #include "ui/dialogs/FacebookFollowDialoge.h"
 
 #include "services/AnalyticsHelper.h"
-#include "ui/dialogs/OutsideLinks.h"
+#include "services/OutsideLinks.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "core/PlayerPrefs.h"
 #include "platform/scene/GameObject.h"
-#include "ui/dialogs/OutsideLinks.h"
+#include "services/OutsideLinks.h"
 
 namespace game {
 

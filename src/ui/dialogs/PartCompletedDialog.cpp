@@ -1,10 +1,10 @@
 #include "ui/dialogs/PartCompletedDialog.h"
 
+#include "core/LocalExtension.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "services/AnalyticsHelper.h"
-#include "ui/dialogs/OutsideLinks.h"
-#include "ui/narrative/LocalExtension.h"
+#include "services/OutsideLinks.h"
 
 namespace game {
 

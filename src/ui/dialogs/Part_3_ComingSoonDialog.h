@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/DataManager.h"
+#include "services/OutsideLinks.h"
 #include "ui/dialogs/DialogOnWire.h"
-#include "ui/dialogs/OutsideLinks.h"
 
 namespace game {
 

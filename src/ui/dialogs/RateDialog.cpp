@@ -2,7 +2,7 @@
 
 #include "core/DataManager.h"
 #include "services/AnalyticsHelper.h"
-#include "ui/dialogs/OutsideLinks.h"
+#include "services/OutsideLinks.h"
 
 namespace game {
 

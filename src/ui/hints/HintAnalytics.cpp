@@ -1,8 +1,8 @@
 #include "ui/hints/HintAnalytics.h"
 
+#include "core/Findable.h"
+#include "core/HintData.h"
 #include "core/Location.h"
-#include "data/HintData.h"
-#include "interaction/finds/Findable.h"
 #include "platform/log/Log.h"
 
 #include <fmt/format.h>

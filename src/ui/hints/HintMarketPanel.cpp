@@ -1,13 +1,13 @@
 #include "ui/hints/HintMarketPanel.h"
 
+#include "core/Findable.h"
 #include "core/Location.h"
 #include "core/ResourceManager.h"
-#include "interaction/finds/Findable.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "services/RewardedOffer.h"
 #include "ui/hints/CollectHintFX.h"
 #include "ui/hints/HintAnalytics.h"
-#include "ui/hints/RewardedOffer.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "ui/hints/HintShownPanel.h"
 
+#include "core/Findable.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/Location.h"
-#include "interaction/finds/Findable.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/hints/HintAnalytics.h"

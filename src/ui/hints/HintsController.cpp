@@ -1,10 +1,9 @@
 #include "ui/hints/HintsController.h"
 
+#include "core/Findable.h"
+#include "core/HintData.h"
 #include "core/Location.h"
 #include "core/ResourceManager.h"
-#include "data/HintData.h"
-#include "interaction/finds/Findable.h"
-#include "interaction/goals/ItemLastElementToFind.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
@@ -16,6 +15,10 @@
 #include <initializer_list>
 
 namespace game {
+
+void HintsController::SetLocation(Location* loc) {
+    location = loc;
+}
 
 namespace {
 constexpr const char* kClueCardPicture = "\U0001F50E"; // a magnifying glass
@@ -112,8 +115,8 @@ Findable* HintsController::prepareHintText(int itemIndex) {
         if (findable) {
             picture =
                 findable->uiIconPicture.empty() ? pictureOf(findable->gameObject()) : findable->uiIconPicture;
-        } else if (ItemLastElementToFind* goal = loc ? loc->lastElementToFindItem.get() : nullptr) {
-            picture = pictureOf(goal->gameObject());
+        } else if (plat::GameObject* goal = loc ? loc->lastElementObject() : nullptr) {
+            picture = pictureOf(*goal);
         }
         shown->setItemPicture(picture.empty() ? kClueCardPicture : picture);
     }

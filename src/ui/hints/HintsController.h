@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ILocationHints.h"
 #include "platform/scene/Action.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
@@ -22,7 +23,7 @@ class ResourceManager;
 // The hints of the running location. A touched bar icon opens one of three panels: the hint text
 // when a hint was spent on that item, else the use-hint button when the player owns a hint, else
 // the market offer. Only the use-hint button spends a hint.
-class HintsController : public plat::Component {
+class HintsController : public plat::Component, public ILocationHints {
 public:
     plat::Handle<HintButtonPanel> hintButtonPanel;
     plat::Handle<HintShownPanel> hintShownPanel;
@@ -32,6 +33,7 @@ public:
     plat::Action<IUIItemClickable*> onCurrentPanelClosed;
 
     void onStarted() override;
+    void SetLocation(Location* loc) override;
 
     void ItemClicked(IUIItemClickable* item);
     void CloseCurrentPanel();

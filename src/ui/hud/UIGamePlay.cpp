@@ -1,12 +1,11 @@
 #include "ui/hud/UIGamePlay.h"
 
+#include "core/Findable.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/Location.h"
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
-#include "interaction/finds/Findable.h"
-#include "interaction/goals/ItemLastElementToFind.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -134,8 +133,8 @@ void UIGamePlay::Init(Location* location, const plat::LocalizedString& clueText)
         goal->hide();
         // The goal's card shows the goal as the location draws it.
         if (auto* image = goal->gameObject().getComponent<plat::Image>()) {
-            ItemLastElementToFind* item = location ? location->lastElementToFindItem.get() : nullptr;
-            auto* sr = item ? item->gameObject().getComponent<plat::SpriteRenderer>() : nullptr;
+            plat::GameObject* item = location ? location->lastElementObject() : nullptr;
+            auto* sr = item ? item->getComponent<plat::SpriteRenderer>() : nullptr;
             const std::string look = sr && sr->sprite() ? sr->sprite()->picture : std::string();
             image->setPicture(look.empty() ? kClueCardPicture : look);
         }

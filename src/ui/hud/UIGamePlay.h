@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/IGameplayBar.h"
 #include "platform/locale/LocalizedString.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Action.h"
@@ -33,7 +34,7 @@ class UIItemIcon;
 // The gameplay bar at the bottom of the screen while a location runs: one icon per findable in a
 // scrolling row, the goal icon that rises once all are found, the hint and skip counts and the
 // back button. A find scrolls to its icon and stamps it; the last find plays the last-item show.
-class UIGamePlay : public plat::Component {
+class UIGamePlay : public plat::Component, public IGameplayBar {
 public:
     static constexpr float STARTING_SCROLL_ITEM_DURATION = 2.0f;
 
@@ -59,15 +60,18 @@ public:
     void onEnabled() override;
     void onStarted() override;
 
-    void Init(Location* location, const plat::LocalizedString& clueText);
-    void resetUIItemsState();
+    void Init(Location* location, const plat::LocalizedString& clueText) override;
+    void resetUIItemsState() override;
+    plat::Handle<UIItemIcon> itemIcon(std::size_t i) const override {
+        return i < uiItems.size() ? uiItems[i] : plat::Handle<UIItemIcon>();
+    }
     void itemFound(Findable* findable, bool firstTime);
     void navigateToItem(int itemIndex);
     void navigateToItemAnimated(int itemIndex, float duration, plat::Ease ease,
                                 std::function<void()> onComplete);
-    void showScrollingAllTheElements();
-    void showItemForLastElement(std::function<void()> showingCompleted);
-    void showLastItemHintPanel();
+    void showScrollingAllTheElements() override;
+    void showItemForLastElement(std::function<void()> showingCompleted) override;
+    void showLastItemHintPanel() override;
     void itemClicked(IUIItemClickable* item);
     void onPanelClosedEvent(IUIItemClickable* item);
     void updateItemsDarkLightState();

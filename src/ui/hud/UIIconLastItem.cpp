@@ -1,6 +1,7 @@
 #include "ui/hud/UIIconLastItem.h"
 
 #include "core/GameManager.h"
+#include "core/LocalExtension.h"
 #include "platform/locale/Localization.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/OperationRegistry.h"
@@ -8,7 +9,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/hud/UIGamePlay.h"
-#include "ui/narrative/LocalExtension.h"
 
 namespace game {
 

@@ -5,6 +5,7 @@
 #include "core/DebugDataContainer.h"
 #include "core/ExceptionMessage.h"
 #include "core/GameManager.h"
+#include "core/LocalExtension.h"
 #include "core/Location.h"
 #include "core/PlayerPrefs.h"
 #include "core/SoundManager.h"
@@ -21,7 +22,6 @@
 #include "ui/map/MapIconComingSoon.h"
 #include "ui/narrative/CharacterNarrative.h"
 #include "ui/narrative/CharacterNarrativeController.h"
-#include "ui/narrative/LocalExtension.h"
 
 #include <algorithm>
 

@@ -1,7 +1,5 @@
 #include "ui/map/MapAssets.h"
 
-#include "interaction/layout/LocationLayout.h"
-#include "locations/LocationCatalogue.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SkeletonData.h"
 #include "platform/assets/AssetStore.h"
@@ -130,17 +128,9 @@ const char* locationPicture(LocName loc) {
 }
 
 // The collected code item as its own scene draws it; a puzzle piece for a scene not yet built.
-std::string codeItemPicture(LocName loc) {
-    for (const LocationEntry& entry : locationCatalogue()) {
-        if (entry.name != loc) {
-            continue;
-        }
-        const LocationLayout layout = LocationLayout::fromFile(entry.layout);
-        if (layout.hasObject("CodeItem") && !layout.object("CodeItem").picture.empty()) {
-            return layout.object("CodeItem").picture;
-        }
-    }
-    return "\U0001F9E9"; // puzzle piece
+std::string codeItemPicture(const CodeItemPictures& pictures, LocName loc) {
+    std::string picture = pictures ? pictures(loc) : std::string{};
+    return picture.empty() ? "\U0001F9E9" : picture; // puzzle piece
 }
 
 // A corner mark of an icon's state, shown by the icon.
@@ -324,7 +314,7 @@ M& buildMap(plat::Engine& e, MapType type) {
 
 } // namespace
 
-plat::GameObject* buildMapAsset(plat::Engine& e, MapType type) {
+plat::GameObject* buildMapAsset(plat::Engine& e, MapType type, const CodeItemPictures& codeItems) {
     switch (type) {
     case MapType::MapDefault: {
         auto& map = buildMap<MapDefault, MapIcon>(e, type);
@@ -344,7 +334,7 @@ plat::GameObject* buildMapAsset(plat::Engine& e, MapType type) {
             auto* icon = static_cast<MapIconCI*>(h.get());
             auto& mark = e.createObject("CodeItemMark", &icon->gameObject());
             auto& image = mark.addComponent<plat::Image>();
-            image.setPicture(codeItemPicture(icon->locName));
+            image.setPicture(codeItemPicture(codeItems, icon->locName));
             image.setRaycastTarget(false);
             plat::RectTransform::of(mark).setSize({70.0f, 70.0f});
             plat::RectTransform::of(mark).setAnchoredPosition({-90.0f, 70.0f});
@@ -374,12 +364,13 @@ plat::GameObject* buildMapAsset(plat::Engine& e, MapType type) {
     }
 }
 
-void registerMapAssets(plat::AssetStore& store) {
+void registerMapAssets(plat::AssetStore& store, CodeItemPictures codeItems) {
     for (MapType type : {MapType::MapDefault, MapType::MapCodeItem, MapType::MapPart_3,
                          MapType::MapPartPrequel, MapType::MapXmas}) {
-        store.registerPrefab(std::string(toString(type)), [type](plat::Engine& e) -> plat::GameObject& {
-            return *buildMapAsset(e, type);
-        });
+        store.registerPrefab(std::string(toString(type)),
+                             [type, codeItems](plat::Engine& e) -> plat::GameObject& {
+                                 return *buildMapAsset(e, type, codeItems);
+                             });
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/IMapMenu.h"
 #include "data/MapType.h"
 #include "data/PartData.h"
 #include "platform/routine/Routine.h"
@@ -22,7 +23,7 @@ class PackageMenu;
 
 // The map screen: loads a story part's map by its MapType name, lets it show its icons, then runs
 // the post-progress dialogs; at their end the map takes clicks.
-class MapMenu : public plat::Component {
+class MapMenu : public plat::Component, public IMapMenu {
 public:
     plat::Handle<plat::GameObject> debugCanvas;
     plat::Handle<NoConnectionScreen> noConnectionScreen;
@@ -39,8 +40,8 @@ public:
     // The pairs (completed, not completed) after which the rate dialog is offered.
     static const std::vector<std::pair<LocName, LocName>>& ratePairs();
 
-    void ShowMap(MapType type, bool isFromPackMenu);
-    void hide();
+    void ShowMap(MapType type, bool isFromPackMenu) override;
+    void hide() override;
     plat::Routine ShowDialogs(bool isFromMainMenu, plat::Handle<Map> map);
     static std::optional<PartData> GetCurrentPartCompletedData(const std::vector<PartData>& datas);
     void SetupMapTransform();

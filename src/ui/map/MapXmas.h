@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/IXmasMap.h"
 #include "ui/map/Map.h"
 
 namespace game {
@@ -7,14 +8,15 @@ namespace game {
 class MapMenu;
 
 // The New Year map: a scene object of the main scene, shown over the screen it was opened from.
-class MapXmas : public Map {
+class MapXmas : public Map, public IXmasMap {
 public:
     plat::Handle<MapMenu> mapMenu;
     plat::Handle<plat::GameObject> _liftOffScreen;
 
     bool isOpenedFromPackMenu() const { return isOpenedFromPackMenu_; }
     plat::GameObject* CurrentLiftOffScreen() const { return _liftOffScreen.get(); }
-    void SetLiftOffScreen(plat::GameObject* screen) { _liftOffScreen = screen; }
+    void SetLiftOffScreen(plat::GameObject* screen) override { _liftOffScreen = screen; }
+    void enableInteraction(bool enable) override { Map::enableInteraction(enable); }
 
     MapType mapType() const override { return MapType::MapXmas; }
     void Show(NoConnectionScreen* noConnectionScreen, bool isFromPackMenu, bool& isNewLocationOpened,

@@ -5,8 +5,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
+#include "services/RewardedOffer.h"
 #include "ui/hints/CollectHintFX.h"
-#include "ui/hints/RewardedOffer.h"
 #include "ui/market/MarketItem.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "ui/market/MarketItem.h"
 
+#include "core/LocalExtension.h"
 #include "platform/locale/Localization.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Engine.h"
@@ -7,7 +8,6 @@
 #include "platform/scene/OperationRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "ui/narrative/LocalExtension.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 #include "ui/menus/PackageCell.h"
 
+#include "core/LocalExtension.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "ui/narrative/LocalExtension.h"
 
 #include <cmath>
 

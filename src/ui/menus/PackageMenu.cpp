@@ -9,9 +9,9 @@
 #include "core/Location.h"
 #include "core/PlayerPrefs.h"
 #include "core/SceneLoaderFromAddressables.h"
+#include "data/SceneNames.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Button.h"
-#include "playroom/shell/PlayRoomScene.h"
 #include "services/AnalyticsHelper.h"
 #include "services/FirebaseControl.h"
 #include "ui/dialogs/DialogsManager.h"
@@ -190,8 +190,7 @@ void PackageMenu::OnPlayroomButtonClicked() {
     if (_playroomLoad.isValid() && !_playroomLoad.isDone()) {
         return; // a second click while the room loads
     }
-    _playroomLoad =
-        screen->Load(std::make_shared<SceneLoaderFromAddressables>(PlayRoomScene::SCENE_NAME), true);
+    _playroomLoad = screen->Load(std::make_shared<SceneLoaderFromAddressables>(SceneNames::PLAY_ROOM), true);
     AnalyticsHelper::LogPlayerEnteredPlayroom();
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/ICharacterNarrative.h"
+#include "core/ISheriffWindow.h"
+#include "core/Narrative.h"
 #include "core/SheriffSkin.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/routine/Routine.h"
@@ -12,9 +15,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/narrative/DialogsTextTyping.h"
-#include "ui/narrative/ICharacterNarrative.h"
 #include "ui/narrative/ITextTypingListener.h"
-#include "ui/narrative/Narrative.h"
 
 #include <functional>
 #include <string>
@@ -25,7 +26,10 @@ namespace game {
 // is typed. A touch on the cloud completes a part, goes on, and closes the window after the last
 // part. The music plays lower while it is open. A window whose parts are not wired builds its
 // own layout (SpeechWindowLayout).
-class CharacterNarrative : public plat::Component, public ICharacterNarrative, public ITextTypingListener {
+class CharacterNarrative : public plat::Component,
+                           public ICharacterNarrative,
+                           public ISheriffWindow,
+                           public ITextTypingListener {
 public:
     static constexpr int MAX_LETTERS_COUNT_IN_MESSAGE = 70;
 
@@ -57,15 +61,15 @@ public:
     void OnPartTypingFinished(const std::string& partText) override;
     void OnTypingOver() override;
 
-    virtual void ShowDialog(const Narrative& narrative, bool isLeft,
-                            std::function<void()> closeCallbackAction);
-    virtual plat::Routine ShowDialogWaitForClose(Narrative narrative, bool isLeft,
-                                                 std::function<void()> closeCallbackAction);
-    virtual void ShowMonolog(const Narrative& narrative, std::function<void()> closeCallbackAction);
-    virtual plat::Routine ShowMonologWaitForClose(Narrative narrative,
-                                                  std::function<void()> closeCallbackAction);
+    void ShowDialog(const Narrative& narrative, bool isLeft,
+                    std::function<void()> closeCallbackAction) override;
+    plat::Routine ShowDialogWaitForClose(Narrative narrative, bool isLeft,
+                                         std::function<void()> closeCallbackAction) override;
+    void ShowMonolog(const Narrative& narrative, std::function<void()> closeCallbackAction) override;
+    plat::Routine ShowMonologWaitForClose(Narrative narrative,
+                                          std::function<void()> closeCallbackAction) override;
 
-    void SetSkin(SheriffSkin s) { skin = s; }
+    void SetSkin(SheriffSkin s) override { skin = s; }
     void narrativeButtonClicked();
     void hide();
     // Right to left for a right-to-left language (by its code, not its display name).

@@ -8,16 +8,16 @@
 namespace game {
 
 void CharacterNarrativeController::onCreated() {
-    if (!instance_) {
-        instance_ = this;
-    } else if (instance_ != this) {
+    if (!controller_) {
+        controller_ = this;
+    } else if (controller_ != this) {
         engine().destroy(*this);
     }
 }
 
 void CharacterNarrativeController::onDestroyed() {
-    if (instance_ == this) {
-        instance_ = nullptr;
+    if (controller_ == this) {
+        controller_ = nullptr;
     }
 }
 

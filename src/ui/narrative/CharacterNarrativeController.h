@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/ICharacterNarrative.h"
+#include "core/Narrative.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "ui/narrative/CharacterNarrative.h"
 #include "ui/narrative/CharacterNarrative_Scrollable.h"
-#include "ui/narrative/ICharacterNarrative.h"
-#include "ui/narrative/Narrative.h"
 
 #include <functional>
 
@@ -17,18 +17,21 @@ namespace game {
 // in the scene.
 class CharacterNarrativeController : public plat::Component, public ICharacterNarrative {
 public:
-    static CharacterNarrativeController* Instance() { return instance_; }
+    // Only the controller registers as the speech controller.
+    static CharacterNarrativeController* Instance() {
+        return static_cast<CharacterNarrativeController*>(Controller());
+    }
 
     plat::Handle<CharacterNarrative> _characterNarrative;
     plat::Handle<CharacterNarrative_Scrollable> _characterNarrativeScrollable;
 
-    virtual void ShowDialog(const Narrative& narrative, bool isLeft,
-                            std::function<void()> closeCallbackAction);
-    virtual plat::Routine ShowDialogWaitForClose(Narrative narrative, bool isLeft,
-                                                 std::function<void()> closeCallbackAction);
-    virtual void ShowMonolog(const Narrative& narrative, std::function<void()> closeCallbackAction);
-    virtual plat::Routine ShowMonologWaitForClose(Narrative narrative,
-                                                  std::function<void()> closeCallbackAction);
+    void ShowDialog(const Narrative& narrative, bool isLeft,
+                    std::function<void()> closeCallbackAction) override;
+    plat::Routine ShowDialogWaitForClose(Narrative narrative, bool isLeft,
+                                         std::function<void()> closeCallbackAction) override;
+    void ShowMonolog(const Narrative& narrative, std::function<void()> closeCallbackAction) override;
+    plat::Routine ShowMonologWaitForClose(Narrative narrative,
+                                          std::function<void()> closeCallbackAction) override;
 
     CharacterNarrative* plainWindow();
     CharacterNarrative_Scrollable* voicedWindow();
@@ -39,9 +42,6 @@ public:
 
     void onCreated() override;
     void onDestroyed() override;
-
-private:
-    static inline CharacterNarrativeController* instance_ = nullptr;
 };
 
 } // namespace game

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/ICharacterNarrative.h"
+#include "core/ISheriffWindow.h"
+#include "core/Narrative.h"
 #include "core/SheriffSkin.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/routine/Routine.h"
@@ -9,8 +12,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "ui/narrative/ICharacterNarrative.h"
-#include "ui/narrative/Narrative.h"
 #include "ui/narrative/NarrativeCloud_Scrollable.h"
 
 #include <functional>
@@ -21,7 +22,9 @@ namespace game {
 // The voiced speech window: the speaker's figure (idle for the whole line) and a voiced cloud that
 // plays and reveals the line. Only its close button ends the line, even after the recording. The
 // music plays lower while it is open. A window whose parts are not wired builds its own layout.
-class CharacterNarrative_Scrollable : public plat::Component, public ICharacterNarrative {
+class CharacterNarrative_Scrollable : public plat::Component,
+                                      public ICharacterNarrative,
+                                      public ISheriffWindow {
 public:
     static constexpr float kMusicShare = 0.45f;
     static constexpr float kCloseButtonDelay = 0.5f;
@@ -37,16 +40,16 @@ public:
     plat::Handle<plat::GameObject> itemsParent;
     SheriffSkin skin = SheriffSkin::Default;
 
-    virtual void ShowDialog(const Narrative& narrative, bool isLeft,
-                            std::function<void()> closeCallbackAction);
-    virtual plat::Routine ShowDialogWaitForClose(Narrative narrative, bool isLeft,
-                                                 std::function<void()> closeCallbackAction);
-    virtual void ShowMonolog(const Narrative& narrative, std::function<void()> closeCallbackAction);
-    virtual plat::Routine ShowMonologWaitForClose(Narrative narrative,
-                                                  std::function<void()> closeCallbackAction);
+    void ShowDialog(const Narrative& narrative, bool isLeft,
+                    std::function<void()> closeCallbackAction) override;
+    plat::Routine ShowDialogWaitForClose(Narrative narrative, bool isLeft,
+                                         std::function<void()> closeCallbackAction) override;
+    void ShowMonolog(const Narrative& narrative, std::function<void()> closeCallbackAction) override;
+    plat::Routine ShowMonologWaitForClose(Narrative narrative,
+                                          std::function<void()> closeCallbackAction) override;
 
     void OnNarrativeCloseButtonClicked();
-    void SetSkin(SheriffSkin s) { skin = s; }
+    void SetSkin(SheriffSkin s) override { skin = s; }
     bool isOpened() const { return isOpened_; }
     NarrativeCloud_Scrollable* currentCloud() const { return _currentCloud.get(); }
     const std::optional<Narrative>& current() const;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/INarrativeCloud.h"
+#include "core/Narrative.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
-#include "ui/narrative/INarrativeCloud.h"
-#include "ui/narrative/Narrative.h"
 #include "ui/narrative/NarrativeClosedDelegate.h"
 #include "ui/narrative/NarrativeCloud_Scrollable.h"
 #include "ui/narrative/NarrativeCloudTouchToType.h"
@@ -22,7 +22,7 @@ public:
     void OverallColliderClicked() override;
     void CloseNarrative() override;
     virtual void Show(const Narrative& narrative, NarrativeClosedDelegate closedCallback);
-    virtual plat::Routine ShowWaitForClose(Narrative narrative);
+    plat::Routine ShowWaitForClose(Narrative narrative) override;
 
     INarrativeCloud* currentNarrative() const;
     // A line is shown and has not ended.

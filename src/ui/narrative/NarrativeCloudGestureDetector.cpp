@@ -1,6 +1,6 @@
 #include "ui/narrative/NarrativeCloudGestureDetector.h"
 
-#include "interaction/camera/CameraProvider.h"
+#include "core/camera/CameraProvider.h"
 #include "platform/input/PointerInput.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "core/INarrativeCloud.h"
+#include "core/Narrative.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/ui/TextMesh.h"
 #include "ui/narrative/DialogsTextTyping.h"
-#include "ui/narrative/INarrativeCloud.h"
 #include "ui/narrative/ITextTypingListener.h"
-#include "ui/narrative/Narrative.h"
 #include "ui/narrative/NarrativeClosedDelegate.h"
 
 #include <string>
@@ -38,7 +38,7 @@ public:
     void OverallColliderClicked() override;
     void CloseNarrative() override;
     virtual void Show(const Narrative& narrative, NarrativeClosedDelegate closed);
-    virtual plat::Routine ShowWaitForClose(Narrative narrative);
+    plat::Routine ShowWaitForClose(Narrative narrative) override;
 
     // A line is being typed or waits for the touch that ends it.
     bool isLineOpen() const { return lineOpen_; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/INarrativeCloud.h"
+#include "core/Narrative.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/routine/Routine.h"
@@ -7,8 +9,6 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "ui/narrative/CloudText.h"
-#include "ui/narrative/INarrativeCloud.h"
-#include "ui/narrative/Narrative.h"
 #include "ui/narrative/NarrativeClosedDelegate.h"
 #include "ui/narrative/NarrativeCloud_Scroll.h"
 
@@ -36,7 +36,7 @@ public:
     void OverallColliderClicked() override { CloseNarrative(); }
     void CloseNarrative() override;
     virtual void Show(const Narrative& narrative, NarrativeClosedDelegate closedCallback);
-    virtual plat::Routine ShowWaitForClose(Narrative narrative);
+    plat::Routine ShowWaitForClose(Narrative narrative) override;
     void SetUpClouds(const NarrativeCloudTouchToType& referenceCloud);
 
     const std::optional<Narrative>& current() const { return current_; }

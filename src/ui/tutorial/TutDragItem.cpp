@@ -1,13 +1,13 @@
 #include "ui/tutorial/TutDragItem.h"
 
 #include "interaction/items/ItemInter.h"
-#include "locations/part1/policeroom/LocationForTutorial.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Engine.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/tutorial/CanvasPositioningExtensions.h"
+#include "ui/tutorial/LocationForTutorial.h"
 #include "ui/tutorial/TutorialManager.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 
 #include "interaction/finds/ItemShelf_2.h"
 #include "interaction/items/ItemDefClick.h"
-#include "locations/part1/policeroom/LocationForTutorial.h"
 #include "services/AnalyticsHelper.h"
+#include "ui/tutorial/LocationForTutorial.h"
 #include "ui/tutorial/TutClickToCollectItem.h"
 #include "ui/tutorial/TutorialManager.h"
 

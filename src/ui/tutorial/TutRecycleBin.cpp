@@ -2,8 +2,8 @@
 
 #include "interaction/items/ItemDefClick.h"
 #include "interaction/items/ItemInter.h"
-#include "locations/part1/policeroom/LocationForTutorial.h"
 #include "services/AnalyticsHelper.h"
+#include "ui/tutorial/LocationForTutorial.h"
 #include "ui/tutorial/TutClickToCollectItem.h"
 #include "ui/tutorial/TutDragItem.h"
 #include "ui/tutorial/TutorialManager.h"

@@ -1,14 +1,13 @@
 #include "ui/tutorial/TutorialManager.h"
 
+#include "core/Findable.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
+#include "core/LocalExtension.h"
 #include "core/Location.h"
 #include "core/PlayerPrefs.h"
-#include "interaction/finds/Findable.h"
 #include "interaction/items/ItemDefClick.h"
 #include "interaction/items/ItemInter.h"
-#include "locations/part1/policeroom/ItemPhonePolice.h"
-#include "locations/part1/policeroom/LocationForTutorial.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
@@ -21,8 +20,9 @@
 #include "services/AnalyticsHelper.h"
 #include "ui/hud/UIGamePlay.h"
 #include "ui/hud/UIItemIcon.h"
-#include "ui/narrative/LocalExtension.h"
 #include "ui/tutorial/CanvasPositioningExtensions.h"
+#include "ui/tutorial/ITutorialPhone.h"
+#include "ui/tutorial/LocationForTutorial.h"
 #include "ui/tutorial/TutClickToCollectItem.h"
 #include "ui/tutorial/TutDragItem.h"
 #include "ui/tutorial/TutGun.h"
@@ -97,12 +97,13 @@ void TutorialManager::startTutorial(LocationForTutorial* tutLoc) {
     setActive(raycastBlocker.get(), true);
     setActive(raycastBlockerTop.get(), true);
     if (LocationForTutorial* loc = tutLoc_.get()) {
-        std::vector<ItemInter*> held{loc->itemSheriffBadge.get(),
-                                     loc->flower ? loc->flower->itemDef() : nullptr,
-                                     loc->phone.get(),
-                                     loc->itemHat.get(),
-                                     loc->paperTopForDrag.get(),
-                                     loc->itemGun.get()};
+        std::vector<ItemInter*> held{
+            loc->itemSheriffBadge.get(),
+            loc->flower ? loc->flower->gameObject().getComponent<ItemDefClick>() : nullptr,
+            loc->phone.as<ItemInter>(),
+            loc->itemHat.get(),
+            loc->paperTopForDrag.get(),
+            loc->itemGun.get()};
         changeItemInteraction(false, held);
     }
     startRoutine(starting());
@@ -165,7 +166,9 @@ plat::Routine TutorialManager::starting() {
     if (!tut) {
         co_return;
     }
-    changeItemInteraction(true, {tut->flower ? tut->flower->itemDef() : nullptr, tut->phone.get()});
+    changeItemInteraction(true,
+                          {tut->flower ? tut->flower->gameObject().getComponent<ItemDefClick>() : nullptr,
+                           tut->phone.as<ItemInter>()});
     showDarkPanel();
     showLightArea(0.0f, 0.5f);
     if (itemLightArea) {
@@ -175,7 +178,9 @@ plat::Routine TutorialManager::starting() {
 
     hideAllElements();
     if (tut && tut->phone && !(tut->phoneHeadset && tut->phoneHeadset->isFound())) {
-        tut->phone->startRinging();
+        if (auto* phone = tut->phone.as<ITutorialPhone>()) {
+            phone->startRinging();
+        }
     }
     disableRaycastBlocker();
     co_await waitForRestItemsCollected();

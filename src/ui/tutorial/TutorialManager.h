@@ -101,7 +101,6 @@ public:
     TutSwipe& swipeStep() const { return *tutSwipe_; }
 
     static bool isTutShown();
-    static void resetSingleton() { shared_ = nullptr; }
 
     void onCreated() override;
     void onDestroyed() override;

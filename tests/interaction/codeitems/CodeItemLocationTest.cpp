@@ -3,6 +3,7 @@
 #include "core/SoundManager.h"
 #include "interaction/codeitems/CI_Collectable.h"
 #include "interaction/codeitems/CI_ItemLastElementToFind.h"
+#include "interaction/codeitems/CodeItemFX.h"
 #include "interaction/codeitems/LocationCI.h"
 #include "interaction/items/ClickCatcher.h"
 #include "interaction/items/ItemDefClick.h"
@@ -18,7 +19,6 @@
 #include "support/ContentDriver.h"
 #include "support/LocationRunFixture.h"
 #include "support/ScreenChecks.h"
-#include "ui/hints/CodeItemFX.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
+#include "core/LocationResizerV2.h"
 #include "interaction/drag/DragSlot.h"
 #include "interaction/drag/ItemDraggedFromAnim.h"
 #include "interaction/drag/ItemDragReusable.h"
 #include "interaction/drag/ItemDragToSlots.h"
 #include "interaction/GestureScript.h"
-#include "interaction/layout/LocationResizerV2.h"
 #include "interaction/TouchScene.h"
 
 #include <gtest/gtest.h>

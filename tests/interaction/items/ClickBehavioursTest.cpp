@@ -1,4 +1,4 @@
-#include "interaction/finds/Findable.h"
+#include "core/Findable.h"
 #include "interaction/InteractionScene.h"
 #include "interaction/items/ClickCatcher.h"
 #include "interaction/items/ItemClickPlayAnim.h"

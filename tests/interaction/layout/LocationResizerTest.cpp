@@ -1,7 +1,7 @@
-#include "interaction/layout/LocationResizer.h"
+#include "core/LocationResizer.h"
 
+#include "core/LocationResizerV2.h"
 #include "interaction/InteractionScene.h"
-#include "interaction/layout/LocationResizerV2.h"
 #include "interaction/layout/MyGizmos.h"
 #include "platform/log/Log.h"
 #include "platform/render/LineRenderer.h"

@@ -9,10 +9,10 @@
 #include "platform/sdk/AdsService.h"
 #include "platform/sdk/AnalyticsService.h"
 #include "platform/ui/TextMesh.h"
+#include "services/RewardedOffer.h"
 #include "support/AdsOnline.h"
 #include "support/ContentDriver.h"
 #include "support/LocationRunFixture.h"
-#include "ui/hints/RewardedOffer.h"
 
 #include <gtest/gtest.h>
 #include <string>

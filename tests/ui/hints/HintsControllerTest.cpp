@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "services/RewardedOffer.h"
 #include "services/RewardedTimeManager.h"
 #include "support/AdsOnline.h"
 #include "support/ContentDriver.h"
@@ -15,7 +16,6 @@
 #include "ui/hints/HintButtonPanel.h"
 #include "ui/hints/HintMarketPanel.h"
 #include "ui/hints/HintShownPanel.h"
-#include "ui/hints/RewardedOffer.h"
 
 #include <gtest/gtest.h>
 #include <string>

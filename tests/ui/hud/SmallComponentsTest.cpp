@@ -1,3 +1,4 @@
+#include "core/EasyProgressBar.h"
 #include "platform/input/PointerInput.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Engine.h"
@@ -7,7 +8,6 @@
 #include "platform/ui/RectTransform.h"
 #include "support/Harness.h"
 #include "ui/hud/ButtLiana.h"
-#include "ui/hud/EasyProgressBar.h"
 #include "ui/hud/IMAGE___TOP.h"
 #include "ui/hud/IMAGE___UNDER.h"
 #include "ui/hud/MinMaxSizeForRectTr.h"

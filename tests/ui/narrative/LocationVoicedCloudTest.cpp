@@ -1,3 +1,4 @@
+#include "core/LocalExtension.h"
 #include "core/SoundManager.h"
 #include "locations/part1/living_room/LivingRoomScene.h"
 #include "locations/part1/living_room/LocLivingRoom.h"
@@ -8,7 +9,6 @@
 #include "support/ScreenChecks.h"
 #include "support/SpeechDriver.h"
 #include "support/VoicedLine.h"
-#include "ui/narrative/LocalExtension.h"
 #include "ui/narrative/NarrativeCloud.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
-#include "data/LocationSpecificText.h"
-#include "data/LocationTextsData.h"
+#include "core/LocalExtension.h"
+#include "core/LocationSpecificText.h"
+#include "core/LocationTextsData.h"
 #include "data/LocName.h"
 #include "platform/locale/Localization.h"
 #include "platform/log/Log.h"
 #include "support/Harness.h"
-#include "ui/narrative/LocalExtension.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,3 +1,4 @@
+#include "core/LocalExtension.h"
 #include "core/PlayerPrefs.h"
 #include "core/SoundManager.h"
 #include "platform/audio/AudioSource.h"
@@ -14,7 +15,6 @@
 #include "ui/narrative/CharacterNarrative.h"
 #include "ui/narrative/CharacterNarrative_Scrollable.h"
 #include "ui/narrative/CharacterNarrativeController.h"
-#include "ui/narrative/LocalExtension.h"
 
 #include <gtest/gtest.h>
 #include <memory>

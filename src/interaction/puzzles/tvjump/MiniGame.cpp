@@ -5,7 +5,7 @@
 #include "interaction/puzzles/MiniGameUI.h"
 #include "interaction/puzzles/tvjump/ItemJoyStick.h"
 #include "interaction/puzzles/tvjump/MiniPlayer.h"
-#include "locations/part1/bedroom/BedRoomSounds.h"
+#include "interaction/puzzles/tvjump/TvJumpSounds.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Engine.h"
@@ -70,13 +70,13 @@ void MiniGame::onDisabled() {
     touchedSource_.reset();
 }
 
-BedRoomSounds* MiniGame::hostSounds() {
+TvJumpSounds* MiniGame::hostSounds() {
     ItemJoyStick* j = joyStick.get();
     Location* loc = j ? j->location() : nullptr;
-    return loc ? loc->GetLocationSounds<BedRoomSounds>() : nullptr;
+    return loc ? loc->GetLocationSounds<TvJumpSounds>() : nullptr;
 }
 
-void MiniGame::play(SoundLocation BedRoomSounds::*sound) {
+void MiniGame::play(SoundLocation TvJumpSounds::*sound) {
     if (!sounds) {
         sounds = hostSounds(); // the host may bind its items after this started
     }
@@ -90,13 +90,13 @@ void MiniGame::startGame() {
         floorTween_ =
             engine().tweens().moveLocalX(*f, endPos, speed).setSpeedBased().setEase(plat::Ease::Linear);
     }
-    play(&BedRoomSounds::miniGameStart);
+    play(&TvJumpSounds::miniGameStart);
     AnalyticsHelper::logMiniGameStarted();
 }
 
 void MiniGame::OnGameFinished() {
     stopRound();
-    play(&BedRoomSounds::miniGameWin);
+    play(&TvJumpSounds::miniGameWin);
     AnalyticsHelper::logMiniGameFinished();
     if (plat::GameObject* f = floor.get()) {
         glm::vec3 p = f->transform().localPosition();
@@ -142,7 +142,7 @@ plat::Routine MiniGame::gameOverEffect() {
             *figure, [figure] { return figure->color(); },
             [figure](const plat::Color& c) { figure->setColor(c); }, LOST_COLOR, GAME_OVER_SECONDS);
     }
-    play(&BedRoomSounds::miniGameLose);
+    play(&TvJumpSounds::miniGameLose);
 
     co_await plat::WaitForSeconds{GAME_OVER_SECONDS};
 

@@ -16,7 +16,7 @@ class GameObject;
 
 namespace game {
 
-class BedRoomSounds;
+class TvJumpSounds;
 class ItemJoyStick;
 class MiniGameUI;
 class MiniPlayer;
@@ -38,7 +38,7 @@ public:
     float endPos = 0.0f;
     plat::Handle<MiniGameUI> ui; // the puzzle overlay: its skip wins, its restart loses the run
     plat::Handle<plat::Animator> redScreen;
-    BedRoomSounds* sounds = nullptr;
+    TvJumpSounds* sounds = nullptr;
 
     const MiniGameRun& run() const { return run_; }
     MiniGameRun& run() { return run_; }
@@ -63,8 +63,8 @@ public:
 private:
     plat::Routine gameOverEffect();
     void stopRound();
-    BedRoomSounds* hostSounds();
-    void play(SoundLocation BedRoomSounds::*sound);
+    TvJumpSounds* hostSounds();
+    void play(SoundLocation TvJumpSounds::*sound);
 
     MiniGameRun run_;
     plat::TweenRef floorTween_;

@@ -1,7 +1,7 @@
 #include "locations/part1/forest/ForestScene.h"
 
+#include "core/Findable.h"
 #include "interaction/drag/ItemDefDrag_2.h"
-#include "interaction/finds/Findable.h"
 #include "interaction/items/ClickCatcher.h"
 #include "interaction/layout/LocationBuilder.h"
 #include "interaction/layout/LocationLayoutDir.h"

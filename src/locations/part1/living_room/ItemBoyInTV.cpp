@@ -1,13 +1,13 @@
 #include "locations/part1/living_room/ItemBoyInTV.h"
 
+#include "core/LocalExtension.h"
 #include "core/Location.h"
+#include "core/LocationSpecificText.h"
 #include "core/SoundManager.h"
-#include "data/LocationSpecificText.h"
 #include "locations/part1/living_room/ItemCassette.h"
 #include "locations/part1/living_room/ItemCat.h"
 #include "locations/part1/living_room/LocLivingRoom.h"
 #include "platform/scene/GameObject.h"
-#include "ui/narrative/LocalExtension.h"
 
 namespace game {
 

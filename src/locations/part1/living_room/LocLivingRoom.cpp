@@ -1,8 +1,8 @@
 #include "locations/part1/living_room/LocLivingRoom.h"
 
-#include "data/LocationSpecificText.h"
+#include "core/LocalExtension.h"
+#include "core/LocationSpecificText.h"
 #include "ui/narrative/CharacterNarrativeController.h"
-#include "ui/narrative/LocalExtension.h"
 
 namespace game {
 

@@ -1,14 +1,14 @@
 #include "locations/part1/policeroom/ItemPhonePolice.h"
 
+#include "core/LocalExtension.h"
 #include "core/Location.h"
+#include "core/LocationSpecificText.h"
 #include "core/SoundManager.h"
-#include "data/LocationSpecificText.h"
 #include "locations/part1/policeroom/LocPoliceRoom.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/GameObject.h"
 #include "services/AnalyticsHelper.h"
-#include "ui/narrative/LocalExtension.h"
 #include "ui/narrative/NarrativeCloud.h"
 
 namespace game {

@@ -2,6 +2,7 @@
 
 #include "interaction/items/ItemDefClick.h"
 #include "platform/scene/Handle.h"
+#include "ui/tutorial/ITutorialPhone.h"
 
 namespace plat {
 class AudioSource;
@@ -14,7 +15,7 @@ class NarrativeCloud;
 
 // The desk phone: silent until the tutorial sets it ringing; answered, a voice speaks from it and
 // the handset is shown to be collected.
-class ItemPhonePolice : public ItemDefClick {
+class ItemPhonePolice : public ItemDefClick, public ITutorialPhone {
 public:
     plat::Handle<ItemDefClick> phoneHandSet;
     plat::Handle<plat::SkeletonAnimation> skAnim;
@@ -22,7 +23,7 @@ public:
 
     void Initialize(Location* loc) override;
     void actionFinished() override;
-    void startRinging();
+    void startRinging() override;
     // Bound to the handset's finish.
     void OnHandsetCollected();
 

@@ -1,7 +1,7 @@
 #include "locations/part1/policeroom/LocPoliceRoom.h"
 
-#include "locations/part1/policeroom/LocationForTutorial.h"
 #include "platform/scene/GameObject.h"
+#include "ui/tutorial/LocationForTutorial.h"
 #include "ui/tutorial/TutorialManager.h"
 
 namespace game {

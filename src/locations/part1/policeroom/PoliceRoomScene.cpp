@@ -1,6 +1,6 @@
 #include "locations/part1/policeroom/PoliceRoomScene.h"
 
-#include "interaction/finds/Findable.h"
+#include "core/Findable.h"
 #include "interaction/finds/ItemShelf_2.h"
 #include "interaction/finds/ItemWhoHidesFindable.h"
 #include "interaction/items/ClickCatcher.h"
@@ -12,13 +12,13 @@
 #include "locations/part1/policeroom/ItemPaperTop.h"
 #include "locations/part1/policeroom/ItemPhonePolice.h"
 #include "locations/part1/policeroom/ItemRecycleBin.h"
-#include "locations/part1/policeroom/LocationForTutorial.h"
 #include "locations/part1/policeroom/LocPoliceRoom.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/OperationRegistry.h"
 #include "ui/narrative/NarrativeCloud.h"
+#include "ui/tutorial/LocationForTutorial.h"
 
 namespace game {
 

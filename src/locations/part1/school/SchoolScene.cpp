@@ -1,6 +1,7 @@
 #include "locations/part1/school/SchoolScene.h"
 
-#include "interaction/finds/Findable.h"
+#include "core/Findable.h"
+#include "core/LocalExtension.h"
 #include "interaction/items/ClickCatcher.h"
 #include "interaction/layout/LocationBuilder.h"
 #include "interaction/layout/LocationLayoutDir.h"
@@ -26,7 +27,6 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/OperationRegistry.h"
 #include "platform/ui/TextMesh.h"
-#include "ui/narrative/LocalExtension.h"
 
 #include <memory>
 

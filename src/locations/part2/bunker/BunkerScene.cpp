@@ -1,9 +1,9 @@
 #include "locations/part2/bunker/BunkerScene.h"
 
-#include "interaction/camera/CamFocusData.h"
+#include "core/camera/CamFocusData.h"
+#include "core/Findable.h"
 #include "interaction/drag/ItemDefDrag_2.h"
 #include "interaction/drag/ItemDraggedFromAnim.h"
-#include "interaction/finds/Findable.h"
 #include "interaction/items/ClickCatcher.h"
 #include "interaction/items/ItemDefClick.h"
 #include "interaction/layout/LocationBuilder.h"

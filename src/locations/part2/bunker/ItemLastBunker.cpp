@@ -1,11 +1,12 @@
 #include "locations/part2/bunker/ItemLastBunker.h"
 
+#include "core/camera/CamFocuser.h"
 #include "core/DataManager.h"
 #include "core/GameManager.h"
+#include "core/LocalExtension.h"
 #include "core/Location.h"
+#include "core/LocationSpecificText.h"
 #include "core/SoundManager.h"
-#include "data/LocationSpecificText.h"
-#include "interaction/camera/CamFocuser.h"
 #include "interaction/drag/ItemDraggedFromAnim.h"
 #include "locations/part2/bunker/GameKeysBunker.h"
 #include "locations/part2/bunker/LocBunker.h"
@@ -13,7 +14,6 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
-#include "ui/narrative/LocalExtension.h"
 #include "ui/narrative/NarrativeCloud.h"
 
 namespace game {

@@ -1,9 +1,9 @@
 #include "locations/part2/bunker/LocBunker.h"
 
 #include "core/DataManager.h"
+#include "core/LocalExtension.h"
 #include "platform/log/Log.h"
 #include "ui/narrative/CharacterNarrativeController.h"
-#include "ui/narrative/LocalExtension.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "locations/part2/bunker/SherifAnimationController.h"
 
+#include "core/camera/CamFocusData.h"
+#include "core/camera/CamFocuser.h"
 #include "core/GameManager.h"
-#include "interaction/camera/CamFocusData.h"
-#include "interaction/camera/CamFocuser.h"
 #include "locations/part2/bunker/SpriteFade.h"
 #include "platform/log/Log.h"
 #include "platform/physics/BoxCollider2D.h"
