@@ -1,6 +1,6 @@
 // Every location of the catalogue: building it from its builder and layout file, and one frame of
 // it running from its start (skeletons playing, tweens and routines of its props under way).
-#include "core/Location.h"
+#include "core/run/Location.h"
 #include "locations/LocationCatalogue.h"
 #include "platform/backend/PlatformServices.h"
 #include "platform/scene/Engine.h"

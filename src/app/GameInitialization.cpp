@@ -1,9 +1,9 @@
 #include "app/GameInitialization.h"
 
-#include "core/ExceptionMessage.h"
-#include "core/LoadingScreen.h"
-#include "core/PlayerPrefs.h"
-#include "core/SceneLoaderFromAddressables.h"
+#include "core/assets/LoadingScreen.h"
+#include "core/assets/SceneLoaderFromAddressables.h"
+#include "core/progress/PlayerPrefs.h"
+#include "core/util/ExceptionMessage.h"
 #include "platform/locale/Localization.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Engine.h"

@@ -1,6 +1,6 @@
 #include "devtools/DebugController.h"
 
-#include "core/DebugDataContainer.h"
+#include "core/run/DebugDataContainer.h"
 #include "platform/scene/GameObject.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "devtools/LocationsListsDebug.h"
 
-#include "core/DebugDataContainer.h"
+#include "core/run/DebugDataContainer.h"
 #include "platform/log/Log.h"
 
 #include <string>

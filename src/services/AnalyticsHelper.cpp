@@ -1,6 +1,6 @@
 #include "services/AnalyticsHelper.h"
 
-#include "core/DataManager.h"
+#include "core/progress/DataManager.h"
 #include "platform/scene/Engine.h"
 #include "platform/sdk/AnalyticsService.h"
 #include "services/FirebaseControl.h"

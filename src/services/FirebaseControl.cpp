@@ -1,6 +1,6 @@
 #include "services/FirebaseControl.h"
 
-#include "core/HubCopy.h"
+#include "core/hub/HubCopy.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Handle.h"

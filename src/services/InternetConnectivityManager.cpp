@@ -1,8 +1,8 @@
 #include "services/InternetConnectivityManager.h"
 
-#include "core/ExceptionMessage.h"
-#include "core/HubCopy.h"
-#include "core/Utils.h"
+#include "core/hub/HubCopy.h"
+#include "core/util/ExceptionMessage.h"
+#include "core/util/Utils.h"
 #include "platform/log/Log.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Engine.h"

@@ -1,6 +1,6 @@
 #include "services/LocPlayTimeTracker.h"
 
-#include "core/Location.h"
+#include "core/run/Location.h"
 #include "services/AnalyticsHelper.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "services/LocationMetricsTracker.h"
 
-#include "core/Location.h"
-#include "core/PlayerPrefs.h"
+#include "core/progress/PlayerPrefs.h"
+#include "core/run/Location.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/sdk/DeviceMetricsService.h"

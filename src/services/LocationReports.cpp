@@ -1,6 +1,6 @@
 #include "services/LocationReports.h"
 
-#include "core/Location.h"
+#include "core/run/Location.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsHelper.h"
 #include "services/LocationMetricsTracker.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ILocationReports.h"
+#include "core/hub/ILocationReports.h"
 #include "platform/scene/Action.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"

@@ -1,6 +1,6 @@
 #include "services/RewardedAdButton.h"
 
-#include "core/Utils.h"
+#include "core/util/Utils.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenManager.h"

@@ -1,6 +1,6 @@
 #include "services/RewardedOffer.h"
 
-#include "core/GameManager.h"
+#include "core/hub/GameManager.h"
 #include "platform/log/Log.h"
 #include "services/AdsManager.h"
 #include "services/RewardedTimeManager.h"

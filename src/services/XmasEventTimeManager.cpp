@@ -1,6 +1,6 @@
 #include "services/XmasEventTimeManager.h"
 
-#include "core/Utils.h"
+#include "core/util/Utils.h"
 #include "platform/log/Log.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Engine.h"

@@ -1,6 +1,6 @@
 #include "app/GameDataAssets.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "data/SoundsData.h"
 #include "platform/assets/DataAssets.h"
 #include "support/Harness.h"

@@ -1,4 +1,4 @@
-#include "core/DebugDataContainer.h"
+#include "core/run/DebugDataContainer.h"
 #include "devtools/DebugController.h"
 #include "devtools/LocationsListsDebug.h"
 #include "interaction/codeitems/GameCodeItem.h"

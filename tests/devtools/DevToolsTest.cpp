@@ -1,4 +1,4 @@
-#include "core/Location.h"
+#include "core/run/Location.h"
 #include "devtools/GraphTest.h"
 #include "devtools/MousePosGrabber.h"
 #include "devtools/MyScroller.h"

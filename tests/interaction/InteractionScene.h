@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/camera/CameraProvider.h"
-#include "core/GameManager.h"
-#include "core/SoundManager.h"
+#include "core/hub/GameManager.h"
+#include "core/sound/SoundManager.h"
 #include "interaction/gestures/GestureDetector.h"
 #include "platform/assets/DataAssets.h"
 #include "platform/audio/AudioSource.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/camera/CameraProvider.h"
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "interaction/gestures/GestureDetector.h"
 #include "interaction/items/ItemInter.h"
 #include "platform/assets/DataAssets.h"

@@ -1,5 +1,5 @@
-#include "core/DataManager.h"
-#include "core/PlayerPrefs.h"
+#include "core/progress/DataManager.h"
+#include "core/progress/PlayerPrefs.h"
 #include "interaction/puzzles/wires/WiresGame.h"
 #include "locations/LocationCatalogue.h"
 #include "locations/part1/arcade/ArcadeScene.h"

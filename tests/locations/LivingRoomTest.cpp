@@ -1,5 +1,5 @@
-#include "core/DataManager.h"
-#include "core/PlayerPrefs.h"
+#include "core/progress/DataManager.h"
+#include "core/progress/PlayerPrefs.h"
 #include "locations/LocationCatalogue.h"
 #include "locations/part1/living_room/ItemBoxWithPapers.h"
 #include "locations/part1/living_room/ItemCat.h"

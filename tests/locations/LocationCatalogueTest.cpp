@@ -1,9 +1,9 @@
 #include "locations/LocationCatalogue.h"
 
 #include "app/GameBoot.h"
-#include "core/DataManager.h"
-#include "core/Findable.h"
-#include "core/Location.h"
+#include "core/progress/DataManager.h"
+#include "core/run/Findable.h"
+#include "core/run/Location.h"
 #include "interaction/gestures/GestureDetector.h"
 #include "interaction/goals/ItemLastElementToFind.h"
 #include "interaction/items/ItemInter.h"

@@ -1,5 +1,5 @@
-#include "core/DataManager.h"
-#include "core/PlayerPrefs.h"
+#include "core/progress/DataManager.h"
+#include "core/progress/PlayerPrefs.h"
 #include "interaction/codeitems/CI_Collectable.h"
 #include "locations/code_items/school/CI_FlasksControl.h"
 #include "locations/code_items/school/CI_SchoolControl.h"

@@ -1,4 +1,4 @@
-#include "core/DataManager.h"
+#include "core/progress/DataManager.h"
 #include "locations/part1/school/ItemBirdInWindow.h"
 #include "locations/part1/school/ItemCodePaper.h"
 #include "locations/part1/school/ItemSafe.h"

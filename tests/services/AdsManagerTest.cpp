@@ -1,6 +1,6 @@
 #include "services/AdsManager.h"
 
-#include "core/Utils.h"
+#include "core/util/Utils.h"
 #include "platform/log/Log.h"
 #include "platform/net/RecordingWebClient.h"
 #include "platform/net/WebService.h"

@@ -1,6 +1,6 @@
 #include "services/AnalyticsHelper.h"
 
-#include "core/PlayerPrefs.h"
+#include "core/progress/PlayerPrefs.h"
 #include "platform/scene/Engine.h"
 #include "platform/sdk/AnalyticsService.h"
 #include "platform/sdk/RemoteConfigService.h"

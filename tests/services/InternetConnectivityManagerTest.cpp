@@ -1,6 +1,6 @@
 #include "services/InternetConnectivityManager.h"
 
-#include "core/Utils.h"
+#include "core/util/Utils.h"
 #include "platform/net/RecordingWebClient.h"
 #include "platform/net/WebService.h"
 #include "platform/scene/Engine.h"

@@ -1,6 +1,6 @@
 #include "services/LocationMetricsTracker.h"
 
-#include "core/PlayerPrefs.h"
+#include "core/progress/PlayerPrefs.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/sdk/DeviceMetricsService.h"

@@ -1,8 +1,8 @@
 #include "support/ContentDriver.h"
 
-#include "core/Game.h"
-#include "core/GameManager.h"
-#include "core/Location.h"
+#include "core/hub/GameManager.h"
+#include "core/run/Game.h"
+#include "core/run/Location.h"
 #include "locations/part1/backyard/BackyardScene.h"
 #include "platform/input/PointerInput.h"
 #include "platform/ui/RectTransform.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/PlayerPrefs.h"
+#include "core/progress/PlayerPrefs.h"
 #include "interaction/items/ItemInter.h"
 #include "locations/LocationCatalogue.h"
 #include "platform/anim/SkeletonAnimation.h"

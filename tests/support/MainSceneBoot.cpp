@@ -2,7 +2,7 @@
 
 #include "app/GameBoot.h"
 #include "app/GameInitialization.h"
-#include "core/PlayerPrefs.h"
+#include "core/progress/PlayerPrefs.h"
 #include "platform/input/PointerInput.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"

@@ -1,6 +1,6 @@
 #include "support/ScreenChecks.h"
 
-#include "core/Findable.h"
+#include "core/run/Findable.h"
 #include "interaction/gestures/GestureAdapter.h"
 #include "interaction/gestures/GestureDetector.h"
 #include "platform/backend/null/NullBackend.h"

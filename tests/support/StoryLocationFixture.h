@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/DataManager.h"
-#include "core/PlayerPrefs.h"
+#include "core/progress/DataManager.h"
+#include "core/progress/PlayerPrefs.h"
 #include "locations/LocationCatalogue.h"
 #include "support/ContentDriver.h"
 #include "support/LocationRunFixture.h"

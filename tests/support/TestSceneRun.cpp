@@ -1,8 +1,8 @@
 #include "support/TestSceneRun.h"
 
-#include "core/GameManager.h"
-#include "core/Location.h"
-#include "core/ResourceManager.h"
+#include "core/hub/GameManager.h"
+#include "core/progress/ResourceManager.h"
+#include "core/run/Location.h"
 #include "devtools/testscenes/TestScenes.h"
 #include "support/MainSceneBoot.h"
 #include "support/SpeechDriver.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Narrative.h"
+#include "core/texts/Narrative.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/scene/Engine.h"
 

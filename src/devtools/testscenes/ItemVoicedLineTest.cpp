@@ -1,6 +1,6 @@
 #include "devtools/testscenes/ItemVoicedLineTest.h"
 
-#include "core/LocalExtension.h"
+#include "core/texts/LocalExtension.h"
 #include "ui/narrative/NarrativeCloud.h"
 
 #include <memory>

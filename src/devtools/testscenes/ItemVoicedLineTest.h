@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/VoiceOverSound.h"
+#include "core/texts/VoiceOverSound.h"
 #include "interaction/items/ItemInter.h"
 #include "platform/locale/LocalizedString.h"
 #include "platform/scene/Handle.h"

@@ -1,8 +1,8 @@
 #include "devtools/testscenes/TestSceneOpener.h"
 
-#include "core/AddressablePrefabsManager.h"
-#include "core/GameManager.h"
-#include "core/Location.h"
+#include "core/assets/AddressablePrefabsManager.h"
+#include "core/hub/GameManager.h"
+#include "core/run/Location.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"

@@ -1,6 +1,6 @@
 #include "interaction/codeitems/CodeItemFX.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "interaction/items/ClickCatcher.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Engine.h"

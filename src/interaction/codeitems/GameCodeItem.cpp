@@ -1,8 +1,8 @@
 #include "interaction/codeitems/GameCodeItem.h"
 
-#include "core/DataManager.h"
-#include "core/GameManager.h"
-#include "core/IGameplayBar.h"
+#include "core/hub/GameManager.h"
+#include "core/hub/IGameplayBar.h"
+#include "core/progress/DataManager.h"
 #include "interaction/codeitems/CI_Collectable.h"
 #include "interaction/codeitems/LocationCI.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Game.h"
+#include "core/run/Game.h"
 
 namespace game {
 

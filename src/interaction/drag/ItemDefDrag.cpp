@@ -1,7 +1,7 @@
 #include "interaction/drag/ItemDefDrag.h"
 
-#include "core/GameManager.h"
-#include "core/SoundManager.h"
+#include "core/hub/GameManager.h"
+#include "core/sound/SoundManager.h"
 #include "interaction/gestures/PointerWorld.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteRenderer.h"

@@ -1,8 +1,8 @@
 #include "interaction/drag/ItemDefDrag_2.h"
 
-#include "core/DebugDataContainer.h"
-#include "core/LocationResizerV2.h"
-#include "core/SoundManager.h"
+#include "core/run/DebugDataContainer.h"
+#include "core/run/LocationResizerV2.h"
+#include "core/sound/SoundManager.h"
 #include "interaction/gestures/PointerWorld.h"
 #include "interaction/layout/MyGizmos.h"
 #include "platform/render/LineRenderer.h"

@@ -1,7 +1,7 @@
 #include "interaction/drag/ItemDragReusable.h"
 
-#include "core/Location.h"
-#include "core/LocationResizerV2.h"
+#include "core/run/Location.h"
+#include "core/run/LocationResizerV2.h"
 #include "interaction/layout/MyGizmos.h"
 #include "platform/scene/GameObject.h"
 

@@ -1,6 +1,6 @@
 #include "interaction/finds/ItemShelf.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/scene/GameObject.h"
 

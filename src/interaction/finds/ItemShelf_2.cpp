@@ -1,6 +1,6 @@
 #include "interaction/finds/ItemShelf_2.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/scene/GameObject.h"

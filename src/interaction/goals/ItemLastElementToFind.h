@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ILocationGoal.h"
+#include "core/run/ILocationGoal.h"
 #include "interaction/items/ItemInter.h"
 #include "platform/scene/Action.h"
 

@@ -1,6 +1,6 @@
 #include "interaction/goals/ItemSafeNumBtn.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "platform/time/Random.h"
 #include "platform/ui/TextMesh.h"
 

@@ -1,6 +1,6 @@
 #include "interaction/items/ItemClickPlayAnim.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "platform/anim/TrackEntry.h"
 #include "platform/scene/GameObject.h"
 

@@ -1,7 +1,7 @@
 #include "interaction/items/ItemDefClick.h"
 
-#include "core/Findable.h"
-#include "core/SoundManager.h"
+#include "core/run/Findable.h"
+#include "core/sound/SoundManager.h"
 #include "interaction/anim/SpriteFade.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/IFindableClickItem.h"
+#include "core/run/IFindableClickItem.h"
 #include "interaction/items/ItemInter.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/render/SpriteRenderer.h"

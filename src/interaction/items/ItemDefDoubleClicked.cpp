@@ -1,6 +1,6 @@
 #include "interaction/items/ItemDefDoubleClicked.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 
 namespace game {
 

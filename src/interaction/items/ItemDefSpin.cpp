@@ -1,6 +1,6 @@
 #include "interaction/items/ItemDefSpin.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "interaction/gestures/PointerWorld.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider2D.h"

@@ -1,8 +1,8 @@
 #include "interaction/items/ItemInter.h"
 
 #include "core/camera/CameraProvider.h"
-#include "core/DebugDataContainer.h"
-#include "core/Location.h"
+#include "core/run/DebugDataContainer.h"
+#include "core/run/Location.h"
 #include "interaction/layout/MyGizmos.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Collider2D.h"

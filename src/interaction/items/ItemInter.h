@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ILocationItem.h"
+#include "core/run/ILocationItem.h"
 #include "interaction/gestures/GestureAdapter.h"
 #include "platform/scene/Action.h"
 #include "platform/scene/Component.h"

@@ -1,7 +1,7 @@
 #include "interaction/layout/LocationBuilder.h"
 
-#include "core/Findable.h"
-#include "core/Location.h"
+#include "core/run/Findable.h"
+#include "core/run/Location.h"
 #include "interaction/gestures/GestureDetector.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/audio/AudioClip.h"

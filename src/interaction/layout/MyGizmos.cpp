@@ -1,6 +1,6 @@
 #include "interaction/layout/MyGizmos.h"
 
-#include "core/GameManager.h"
+#include "core/hub/GameManager.h"
 #include "interaction/items/ItemInter.h"
 #include "platform/log/Log.h"
 #include "platform/physics/BoxCollider2D.h"

@@ -1,6 +1,6 @@
 #include "interaction/puzzles/MiniGameUI.h"
 
-#include "core/ResourceManager.h"
+#include "core/progress/ResourceManager.h"
 #include "interaction/items/ClickCatcher.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Engine.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/EventSubscription.h"
+#include "core/util/EventSubscription.h"
 #include "data/LocName.h"
 #include "platform/scene/Action.h"
 #include "platform/scene/Component.h"

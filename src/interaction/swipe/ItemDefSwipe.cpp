@@ -1,6 +1,6 @@
 #include "interaction/swipe/ItemDefSwipe.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 
 namespace game {
 

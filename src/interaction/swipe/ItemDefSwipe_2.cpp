@@ -1,7 +1,7 @@
 #include "interaction/swipe/ItemDefSwipe_2.h"
 
-#include "core/Location.h"
-#include "core/SoundManager.h"
+#include "core/run/Location.h"
+#include "core/sound/SoundManager.h"
 #include "platform/scene/Engine.h"
 #include "platform/sdk/CrashReporter.h"
 

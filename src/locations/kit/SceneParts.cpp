@@ -1,6 +1,6 @@
 #include "locations/kit/SceneParts.h"
 
-#include "core/Location.h"
+#include "core/run/Location.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "playroom/common/GunshotInputController.h"
 
 #include "core/camera/CameraProvider.h"
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "interaction/gestures/PointerWorld.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"

@@ -1,7 +1,7 @@
 #include "playroom/shell/PlayRoomScene.h"
 
 #include "core/camera/CameraProvider.h"
-#include "core/LocalExtension.h"
+#include "core/texts/LocalExtension.h"
 #include "data/SceneNames.h"
 #include "platform/assets/AssetStore.h"
 #include "platform/render/Camera.h"

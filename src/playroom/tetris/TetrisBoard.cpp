@@ -1,6 +1,6 @@
 #include "playroom/tetris/TetrisBoard.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"

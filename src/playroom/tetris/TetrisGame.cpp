@@ -1,6 +1,6 @@
 #include "playroom/tetris/TetrisGame.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "platform/input/PointerInput.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Engine.h"

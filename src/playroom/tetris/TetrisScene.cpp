@@ -1,6 +1,6 @@
 #include "playroom/tetris/TetrisScene.h"
 
-#include "core/LocalExtension.h"
+#include "core/texts/LocalExtension.h"
 #include "interaction/layout/LocationBuilder.h"
 #include "interaction/layout/LocationLayoutDir.h"
 #include "platform/render/SpriteRenderer.h"

@@ -1,6 +1,6 @@
 #include "ui/cutscene/CutSceneController.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/log/Log.h"

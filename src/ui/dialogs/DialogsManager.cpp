@@ -1,6 +1,6 @@
 #include "ui/dialogs/DialogsManager.h"
 
-#include "core/HubCopy.h"
+#include "core/hub/HubCopy.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Text.h"
@@ -10,9 +10,9 @@
 #include "ui/dialogs/LirriPromoDialog.h"
 #include "ui/dialogs/PartCompletedDialog.h"
 #include "ui/dialogs/RateDialog.h"
-#include "ui/market/Market.h"
 #include "ui/dialogs/SettingsDialog.h"
 #include "ui/locale/LocaleDialog.h"
+#include "ui/market/Market.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/AddressablePrefabsManager.h"
+#include "core/assets/AddressablePrefabsManager.h"
 #include "data/PartData.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Component.h"

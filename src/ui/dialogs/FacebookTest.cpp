@@ -1,7 +1,7 @@
 #include "ui/dialogs/FacebookTest.h"
 
-#include "core/PlayerPrefs.h"
-#include "core/ResourceManager.h"
+#include "core/progress/PlayerPrefs.h"
+#include "core/progress/ResourceManager.h"
 #include "services/SocialNetworkManager.h"
 #include "ui/hints/CollectHintFX.h"
 

@@ -1,6 +1,6 @@
 #include "ui/dialogs/LirriPromoDialog.h"
 
-#include "core/PlayerPrefs.h"
+#include "core/progress/PlayerPrefs.h"
 #include "platform/scene/GameObject.h"
 #include "services/OutsideLinks.h"
 

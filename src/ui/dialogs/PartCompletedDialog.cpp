@@ -1,6 +1,6 @@
 #include "ui/dialogs/PartCompletedDialog.h"
 
-#include "core/LocalExtension.h"
+#include "core/texts/LocalExtension.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "services/AnalyticsHelper.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/DataManager.h"
+#include "core/progress/DataManager.h"
 #include "ui/dialogs/DialogOnWire.h"
 
 namespace game {

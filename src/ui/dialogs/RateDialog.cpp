@@ -1,6 +1,6 @@
 #include "ui/dialogs/RateDialog.h"
 
-#include "core/DataManager.h"
+#include "core/progress/DataManager.h"
 #include "services/AnalyticsHelper.h"
 #include "services/OutsideLinks.h"
 

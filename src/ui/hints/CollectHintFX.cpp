@@ -1,7 +1,7 @@
 #include "ui/hints/CollectHintFX.h"
 
-#include "core/GameManager.h"
-#include "core/ResourceManager.h"
+#include "core/hub/GameManager.h"
+#include "core/progress/ResourceManager.h"
 #include "platform/input/PointerInput.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"

@@ -1,8 +1,8 @@
 #include "ui/hints/HintAnalytics.h"
 
-#include "core/Findable.h"
-#include "core/HintData.h"
-#include "core/Location.h"
+#include "core/run/Findable.h"
+#include "core/run/Location.h"
+#include "core/texts/HintData.h"
 #include "platform/log/Log.h"
 
 #include <fmt/format.h>

@@ -1,8 +1,8 @@
 #include "ui/hints/HintMarketPanel.h"
 
-#include "core/Findable.h"
-#include "core/Location.h"
-#include "core/ResourceManager.h"
+#include "core/progress/ResourceManager.h"
+#include "core/run/Findable.h"
+#include "core/run/Location.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "services/RewardedOffer.h"

@@ -1,9 +1,9 @@
 #include "ui/hints/HintShownPanel.h"
 
-#include "core/Findable.h"
-#include "core/Game.h"
-#include "core/GameManager.h"
-#include "core/Location.h"
+#include "core/hub/GameManager.h"
+#include "core/run/Findable.h"
+#include "core/run/Game.h"
+#include "core/run/Location.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/hints/HintAnalytics.h"

@@ -1,9 +1,9 @@
 #include "ui/hints/HintsController.h"
 
-#include "core/Findable.h"
-#include "core/HintData.h"
-#include "core/Location.h"
-#include "core/ResourceManager.h"
+#include "core/progress/ResourceManager.h"
+#include "core/run/Findable.h"
+#include "core/run/Location.h"
+#include "core/texts/HintData.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ILocationHints.h"
+#include "core/hub/ILocationHints.h"
 #include "platform/scene/Action.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"

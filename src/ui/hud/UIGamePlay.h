@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/IGameplayBar.h"
+#include "core/hub/IGameplayBar.h"
 #include "platform/locale/LocalizedString.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Action.h"

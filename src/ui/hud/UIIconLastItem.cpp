@@ -1,7 +1,7 @@
 #include "ui/hud/UIIconLastItem.h"
 
-#include "core/GameManager.h"
-#include "core/LocalExtension.h"
+#include "core/hub/GameManager.h"
+#include "core/texts/LocalExtension.h"
 #include "platform/locale/Localization.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/OperationRegistry.h"

@@ -1,6 +1,6 @@
 #include "ui/hud/UIItemIcon.h"
 
-#include "core/Findable.h"
+#include "core/run/Findable.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/OperationRegistry.h"

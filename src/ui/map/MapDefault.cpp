@@ -1,7 +1,7 @@
 #include "ui/map/MapDefault.h"
 
-#include "core/DataManager.h"
-#include "core/GameInfoManager.h"
+#include "core/hub/GameInfoManager.h"
+#include "core/progress/DataManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/IMapMenu.h"
+#include "core/hub/IMapMenu.h"
 #include "data/MapType.h"
 #include "data/PartData.h"
 #include "platform/routine/Routine.h"

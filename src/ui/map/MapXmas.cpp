@@ -1,7 +1,7 @@
 #include "ui/map/MapXmas.h"
 
-#include "core/DataManager.h"
-#include "core/GameInfoManager.h"
+#include "core/hub/GameInfoManager.h"
+#include "core/progress/DataManager.h"
 #include "platform/scene/GameObject.h"
 #include "ui/dialogs/DialogsManager.h"
 #include "ui/dialogs/PartCompletedDialog.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/IXmasMap.h"
+#include "core/hub/IXmasMap.h"
 #include "ui/map/Map.h"
 
 namespace game {

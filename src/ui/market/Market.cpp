@@ -1,7 +1,7 @@
 #include "ui/market/Market.h"
 
-#include "core/GameManager.h"
-#include "core/ResourceManager.h"
+#include "core/hub/GameManager.h"
+#include "core/progress/ResourceManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"

@@ -1,6 +1,6 @@
 #include "ui/market/MarketItem.h"
 
-#include "core/LocalExtension.h"
+#include "core/texts/LocalExtension.h"
 #include "platform/locale/Localization.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Engine.h"

@@ -1,7 +1,7 @@
 #include "ui/menus/PlayroomButton.h"
 
-#include "core/DataManager.h"
-#include "core/PlayerPrefs.h"
+#include "core/progress/DataManager.h"
+#include "core/progress/PlayerPrefs.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 

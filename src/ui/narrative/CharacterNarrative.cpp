@@ -1,6 +1,6 @@
 #include "ui/narrative/CharacterNarrative.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "platform/locale/Localization.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"

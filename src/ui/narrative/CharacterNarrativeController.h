@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/ICharacterNarrative.h"
-#include "core/Narrative.h"
+#include "core/texts/ICharacterNarrative.h"
+#include "core/texts/Narrative.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"

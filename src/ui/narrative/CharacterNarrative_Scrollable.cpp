@@ -1,6 +1,6 @@
 #include "ui/narrative/CharacterNarrative_Scrollable.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "platform/anim/SkeletonData.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Engine.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/ICharacterNarrative.h"
-#include "core/ISheriffWindow.h"
-#include "core/Narrative.h"
-#include "core/SheriffSkin.h"
+#include "core/run/SheriffSkin.h"
+#include "core/texts/ICharacterNarrative.h"
+#include "core/texts/ISheriffWindow.h"
+#include "core/texts/Narrative.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Action.h"

@@ -1,6 +1,6 @@
 #include "ui/narrative/NarrativeCloud_Scrollable.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/text/Utf16.h"
 #include "ui/narrative/NarrativeCloudTouchToType.h"

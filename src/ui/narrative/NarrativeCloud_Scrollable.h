@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/INarrativeCloud.h"
-#include "core/Narrative.h"
+#include "core/texts/INarrativeCloud.h"
+#include "core/texts/Narrative.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/routine/Routine.h"

@@ -1,6 +1,6 @@
 #include "ui/tutorial/TutClickToCollectItem.h"
 
-#include "core/Findable.h"
+#include "core/run/Findable.h"
 #include "interaction/items/ItemInter.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/hud/UIItemIcon.h"

@@ -1,6 +1,6 @@
 #include "ui/tutorial/TutorialBase.h"
 
-#include "core/GameManager.h"
+#include "core/hub/GameManager.h"
 #include "platform/ui/Text.h"
 #include "ui/tutorial/TutorialManager.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/camera/CameraProvider.h"
 #include "core/camera/CamFocusData.h"
-#include "core/Extensioner.h"
+#include "core/util/Extensioner.h"
 #include "platform/render/Camera.h"
 #include "support/Harness.h"
 

@@ -1,5 +1,5 @@
-#include "core/DebugDataContainer.h"
-#include "core/LocationResizerV2.h"
+#include "core/run/DebugDataContainer.h"
+#include "core/run/LocationResizerV2.h"
 #include "interaction/drag/ItemDefDrag.h"
 #include "interaction/drag/ItemDefDrag_2.h"
 #include "interaction/drag/ItemDefDragShaded.h"

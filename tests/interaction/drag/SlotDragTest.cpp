@@ -1,4 +1,4 @@
-#include "core/LocationResizerV2.h"
+#include "core/run/LocationResizerV2.h"
 #include "interaction/drag/DragSlot.h"
 #include "interaction/drag/ItemDraggedFromAnim.h"
 #include "interaction/drag/ItemDragReusable.h"

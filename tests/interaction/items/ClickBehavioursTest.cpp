@@ -1,4 +1,4 @@
-#include "core/Findable.h"
+#include "core/run/Findable.h"
 #include "interaction/InteractionScene.h"
 #include "interaction/items/ClickCatcher.h"
 #include "interaction/items/ItemClickPlayAnim.h"

@@ -1,6 +1,6 @@
 #include "interaction/items/ItemInter.h"
 
-#include "core/DebugDataContainer.h"
+#include "core/run/DebugDataContainer.h"
 #include "interaction/InteractionScene.h"
 #include "interaction/items/ItemDefClick.h"
 #include "platform/log/Log.h"

@@ -1,7 +1,7 @@
 #include "interaction/layout/LocationBuilder.h"
 
-#include "core/Findable.h"
-#include "core/Location.h"
+#include "core/run/Findable.h"
+#include "core/run/Location.h"
 #include "interaction/items/ItemDefClick.h"
 #include "locations/part1/backyard/BackyardScene.h"
 #include "locations/part1/backyard/ItemSquirell.h"

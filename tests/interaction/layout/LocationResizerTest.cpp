@@ -1,6 +1,6 @@
-#include "core/LocationResizer.h"
+#include "core/run/LocationResizer.h"
 
-#include "core/LocationResizerV2.h"
+#include "core/run/LocationResizerV2.h"
 #include "interaction/InteractionScene.h"
 #include "interaction/layout/MyGizmos.h"
 #include "platform/log/Log.h"

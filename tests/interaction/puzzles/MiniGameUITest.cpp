@@ -1,7 +1,7 @@
 #include "interaction/puzzles/MiniGameUI.h"
 
-#include "core/PlayerPrefs.h"
-#include "core/ResourceManager.h"
+#include "core/progress/PlayerPrefs.h"
+#include "core/progress/ResourceManager.h"
 #include "interaction/items/ClickCatcher.h"
 #include "interaction/puzzles/MiniGameUIBuilder.h"
 #include "platform/input/PointerInput.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/GameManager.h"
+#include "core/hub/GameManager.h"
 #include "platform/scene/Engine.h"
 #include "playroom/common/LocationGameplayListener.h"
 #include "playroom/runner/RunnerGame.h"

@@ -1,4 +1,4 @@
-#include "core/GameManager.h"
+#include "core/hub/GameManager.h"
 #include "platform/input/PointerInput.h"
 #include "platform/log/Log.h"
 #include "platform/sdk/AnalyticsService.h"

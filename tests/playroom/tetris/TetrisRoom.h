@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/DataManager.h"
+#include "core/progress/DataManager.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/scene/Engine.h"
 #include "playroom/shell/PlayRoomTetrisHost.h"

@@ -1,6 +1,6 @@
 #include "ui/dialogs/AdStandInScreen.h"
 
-#include "core/GameManager.h"
+#include "core/hub/GameManager.h"
 #include "platform/scene/Engine.h"
 #include "platform/sdk/AdsService.h"
 #include "platform/ui/Button.h"

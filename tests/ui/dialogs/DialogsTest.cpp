@@ -1,4 +1,4 @@
-#include "core/GameInfoManager.h"
+#include "core/hub/GameInfoManager.h"
 #include "platform/ui/Image.h"
 #include "ui/dialogs/ErrorInfoDialog.h"
 #include "ui/dialogs/FacebookFollowDialoge.h"

@@ -1,5 +1,5 @@
 #include "app/GameInitialization.h"
-#include "core/ResourceManager.h"
+#include "core/progress/ResourceManager.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sdk/SocialSdk.h"
 #include "services/FacebookInitializer.h"

@@ -1,6 +1,6 @@
 #include "ui/dialogs/SettingsDialog.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "platform/locale/Localization.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Button.h"

@@ -1,6 +1,6 @@
 #include "ui/hints/CollectHintFX.h"
 
-#include "core/ResourceManager.h"
+#include "core/progress/ResourceManager.h"
 #include "platform/input/PointerInput.h"
 #include "platform/ui/Text.h"
 #include "support/LocationRunFixture.h"

@@ -1,4 +1,4 @@
-#include "core/EasyProgressBar.h"
+#include "core/assets/EasyProgressBar.h"
 #include "platform/input/PointerInput.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Engine.h"

@@ -1,5 +1,5 @@
-#include "core/PlayerPrefs.h"
-#include "core/ResourceManager.h"
+#include "core/progress/PlayerPrefs.h"
+#include "core/progress/ResourceManager.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/input/PointerInput.h"
 #include "platform/ui/Button.h"

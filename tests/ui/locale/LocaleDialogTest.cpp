@@ -1,6 +1,6 @@
 #include "ui/locale/LocaleDialog.h"
 
-#include "core/GameManager.h"
+#include "core/hub/GameManager.h"
 #include "platform/locale/Localization.h"
 #include "platform/text/TextSystem.h"
 #include "platform/ui/Canvas.h"

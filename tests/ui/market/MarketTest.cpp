@@ -1,9 +1,9 @@
 #include "ui/market/Market.h"
 
-#include "core/DataManager.h"
-#include "core/GameManager.h"
-#include "core/PlayerPrefs.h"
-#include "core/ResourceManager.h"
+#include "core/hub/GameManager.h"
+#include "core/progress/DataManager.h"
+#include "core/progress/PlayerPrefs.h"
+#include "core/progress/ResourceManager.h"
 #include "platform/locale/Localization.h"
 #include "platform/sdk/AdsService.h"
 #include "platform/ui/Button.h"

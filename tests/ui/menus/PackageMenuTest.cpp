@@ -1,9 +1,9 @@
 #include "ui/menus/PackageMenu.h"
 
 #include "app/GameInitialization.h"
-#include "core/DataManager.h"
-#include "core/GameManager.h"
-#include "core/PlayerPrefs.h"
+#include "core/hub/GameManager.h"
+#include "core/progress/DataManager.h"
+#include "core/progress/PlayerPrefs.h"
 #include "platform/assets/AssetStore.h"
 #include "platform/input/PointerInput.h"
 #include "platform/log/Log.h"

@@ -1,6 +1,6 @@
 #include "ui/narrative/CharacterNarrative.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "platform/backend/PlatformServices.h"
 #include "platform/input/PointerInput.h"
 #include "platform/locale/Localization.h"

@@ -1,5 +1,5 @@
-#include "core/LocalExtension.h"
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
+#include "core/texts/LocalExtension.h"
 #include "locations/part1/living_room/LivingRoomScene.h"
 #include "locations/part1/living_room/LocLivingRoom.h"
 #include "platform/audio/AudioSource.h"

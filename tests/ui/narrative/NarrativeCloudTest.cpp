@@ -1,7 +1,7 @@
 #include "ui/narrative/NarrativeCloud.h"
 
-#include "core/Location.h"
-#include "core/LocationSpecificText.h"
+#include "core/run/Location.h"
+#include "core/texts/LocationSpecificText.h"
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Engine.h"

@@ -1,6 +1,6 @@
 #include "ui/tutorial/TutorialManager.h"
 
-#include "core/PlayerPrefs.h"
+#include "core/progress/PlayerPrefs.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "support/MainSceneBoot.h"

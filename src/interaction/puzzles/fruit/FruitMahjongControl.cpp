@@ -1,6 +1,6 @@
 #include "interaction/puzzles/fruit/FruitMahjongControl.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "interaction/items/ClickCatcher.h"
 #include "interaction/puzzles/fruit/MahjongFruit.h"
 #include "interaction/puzzles/MiniGameUI.h"

@@ -1,6 +1,6 @@
 #include "interaction/puzzles/fruit/MahjongFruit.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "interaction/items/ClickCatcher.h"
 #include "interaction/items/ItemInter.h"
 #include "platform/scene/Engine.h"

@@ -1,7 +1,7 @@
 #include "interaction/puzzles/tvjump/MiniGame.h"
 
-#include "core/Location.h"
-#include "core/SoundManager.h"
+#include "core/run/Location.h"
+#include "core/sound/SoundManager.h"
 #include "interaction/puzzles/MiniGameUI.h"
 #include "interaction/puzzles/tvjump/ItemJoyStick.h"
 #include "interaction/puzzles/tvjump/MiniPlayer.h"

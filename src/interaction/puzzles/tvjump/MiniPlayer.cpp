@@ -1,6 +1,6 @@
 #include "interaction/puzzles/tvjump/MiniPlayer.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "interaction/puzzles/tvjump/MiniGame.h"
 #include "platform/input/PointerInput.h"
 #include "platform/physics/Collider2D.h"

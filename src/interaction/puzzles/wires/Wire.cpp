@@ -1,6 +1,6 @@
 #include "interaction/puzzles/wires/Wire.h"
 
-#include "core/GameManager.h"
+#include "core/hub/GameManager.h"
 #include "interaction/gestures/PointerWorld.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/LineRenderer.h"

@@ -1,6 +1,6 @@
 #include "interaction/puzzles/wires/WiresGame.h"
 
-#include "core/DebugDataContainer.h"
+#include "core/run/DebugDataContainer.h"
 #include "interaction/layout/MyGizmos.h"
 #include "interaction/puzzles/wires/Wire.h"
 #include "platform/log/Log.h"

@@ -1,6 +1,6 @@
 #include "locations/code_items/backyard/CI_ItemChair.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 
 namespace game {
 

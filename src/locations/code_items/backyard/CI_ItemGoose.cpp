@@ -1,6 +1,6 @@
 #include "locations/code_items/backyard/CI_ItemGoose.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/GameObject.h"
 

@@ -1,6 +1,6 @@
 #include "locations/code_items/forest/CI_BearControl.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "interaction/items/ClickCatcher.h"
 #include "interaction/items/ItemClickPlayAnim.h"
 #include "platform/audio/AudioSource.h"

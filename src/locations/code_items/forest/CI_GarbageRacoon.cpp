@@ -1,6 +1,6 @@
 #include "locations/code_items/forest/CI_GarbageRacoon.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "platform/scene/GameObject.h"
 
 namespace game::_items_elements::_interactables::_forest {

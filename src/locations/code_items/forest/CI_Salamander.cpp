@@ -1,6 +1,6 @@
 #include "locations/code_items/forest/CI_Salamander.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "locations/code_items/forest/CI_WormControl.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "platform/anim/TrackEntry.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"

@@ -1,6 +1,6 @@
 #include "locations/code_items/school/CI_FlasksControl.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "platform/scene/GameObject.h"
 
 namespace game {

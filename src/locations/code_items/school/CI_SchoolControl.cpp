@@ -1,6 +1,6 @@
 #include "locations/code_items/school/CI_SchoolControl.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "locations/part1/arcade/Fightman.h"
 
-#include "core/Location.h"
-#include "core/SoundManager.h"
+#include "core/run/Location.h"
+#include "core/sound/SoundManager.h"
 #include "interaction/items/ItemDefClick.h"
 #include "locations/part1/arcade/LocArcade.h"
 #include "platform/audio/AudioSource.h"

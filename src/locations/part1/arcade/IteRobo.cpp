@@ -1,6 +1,6 @@
 #include "locations/part1/arcade/IteRobo.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "interaction/puzzles/wires/WiresGame.h"
 #include "locations/part1/arcade/LocArcade.h"
 #include "platform/audio/AudioSource.h"

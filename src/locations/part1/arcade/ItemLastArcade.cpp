@@ -1,7 +1,7 @@
 #include "locations/part1/arcade/ItemLastArcade.h"
 
 #include "core/camera/CamFocuser.h"
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "locations/part1/arcade/LocArcade.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"

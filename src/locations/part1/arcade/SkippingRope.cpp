@@ -1,6 +1,6 @@
 #include "locations/part1/arcade/SkippingRope.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "locations/part1/arcade/Girl.h"
 #include "locations/part1/arcade/ItemGirlFind.h"
 #include "locations/part1/arcade/LocArcade.h"

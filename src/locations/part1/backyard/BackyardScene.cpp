@@ -1,6 +1,6 @@
 #include "locations/part1/backyard/BackyardScene.h"
 
-#include "core/Findable.h"
+#include "core/run/Findable.h"
 #include "interaction/layout/LocationBuilder.h"
 #include "interaction/layout/LocationLayoutDir.h"
 #include "locations/kit/SceneParts.h"

@@ -1,6 +1,6 @@
 #include "locations/part1/backyard/BackyardSounds.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/LocationSounds.h"
+#include "core/run/LocationSounds.h"
 #include "data/Sound.h"
 
 namespace game {

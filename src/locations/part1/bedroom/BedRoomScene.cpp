@@ -1,6 +1,6 @@
 #include "locations/part1/bedroom/BedRoomScene.h"
 
-#include "core/Findable.h"
+#include "core/run/Findable.h"
 #include "interaction/items/ClickCatcher.h"
 #include "interaction/layout/LocationBuilder.h"
 #include "interaction/layout/LocationLayoutDir.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/LocationSounds.h"
+#include "core/run/LocationSounds.h"
 #include "interaction/puzzles/tvjump/TvJumpSounds.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "locations/part1/bedroom/ItemClickedSocks.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenManager.h"

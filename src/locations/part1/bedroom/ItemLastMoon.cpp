@@ -1,6 +1,6 @@
 #include "locations/part1/bedroom/ItemLastMoon.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "locations/part1/bedroom/ItemMirror.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"

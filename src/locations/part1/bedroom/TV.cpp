@@ -1,6 +1,6 @@
 #include "locations/part1/bedroom/TV.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "interaction/puzzles/tvjump/ItemJoyStick.h"
 #include "interaction/puzzles/tvjump/MiniGame.h"
 #include "interaction/puzzles/tvjump/MiniPlayer.h"

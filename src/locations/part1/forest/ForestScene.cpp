@@ -1,6 +1,6 @@
 #include "locations/part1/forest/ForestScene.h"
 
-#include "core/Findable.h"
+#include "core/run/Findable.h"
 #include "interaction/drag/ItemDefDrag_2.h"
 #include "interaction/items/ClickCatcher.h"
 #include "interaction/layout/LocationBuilder.h"

@@ -1,6 +1,6 @@
 #include "locations/part1/forest/ItemBat.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"

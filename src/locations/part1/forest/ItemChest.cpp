@@ -1,6 +1,6 @@
 #include "locations/part1/forest/ItemChest.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "locations/part1/forest/ItemKeyOfChest.h"
 #include "locations/part1/forest/ItemRadio.h"
 #include "platform/audio/AudioSource.h"

@@ -1,6 +1,6 @@
 #include "locations/part1/forest/ItemOwlLast.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Engine.h"

@@ -1,7 +1,7 @@
 #include "locations/part1/forest/ItemWormAnimControl.h"
 
-#include "core/GameManager.h"
-#include "core/SoundManager.h"
+#include "core/hub/GameManager.h"
+#include "core/sound/SoundManager.h"
 #include "interaction/items/ItemDefClick.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"

@@ -1,6 +1,6 @@
 #include "locations/part1/living_room/ItemBoxWithPapers.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "locations/part1/living_room/LocLivingRoom.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"

@@ -1,9 +1,9 @@
 #include "locations/part1/living_room/ItemBoyInTV.h"
 
-#include "core/LocalExtension.h"
-#include "core/Location.h"
-#include "core/LocationSpecificText.h"
-#include "core/SoundManager.h"
+#include "core/run/Location.h"
+#include "core/sound/SoundManager.h"
+#include "core/texts/LocalExtension.h"
+#include "core/texts/LocationSpecificText.h"
 #include "locations/part1/living_room/ItemCassette.h"
 #include "locations/part1/living_room/ItemCat.h"
 #include "locations/part1/living_room/LocLivingRoom.h"

@@ -1,7 +1,7 @@
 #include "locations/part1/living_room/ItemCat.h"
 
-#include "core/GameManager.h"
-#include "core/SoundManager.h"
+#include "core/hub/GameManager.h"
+#include "core/sound/SoundManager.h"
 #include "locations/part1/living_room/LocLivingRoom.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Engine.h"

@@ -1,6 +1,6 @@
 #include "locations/part1/living_room/ItemClock.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 

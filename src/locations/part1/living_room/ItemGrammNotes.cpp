@@ -1,6 +1,6 @@
 #include "locations/part1/living_room/ItemGrammNotes.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "locations/part1/living_room/LocLivingRoom.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"

@@ -1,6 +1,6 @@
 #include "locations/part1/living_room/ItemKey.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "platform/scene/GameObject.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "locations/part1/living_room/LivingRoomScene.h"
 
-#include "core/Findable.h"
+#include "core/run/Findable.h"
 #include "interaction/finds/ItemShelf.h"
 #include "interaction/layout/LocationBuilder.h"
 #include "interaction/layout/LocationLayoutDir.h"

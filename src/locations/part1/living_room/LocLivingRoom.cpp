@@ -1,7 +1,7 @@
 #include "locations/part1/living_room/LocLivingRoom.h"
 
-#include "core/LocalExtension.h"
-#include "core/LocationSpecificText.h"
+#include "core/texts/LocalExtension.h"
+#include "core/texts/LocationSpecificText.h"
 #include "ui/narrative/CharacterNarrativeController.h"
 
 namespace game {

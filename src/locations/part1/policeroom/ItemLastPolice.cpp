@@ -1,6 +1,6 @@
 #include "locations/part1/policeroom/ItemLastPolice.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/TrackEntry.h"
 #include "platform/audio/AudioSource.h"

@@ -1,6 +1,6 @@
 #include "locations/part1/policeroom/ItemPaperCrumpled.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "locations/part1/policeroom/ItemPaperTop.h"
 #include "locations/part1/policeroom/ItemRecycleBin.h"
 #include "locations/part1/policeroom/LocPoliceRoom.h"

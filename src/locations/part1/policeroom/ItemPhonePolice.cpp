@@ -1,9 +1,9 @@
 #include "locations/part1/policeroom/ItemPhonePolice.h"
 
-#include "core/LocalExtension.h"
-#include "core/Location.h"
-#include "core/LocationSpecificText.h"
-#include "core/SoundManager.h"
+#include "core/run/Location.h"
+#include "core/sound/SoundManager.h"
+#include "core/texts/LocalExtension.h"
+#include "core/texts/LocationSpecificText.h"
 #include "locations/part1/policeroom/LocPoliceRoom.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/audio/AudioSource.h"

@@ -1,6 +1,6 @@
 #include "locations/part1/policeroom/PoliceRoomScene.h"
 
-#include "core/Findable.h"
+#include "core/run/Findable.h"
 #include "interaction/finds/ItemShelf_2.h"
 #include "interaction/finds/ItemWhoHidesFindable.h"
 #include "interaction/items/ClickCatcher.h"

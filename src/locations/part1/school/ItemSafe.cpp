@@ -1,6 +1,6 @@
 #include "locations/part1/school/ItemSafe.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "interaction/anim/SpriteFade.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"

@@ -1,6 +1,6 @@
 #include "locations/part1/school/LocSchool.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 
 namespace game {
 

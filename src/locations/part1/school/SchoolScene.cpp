@@ -1,7 +1,7 @@
 #include "locations/part1/school/SchoolScene.h"
 
-#include "core/Findable.h"
-#include "core/LocalExtension.h"
+#include "core/run/Findable.h"
+#include "core/texts/LocalExtension.h"
 #include "interaction/items/ClickCatcher.h"
 #include "interaction/layout/LocationBuilder.h"
 #include "interaction/layout/LocationLayoutDir.h"

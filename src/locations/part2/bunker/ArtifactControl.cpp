@@ -1,6 +1,6 @@
 #include "locations/part2/bunker/ArtifactControl.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "interaction/drag/ItemDefDrag_2.h"
 #include "interaction/items/ClickCatcher.h"
 #include "interaction/items/ItemDefClick.h"

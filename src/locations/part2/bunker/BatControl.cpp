@@ -1,6 +1,6 @@
 #include "locations/part2/bunker/BatControl.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "interaction/items/ItemDefClick.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"

@@ -1,7 +1,7 @@
 #include "locations/part2/bunker/BunkerScene.h"
 
 #include "core/camera/CamFocusData.h"
-#include "core/Findable.h"
+#include "core/run/Findable.h"
 #include "interaction/drag/ItemDefDrag_2.h"
 #include "interaction/drag/ItemDraggedFromAnim.h"
 #include "interaction/items/ClickCatcher.h"

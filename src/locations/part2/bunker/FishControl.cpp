@@ -1,6 +1,6 @@
 #include "locations/part2/bunker/FishControl.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "interaction/drag/ItemDefDrag_2.h"
 #include "interaction/items/ItemDefClick.h"
 #include "platform/audio/AudioSource.h"

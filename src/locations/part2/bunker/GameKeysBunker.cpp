@@ -1,6 +1,6 @@
 #include "locations/part2/bunker/GameKeysBunker.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "locations/part2/bunker/BunkerKey.h"
 #include "locations/part2/bunker/BunkerLamp.h"
 #include "platform/scene/Engine.h"

@@ -1,7 +1,7 @@
 #include "locations/part2/bunker/LocBunker.h"
 
-#include "core/DataManager.h"
-#include "core/LocalExtension.h"
+#include "core/progress/DataManager.h"
+#include "core/texts/LocalExtension.h"
 #include "platform/log/Log.h"
 #include "ui/narrative/CharacterNarrativeController.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Location.h"
+#include "core/run/Location.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "locations/part2/bunker/MoleControl.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "interaction/items/ItemDefClick.h"
 #include "locations/part2/bunker/SpriteFade.h"
 #include "platform/render/SpriteRenderer.h"

@@ -2,7 +2,7 @@
 
 #include "core/camera/CamFocusData.h"
 #include "core/camera/CamFocuser.h"
-#include "core/GameManager.h"
+#include "core/hub/GameManager.h"
 #include "locations/part2/bunker/SpriteFade.h"
 #include "platform/log/Log.h"
 #include "platform/physics/BoxCollider2D.h"

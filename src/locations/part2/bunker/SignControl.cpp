@@ -1,6 +1,6 @@
 #include "locations/part2/bunker/SignControl.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "interaction/items/ItemDefClick.h"
 #include "platform/scene/GameObject.h"
 

@@ -1,5 +1,5 @@
-#include "core/DataManager.h"
-#include "core/ResourceManager.h"
+#include "core/progress/DataManager.h"
+#include "core/progress/ResourceManager.h"
 #include "devtools/testscenes/LocTvJumpTest.h"
 #include "devtools/testscenes/TestScenes.h"
 #include "interaction/puzzles/MiniGameUI.h"

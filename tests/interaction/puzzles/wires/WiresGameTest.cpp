@@ -1,8 +1,8 @@
 #include "interaction/puzzles/wires/WiresGame.h"
 
-#include "core/DataManager.h"
-#include "core/DebugDataContainer.h"
-#include "core/ResourceManager.h"
+#include "core/progress/DataManager.h"
+#include "core/progress/ResourceManager.h"
+#include "core/run/DebugDataContainer.h"
 #include "devtools/testscenes/ItemLastWiresTest.h"
 #include "devtools/testscenes/LocWiresTest.h"
 #include "devtools/testscenes/TestScenes.h"

@@ -1,0 +1,90 @@
+#include "core/assets/LoadingScreen.h"
+
+#include "core/assets/EasyProgressBar.h"
+#include "core/util/ExceptionMessage.h"
+#include "platform/log/Log.h"
+#include "platform/scene/Engine.h"
+
+#include <stdexcept>
+
+namespace game {
+
+namespace {
+constexpr int kSettleMs = 300;
+} // namespace
+
+float LoadingScreen::fill() const {
+    const EasyProgressBar* bar = progressBar();
+    return bar ? bar->FillAmount() : 0.0f;
+}
+
+void LoadingScreen::setFill(float value) {
+    if (EasyProgressBar* bar = progressBar()) {
+        bar->setFillAmount(value);
+    }
+}
+
+void LoadingScreen::onFrame() {
+    EasyProgressBar* bar = progressBar();
+    if (!bar || bar->FillAmount() > targetProgress) {
+        return;
+    }
+    bar->setFillAmount(bar->FillAmount() + engine().time().deltaTime() * kFillSpeed);
+}
+
+void LoadingScreen::Show() {
+    gameObject().setActive(true);
+    targetProgress = 0.0f;
+    setFill(0.0f);
+}
+
+void LoadingScreen::Hide() {
+    gameObject().setActive(false);
+}
+
+plat::Condition LoadingScreen::WaitUntilProgressFinishes() {
+    plat::Handle<LoadingScreen> self(this);
+    return plat::Condition([self] {
+        const LoadingScreen* s = self.get();
+        // A screen (or bar) that is gone holds nothing back.
+        return !s || !s->progressBar() || s->fill() > s->targetProgress;
+    });
+}
+
+plat::Task<void> LoadingScreen::Load(std::shared_ptr<ILoadable> loadable, bool shouldCloseAfterCompleting) {
+    plat::Handle<LoadingScreen> self(this);
+    Show();
+    plat::Task<void> settle = plat::delayMs(kSettleMs);
+    co_await settle;
+    std::exception_ptr failure;
+    try {
+        if (!loadable) {
+            throw std::invalid_argument("nothing to load");
+        }
+        LoadingScreen* screen = self.get();
+        plat::Condition barDone = screen ? screen->WaitUntilProgressFinishes() : plat::Condition::satisfied();
+        plat::Task<void> load = loadable->Load(
+            [self](float progress) {
+                if (LoadingScreen* s = self.get()) {
+                    s->OnProgressChanged(progress);
+                }
+            },
+            barDone);
+        co_await load;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        // A failed load must not leave the screen up for ever: hide it and tell the caller.
+        plat::Log::line("LOAD__ load failed: " + exceptionMessage(failure), plat::Log::Level::Error);
+        if (LoadingScreen* s = self.get()) {
+            s->Hide();
+        }
+        std::rethrow_exception(failure);
+    }
+    if (LoadingScreen* s = self.get()) {
+        s->gameObject().setActive(!shouldCloseAfterCompleting);
+    }
+}
+
+} // namespace game
