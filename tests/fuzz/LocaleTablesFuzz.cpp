@@ -1,3 +1,4 @@
+#include "BuildPaths.h"
 #include "FuzzInput.h"
 #include "platform/locale/Localization.h"
 #include "platform/scene/Engine.h"

@@ -1,6 +1,7 @@
 #include "locations/LocationCatalogue.h"
 
 #include "app/GameBoot.h"
+#include "BuildPaths.h"
 #include "core/progress/DataManager.h"
 #include "core/run/Findable.h"
 #include "core/run/Location.h"

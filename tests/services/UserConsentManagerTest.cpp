@@ -3,6 +3,7 @@
 #include "app/GameBoot.h"
 #include "app/GameDataAssets.h"
 #include "app/GameInitialization.h"
+#include "BuildPaths.h"
 #include "platform/log/Log.h"
 #include "platform/net/RecordingUrlOpener.h"
 #include "platform/net/WebService.h"

@@ -1,5 +1,7 @@
 #include "support/Harness.h"
 
+#include "BuildPaths.h"
+
 #include <random>
 #include <stdexcept>
 

@@ -6,8 +6,6 @@ namespace game {
 
 // Where the layout files are: beside each location's code in the source tree, a path the build
 // passes in, so the game finds them whichever folder it runs from.
-inline std::filesystem::path locationLayoutDir() {
-    return std::filesystem::path(GAME_LOCATIONS_DIR);
-}
+std::filesystem::path locationLayoutDir();
 
 } // namespace game

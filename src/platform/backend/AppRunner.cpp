@@ -1,5 +1,6 @@
 #include "platform/backend/AppRunner.h"
 
+#include "BuildPaths.h"
 #include "platform/backend/null/NullBackend.h"
 #include "platform/backend/PlatformServices.h"
 #include "platform/backend/sdl/SdlBackend.h"

@@ -1,3 +1,4 @@
+#include "BuildPaths.h"
 #include "core/progress/DataManager.h"
 #include "core/sound/SoundManager.h"
 #include "interaction/layout/LocationLayoutDir.h"

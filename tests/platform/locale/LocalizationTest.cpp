@@ -1,5 +1,6 @@
 #include "platform/locale/Localization.h"
 
+#include "BuildPaths.h"
 #include "platform/locale/LocalizedString.h"
 #include "platform/log/Log.h"
 #include "support/Harness.h"

@@ -1,3 +1,4 @@
+#include "BuildPaths.h"
 #include "platform/log/Log.h"
 #include "platform/net/CurlWebClient.h"
 #include "platform/net/RecordingUrlOpener.h"

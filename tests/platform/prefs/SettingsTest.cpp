@@ -1,5 +1,6 @@
 #include "platform/sdk/Settings.h"
 
+#include "BuildPaths.h"
 #include "platform/log/Log.h"
 #include "platform/time/DateTime.h"
 #include "support/Harness.h"

@@ -1,5 +1,6 @@
 #include "ui/locale/LocaleDialog.h"
 
+#include "BuildPaths.h"
 #include "core/hub/GameManager.h"
 #include "platform/locale/Localization.h"
 #include "platform/text/TextSystem.h"

@@ -1,5 +1,6 @@
 #include "ui/map/MapLayout.h"
 
+#include "BuildPaths.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/RectTransform.h"
 #include "support/Harness.h"
