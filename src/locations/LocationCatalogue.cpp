@@ -12,6 +12,7 @@
 #include "locations/part1/school/SchoolScene.h"
 #include "locations/part2/bunker/BunkerScene.h"
 #include "locations/part3/forest_edge/ForestEdgeScene.h"
+#include "locations/part3/stone_house/StoneHouseScene.h"
 #include "platform/scene/Engine.h"
 
 #include <string>
@@ -45,6 +46,8 @@ const std::vector<LocationEntry>& locationCatalogue() {
         // The third part's opening.
         {LocName::ForestEdge, [](plat::Engine& e) -> plat::GameObject& { return buildForestEdge(e); },
          forestEdgeLayoutPath()},
+        {LocName::StoneHouse, [](plat::Engine& e) -> plat::GameObject& { return buildStoneHouse(e); },
+         stoneHouseLayoutPath()},
     };
     return entries;
 }
