@@ -11,7 +11,9 @@
 #include "locations/part1/policeroom/PoliceRoomScene.h"
 #include "locations/part1/school/SchoolScene.h"
 #include "locations/part2/bunker/BunkerScene.h"
+#include "locations/part3/cellar/CellarScene.h"
 #include "locations/part3/forest_edge/ForestEdgeScene.h"
+#include "locations/part3/radad/RadadScene.h"
 #include "locations/part3/stone_house/StoneHouseScene.h"
 #include "platform/scene/Engine.h"
 
@@ -48,6 +50,10 @@ const std::vector<LocationEntry>& locationCatalogue() {
          forestEdgeLayoutPath()},
         {LocName::StoneHouse, [](plat::Engine& e) -> plat::GameObject& { return buildStoneHouse(e); },
          stoneHouseLayoutPath()},
+        {LocName::Radad, [](plat::Engine& e) -> plat::GameObject& { return buildRadad(e); },
+         radadLayoutPath()},
+        {LocName::Cellar, [](plat::Engine& e) -> plat::GameObject& { return buildCellar(e); },
+         cellarLayoutPath()},
     };
     return entries;
 }

@@ -45,6 +45,7 @@ void LastItem_Radad::OnDreamBubbleClicked() {
     if (plat::GameObject* bubble = dreamBubble.get()) {
         bubble->setActive(false);
     }
+    showLocationView(false);
     if (MiniGameUI* ui = miniGameUI.get()) {
         ui->gameObject().setActive(true);
     }
@@ -65,6 +66,14 @@ void LastItem_Radad::OnDreamBubbleClicked() {
         plat::GameObject* h = houseRef.get();
         return r && h && r->transform().position().x > h->transform().position().x;
     });
+}
+
+void LastItem_Radad::showLocationView(bool show) {
+    for (auto& h : _locationView) {
+        if (plat::GameObject* go = h.get()) {
+            go->setActive(show);
+        }
+    }
 }
 
 bool LastItem_Radad::endDream() {
@@ -129,6 +138,7 @@ plat::Routine LastItem_Radad::FinishGameAndWakeupRadad() {
         runner->StopGame();
         runner->gameObject().setActive(false);
     }
+    showLocationView(true);
     co_await SheriffTalksToRadad();
 }
 

@@ -8,6 +8,7 @@
 #include "playroom/common/LocationGameplayListener.h"
 
 #include <glm/glm.hpp>
+#include <vector>
 
 namespace game {
 
@@ -42,6 +43,9 @@ public:
     plat::Handle<plat::GameObject> flag;
     glm::vec2 flagTargetPos{0.0f}; // local
     plat::AudioClipRef wakeUpSound;
+    // The location's own view: the dream is drawn in the same world, so the view is put away
+    // while it shows.
+    std::vector<plat::Handle<plat::GameObject>> _locationView;
 
     bool isDreaming() const { return _dreaming; }
     bool isDreamOver() const { return _dreamOver; }
@@ -66,6 +70,7 @@ protected:
 private:
     // The dream ends here once; false when it already has.
     bool endDream();
+    void showLocationView(bool show);
 
     plat::Handle<plat::GameObject> radadTr;
     bool _skipSubscribed = false;
