@@ -30,14 +30,19 @@ public:
     }
 
     void onCreated() override {
-        if (Instance() == nullptr) {
-            instance_ = static_cast<Self*>(this);
-        } else {
-            plat::Log::warn(TAG, "a second {} is removed", gameObject().name());
-            engine().destroy(gameObject());
+        if (Instance() != nullptr) {
+            _duplicate = true; // removed once started, inside a frame, where removal waits for its end
+            return;
         }
+        instance_ = static_cast<Self*>(this);
         for (Entry& e : _sounds) {
             makeSource(e);
+        }
+    }
+    void onStarted() override {
+        if (_duplicate) {
+            plat::Log::warn(TAG, "a second {} is removed", gameObject().name());
+            engine().destroy(gameObject());
         }
     }
     void onDestroyed() override {
@@ -90,6 +95,7 @@ private:
     }
 
     static inline plat::Handle<Self> instance_;
+    bool _duplicate = false;
 };
 
 } // namespace game
