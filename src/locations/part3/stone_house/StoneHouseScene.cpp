@@ -143,6 +143,7 @@ void buildDoor(LocationBuilder& b, LocStoneHouse& loc) {
     b.get<Circle>("RingMiddle")._moveByClick = {&b.get<Circle>("RingInner")};
     door._minigameUi = &MiniGameUIBuilder::build(b.engine(), puzzle, "stonehouse_door_rings",
                                                  LocName::StoneHouse, b.layout().tunableVec2("puzzleUiPos"));
+    door._miniGame = &puzzle;
     puzzle.setActive(false);
 
     picture(b, "DoorLock");
