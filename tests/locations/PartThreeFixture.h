@@ -10,9 +10,11 @@
 #include "support/MainSceneBoot.h"
 #include "support/SceneLookup.h"
 #include "support/ScreenChecks.h"
+#include "support/SpeechDriver.h"
 #include "ui/map/Map.h"
 #include "ui/menus/PackageCell.h"
 #include "ui/menus/PackageMenu.h"
+#include "ui/narrative/NarrativeCloud.h"
 
 #include <filesystem>
 #include <string>
@@ -104,6 +106,27 @@ protected:
     }
     void use(const std::string& tool, const std::string& place, float shift = 0.5f) {
         play.dragTo(tool, at(place) - glm::vec2(0.0f, shift));
+    }
+    // A talk of lines between the sheriff's window and the speech cloud of that name, each closed
+    // as the player closes it.
+    void talk(const std::string& cloudName, int lines, bool sheriffFirst) {
+        // Held by handle: the last line's close may end the location and take the cloud with it.
+        plat::Handle<game::NarrativeCloud> cloud(&item<game::NarrativeCloud>(cloudName));
+        bool sheriff = sheriffFirst;
+        for (int i = 0; i < lines; ++i, sheriff = !sheriff) {
+            SCOPED_TRACE("line " + std::to_string(i + 1));
+            if (sheriff) {
+                ASSERT_TRUE(play.runUntil([&] { return speech->isOpened(); }, 3.0f));
+                ASSERT_TRUE(play.closeSpeech());
+                continue;
+            }
+            ASSERT_TRUE(play.runUntil([&] { return cloud && cloud->isOpened(); }, 3.0f));
+            for (int tap = 0; tap < SpeechDriver::kMaxTaps && cloud && cloud->isOpened(); ++tap) {
+                SpeechDriver(h).tapCloud(*cloud);
+                h.runFor(SpeechDriver::kPauseBetweenTaps);
+            }
+            ASSERT_FALSE(cloud && cloud->isOpened());
+        }
     }
     void endsOnTheMap(game::LocName name, bool closingLine = true) {
         if (closingLine) {

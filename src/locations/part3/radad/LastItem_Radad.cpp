@@ -69,11 +69,23 @@ void LastItem_Radad::OnDreamBubbleClicked() {
 }
 
 void LastItem_Radad::showLocationView(bool show) {
-    for (auto& h : _locationView) {
+    if (!show) {
+        _putAway.clear();
+        for (auto& h : _locationView) {
+            if (plat::GameObject* go = h.get(); go && go->activeSelf()) {
+                _putAway.emplace_back(go);
+                go->setActive(false);
+            }
+        }
+        return;
+    }
+    // Only what was up before the dream comes back.
+    for (auto& h : _putAway) {
         if (plat::GameObject* go = h.get()) {
-            go->setActive(show);
+            go->setActive(true);
         }
     }
+    _putAway.clear();
 }
 
 bool LastItem_Radad::endDream() {

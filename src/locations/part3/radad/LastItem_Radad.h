@@ -73,6 +73,7 @@ private:
     void showLocationView(bool show);
 
     plat::Handle<plat::GameObject> radadTr;
+    std::vector<plat::Handle<plat::GameObject>> _putAway;
     bool _skipSubscribed = false;
     bool _dreaming = false;
     bool _dreamOver = false;

@@ -11,6 +11,11 @@ public:
     bool isPlaced() const override { return false; }
     void Initialize(Location* loc) override { ItemDefDrag_2::Initialize(loc); }
     void touchUpOutsideDestPlace() override { OnTouchUpOutsideArea.invoke(); }
+    // Laid down, it goes back under what it carries (its shutter) and under the puzzles' screens.
+    void touchUp(bool isDragged) override {
+        ItemDefDrag_2::touchUp(isDragged);
+        bringToCustomLayer(srs(), defLayerName(), defSortOrder());
+    }
 };
 
 } // namespace game

@@ -155,12 +155,13 @@ void buildSpiderAndSnail(LocationBuilder& b, Location& loc) {
     spider.necklace = &b.findableItem<ItemDefClick>(loc, "Necklace", 4, true);
 
     auto& actions = b.add<CommonActions>("Controls");
-    b.findableItem<ItemDefClick>(loc, "Snail", 5, false);
+    auto& snail = b.findableItem<ItemDefClick>(loc, "Snail", 5, true);
     picture(b, "Leaf");
     auto& leaf = b.item<ItemMovedAfterSwiped>("Leaf");
     leaf.swipeDirection = {b.swipeTunable("leafSwipe")};
     leaf.destPoint = b.layout().tunableVec2("leafDest");
     leaf.dur = 0.5f;
+    enableOn(leaf.OnStartMoving, snail);
     leaf.OnStartMoving.addListener(
         [a = plat::Handle<CommonActions>(&actions), clip = b.sound("snailAppeared").clip] {
             if (CommonActions* c = a.get()) {
