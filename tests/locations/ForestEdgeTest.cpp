@@ -21,10 +21,6 @@ class ForestEdgeTest : public test::PartThreeFixture<game::LocForestEdge> {
 protected:
     void SetUp() override { open(LocName::ForestEdge, game::forestEdgeLayoutPath()); }
     int found() const { return PartThreeFixture::found(LocName::ForestEdge); }
-    bool touchable(const std::string& name) {
-        auto* c = item<game::ItemInter>(name).attachedCollider();
-        return c && c->enabled() && c->gameObject().activeInHierarchy();
-    }
 
     void findBasket() {
         play.swipe("BasketCover", SwipeDirection::right);

@@ -4,6 +4,7 @@
 #include "core/progress/PlayerPrefs.h"
 #include "locations/LocationCatalogue.h"
 #include "platform/input/PointerInput.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/ui/RectTransform.h"
 #include "support/ContentDriver.h"
 #include "support/LocationRunFixture.h"
@@ -98,6 +99,12 @@ protected:
         return componentNamed<T>(loc->gameObject(), name);
     }
     glm::vec2 at(const std::string& name) { return worldPosOf(loc->gameObject(), name); }
+    // Shown with its touch switched on.
+    bool touchable(const std::string& name) {
+        plat::GameObject& go = nodeNamed(loc->gameObject(), name).gameObject();
+        auto* c = go.getComponent<plat::Collider2D>();
+        return c && c->enabled() && c->gameObject().activeInHierarchy();
+    }
     bool shown(const std::string& name) {
         return nodeNamed(loc->gameObject(), name).gameObject().activeInHierarchy();
     }

@@ -19,10 +19,6 @@ class RadadTest : public test::PartThreeFixture<game::LocRadad> {
 protected:
     void SetUp() override { open(LocName::Radad, game::radadLayoutPath()); }
     int found() const { return PartThreeFixture::found(LocName::Radad); }
-    bool touchable(const std::string& name) {
-        auto* c = item<game::ItemInter>(name).attachedCollider();
-        return c && c->enabled() && c->gameObject().activeInHierarchy();
-    }
 
     void findTotem() {
         use("TotemMid", "TotemMidSpot");

@@ -20,10 +20,6 @@ class StoneHouseTest : public test::PartThreeFixture<game::LocStoneHouse> {
 protected:
     void SetUp() override { open(LocName::StoneHouse, game::stoneHouseLayoutPath()); }
     int found() const { return PartThreeFixture::found(LocName::StoneHouse); }
-    bool touchable(const std::string& name) {
-        auto* c = item<game::ItemInter>(name).attachedCollider();
-        return c && c->enabled() && c->gameObject().activeInHierarchy();
-    }
     // The finger's arc that lets the rope all the way down, and a little more: the wheel measures
     // the finger's turn seen from the camera, a fraction of the turn on screen.
     float wellTurn() {
