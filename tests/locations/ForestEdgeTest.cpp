@@ -1,14 +1,12 @@
 #include "interaction/drag/ItemDefDrag_2.h"
 #include "interaction/items/ItemDefClick.h"
-#include "locations/part3/forest_edge/BasketControl.h"
 #include "locations/part3/forest_edge/CowControl.h"
-#include "locations/part3/forest_edge/ForestEdgeAudioManager.h"
-#include "locations/part3/forest_edge/ForestEdgeBearControl.h"
 #include "locations/part3/forest_edge/ForestEdgeScene.h"
 #include "locations/part3/forest_edge/FrogControl.h"
 #include "locations/part3/forest_edge/LocForestEdge.h"
 #include "locations/PartThreeFixture.h"
-#include "platform/physics/Collider2D.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/render/Camera.h"
 #include "support/FindInTurn.h"
 
 namespace {
@@ -19,7 +17,9 @@ using game::SwipeDirection;
 
 class ForestEdgeTest : public test::PartThreeFixture<game::LocForestEdge> {
 protected:
-    void SetUp() override { open(LocName::ForestEdge, game::forestEdgeLayoutPath()); }
+    void open(bool completedBefore = false, int foundMask = 0) {
+        PartThreeFixture::open(LocName::ForestEdge, game::forestEdgeLayoutPath(), completedBefore, foundMask);
+    }
     int found() const { return PartThreeFixture::found(LocName::ForestEdge); }
 
     void findBasket() {
@@ -60,26 +60,117 @@ protected:
         ASSERT_TRUE(shown("Frog"));
         play.tap("Frog");
     }
+    // From the first find to the map again.
+    void playToTheEnd(bool replay = false) {
+        const test::FindSteps steps{
+            {"Basket", [&] { findBasket(); }}, {"Ship", [&] { findShip(); }}, {"Nest", [&] { findNest(); }},
+            {"Milk", [&] { findMilk(); }},     {"Frog", [&] { findFrog(); }},
+        };
+        test::ScreenCheckOptions screen;
+        screen.seenAs = test::seenAsIn(game::forestEdgeLayoutPath());
+        EXPECT_SCREEN_OK(h, screen);
+        test::findInTurn(
+            h, steps, [&] { return findsMade(LocName::ForestEdge, replay); }, screen);
+        ASSERT_TRUE(play.runUntil([&] { return clue; }, kLastItemShow + 1.0f));
+        wakeTheBear();
+        play.tap("Bear");
+        ASSERT_TRUE(play.runUntil([&] { return touchable("Cap"); }, 3.0f));
+        screen.scope = {&loc->gameObject()}; // the bar shows its goal card
+        EXPECT_SCREEN_OK(h, screen);
+        play.swipe("Cap", SwipeDirection::up);
+        ASSERT_TRUE(play.runUntil([&] { return speech->isOpened(); }, 3.0f));
+        endsOnTheMap(LocName::ForestEdge);
+    }
+    void wakeTheBear() {
+        ASSERT_TRUE(play.runUntil([&] { return touchable("Bear"); }, 3.0f)); // the mango fell and woke it
+    }
 };
 
 TEST_F(ForestEdgeTest, WalkthroughFromThePortalToTheBearsCap) {
+    open();
     startSearch();
-    const test::FindSteps steps{
-        {"Basket", [&] { findBasket(); }}, {"Ship", [&] { findShip(); }}, {"Nest", [&] { findNest(); }},
-        {"Milk", [&] { findMilk(); }},     {"Frog", [&] { findFrog(); }},
+    playToTheEnd();
+}
+
+TEST_F(ForestEdgeTest, ReplayedFromTheMapToTheBearsCapAgain) {
+    open(true);
+    startSearch();
+    playToTheEnd(true);
+}
+
+// The arrival keeps the search back: the sheriff speaks only once the portal has faded.
+TEST_F(ForestEdgeTest, TheSearchBeginsOnlyAfterThePortalArrival) {
+    open();
+    bool started = false;
+    loc->locStartedCallback.add([&] { started = true; });
+    h.runFor(5.2f);
+    EXPECT_FALSE(speech->isOpened());
+    EXPECT_TRUE(shown("BlackCover"));
+    ASSERT_TRUE(play.runUntil([&] { return speech->isOpened(); }, 1.5f));
+    EXPECT_FALSE(shown("BlackCover"));
+    EXPECT_FALSE(started);
+    ASSERT_TRUE(play.closeSpeech());
+    EXPECT_TRUE(started);
+}
+
+// Refused until their moment: the sleeping bear, a mushroom on the covered basket, a bug for a
+// frog still in the pond.
+TEST_F(ForestEdgeTest, BearBasketAndFrogWaitForTheirTurn) {
+    open();
+    startSearch();
+    auto& bear = item<plat::SkeletonAnimation>("Bear");
+    play.pointer().tapObject("Bear");
+    h.runFor(0.5f);
+    EXPECT_EQ(bear.currentAnimationName(), "sleep");
+    struct Case {
+        const char* item;
+        const char* place;
     };
-    test::ScreenCheckOptions screen;
-    screen.seenAs = test::seenAsIn(game::forestEdgeLayoutPath());
-    EXPECT_SCREEN_OK(h, screen);
-    test::findInTurn(
-        h, steps, [&] { return found(); }, screen);
-    ASSERT_TRUE(play.runUntil([&] { return clue; }, kLastItemShow + 1.0f));
-    ASSERT_TRUE(play.runUntil([&] { return touchable("Bear"); }, 3.0f)); // the mango fell, the bear woke
-    play.tap("Bear");
-    ASSERT_TRUE(play.runUntil([&] { return touchable("Cap"); }, 3.0f));
-    play.swipe("Cap", SwipeDirection::up);
-    ASSERT_TRUE(play.runUntil([&] { return speech->isOpened(); }, 3.0f));
-    endsOnTheMap(LocName::ForestEdge);
+    for (const Case& c : {Case{"Mushroom1", "BasketSpot"}, Case{"BugRed", "PondFrog"}}) {
+        auto& drag = item<game::ItemDefDrag_2>(c.item);
+        use(c.item, c.place);
+        h.runFor(0.5f);
+        EXPECT_FALSE(drag.isPlaced()) << c.item;
+        EXPECT_LT(glm::length(drag.transform().position() - drag.originPos()), 1e-3f) << c.item;
+    }
+    EXPECT_EQ(item<game::FrogControl>("PondFrog").currentState(), FrogStateNames::Green);
+    EXPECT_EQ(found(), 0);
+}
+
+// From green the frog takes the bug's colour (green stays green); from any other it turns purple,
+// eating as the bug before it was eaten, and each coloured meal says so.
+TEST_F(ForestEdgeTest, TheFrogTakesABugsColourFromGreenAndTurnsPurpleAfter) {
+    open();
+    startSearch();
+    play.tap("PondFrog");
+    h.runFor(0.7f);
+    auto& frog = item<game::FrogControl>("PondFrog");
+    auto& sk = item<plat::SkeletonAnimation>("PondFrog");
+    int coloured = 0;
+    frog.OnPurpleFrogActivated.addListener([&] { ++coloured; });
+    struct Meal {
+        const char* bug;
+        const char* eats;
+        const char* idles;
+        FrogStateNames colour;
+        int coloured;
+    };
+    const Meal meals[] = {
+        {"BugGreen", "green_eat", "green_idle2", FrogStateNames::Green, 0},
+        {"BugRed", "green_eat", "red_idle", FrogStateNames::Red, 1},
+        {"BugBlue", "red_eat", "purple_idle", FrogStateNames::Purple, 2},
+    };
+    for (const Meal& m : meals) {
+        use(m.bug, "PondFrog");
+        EXPECT_EQ(sk.currentAnimationName(), m.eats) << m.bug;
+        EXPECT_EQ(frog.currentState(), m.colour) << m.bug;
+        h.runFor(1.0f);
+        EXPECT_EQ(sk.currentAnimationName(), m.idles) << m.bug;
+        EXPECT_EQ(coloured, m.coloured) << m.bug;
+    }
+    play.tap("PondFrog");
+    EXPECT_TRUE(shown("Frog"));
+    EXPECT_FALSE(shown("PondFrog"));
 }
 
 } // namespace

@@ -32,7 +32,9 @@ protected:
     plat::Handle<Loc> loc;
     bool clue = false;
 
-    void open(game::LocName name, const std::filesystem::path& layout, bool completedBefore = false) {
+    // foundMask: the location's finds stored as made before (all of them: the goal is up at once).
+    void open(game::LocName name, const std::filesystem::path& layout, bool completedBefore = false,
+              int foundMask = 0) {
         for (int i = 0; i < static_cast<int>(name); ++i) {
             if (i < static_cast<int>(game::LocName::CI_Backyard) ||
                 i >= static_cast<int>(game::LocName::ForestEdge)) {
@@ -41,6 +43,9 @@ protected:
         }
         if (completedBefore) {
             game::DataManager::SaveLocationCompleted(name, true);
+        }
+        if (foundMask != 0) {
+            game::PlayerPrefs::SetInt("location_state_" + std::string(game::toString(name)), foundMask);
         }
         LocationRunFixture::SetUp();
         game::registerLocationCatalogue(e);
@@ -99,6 +104,20 @@ protected:
         return componentNamed<T>(loc->gameObject(), name);
     }
     glm::vec2 at(const std::string& name) { return worldPosOf(loc->gameObject(), name); }
+    // The finds so far as bits: stored ones on a first visit, the run's own on a replay (a
+    // completed location stores none).
+    int findsMade(game::LocName name, bool replay) {
+        if (!replay) {
+            return found(name);
+        }
+        int mask = 0;
+        for (std::size_t i = 0; i < loc->findables.size(); ++i) {
+            if (loc->findables[i] && loc->findables[i]->isFound()) {
+                mask |= 1 << i;
+            }
+        }
+        return mask;
+    }
     // Shown with its touch switched on.
     bool touchable(const std::string& name) {
         plat::GameObject& go = nodeNamed(loc->gameObject(), name).gameObject();

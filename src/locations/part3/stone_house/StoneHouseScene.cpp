@@ -143,6 +143,7 @@ void buildDoor(LocationBuilder& b, LocStoneHouse& loc) {
     b.get<Circle>("RingMiddle")._moveByClick = {&b.get<Circle>("RingInner")};
     door._minigameUi = &MiniGameUIBuilder::build(b.engine(), puzzle, "stonehouse_door_rings",
                                                  LocName::StoneHouse, b.layout().tunableVec2("puzzleUiPos"));
+    door._minigameUi->gameObject().setActive(true); // shown with its puzzle
     door._miniGame = &puzzle;
     puzzle.setActive(false);
 
@@ -180,6 +181,7 @@ void buildSymbols(LocationBuilder& b, Location& loc) {
     }
     symbols._miniGameUi = &MiniGameUIBuilder::build(
         b.engine(), puzzle, "stonehouse_symbols", LocName::StoneHouse, b.layout().tunableVec2("puzzleUiPos"));
+    symbols._miniGameUi->gameObject().setActive(true); // shown with its puzzle
     symbols._symbolsParent = &puzzle;
     puzzle.setActive(false);
 }
