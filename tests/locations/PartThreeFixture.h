@@ -104,6 +104,7 @@ protected:
         return componentNamed<T>(loc->gameObject(), name);
     }
     glm::vec2 at(const std::string& name) { return worldPosOf(loc->gameObject(), name); }
+    plat::GameObject& object(const std::string& name) { return nodeNamed(loc->gameObject(), name).gameObject(); }
     // The finds so far as bits: stored ones on a first visit, the run's own on a replay (a
     // completed location stores none).
     int findsMade(game::LocName name, bool replay) {
