@@ -98,12 +98,16 @@ TEST_F(ForestEdgeTest, ReplayedFromTheMapToTheBearsCapAgain) {
     playToTheEnd(true);
 }
 
-// The arrival keeps the search back: the sheriff speaks only once the portal has faded.
+// The arrival keeps the search back: the sheriff speaks only once the portal has faded, and a touch
+// in the dark before then reaches nothing under the cover.
 TEST_F(ForestEdgeTest, TheSearchBeginsOnlyAfterThePortalArrival) {
     open();
     bool started = false;
     loc->locStartedCallback.add([&] { started = true; });
-    h.runFor(5.2f);
+    h.runFor(2.5f);
+    play.pointer().tapObject("ShipFake2");
+    h.runFor(2.7f);
+    EXPECT_EQ(found(), 0);
     EXPECT_FALSE(speech->isOpened());
     EXPECT_TRUE(shown("BlackCover"));
     ASSERT_TRUE(play.runUntil([&] { return speech->isOpened(); }, 1.5f));

@@ -21,6 +21,7 @@
 #include "support/Harness.h"
 #include "support/MainSceneBoot.h"
 #include "support/ScreenChecks.h"
+#include "ui/narrative/CharacterNarrativeController.h"
 
 #include <filesystem>
 #include <fstream>
@@ -150,9 +151,16 @@ TEST_P(LocationCatalogueTest, OpensFromItsMapAndPassesTheScreenChecks) {
         game::DataManager::SaveLocationCompleted(static_cast<game::LocName>(i), true);
     }
     game::DataManager::SaveCodeItemInProgressFlag(codeItem);
-    ASSERT_NE(test::bootMainSceneToMap(h), nullptr);
+    ASSERT_NE(test::bootMainSceneToPartMap(h, test::chooserPartOf(entry.name)), nullptr);
     test::ContentDriver play(h);
     ASSERT_TRUE(play.openLocationFromMap(entry.name));
+    // The opening line comes once the location's arrival is over (a portal's fade).
+    play.runUntil(
+        [] {
+            auto* speech = game::CharacterNarrativeController::Instance();
+            return speech && speech->isOpened();
+        },
+        8.0f);
     ASSERT_TRUE(play.closeSpeech());
     h.runFor(1.5f); // the bar's start scroll
     test::ScreenCheckOptions options;

@@ -77,17 +77,9 @@ protected:
             })) {
             return false;
         }
-        auto& input = e.system<plat::PointerInput>();
-        const glm::vec2 from =
-            plat::RectTransform::of(chooserCell(*packs, 1)->gameObject()).screenRect().center();
-        input.pointerPressed(from);
-        h.step();
-        for (int i = 1; i <= 10; ++i) {
-            input.pointerMoved(from - glm::vec2(30.0f * static_cast<float>(i), 0.0f));
-            h.step();
+        if (!bringChooserCellIntoView(h, *packs, 2)) {
+            return false;
         }
-        input.pointerReleased(from - glm::vec2(300.0f, 0.0f));
-        h.runFor(1.0f);
         game::PackageCell* part3 = chooserCell(*packs, 2);
         if (!part3) {
             return false;

@@ -85,6 +85,8 @@ void buildAudio(LocationBuilder& b) {
 
 void buildPortal(LocationBuilder& b, LocForestEdge& loc) {
     auto& cover = picture(b, "BlackCover"); // up from the start: the scene is dark until the arrival
+    b.collider("BlackCover");
+    b.add<ClickCatcher>("BlackCover"); // nothing is found in the dark
     plat::GameObject& arrival = b.object("PortalArrival");
     auto& portal = b.add<PortalControl_ForestEdge>("PortalArrival");
     b.object("Portal", "PortalArrival");

@@ -160,12 +160,11 @@ void buildSymbols(LocationBuilder& b, Location& loc) {
     auto& stone = b.item<ItemDefClick>("SymbolStone");
     b.bind(stone.actionFinishedEvent, "Controls", "OpenSymbols");
     symbols._symbolStone = &stone;
-    // Bare until the symbol is solved: the layout's picture is the solved one.
+    // Unseen until the symbol is solved: the layout's picture is the solved one.
     auto& carved = b.findableItem<ItemDefClick>(loc, "StoneCompass", 3, true, "SymbolStone");
     plat::SpriteRenderer& carvedSr = b.get<plat::SpriteRenderer>("StoneCompass");
     symbols._solvedSymbol = carvedSr.sprite();
     plat::Sprite bare = *carvedSr.sprite();
-    bare.picture.clear();
     bare.color = bare.color.withAlpha(0.0f);
     carvedSr.setSprite(bare);
     symbols._stoneSymbol = &carved;
@@ -348,7 +347,7 @@ void buildSkull(LocationBuilder& b, Location& loc) {
         picture(b, name);
         skull._leaves.push_back({&b.find(name), b.layout().tunableVec2("leafDest" + std::to_string(i))});
     }
-    b.object("LeafPile");
+    picture(b, "LeafPile"); // unseen: the swipe over the leaves
     auto& catcher = b.item<ItemDefSwipe_2>("LeafPile");
     catcher.swipeDirection = {SwipeDirection::left, SwipeDirection::right, SwipeDirection::up,
                               SwipeDirection::down};
