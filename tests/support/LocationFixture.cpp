@@ -172,11 +172,16 @@ void LocationFixture::takeTheRun() {
     ASSERT_TRUE(maps && bar && speech);
 }
 
-void LocationFixture::startPlay() {
+void LocationFixture::startPlay(const std::vector<std::string>& scope) {
     ASSERT_TRUE(play.closeSpeech()) << "no opening line";
     h.runFor(kStartScroll);
     ScreenCheckOptions screen;
     screen.seenAs = play.screen().seenAs;
+    for (const std::string& name : scope) {
+        const plat::GameObject* go = e.findObject(name);
+        ASSERT_NE(go, nullptr) << "no active object named " << name;
+        screen.scope.push_back(go);
+    }
     if (h.recorder()) {
         EXPECT_SCREEN_OK(h, screen);
     }

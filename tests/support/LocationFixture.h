@@ -88,8 +88,9 @@ protected:
     // the tutorial runs. Returns once the location is shown.
     void openAsNewPlayer();
     // Closes the opening line, waits out the bar's start scroll and checks the screen; from here
-    // on the screen is checked before every touch.
-    void startPlay();
+    // on the screen is checked before every touch. The checks look only below `scope` when the
+    // play starts on something that covers the location (the bunker's key panel).
+    void startPlay(const std::vector<std::string>& scope = {});
     // Plays the finds in their order: after each, the stored mask holds exactly what was stored
     // before and the finds so far (on a replay, what was stored stays as it was); before the next
     // one, the find's effect is over.

@@ -259,9 +259,9 @@ std::string touchProblemIn(const Frame& f, const plat::GameObject& go, Box& targ
         return fmt::format("'{}' has no rect and no collider to touch", pathOf(go));
     }
     const glm::vec2 p = f.toOutput(screen);
+    // Its collider's bounds, even while it is switched off: a touch then is simply not taken.
     auto* collider = go.getComponent<plat::Collider2D>();
-    if (auto* c =
-            collider && collider->enabled() && !go.getComponent<plat::RectTransform>() ? collider : nullptr) {
+    if (auto* c = collider && !go.getComponent<plat::RectTransform>() ? collider : nullptr) {
         const plat::Bounds b = c->bounds();
         const plat::Camera* cam = plat::Camera::main();
         const glm::vec2 a =

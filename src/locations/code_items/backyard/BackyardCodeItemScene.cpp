@@ -36,7 +36,7 @@ plat::GameObject& buildBackyardCodeItem(plat::Engine& engine, const LocationLayo
     plat::GameObject& root = b.root("CI_Backyard");
     auto& loc = root.addComponent<LocBackyardCodeItem>();
     setSheriffSpeeches(loc);
-    addHint(loc, "CodeItem");
+    addHint(loc, "CodeItemGoal");
 
     // The mailbox, its letter and the envelope that holds the code item.
     b.object("MailBox");
@@ -87,9 +87,9 @@ plat::GameObject& buildBackyardCodeItem(plat::Engine& engine, const LocationLayo
 
     // The goal stands for the code item on the bar's goal card; it is not drawn in the yard and
     // takes no touch.
-    b.object("CI_ItemLast_Backyard");
-    b.sprite("CI_ItemLast_Backyard").setEnabled(false);
-    auto& goal = b.item<CI_ItemLast_Backyard>("CI_ItemLast_Backyard");
+    b.object("CodeItemGoal");
+    b.sprite("CodeItemGoal").setEnabled(false);
+    auto& goal = b.item<CI_ItemLast_Backyard>("CodeItemGoal");
     goal.disableInteractionAtStart = true;
     loc.lastElementToFindItem = &goal;
     return root;

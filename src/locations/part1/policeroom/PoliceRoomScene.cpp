@@ -54,6 +54,7 @@ plat::GameObject& buildPoliceRoom(plat::Engine& engine, const LocationLayout& la
     loc.sounds.phoneRings = b.sound("phoneRings");
     loc.sounds.paperCrumbled = b.sound("paperCrumbled");
     loc.sounds.paperThrown = b.sound("paperThrown");
+    loc.phoneRingDelay = layout.tunable("phoneRingDelay");
     setSheriffSpeeches(loc);
 
     // The badge on the desk.

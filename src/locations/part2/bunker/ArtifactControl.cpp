@@ -33,6 +33,9 @@ void ArtifactControl::onStarted() {
         h->additionalConditionForPlacing.add([self] { return self && self->isStairsDown_; });
     }
     show(projectorClicker, false);
+    if (plat::GameObject* shown = projectorShow.get()) {
+        shown->setActive(false);
+    }
     if (plat::SkeletonAnimation* p = projAnim.get()) {
         p->onComplete.add([self](plat::TrackEntry& e) {
             if (self) {
@@ -79,6 +82,9 @@ void ArtifactControl::projClicked() {
     if (plat::SkeletonAnimation* p = projAnim.get()) {
         p->setAnimation(0, PROJ_PLAYING, true);
     }
+    if (plat::GameObject* shown = projectorShow.get()) {
+        shown->setActive(true);
+    }
     SoundManager::shared().PlaySound(audioSource_.get(), projectorSound, false, 0.0f);
 }
 
@@ -87,6 +93,9 @@ void ArtifactControl::projAnimEnded(const plat::TrackEntry& e) {
         return;
     }
     show(projectorClicker, true);
+    if (plat::GameObject* shown = projectorShow.get()) {
+        shown->setActive(false);
+    }
     if (plat::SkeletonAnimation* p = projAnim.get()) {
         p->setAnimation(0, PROJ_WAIT_CLICK, true);
     }

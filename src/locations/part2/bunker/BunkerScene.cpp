@@ -448,15 +448,16 @@ void buildArtifact(LocationBuilder& b, LocBunker& loc) {
     art.stairFallSound = clip(b, "stairFallSound");
     art.hummerHitSound = clip(b, "hummerHitSound");
 
-    // The code, written on the wall behind the projector's screen.
-    b.object("CodeNote");
-    b.sprite("CodeNote");
-    auto& note = b.add<plat::TextMesh>("CodeNote");
-    note.setText(code);
-    note.setFontSize(b.layout().tunable("codeNoteFontSize"));
-    note.setColor({0.15f, 0.1f, 0.05f, 1.0f});
-    note.setSortingLayerName(b.layout().object("CodeNote").layer);
-    note.setSortingOrder(b.layout().object("CodeNote").order + 1);
+    // The projector's show writes the code on the screen on the wall while it plays: the player
+    // learns it there, not beside the safe.
+    b.object("ProjectorCode");
+    auto& shown = b.add<plat::TextMesh>("ProjectorCode");
+    shown.setText(code);
+    shown.setFontSize(b.layout().tunable("projectorCodeFontSize"));
+    shown.setColor(b.layout().object("ProjectorCode").color);
+    shown.setSortingLayerName(b.layout().object("ProjectorCode").layer);
+    shown.setSortingOrder(b.layout().object("ProjectorCode").order);
+    art.projectorShow = &shown.gameObject();
 }
 
 } // namespace
