@@ -30,7 +30,8 @@ protected:
     }
     // Hits the machine whenever the last face of its round shows, until the fighter is out.
     void beatTheMachine() {
-        const std::string lastFace = layout().object("FaceAngry").picture;
+        const std::string lastFace =
+            layout().object("Face" + std::to_string(layout().numbered("Face") - 1)).picture;
         play.tap("Fightman"); // starts its round
         while (!play.shown("Fighter")) {
             ASSERT_TRUE(play.runUntil(

@@ -103,7 +103,7 @@ protected:
     void enterCode(const std::string& code) {
         for (std::size_t i = 0; i < code.size(); ++i) {
             const std::string name = "SafeDigit" + std::to_string(i);
-            for (int n = 0; n < 10 && play.textOf(name) != code.substr(i, 1); ++n) {
+            for (int n = 0; n < 10 && play.textOf(name + "Text") != code.substr(i, 1); ++n) {
                 play.tap(name);
             }
         }
@@ -230,7 +230,7 @@ TEST_F(BunkerTest, TheKeyPanelTakesOneFlipAtATime) {
             play.tap(key);
             h.runFor(wait);
         }
-        EXPECT_EQ(panel.curState, c.state);
+        EXPECT_EQ(panel.curState(), c.state);
         h.runFor(3.0f);
     }
 }
@@ -262,28 +262,28 @@ TEST_F(BunkerTest, TangramSlotsTakeOnePieceAndOnlyTrueOnesCount) {
     // A decoy in the slot blocks its true piece and sets no bit.
     dragTo("Decoy0", "Slot0");
     EXPECT_TRUE(decoy0.isPlacedToTarget());
-    EXPECT_EQ(game.curState, 0);
-    EXPECT_TRUE(game.isBusy[0]);
+    EXPECT_EQ(game.logic().state(), 0);
+    EXPECT_TRUE(game.logic().isBusy(0));
     dragTo("Piece0", "Slot0");
     h.runFor(0.5f);
     EXPECT_FALSE(piece0.isPlacedToTarget());
-    EXPECT_EQ(game.curState, 0);
+    EXPECT_EQ(game.logic().state(), 0);
     // Lifted out, the decoy frees the slot.
     dragTo("Decoy0", "Outline2");
     h.runFor(0.5f);
-    EXPECT_FALSE(game.isBusy[0]);
+    EXPECT_FALSE(game.logic().isBusy(0));
     dragTo("Piece0", "Slot0");
-    EXPECT_EQ(game.curState, 1);
+    EXPECT_EQ(game.logic().state(), 1);
 
     // Touching a placed true piece frees its slot at once; dropped back it counts again.
     play.pointer().pressObject("Piece0");
     h.step();
-    EXPECT_EQ(game.curState, 0);
-    EXPECT_FALSE(game.isBusy[0]);
+    EXPECT_EQ(game.logic().state(), 0);
+    EXPECT_FALSE(game.logic().isBusy(0));
     play.pointer().release();
     h.step();
-    EXPECT_EQ(game.curState, 1);
-    EXPECT_TRUE(game.isBusy[0]);
+    EXPECT_EQ(game.logic().state(), 1);
+    EXPECT_TRUE(game.logic().isBusy(0));
 }
 
 // The figure completes once: the last piece, still free during the reveal, lifted and placed
@@ -304,7 +304,7 @@ TEST_F(BunkerTest, TangramFinishesOnceAndItsPictureIsFound) {
     h.runFor(0.5f);
     dragTo("Piece2", "Slot2");
     EXPECT_EQ(finishes, 1);
-    EXPECT_EQ(game.curState, game.solvedState);
+    EXPECT_EQ(game.logic().state(), game.logic().solvedState());
     h.runFor(3.2f);
     EXPECT_FALSE(last.gameObject().activeSelf()); // the true pieces go once the picture is out
     play.tap("Alien");
@@ -326,10 +326,10 @@ TEST_F(BunkerTest, TangramSkipPlacesTheTruePiecesAndSwitchesSkipAndRestartOff) {
     h.runFor(0.2f);
     EXPECT_FALSE(game.hintUI->skipBtn->col()->enabled());
     EXPECT_FALSE(game.hintUI->restartHint->col()->enabled());
-    EXPECT_FALSE(game.isBusy[1] && item<game::TanShape>("Decoy1").isPlacedToTarget());
+    EXPECT_FALSE(game.logic().isBusy(1) && item<game::TanShape>("Decoy1").isPlacedToTarget());
     h.runFor(1.3f);
     EXPECT_EQ(finishes, 1);
-    EXPECT_EQ(game.curState, game.solvedState);
+    EXPECT_EQ(game.logic().state(), game.logic().solvedState());
     h.runFor(3.2f);
     play.tap("Alien");
     EXPECT_EQ(storedMask(), 1 << 6);
@@ -345,9 +345,9 @@ TEST_F(BunkerTest, TangramRestartEmptiesTheBoard) {
     h.runFor(0.4f);
     play.tap("MiniGameRestartButton");
     h.runFor(0.5f);
-    EXPECT_EQ(game.curState, 0);
+    EXPECT_EQ(game.logic().state(), 0);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_FALSE(game.isBusy[static_cast<std::size_t>(i)]) << i;
+        EXPECT_FALSE(game.logic().isBusy(i)) << i;
     }
     EXPECT_FALSE(item<game::TanShape>("Piece0").isPlacedToTarget());
     EXPECT_NEAR(glm::distance(node("Piece0").position(), item<game::TanShape>("Piece0").originPos()), 0.0f,

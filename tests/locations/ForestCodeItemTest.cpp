@@ -17,7 +17,6 @@
 #include "support/LocationFixture.h"
 
 #include <algorithm>
-#include <sstream>
 
 namespace {
 
@@ -49,10 +48,9 @@ protected:
     }
     // The planks dropped on the cells of the board's answer, then the code item taken.
     void fillTheBoard() {
-        std::stringstream answer(layout().tunableText("plankSolution"));
-        int cell = 0;
-        for (int k = 0; answer >> cell; ++k) {
-            dropPlank(k, cell);
+        const std::vector<int> answer = layout().tunableInts("plankSolution");
+        for (std::size_t k = 0; k < answer.size(); ++k) {
+            dropPlank(static_cast<int>(k), answer[k]);
         }
         waitUntilShown("CodeItem", 3.0f);
         h.runFor(2.0f); // faded in

@@ -121,7 +121,10 @@ TEST_P(LocationCatalogueTest, EveryFindableAndTouchableHasAPicture) {
             picture = sk->picture();
         }
         ASSERT_FALSE(picture.empty()) << go->name() << " has no picture";
-        if (!plat::PictureCache::namesFile(picture)) {
+        if (plat::PictureCache::namesFile(picture)) {
+            EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(GAME_ASSETS_DIR) / picture))
+                << go->name() << ": no picture file " << picture;
+        } else {
             EXPECT_TRUE(font.rasterise(picture).has_value())
                 << go->name() << ": '" << picture << "' is no emoji";
         }

@@ -177,6 +177,16 @@ void LocationFixture::startPlay(const std::vector<std::string>& scope) {
     h.runFor(kStartScroll);
     ScreenCheckOptions screen;
     screen.seenAs = play.screen().seenAs;
+    // Everything found on an earlier visit: the bar's last-item show runs at once, and then only
+    // the location and the goal's card are left to touch.
+    const int all = location_ ? (1 << location_->findables.size()) - 1 : 0;
+    if (visit_ != Visit::replay && all != 0 && (storedMask() & all) == all) {
+        h.runFor(kLastItemShow);
+        screen.scope = {&location_->gameObject(), &bar->lastItem->gameObject()};
+    }
+    if (!scope.empty()) {
+        screen.scope.clear();
+    }
     for (const std::string& name : scope) {
         const plat::GameObject* go = e.findObject(name);
         ASSERT_NE(go, nullptr) << "no active object named " << name;

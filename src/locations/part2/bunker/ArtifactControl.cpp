@@ -37,19 +37,11 @@ void ArtifactControl::onStarted() {
         shown->setActive(false);
     }
     if (plat::SkeletonAnimation* p = projAnim.get()) {
-        p->onComplete.add([self](plat::TrackEntry& e) {
-            if (self) {
-                self->projAnimEnded(e);
-            }
-        });
+        clips_.onEvery(*p, [this](const plat::TrackEntry& e) { projAnimEnded(e); });
         p->setAnimation(0, PROJ_IDLE, true);
     }
     if (plat::SkeletonAnimation* s = safeAnim.get()) {
-        s->onComplete.add([self](plat::TrackEntry& e) {
-            if (self) {
-                self->safeAnimEnded(e);
-            }
-        });
+        clips_.onEvery(*s, [this](const plat::TrackEntry& e) { safeAnimEnded(e); });
         s->onEvent.add([self](plat::TrackEntry&, const plat::SkeletonEvent& ev) {
             if (self && ev.name == HAMMER_HIT_EVENT) {
                 SoundManager::PlaySound(self->hummerHitSound, 1.0f);

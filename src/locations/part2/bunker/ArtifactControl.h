@@ -1,5 +1,6 @@
 #pragma once
 
+#include "locations/kit/ClipReactions.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -76,6 +77,7 @@ private:
 
     plat::Handle<plat::AudioSource> audioSource_;
     bool isStairsDown_ = false;
+    ClipReactions clips_;
 };
 
 } // namespace game
