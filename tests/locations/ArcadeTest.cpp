@@ -114,20 +114,11 @@ protected:
 };
 
 TEST_F(ArcadeVisitTest, WalkthroughPlaysBothGamesFindsEverythingAndPullsTheVeil) {
-    open(game::LocName::Arcade);
-    startPlay();
-    findInTurn(everything());
-    pullTheVeil();
-    EXPECT_EQ(storedMask(), 63);
-    endsOnTheMap();
+    playThrough(game::LocName::Arcade, test::Visit::first, everything(), [&] { pullTheVeil(); });
 }
 
 TEST_F(ArcadeVisitTest, TheCompletedArcadeIsPlayedAgainToThePhoto) {
-    open(game::LocName::Arcade, test::Visit::replay);
-    startPlay();
-    findInTurn(everything());
-    pullTheVeil();
-    endsOnTheMap();
+    playThrough(game::LocName::Arcade, test::Visit::replay, everything(), [&] { pullTheVeil(); });
 }
 
 // The first visit, started.

@@ -34,20 +34,13 @@ protected:
 };
 
 TEST_F(BackyardCodeItemVisitTest, WalkthroughTheMailboxGivesTheCodeItem) {
-    open(game::LocName::CI_Backyard);
-    startPlay();
-    findInTurn({});
-    takeTheCodeItem();
-    endsOnTheMap();
+    playThrough(game::LocName::CI_Backyard, test::Visit::first, {}, [&] { takeTheCodeItem(); });
     EXPECT_EQ(mask(), 1); // the code item's bit 0
     EXPECT_EQ(maps->mapType, game::MapType::MapCodeItem);
 }
 
 TEST_F(BackyardCodeItemVisitTest, TheCompletedSceneIsPlayedAgainToTheCodeItem) {
-    open(game::LocName::CI_Backyard, test::Visit::replay);
-    startPlay();
-    takeTheCodeItem();
-    endsOnTheMap();
+    playThrough(game::LocName::CI_Backyard, test::Visit::replay, {}, [&] { takeTheCodeItem(); });
     EXPECT_EQ(mask(), 1);
 }
 

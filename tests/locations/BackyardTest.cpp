@@ -93,12 +93,10 @@ TEST_F(BackyardTest, WalkthroughFindsEverythingByGesturesAndEndsWithTheClue) {
 }
 
 TEST_F(BackyardVisitTest, TheCompletedBackyardIsPlayedAgainToTheBoy) {
-    open(game::LocName::Backyard, test::Visit::replay);
-    startPlay();
-    findInTurn(everything());
-    touchTheBoy();
-    ASSERT_TRUE(play.closeSpeech());
-    endsOnTheMap();
+    playThrough(game::LocName::Backyard, test::Visit::replay, everything(), [&] {
+        touchTheBoy();
+        ASSERT_TRUE(play.closeSpeech());
+    });
 }
 
 // Each findable, once it can be found, is what a player sees where it is touched: the bone in the

@@ -114,12 +114,7 @@ protected:
 };
 
 TEST_F(BedRoomVisitTest, WalkthroughFindsEverythingPlaysTheTVAndTheMoonlightOpensThePortalToTheSchool) {
-    open(game::LocName::BedRoom);
-    startPlay();
-    findInTurn(everything());
-    openThePortal();
-    EXPECT_EQ(storedMask(), kAllFound);
-    endsOnTheMap();
+    playThrough(game::LocName::BedRoom, test::Visit::first, everything(), [&] { openThePortal(); });
 
     // In story order the school is next, and its icon opens it.
     ASSERT_TRUE(play.runUntil(
@@ -130,11 +125,7 @@ TEST_F(BedRoomVisitTest, WalkthroughFindsEverythingPlaysTheTVAndTheMoonlightOpen
 }
 
 TEST_F(BedRoomVisitTest, TheCompletedBedRoomIsPlayedAgainToThePortal) {
-    open(game::LocName::BedRoom, test::Visit::replay);
-    startPlay();
-    findInTurn(everything());
-    openThePortal();
-    endsOnTheMap();
+    playThrough(game::LocName::BedRoom, test::Visit::replay, everything(), [&] { openThePortal(); });
 }
 
 // The first visit (where a test stores it, with everything of the bedroom found already), started.

@@ -61,22 +61,19 @@ protected:
 };
 
 TEST_F(ForestCodeItemVisitTest, WalkthroughLightsTheBoxFillsTheBoardByHandAndCollectsTheCodeItem) {
-    open(game::LocName::CI_Forest);
-    startPlay();
-    findInTurn({});
-    lightAndOpenTheBox();
-    fillTheBoard();
-    endsOnTheMap();
+    playThrough(game::LocName::CI_Forest, test::Visit::first, {}, [&] {
+        lightAndOpenTheBox();
+        fillTheBoard();
+    });
     EXPECT_EQ(game::PlayerPrefs::GetInt("bunker_code_items_state"), 0b111);
     EXPECT_EQ(maps->mapType, game::MapType::MapCodeItem);
 }
 
 TEST_F(ForestCodeItemVisitTest, TheCompletedSceneIsPlayedAgainToTheCodeItem) {
-    open(game::LocName::CI_Forest, test::Visit::replay);
-    startPlay();
-    lightAndOpenTheBox();
-    fillTheBoard();
-    endsOnTheMap();
+    playThrough(game::LocName::CI_Forest, test::Visit::replay, {}, [&] {
+        lightAndOpenTheBox();
+        fillTheBoard();
+    });
     EXPECT_EQ(game::PlayerPrefs::GetInt("bunker_code_items_state"), 0b111);
 }
 

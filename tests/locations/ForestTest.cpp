@@ -77,20 +77,11 @@ protected:
 };
 
 TEST_F(ForestVisitTest, WalkthroughFindsEverythingByGesturesAndTheOwlDropsTheTicket) {
-    open(game::LocName::Forest);
-    startPlay();
-    findInTurn(everything());
-    catchTheTicket();
-    EXPECT_EQ(storedMask(), 63);
-    endsOnTheMap();
+    playThrough(game::LocName::Forest, test::Visit::first, everything(), [&] { catchTheTicket(); });
 }
 
 TEST_F(ForestVisitTest, TheCompletedForestIsPlayedAgainToTheTicket) {
-    open(game::LocName::Forest, test::Visit::replay);
-    startPlay();
-    findInTurn(everything());
-    catchTheTicket();
-    endsOnTheMap();
+    playThrough(game::LocName::Forest, test::Visit::replay, everything(), [&] { catchTheTicket(); });
 }
 
 // The first visit, started.

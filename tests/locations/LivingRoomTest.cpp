@@ -24,6 +24,7 @@ protected:
         return {
             {"Cap",
              [&] {
+                 ASSERT_TRUE(play.closeCloud("MomCloud")); // her answer to the opening line
                  play.swipe("BackPack", SwipeDirection::up);
                  play.tap("Cap");
              }},
@@ -90,20 +91,11 @@ protected:
 };
 
 TEST_F(LivingRoomVisitTest, WalkthroughFindsEverythingByGesturesAndEndsWithTheBoyOnTV) {
-    open(game::LocName::LivingRoom);
-    openingDone();
-    findInTurn(everything());
-    theBoyOnTV();
-    EXPECT_EQ(storedMask(), 255);
-    endsOnTheMap();
+    playThrough(game::LocName::LivingRoom, test::Visit::first, everything(), [&] { theBoyOnTV(); });
 }
 
 TEST_F(LivingRoomVisitTest, TheCompletedLivingRoomIsPlayedAgainToTheBoyOnTV) {
-    open(game::LocName::LivingRoom, test::Visit::replay);
-    openingDone();
-    findInTurn(everything());
-    theBoyOnTV();
-    endsOnTheMap();
+    playThrough(game::LocName::LivingRoom, test::Visit::replay, everything(), [&] { theBoyOnTV(); });
 }
 
 // The first visit, opened and shown up to its opening line.

@@ -96,23 +96,16 @@ protected:
 };
 
 TEST_F(PoliceRoomVisitTest, WalkthroughFindsEverythingByGesturesTheTidyDeskRingsThePhoneAndTheFolderOpens) {
-    open(LocName::PoliceRoom);
-    EXPECT_FALSE(TutorialManager::shared()->gameObject().activeInHierarchy());
-    startPlay();
-    findInTurn(everything());
-    openTheFolder();
-    EXPECT_EQ(storedMask(), 127);
-    endsOnTheMap();
+    playThrough(LocName::PoliceRoom, test::Visit::first, everything(), [&] {
+        EXPECT_FALSE(TutorialManager::shared()->gameObject().activeInHierarchy()) << "no tutorial now";
+        openTheFolder();
+    });
     // The location's own events only: the phone and the clue.
     EXPECT_EQ(tutorialEvents(), (std::vector<std::string>{"tutorial_phone_answered", "tutorial_clue_found"}));
 }
 
 TEST_F(PoliceRoomVisitTest, TheCompletedPoliceRoomIsPlayedAgainAndItsPhoneRingsAgain) {
-    open(LocName::PoliceRoom, test::Visit::replay);
-    startPlay();
-    findInTurn(everything());
-    openTheFolder();
-    endsOnTheMap();
+    playThrough(LocName::PoliceRoom, test::Visit::replay, everything(), [&] { openTheFolder(); });
 }
 
 // The police room as the game runs it: on a first run straight from the boot, with the tutorial;

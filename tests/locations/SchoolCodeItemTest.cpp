@@ -28,20 +28,13 @@ protected:
 };
 
 TEST_F(SchoolCodeItemVisitTest, WalkthroughTheTeacherGivesTheCodeItemOnceSheHasHerGlasses) {
-    open(game::LocName::CI_School);
-    startPlay();
-    findInTurn({});
-    giveTheTeacherHerGlasses();
-    endsOnTheMap();
+    playThrough(game::LocName::CI_School, test::Visit::first, {}, [&] { giveTheTeacherHerGlasses(); });
     EXPECT_EQ(game::PlayerPrefs::GetInt("bunker_code_items_state"), 0b11); // the yard's and the school's
     EXPECT_EQ(maps->mapType, game::MapType::MapCodeItem);
 }
 
 TEST_F(SchoolCodeItemVisitTest, TheCompletedSceneIsPlayedAgainToTheCodeItem) {
-    open(game::LocName::CI_School, test::Visit::replay);
-    startPlay();
-    giveTheTeacherHerGlasses();
-    endsOnTheMap();
+    playThrough(game::LocName::CI_School, test::Visit::replay, {}, [&] { giveTheTeacherHerGlasses(); });
     EXPECT_EQ(game::PlayerPrefs::GetInt("bunker_code_items_state"), 0b11);
 }
 

@@ -98,20 +98,11 @@ protected:
 };
 
 TEST_F(SchoolVisitTest, WalkthroughFindsEverythingByGesturesAndTheSpongeCleansTheBoard) {
-    open(game::LocName::School);
-    startPlay();
-    findInTurn(everything());
-    cleanTheBoard();
-    EXPECT_EQ(storedMask(), 127);
-    endsOnTheMap();
+    playThrough(game::LocName::School, test::Visit::first, everything(), [&] { cleanTheBoard(); });
 }
 
 TEST_F(SchoolVisitTest, TheCompletedSchoolIsPlayedAgainToTheCleanBoard) {
-    open(game::LocName::School, test::Visit::replay);
-    startPlay();
-    findInTurn(everything());
-    cleanTheBoard();
-    endsOnTheMap();
+    playThrough(game::LocName::School, test::Visit::replay, everything(), [&] { cleanTheBoard(); });
 }
 
 // The first visit, opened and shown up to its opening line.

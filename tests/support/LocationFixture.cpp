@@ -236,6 +236,17 @@ void LocationFixture::endsOnTheMap(bool completed) {
     }
 }
 
+void LocationFixture::playThrough(LocName name, Visit visit, const FindSteps& finds,
+                                  const std::function<void()>& goal, bool completed) {
+    open(name, visit);
+    startPlay();
+    findInTurn(finds);
+    goal();
+    endsOnTheMap(completed);
+    const int all = (1 << finds.size()) - 1;
+    EXPECT_EQ(storedMask() & all, all) << "every findable stored as found";
+}
+
 void LocationFixture::scopeScreenTo(const std::vector<std::string>& objects) {
     ScreenCheckOptions& screen = play.screen();
     screen.scope.clear();

@@ -57,6 +57,9 @@ using FindSteps = std::vector<std::pair<std::string, std::function<void()>>>;
 //   }
 //   TEST_F(BackyardTest, Replay) { open(game::LocName::Backyard, test::Visit::replay); ... }
 //
+// playThrough() does the whole of such a visit in one call:
+//   playThrough(game::LocName::Backyard, test::Visit::replay, everything(), [&] { touchTheBoy(); });
+//
 // A walkthrough plays only through `play` (the ContentDriver: gestures on what is drawn, and what
 // the player sees of an object) and the fixture's own steps; from startPlay on, the screen passes
 // its checks before every touch. An edge-case test may reach into the running location through
@@ -98,6 +101,11 @@ protected:
     // Plays until the location has gone and the map shows again; the location then is stored as
     // completed (or, for a visit that ends without its clue, not).
     void endsOnTheMap(bool completed = true);
+    // A whole visit, as the walkthrough and the replay of each location play it: open, startPlay,
+    // the finds in turn, the goal's chain (its gestures up to the closing line closed), and the
+    // end on the map, where every findable is stored as found.
+    void playThrough(game::LocName name, Visit visit, const FindSteps& finds,
+                     const std::function<void()>& goal, bool completed = true);
 
     // The screen checks before each touch look only at what lies below these objects (an open
     // puzzle's board that covers the location), or at everything again when none are named.
