@@ -49,7 +49,6 @@ public:
     // Off, the render phase only lays the frame out (the game area, the cameras' and canvases'
     // sizes, as a drawn frame leaves them) and draws nothing: headless tests step many frames
     // whose pictures no one looks at. The game always draws.
-    bool drawsFrames() const { return drawsFrames_; }
     void setDrawsFrames(bool on) { drawsFrames_ = on; }
     // The frame count at the last render; 0 before the first.
     std::uint64_t drawnFrame() const { return drawnFrame_; }

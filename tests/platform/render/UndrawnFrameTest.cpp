@@ -4,6 +4,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/Handle.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -18,11 +19,13 @@
 
 namespace {
 
-// Writes down what the game does and on which frame: its routine's steps, its tween's end, and
-// the size of a canvas that appears in the middle of the run as game code reads it.
+// Writes down what the game does and on which frame: its routine's steps (the second brings in a
+// camera), its tween's end, and the sizes of a canvas and a camera that appear in the middle of
+// the run, as code reads them between frames.
 class Journal : public plat::Component {
 public:
     std::vector<std::string> lines;
+    plat::Handle<plat::Camera> broughtIn;
 
     void note(const std::string& what) {
         lines.push_back(fmt::format("{}@{}", what, engine().time().frameCount()));
@@ -31,6 +34,7 @@ public:
         note("start");
         co_await plat::WaitForSeconds{0.5f};
         note("scaled");
+        broughtIn = &engine().createObject("Second Camera").addComponent<plat::Camera>();
         co_await plat::WaitForSecondsRealtime{0.3f};
         note("real");
     }
@@ -47,9 +51,11 @@ plat::GameObject& sprite(plat::Engine& e, const std::string& name, glm::vec3 at)
     return go;
 }
 
-// A camera, a sprite that moves, and after ten frames a canvas with a badge on it.
+// On a 1600 x 900 output: a camera, a sprite that moves, and after ten frames a canvas with a
+// badge on it.
 std::vector<std::string> play(test::GameHarness& h, int frames) {
     plat::Engine& e = h.engine();
+    h.backend().setOutputSize({1600, 900});
     auto& cam = e.createObject("Main Camera");
     cam.transform().setPosition({0, 0, -10});
     cam.addComponent<plat::Camera>().setMain(true);
@@ -69,7 +75,14 @@ std::vector<std::string> play(test::GameHarness& h, int frames) {
     const auto rect = plat::RectTransform::of(badge).screenRect();
     journal.note(fmt::format("canvas {}x{} badge {},{}-{},{}", canvas.screenSize().x, canvas.screenSize().y,
                              rect.min.x, rect.min.y, rect.max.x, rect.max.y));
-    h.step(frames - 11);
+    bool cameraNoted = false;
+    for (int f = 11; f < frames; ++f) {
+        h.step();
+        if (const plat::Camera* c = journal.broughtIn.get(); c && !cameraNoted) {
+            journal.note(fmt::format("camera {}x{}", c->pixelSize().x, c->pixelSize().y));
+            cameraNoted = true;
+        }
+    }
     return journal.lines;
 }
 
@@ -88,9 +101,9 @@ std::vector<std::string> drawn(test::GameHarness& h) {
 }
 
 // Skipping the drawing changes nothing the game does: the routine and the tween keep their
-// frames, and a canvas that appears is sized as a drawn frame sizes it (else clicks on it would
-// land elsewhere).
-TEST(UndrawnFrameTest, RoutinesTweensAndCanvasesRunAsInDrawnFrames) {
+// frames, and a canvas or a camera that appears is sized as a drawn frame sizes it (else clicks
+// on it would land elsewhere).
+TEST(UndrawnFrameTest, RoutinesTweensCamerasAndCanvasesRunAsInDrawnFrames) {
     std::vector<std::string> everyFrame;
     {
         test::GameHarness h;
@@ -101,10 +114,10 @@ TEST(UndrawnFrameTest, RoutinesTweensAndCanvasesRunAsInDrawnFrames) {
     const auto undrawn = play(h, 60);
     EXPECT_EQ(h.engine().system<plat::RenderSystem>().drawnFrame(), 0u) << "the loop drew a frame";
     EXPECT_EQ(undrawn, everyFrame);
-    // At 1280 x 720 a canvas pixel is two thirds of a screen pixel.
+    // A canvas pixel is five sixths of a screen pixel at 1600 x 900.
     EXPECT_EQ(undrawn, (std::vector<std::string>{
-                           "start@0", "canvas 1280x720 badge 573.3334,326.6667-706.6667,393.33334@11",
-                           "tween x=3@24", "scaled@30", "real@48"}));
+                           "start@0", "canvas 1600x900 badge 716.6666,408.3333-883.3333,491.66666@11",
+                           "tween x=3@24", "scaled@30", "camera 1600x900@30", "real@48"}));
 }
 
 // A frame the loop did not draw is drawn when a test looks at it, as the loop would have drawn it.
