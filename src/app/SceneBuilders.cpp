@@ -389,6 +389,8 @@ void buildMainScene(plat::Engine& e) {
     hub.UICamera = &uiCam;
     UIGamePlay& bar = UIGamePlayBuilder::build(e, 32, &uiCam);
     hub.uiGamePlay = &bar;
+    // Leaving a location by the bar's back button is the metrics' "leave".
+    bar.backButton->clicked.bind(metrics, "OnBackClicked");
     bar.gameObject().setActive(false); // shown by the hub when a run starts
     hub.hintsController = &HintPanelsBuilder::build(e, bar);
     TutorialBuilder::build(e, hub.hintsController.get());
