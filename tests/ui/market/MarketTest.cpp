@@ -6,6 +6,7 @@
 #include "core/progress/ResourceManager.h"
 #include "platform/locale/Localization.h"
 #include "platform/sdk/AdsService.h"
+#include "platform/sdk/RemoteConfigService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "services/RewardedOffer.h"
@@ -141,6 +142,8 @@ TEST_F(MarketTest, AFreeHintAddsOneStartsTheCoolDownShowsTheGainAndCloses) {
 }
 
 TEST_F(MarketTest, AFreeSkipWorksDuringTheCoolDownAndLeavesItAlone) {
+    // A minute's cool-down outlasts the ad that covers the game meanwhile.
+    e.system<plat::RemoteConfigService>().setServerValues({{"REWARDED_AD_DELAY", 60}});
     boot();
     timer().RewardedAdUsed();
     const int left = timer().TimeLeft();
