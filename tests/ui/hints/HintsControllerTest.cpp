@@ -1,13 +1,16 @@
 #include "core/progress/DataManager.h"
 #include "core/progress/PlayerPrefs.h"
 #include "core/progress/ResourceManager.h"
+#include "core/util/Utils.h"
 #include "platform/input/PointerInput.h"
 #include "platform/sdk/AdsService.h"
 #include "platform/sdk/AnalyticsService.h"
+#include "platform/sdk/RemoteConfigService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "services/RewardedAdButton.h"
 #include "services/RewardedOffer.h"
 #include "services/RewardedTimeManager.h"
 #include "support/AdsOnline.h"
@@ -209,6 +212,75 @@ TEST_F(HintsControllerTest, TheEndOfTheCoolDownWakesTheOpenOffer) {
     h.runFor(static_cast<float>(timer.timeForAd()) + 1.5f);
     ASSERT_TRUE(timer.CanUseRewarded());
     EXPECT_TRUE(hints->hintMarketPanel->freeBtn->interactable());
+}
+
+class HintOfferCoolDownTest : public HintsControllerTest {
+protected:
+    void SetUp() override {
+        e.system<plat::RemoteConfigService>().setServerValues({{"REWARDED_AD_DELAY", 20}});
+        HintsControllerTest::SetUp();
+    }
+    // Taps the gain's effect away and plays its flight to the end.
+    void collectTheGain() {
+        auto copy = [&] {
+            for (auto* fx : e.findObjectsOfType<game::CollectHintFX>()) {
+                if (fx != gm->collectHintFX.get()) {
+                    return fx;
+                }
+            }
+            return static_cast<game::CollectHintFX*>(nullptr);
+        };
+        ASSERT_TRUE(h.runUntil([&] { return copy() && copy()->isWaitingForTap(); }));
+        auto& input = e.system<plat::PointerInput>();
+        input.pointerPressed({640.0f, 400.0f});
+        h.step();
+        input.pointerReleased({640.0f, 400.0f});
+        ASSERT_TRUE(h.runUntil([&] { return copy() == nullptr; }));
+    }
+};
+
+// The free hint's cool-down as the player meets it: the next time the offer comes up its button
+// is off, with the bar draining and the time left on it, until the cool-down is over.
+TEST_F(HintOfferCoolDownTest, TheOfferShowsTheCoolDownOnItsButtonUntilItEnds) {
+    auto b = play(3);
+    ASSERT_TRUE(h.runUntil([] { return game::RewardedOffer::isRewardedVideoReady(); }, 600));
+    setHints(0);
+    tapIcon(1);
+    h.runFor(kSlides);
+    plat::Button& free = *hints->hintMarketPanel->freeBtn;
+    auto* ad = free.gameObject().getComponent<game::RewardedAdButton>();
+    ASSERT_NE(ad, nullptr);
+    EXPECT_FALSE(ad->progressImage->gameObject().activeSelf());
+    EXPECT_FALSE(ad->timerBg->activeSelf());
+    click(free.gameObject());
+    collectTheGain();
+    useHint(); // the gained hint, on the icon touched
+    h.runFor(kSlides);
+    ASSERT_TRUE(ResourceManager::shared().IsHintUsedFor(b.location, 1));
+
+    tapIcon(2); // no hint left for this one: the offer again, cooling down
+    h.runFor(kSlides);
+    ASSERT_EQ(currentType(), static_cast<int>(PanelType::MARKET));
+    auto& timer = *game::RewardedTimeManager::shared();
+    ASSERT_FALSE(timer.CanUseRewarded());
+    EXPECT_FALSE(free.interactable());
+    EXPECT_TRUE(ad->progressImage->gameObject().activeInHierarchy());
+    EXPECT_TRUE(ad->timerBg->activeInHierarchy());
+    const float fill = ad->progressImage->fillAmount();
+    EXPECT_LT(fill, 1.0f);
+    h.runFor(1.05f);
+    EXPECT_EQ(ad->timerText->text(),
+              game::Utils::ConvertSecondsToHumanReadableTime(timer.TimeLeft(), false, true));
+    EXPECT_EQ(ad->timerText->text().substr(0, 3), "00:");
+    EXPECT_LT(ad->progressImage->fillAmount(), fill);
+    test::ScreenCheckOptions panel;
+    panel.scope = {&hints->hintMarketPanel->gameObject()};
+    EXPECT_SCREEN_OK(h, panel);
+
+    ASSERT_TRUE(h.runUntil([&] { return timer.CanUseRewarded(); }));
+    EXPECT_TRUE(free.interactable());
+    EXPECT_FALSE(ad->progressImage->gameObject().activeSelf());
+    EXPECT_FALSE(ad->timerBg->activeSelf());
 }
 
 TEST_F(HintsControllerTest, UsingAHintShowsItsTextAfterTheButtonSlidesDownAndChargesOnce) {
