@@ -290,7 +290,7 @@ void buildServicesAndSettings(plat::Engine& e, plat::GameObject& hubGo, MapMenu&
         }
     });
     if (PackageMenu* packs = menu.packsMenu.get()) {
-        DebugPanelBuilder::build(e, packs->gameObject(), menu);
+        DebugPanelBuilder::build(e, packs->gameObject(), PackageMenuBuilder::consoleStar(*packs), menu);
         packs->marketOpener = [](std::function<void()> closed) {
             if (DialogsManager* dialogs = DialogsManager::shared()) {
                 dialogs->ShowMarketDialog([closed](Market*) { closed(); });
