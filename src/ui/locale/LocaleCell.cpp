@@ -12,15 +12,7 @@ namespace game {
 
 void LocaleCell::Initialize() {
     CarouselCell<LocaleItemData>::Initialize();
-    if (plat::Button* b = button.get()) {
-        plat::Handle<LocaleCell> self(this);
-        b->onClick.clear();
-        b->onClick.add([self] {
-            if (self) {
-                self->Clicked();
-            }
-        });
-    }
+    bindClick(button.get(), &LocaleCell::Clicked);
 }
 
 void LocaleCell::Refresh(const LocaleItemData& data) {

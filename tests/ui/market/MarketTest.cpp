@@ -74,6 +74,17 @@ protected:
         return h.runUntil([&] { return e.findObjectOfType<Market>() == nullptr; }, 300);
     }
     static game::RewardedTimeManager& timer() { return *game::RewardedTimeManager::shared(); }
+    // Boots with the police room done and plays the Backyard from the map to its bar; null when a
+    // step fails.
+    game::UIGamePlay* playInTheBackyard(test::ContentDriver& play) {
+        game::DataManager::SaveLocationCompleted(game::LocName::PoliceRoom, true);
+        boot();
+        if (!play.openLocationFromMap(game::LocName::Backyard) || !play.closeSpeech()) {
+            return nullptr;
+        }
+        h.runFor(game::UIGamePlay::STARTING_SCROLL_ITEM_DURATION + 0.1f);
+        return game::GameManager::shared()->uiGamePlay.get();
+    }
     void expectDrawnWell(Market& market) {
         test::ScreenCheckOptions only;
         only.scope = {&market.gameObject()};
@@ -187,13 +198,9 @@ TEST_F(MarketTest, AnAdClosedWithoutItsRewardChangesNothing) {
 // From the Backyard's bar: the market opens over the bar, holds its buttons while open and gives
 // them back when closed.
 TEST_F(MarketTest, TheBarsMarketButtonOpensTheMarketAndItsCloseGivesTheBarBack) {
-    game::DataManager::SaveLocationCompleted(game::LocName::PoliceRoom, true);
-    boot();
     test::ContentDriver play(h);
-    ASSERT_TRUE(play.openLocationFromMap(game::LocName::Backyard));
-    ASSERT_TRUE(play.closeSpeech());
-    h.runFor(game::UIGamePlay::STARTING_SCROLL_ITEM_DURATION + 0.1f);
-    game::UIGamePlay* bar = game::GameManager::shared()->uiGamePlay.get();
+    game::UIGamePlay* bar = playInTheBackyard(play);
+    ASSERT_NE(bar, nullptr);
     const int skips = ResourceManager::shared().SkipsCount();
 
     for (plat::Button* opener : {bar->marketButton.get(), bar->skipMarketButton.get()}) {
@@ -226,13 +233,9 @@ TEST_F(MarketTest, TheBarsMarketButtonOpensTheMarketAndItsCloseGivesTheBarBack) 
 // offer is off, with the bar draining and the time left on it, until the cool-down ends.
 TEST_F(MarketTest, TheFreeHintsCoolDownShowsOnItsButtonWhenTheMarketOpensAgain) {
     e.system<plat::RemoteConfigService>().setServerValues({{"REWARDED_AD_DELAY", 20}});
-    game::DataManager::SaveLocationCompleted(game::LocName::PoliceRoom, true);
-    boot();
     test::ContentDriver play(h);
-    ASSERT_TRUE(play.openLocationFromMap(game::LocName::Backyard));
-    ASSERT_TRUE(play.closeSpeech());
-    h.runFor(game::UIGamePlay::STARTING_SCROLL_ITEM_DURATION + 0.1f);
-    game::UIGamePlay* bar = game::GameManager::shared()->uiGamePlay.get();
+    game::UIGamePlay* bar = playInTheBackyard(play);
+    ASSERT_NE(bar, nullptr);
     play.click(bar->marketButton->gameObject());
     Market* market = settledMarket();
     ASSERT_NE(market, nullptr);
