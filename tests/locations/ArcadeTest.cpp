@@ -1,4 +1,6 @@
 #include "core/progress/DataManager.h"
+#include "core/progress/PlayerPrefs.h"
+#include "core/progress/ResourceManager.h"
 #include "interaction/puzzles/wires/WiresGame.h"
 #include "locations/part1/arcade/Fightman.h"
 #include "locations/part1/arcade/ItemLastArcade.h"
@@ -156,6 +158,17 @@ TEST_F(ArcadeTest, TheRobotIsNotFoundBeforeItsWiresAndTheOverlaySkipSolvesThem) 
     scopeScreenTo({});
     play.tap("Robot");
     EXPECT_EQ(storedMask(), 1);
+}
+
+// The wires have no hint to show: their hint button costs nothing.
+TEST_F(ArcadeTest, TheWiresHintButtonChargesNoHint) {
+    game::ResourceManager::shared().setHintsCount(2);
+    game::ResourceManager::shared().SaveHints();
+    play.tap("Robot");
+    scopeScreenTo({"WiresPanel"});
+    play.tap("MiniGameHintButton");
+    EXPECT_EQ(game::PlayerPrefs::GetInt(game::ResourceManager::HINTS_COUNT_KEY), 2);
+    EXPECT_TRUE(shown("WiresPanel"));
 }
 
 TEST_F(ArcadeTest, TheTitleLightsOnlyAfterItsFlickerAndTheDogSnoresOnlyWhenRested) {
