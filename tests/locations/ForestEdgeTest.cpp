@@ -4,10 +4,9 @@
 #include "locations/part3/forest_edge/ForestEdgeScene.h"
 #include "locations/part3/forest_edge/FrogControl.h"
 #include "locations/part3/forest_edge/LocForestEdge.h"
-#include "locations/PartThreeFixture.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/render/Camera.h"
-#include "support/FindInTurn.h"
+#include "support/LocationFixture.h"
 
 namespace {
 
@@ -15,99 +14,95 @@ using game::FrogStateNames;
 using game::LocName;
 using game::SwipeDirection;
 
-class ForestEdgeTest : public test::PartThreeFixture<game::LocForestEdge> {
+// The forest edge as the player reaches it: the story done up to the prequel's bunker, opened
+// from the third part's map.
+class ForestEdgeVisitTest : public test::LocationFixture {
 protected:
-    void open(bool completedBefore = false, int foundMask = 0) {
-        PartThreeFixture::open(LocName::ForestEdge, game::forestEdgeLayoutPath(), completedBefore, foundMask);
-    }
-    int found() const { return PartThreeFixture::found(LocName::ForestEdge); }
-
-    void findBasket() {
-        play.swipe("BasketCover", SwipeDirection::right);
-        h.runFor(0.5f);
-        for (const char* m : {"Mushroom1", "Mushroom2", "Mushroom3"}) {
-            use(m, "BasketSpot");
-        }
-        ASSERT_TRUE(shown("Basket"));
-        play.tap("Basket");
-    }
-    void findShip() { play.tap("ShipFake2"); }
-    void findNest() {
-        use("Axe", "TreeCutSpot");
-        ASSERT_TRUE(play.runUntil([&] { return shown("Nest"); }, 2.0f));
-        play.tap("Nest");
-    }
-    void findMilk() {
-        for (const char* b : {"Brick1", "Brick2", "Brick3"}) {
-            use(b, std::string("BrickSlot") + b[5]);
-        }
-        auto& cow = item<game::CowControl>("Cow");
-        ASSERT_TRUE(play.runUntil([&] { return cow.actionCompleted(); }, 4.0f)); // over the bridge
-        play.tap("Cow");
-        ASSERT_TRUE(shown("Milk"));
-        play.tap("Milk");
+    test::FindSteps everything() {
+        return {
+            {"Basket",
+             [&] {
+                 play.swipe("BasketCover", SwipeDirection::right);
+                 h.runFor(0.5f);
+                 for (const char* m : {"Mushroom1", "Mushroom2", "Mushroom3"}) {
+                     use(m, "BasketSpot");
+                 }
+                 waitUntilShown("Basket");
+                 play.tap("Basket");
+             }},
+            {"Ship", [&] { play.tap("ShipFake2"); }},
+            {"Nest",
+             [&] {
+                 use("Axe", "TreeCutSpot");
+                 waitUntilShown("Nest", 2.0f);
+                 play.tap("Nest");
+             }},
+            {"Milk",
+             [&] {
+                 for (const char* b : {"Brick1", "Brick2", "Brick3"}) {
+                     use(b, std::string("BrickSlot") + b[5]);
+                 }
+                 // Over the bridge, the cow grazes.
+                 ASSERT_TRUE(play.runUntil([&] { return clipOf("Cow") == "eat"; }, 4.0f));
+                 play.tap("Cow");
+                 waitUntilShown("Milk");
+                 play.tap("Milk");
+             }},
+            {"Frog",
+             [&] {
+                 play.tap("PondFrog"); // out of the pond
+                 h.runFor(0.7f);
+                 feed("BugRed");
+                 feed("BugBlue");
+                 play.tap("PondFrog");
+                 waitUntilShown("Frog");
+                 play.tap("Frog");
+             }},
+        };
     }
     void feed(const char* bug) {
         use(bug, "PondFrog");
         h.runFor(1.0f); // the eating
     }
-    void findFrog() {
-        play.tap("PondFrog"); // out of the pond
-        h.runFor(0.7f);
-        feed("BugRed");
-        feed("BugBlue");
-        play.tap("PondFrog");
-        ASSERT_TRUE(shown("Frog"));
-        play.tap("Frog");
-    }
-    // From the first find to the map again.
-    void playToTheEnd(bool replay = false) {
-        const test::FindSteps steps{
-            {"Basket", [&] { findBasket(); }}, {"Ship", [&] { findShip(); }}, {"Nest", [&] { findNest(); }},
-            {"Milk", [&] { findMilk(); }},     {"Frog", [&] { findFrog(); }},
-        };
-        test::ScreenCheckOptions screen;
-        screen.seenAs = test::seenAsIn(game::forestEdgeLayoutPath());
-        EXPECT_SCREEN_OK(h, screen);
-        test::findInTurn(
-            h, steps, [&] { return findsMade(LocName::ForestEdge, replay); }, screen);
-        ASSERT_TRUE(play.runUntil([&] { return clue; }, kLastItemShow + 1.0f));
+    // The mango falls and wakes the bear; touched, he goes and leaves his cap to swipe away.
+    void takeTheBearsCap() {
+        ASSERT_TRUE(play.runUntil([&] { return clueActivated(); }, kLastItemShow + 1.0f));
+        scopeScreenToTheGoal();
         wakeTheBear();
         play.tap("Bear");
         ASSERT_TRUE(play.runUntil([&] { return touchable("Cap"); }, 3.0f));
-        screen.scope = {&loc->gameObject()}; // the bar shows its goal card
-        EXPECT_SCREEN_OK(h, screen);
         play.swipe("Cap", SwipeDirection::up);
         ASSERT_TRUE(play.runUntil([&] { return speech->isOpened(); }, 3.0f));
-        endsOnTheMap(LocName::ForestEdge);
+        ASSERT_TRUE(play.closeSpeech());
     }
     void wakeTheBear() {
         ASSERT_TRUE(play.runUntil([&] { return touchable("Bear"); }, 3.0f)); // the mango fell and woke it
     }
 };
 
-TEST_F(ForestEdgeTest, WalkthroughFromThePortalToTheBearsCap) {
-    open();
-    startSearch();
-    playToTheEnd();
+TEST_F(ForestEdgeVisitTest, WalkthroughFromThePortalToTheBearsCap) {
+    playThrough(LocName::ForestEdge, test::Visit::first, everything(), [&] { takeTheBearsCap(); });
 }
 
-TEST_F(ForestEdgeTest, ReplayedFromTheMapToTheBearsCapAgain) {
-    open(true);
-    startSearch();
-    playToTheEnd(true);
+TEST_F(ForestEdgeVisitTest, ReplayedFromTheMapToTheBearsCapAgain) {
+    playThrough(LocName::ForestEdge, test::Visit::replay, everything(), [&] { takeTheBearsCap(); });
 }
+
+// The first visit, opened (each test starts the search itself).
+class ForestEdgeTest : public ForestEdgeVisitTest {
+protected:
+    void SetUp() override { open(LocName::ForestEdge); }
+};
 
 // The arrival keeps the search back: the sheriff speaks only once the portal has faded, and a touch
 // in the dark before then reaches nothing under the cover.
 TEST_F(ForestEdgeTest, TheSearchBeginsOnlyAfterThePortalArrival) {
-    open();
     bool started = false;
-    loc->locStartedCallback.add([&] { started = true; });
+    location<game::LocForestEdge>()->locStartedCallback.add([&] { started = true; });
     h.runFor(2.5f);
     play.pointer().tapObject("ShipFake2");
     h.runFor(2.7f);
-    EXPECT_EQ(found(), 0);
+    EXPECT_EQ(storedMask(), 0);
     EXPECT_FALSE(speech->isOpened());
     EXPECT_TRUE(shown("BlackCover"));
     ASSERT_TRUE(play.runUntil([&] { return speech->isOpened(); }, 1.5f));
@@ -120,8 +115,7 @@ TEST_F(ForestEdgeTest, TheSearchBeginsOnlyAfterThePortalArrival) {
 // Refused until their moment: the sleeping bear, a mushroom on the covered basket, a bug for a
 // frog still in the pond.
 TEST_F(ForestEdgeTest, BearBasketAndFrogWaitForTheirTurn) {
-    open();
-    startSearch();
+    startPlay();
     auto& bear = item<plat::SkeletonAnimation>("Bear");
     play.pointer().tapObject("Bear");
     h.runFor(0.5f);
@@ -138,14 +132,13 @@ TEST_F(ForestEdgeTest, BearBasketAndFrogWaitForTheirTurn) {
         EXPECT_LT(glm::length(drag.transform().position() - drag.originPos()), 1e-3f) << c.item;
     }
     EXPECT_EQ(item<game::FrogControl>("PondFrog").currentState(), FrogStateNames::Green);
-    EXPECT_EQ(found(), 0);
+    EXPECT_EQ(storedMask(), 0);
 }
 
 // From green the frog takes the bug's colour (green stays green); from any other it turns purple,
 // eating as the bug before it was eaten, and each coloured meal says so.
 TEST_F(ForestEdgeTest, TheFrogTakesABugsColourFromGreenAndTurnsPurpleAfter) {
-    open();
-    startSearch();
+    startPlay();
     play.tap("PondFrog");
     h.runFor(0.7f);
     auto& frog = item<game::FrogControl>("PondFrog");

@@ -1,70 +1,95 @@
-#include "locations/part3/radad/ItemTotem.h"
+#include "core/progress/DataManager.h"
+#include "interaction/puzzles/MiniGameUI.h"
 #include "locations/part3/radad/LastItem_Radad.h"
 #include "locations/part3/radad/LocRadad.h"
-#include "locations/part3/radad/RadadScene.h"
-#include "locations/PartThreeFixture.h"
-#include "platform/physics/Collider2D.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/log/Log.h"
 #include "playroom/runner/PlayerRadad.h"
 #include "playroom/runner/RunnerObstacle.h"
-#include "support/FindInTurn.h"
+#include "support/LocationFixture.h"
 
 #include <limits>
+#include <sstream>
 
 namespace {
 
 using game::LocName;
 using game::SwipeDirection;
 
-class RadadTest : public test::PartThreeFixture<game::LocRadad> {
+// Radad as the player reaches it: the story done up to the stone house, opened from the third
+// part's map.
+class RadadVisitTest : public test::LocationFixture {
 protected:
-    void SetUp() override { open(LocName::Radad, game::radadLayoutPath()); }
-    int found() const { return PartThreeFixture::found(LocName::Radad); }
+    static constexpr int kAllFound = (1 << 6) - 1;
 
-    void findTotem() {
-        use("TotemMid", "TotemMidSpot");
-        use("TotemTop", "TotemTopSpot");
-        ASSERT_TRUE(shown("TotemGame"));
-        h.runFor(0.3f);
-        for (const char* name : {"Segment0", "Segment1", "Segment2"}) {
-            auto& segment = item<game::ItemTotem>(name);
-            // Back to the face the pieces showed: the first.
-            while (segment.State() != 0) {
-                play.swipe(name, segment.State() == 1 ? SwipeDirection::right : SwipeDirection::left);
-            }
+    // The faces a totem segment can show, in its order.
+    std::vector<std::string> faces(const std::string& segment) const {
+        std::vector<std::string> out;
+        std::stringstream in(layout().tunableText(segment + "_faces"));
+        for (std::string face; std::getline(in, face, ',');) {
+            out.push_back(face);
         }
-        ASSERT_TRUE(play.runUntil([&] { return touchable("Totem"); }, 5.0f)); // burnt whole and put back
-        h.runFor(0.3f);
-        play.tap("Totem");
+        return out;
     }
-    void findPhoto() {
-        use("Polaroid", "PhotoSpot");
-        play.tap("Shutter");
-        ASSERT_TRUE(play.runUntil([&] { return shown("Photo"); }, 1.0f));
-        h.runFor(0.8f); // out of the camera
-        play.tap("Photo");
-    }
-    void findFlower() {
-        use("BookKey", "BookChest");
-        ASSERT_TRUE(shown("Book"));
-        for (int i = 0; i < 2; ++i) {
-            play.swipe("Book", SwipeDirection::left);
-            h.runFor(0.8f);
-        }
-        play.tap("PressedFlower");
-    }
-    void findPotion() {
-        use("Greens", "Mortar");
-        ASSERT_TRUE(play.runUntil([&] { return shown("Potion"); }, 2.5f));
-        play.tap("Potion");
-    }
-    void findNecklace() {
-        play.swipe("Spider", SwipeDirection::down);
-        play.tap("Necklace");
-    }
-    void findSnail() {
-        play.swipe("Leaf", SwipeDirection::right);
-        h.runFor(0.6f);
-        play.tap("Snail");
+    test::FindSteps everything() {
+        return {
+            {"Totem",
+             [&] {
+                 use("TotemMid", "TotemMidSpot");
+                 use("TotemTop", "TotemTopSpot");
+                 waitUntilShown("TotemGame");
+                 h.runFor(0.3f);
+                 scopeScreenTo({"TotemGame"});
+                 for (const char* name : {"Segment0", "Segment1", "Segment2"}) {
+                     // Back to the face the pieces showed: the first.
+                     const auto shows = faces(name);
+                     for (int i = 0; i < 4 && play.pictureOf(name) != shows[0]; ++i) {
+                         play.swipe(name, play.pictureOf(name) == shows[1] ? SwipeDirection::right
+                                                                           : SwipeDirection::left);
+                     }
+                 }
+                 ASSERT_TRUE(
+                     play.runUntil([&] { return touchable("Totem"); }, 5.0f)); // burnt whole, put back
+                 scopeScreenTo({});
+                 h.runFor(0.3f);
+                 play.tap("Totem");
+             }},
+            {"Photo",
+             [&] {
+                 use("Polaroid", "PhotoSpot");
+                 play.tap("Shutter");
+                 waitUntilShown("Photo", 1.0f);
+                 h.runFor(0.8f); // out of the camera
+                 play.tap("Photo");
+             }},
+            {"PressedFlower",
+             [&] {
+                 use("BookKey", "BookChest");
+                 waitUntilShown("Book");
+                 for (int i = 0; i < 2; ++i) {
+                     play.swipe("Book", SwipeDirection::left);
+                     h.runFor(0.8f);
+                 }
+                 play.tap("PressedFlower");
+             }},
+            {"Potion",
+             [&] {
+                 use("Greens", "Mortar");
+                 waitUntilShown("Potion", 2.5f);
+                 play.tap("Potion");
+             }},
+            {"Necklace",
+             [&] {
+                 play.swipe("Spider", SwipeDirection::down);
+                 play.tap("Necklace");
+             }},
+            {"Snail",
+             [&] {
+                 play.swipe("Leaf", SwipeDirection::right);
+                 h.runFor(0.6f);
+                 play.tap("Snail");
+             }},
+        };
     }
 
     float nextObstacleDistance() {
@@ -95,31 +120,78 @@ protected:
         }
         return done();
     }
+    void startTheDream() {
+        ASSERT_TRUE(
+            play.runUntil([&] { return clueActivated() && shown("DreamBubble"); }, kLastItemShow + 1.0f));
+        scopeScreenToTheGoal();
+        play.tap("DreamBubble");
+        EXPECT_TRUE(play.shown("RunnerGame"));
+        EXPECT_FALSE(play.shown("SleepingRadad")); // the dream takes the screen
+        play.stopCheckingScreen();                 // a game played in time
+    }
+    // The dream run past the house; Radad wakes and talks with the sheriff.
+    void dreamAndTalk() {
+        startTheDream();
+        ASSERT_TRUE(runWell([&] { return speech->isOpened(); })); // awake
+        EXPECT_TRUE(play.shown("SleepingRadad"));
+        EXPECT_FALSE(shown("RunnerGame"));
+        talk("RadadCloud", 4, true);
+    }
+    int wakeUps() const {
+        int n = 0;
+        for (const auto& p : e.system<plat::AudioSystem>().played()) {
+            n += p.clip == "radadWakeUp" ? 1 : 0;
+        }
+        return n;
+    }
+    static int linesWith(const std::string& text) {
+        int n = 0;
+        for (const auto& line : plat::Log::recent()) {
+            n += line.find(text) != std::string::npos ? 1 : 0;
+        }
+        return n;
+    }
 };
 
-TEST_F(RadadTest, WalkthroughToTheDreamAndTheTalk) {
-    startSearch();
-    const test::FindSteps steps{
-        {"Totem", [&] { findTotem(); }},          {"Photo", [&] { findPhoto(); }},
-        {"PressedFlower", [&] { findFlower(); }}, {"Potion", [&] { findPotion(); }},
-        {"Necklace", [&] { findNecklace(); }},    {"Snail", [&] { findSnail(); }},
-    };
-    test::ScreenCheckOptions screen;
-    screen.seenAs = test::seenAsIn(game::radadLayoutPath());
-    EXPECT_SCREEN_OK(h, screen);
-    test::findInTurn(
-        h, steps, [&] { return found(); }, screen);
-    ASSERT_TRUE(play.runUntil([&] { return clue && shown("DreamBubble"); }, kLastItemShow + 1.0f));
-    play.tap("DreamBubble");
-    auto& goal = item<game::LastItem_Radad>("RadadDream");
-    EXPECT_TRUE(goal.isDreaming());
-    EXPECT_FALSE(shown("SleepingRadad")); // the dream takes the screen
-    ASSERT_TRUE(runWell([&] { return goal.isDreamOver(); }));
-    ASSERT_TRUE(play.runUntil([&] { return speech->isOpened(); }, 3.0f)); // awake
-    EXPECT_TRUE(shown("SleepingRadad"));
-    EXPECT_FALSE(shown("RunnerGame"));
-    talk("RadadCloud", 4, true);
-    endsOnTheMap(LocName::Radad, false); // no closing line
+TEST_F(RadadVisitTest, WalkthroughToTheDreamAndTheTalk) {
+    playThrough(LocName::Radad, test::Visit::first, everything(), [&] { dreamAndTalk(); });
 }
+
+TEST_F(RadadVisitTest, ReplayedFromTheMapToTheDreamAndTheTalkAgain) {
+    playThrough(LocName::Radad, test::Visit::replay, everything(), [&] { dreamAndTalk(); });
+}
+
+// The dream ends once: a skip wakes Radad at once, and a second skip, or one during the won
+// run-in, is turned away with a log line. The case: whether the run was won first.
+class RadadDreamSkipTest : public RadadVisitTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RadadDreamSkipTest, TheDreamEndsOnceWhateverIsSkipped) {
+    const bool won = GetParam();
+    open(LocName::Radad, test::Visit::first,
+         [] { game::DataManager::SaveLocationState(LocName::Radad, kAllFound); });
+    startPlay();
+    startTheDream();
+    auto& ui = item<game::MiniGameUI>("MiniGameUI");
+    plat::Log::clearRecent();
+    if (won) {
+        auto& goal = item<game::LastItem_Radad>("RadadDream");
+        ASSERT_TRUE(runWell([&] { return goal.isDreamOver(); }));
+        EXPECT_FALSE(ui.gameObject().activeSelf()); // the strip goes with the win
+    } else {
+        play.tap("MiniGameSkipButton");
+    }
+    ui.onSkipClicked.invoke(); // what a late press would raise
+    EXPECT_EQ(linesWith("Radad's dream has already ended"), 1);
+    ASSERT_TRUE(play.runUntil([&] { return speech->isOpened(); }, 8.0f));
+    h.runFor(1.0f);
+    EXPECT_EQ(wakeUps(), 1);
+    talk("RadadCloud", 4, true);
+    endsOnTheMap();
+}
+
+INSTANTIATE_TEST_SUITE_P(Radad, RadadDreamSkipTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "DuringTheWonRunIn" : "Twice";
+                         });
 
 } // namespace

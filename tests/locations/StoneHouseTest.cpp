@@ -1,3 +1,4 @@
+#include "core/progress/DataManager.h"
 #include "interaction/drag/ItemDefDrag_2.h"
 #include "locations/part3/stone_house/AxeFindable.h"
 #include "locations/part3/stone_house/Circle.h"
@@ -7,14 +8,13 @@
 #include "locations/part3/stone_house/StoneHouseScene.h"
 #include "locations/part3/stone_house/Symbol.h"
 #include "locations/part3/stone_house/WhillSpin.h"
-#include "locations/PartThreeFixture.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/log/Log.h"
-#include "platform/render/Camera.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/TweenManager.h"
-#include "support/FindInTurn.h"
+#include "support/LocationFixture.h"
 
 #include <cmath>
 
@@ -23,14 +23,12 @@ namespace {
 using game::LocName;
 using game::SwipeDirection;
 
-class StoneHouseTest : public test::PartThreeFixture<game::LocStoneHouse> {
+// The stone house as the player reaches it: the story done up to the forest edge, opened from the
+// third part's map.
+class StoneHouseVisitTest : public test::LocationFixture {
 protected:
     static constexpr int kAllFound = (1 << 7) - 1;
 
-    void open(bool completedBefore = false, int foundMask = 0) {
-        PartThreeFixture::open(LocName::StoneHouse, game::stoneHouseLayoutPath(), completedBefore, foundMask);
-    }
-    int found() const { return PartThreeFixture::found(LocName::StoneHouse); }
     static int linesWith(const std::string& text) {
         int n = 0;
         for (const auto& line : plat::Log::recent()) {
@@ -40,9 +38,25 @@ protected:
     }
     void openTheDoorPuzzle() {
         ASSERT_TRUE(play.runUntil([&] { return touchable("Door"); }, kLastItemShow + 1.0f));
+        scopeScreenToTheGoal();
         play.tap("Door");
         ASSERT_TRUE(play.runUntil([&] { return shown("DoorPuzzle"); }, 3.0f));
         h.runFor(0.5f); // the cover over the camera's cut clears
+        scopeScreenTo({"DoorPuzzle"});
+    }
+    // The rings turned to their places; the door opens and the sheriff speaks.
+    void openTheDoor() {
+        openTheDoorPuzzle();
+        for (auto [ring, turns] :
+             {std::pair{"RingOuter", 2}, std::pair{"RingMiddle", 1}, std::pair{"RingInner", 1}}) {
+            for (int i = 0; i < turns; ++i) {
+                play.tap(ring);
+                h.runFor(0.6f);
+            }
+        }
+        ASSERT_TRUE(play.runUntil([&] { return speech->isOpened(); }, 4.0f));
+        EXPECT_TRUE(play.shown("DoorOpen"));
+        ASSERT_TRUE(play.closeSpeech());
     }
     // The finger's arc that lets the rope all the way down, and a little more: the wheel measures
     // the finger's turn seen from the camera, a fraction of the turn on screen.
@@ -71,123 +85,110 @@ protected:
     }
     // Lowers the bucket to the bottom and brings it up again.
     void wellRound() {
-        auto& wheel = item<game::WhillSpin>("WellWheel");
         spin("WellWheel", wellTurn());
-        EXPECT_GE(wheel.LapsComplete(), wheel.RotateLapAmount); // down at the bottom, and no further
         spin("WellWheel", -wellTurn());
-        EXPECT_LE(wheel.LapsComplete(), 0.0f);
         h.runFor(0.3f);
     }
 
-    void findChick() {
-        for (int i = 0; i < 2; ++i) {
-            play.swipe("Egg", SwipeDirection::down);
-            h.runFor(0.8f);
-        }
-        ASSERT_TRUE(shown("Chick"));
-        play.tap("Chick");
-    }
-    void findSkull() {
-        for (int i = 0; i < 3; ++i) {
-            play.swipe("LeafPile", SwipeDirection::left);
-            h.runFor(0.4f);
-        }
-        play.tap("Skull");
-    }
-    void findFlag() {
-        play.tap("FlagRope");
-        ASSERT_TRUE(play.runUntil([&] { return touchable("Flag"); }, 2.0f));
-        play.tap("Flag");
-    }
-    void findCompass() {
-        play.tap("SymbolStone");
-        h.runFor(0.7f);
-        for (auto [tile, turns] :
-             {std::pair{"Tile0", 1}, std::pair{"Tile1", 2}, std::pair{"Tile2", 2}, std::pair{"Tile3", 4}}) {
-            for (int i = 0; i < turns; ++i) {
-                play.tap(tile);
-                h.runFor(0.5f);
-            }
-        }
-        ASSERT_TRUE(play.runUntil([&] { return touchable("StoneCompass"); }, 3.0f));
-        play.tap("StoneCompass");
-    }
-    void findLantern() {
-        use("Hammer", "RockPileSpot");
-        ASSERT_TRUE(play.runUntil([&] { return shown("Lantern"); }, 4.0f));
-        play.tap("Lantern");
-    }
-    void findBoot() {
-        wellRound(); // the axe in its log
-        ASSERT_TRUE(touchable("Axe"));
-        use("Axe", "Crate");
-        ASSERT_TRUE(shown("BlueCrystal"));
-        wellRound(); // a bucket of water
-        ASSERT_TRUE(touchable("WaterBucketFull"));
-        use("WaterBucketFull", "PotSpot");
-        EXPECT_TRUE(item<game::PotControl>("Controls").waterIsInPot());
-        wellRound(); // the rubbish, thrown out by itself
-        ASSERT_TRUE(play.runUntil([&] { return shown("Boot"); }, 5.0f));
-        play.tap("Boot");
-    }
-    void findSoup() {
-        play.swipe("HeadRock", SwipeDirection::left);
-        h.runFor(1.2f);
-        use("Hat", "HatSpot");
-        ASSERT_TRUE(shown("RedCrystal"));
-        use("RedCrystal", "CrystalSpotRed");
-        use("BlueCrystal", "CrystalSpotBlue");
-        auto& pot = item<game::PotControl>("Controls");
-        ASSERT_TRUE(play.runUntil([&] { return pot.waterBoiled(); }, 3.0f));
-        use("Tomato", "PotSpot");
-        ASSERT_TRUE(shown("Soup"));
-        play.tap("Soup");
-    }
-    void playToTheEnd(bool replay = false) {
-        const test::FindSteps steps{
-            {"Chick", [&] { findChick(); }},          {"Skull", [&] { findSkull(); }},
-            {"Flag", [&] { findFlag(); }},            {"StoneCompass", [&] { findCompass(); }},
-            {"Lantern", [&] { findLantern(); }},      {"Boot", [&] { findBoot(); }},
-            {"Soup", [&] { findSoup(); }},
+    test::FindSteps everything() {
+        return {
+            {"Chick",
+             [&] {
+                 for (int i = 0; i < 2; ++i) {
+                     play.swipe("Egg", SwipeDirection::down);
+                     h.runFor(0.8f);
+                 }
+                 waitUntilShown("Chick");
+                 play.tap("Chick");
+             }},
+            {"Skull",
+             [&] {
+                 for (int i = 0; i < 3; ++i) {
+                     play.swipe("LeafPile", SwipeDirection::left);
+                     h.runFor(0.4f);
+                 }
+                 play.tap("Skull");
+             }},
+            {"Flag",
+             [&] {
+                 play.tap("FlagRope");
+                 ASSERT_TRUE(play.runUntil([&] { return touchable("Flag"); }, 2.0f));
+                 play.tap("Flag");
+             }},
+            {"StoneCompass",
+             [&] {
+                 play.tap("SymbolStone");
+                 h.runFor(0.7f);
+                 scopeScreenTo({"SymbolsPuzzle"});
+                 for (auto [tile, turns] : {std::pair{"Tile0", 1}, std::pair{"Tile1", 2},
+                                            std::pair{"Tile2", 2}, std::pair{"Tile3", 4}}) {
+                     for (int i = 0; i < turns; ++i) {
+                         play.tap(tile);
+                         h.runFor(0.5f);
+                     }
+                 }
+                 ASSERT_TRUE(play.runUntil([&] { return touchable("StoneCompass"); }, 3.0f));
+                 scopeScreenTo({});
+                 play.tap("StoneCompass");
+             }},
+            {"Lantern",
+             [&] {
+                 use("Hammer", "RockPileSpot");
+                 waitUntilShown("Lantern", 4.0f);
+                 play.tap("Lantern");
+             }},
+            {"Boot",
+             [&] {
+                 wellRound(); // the axe in its log
+                 use("Axe", "Crate");
+                 waitUntilShown("BlueCrystal");
+                 wellRound(); // a bucket of water
+                 use("WaterBucketFull", "PotSpot");
+                 EXPECT_EQ(play.pictureOf("Pot"), "🥘");
+                 wellRound(); // the rubbish, thrown out by itself
+                 waitUntilShown("Boot");
+                 play.tap("Boot");
+             }},
+            {"Soup",
+             [&] {
+                 play.swipe("HeadRock", SwipeDirection::left);
+                 h.runFor(1.2f);
+                 use("Hat", "HatSpot");
+                 waitUntilShown("RedCrystal");
+                 use("RedCrystal", "CrystalSpotRed");
+                 use("BlueCrystal", "CrystalSpotBlue");
+                 ASSERT_TRUE(play.runUntil([&] { return clipOf("PotSteam") == "HOT_water"; }, 3.0f));
+                 use("Tomato", "PotSpot");
+                 waitUntilShown("Soup");
+                 play.tap("Soup");
+             }},
         };
-        test::ScreenCheckOptions screen;
-        screen.seenAs = test::seenAsIn(game::stoneHouseLayoutPath());
-        EXPECT_SCREEN_OK(h, screen);
-        test::findInTurn(h, steps, [&] { return findsMade(LocName::StoneHouse, replay); }, screen);
-        openTheDoorPuzzle();
-        screen.scope = {&object("DoorPuzzle")};
-        EXPECT_SCREEN_OK(h, screen);
-        for (auto [ring, turns] :
-             {std::pair{"RingOuter", 2}, std::pair{"RingMiddle", 1}, std::pair{"RingInner", 1}}) {
-            for (int i = 0; i < turns; ++i) {
-                play.tap(ring);
-                h.runFor(0.6f);
-            }
-        }
-        ASSERT_TRUE(play.runUntil([&] { return speech->isOpened(); }, 4.0f));
-        EXPECT_TRUE(shown("DoorOpen"));
-        endsOnTheMap(LocName::StoneHouse);
     }
 };
 
-TEST_F(StoneHouseTest, WalkthroughToTheOpenDoor) {
-    open();
-    startSearch();
-    playToTheEnd();
+TEST_F(StoneHouseVisitTest, WalkthroughToTheOpenDoor) {
+    playThrough(LocName::StoneHouse, test::Visit::first, everything(), [&] { openTheDoor(); });
 }
 
-TEST_F(StoneHouseTest, ReplayedFromTheMapToTheOpenDoorAgain) {
-    open(true);
-    startSearch();
-    playToTheEnd(true);
+TEST_F(StoneHouseVisitTest, ReplayedFromTheMapToTheOpenDoorAgain) {
+    playThrough(LocName::StoneHouse, test::Visit::replay, everything(), [&] { openTheDoor(); });
 }
+
+// The first visit, started.
+class StoneHouseTest : public StoneHouseVisitTest {
+protected:
+    void SetUp() override {
+        open(LocName::StoneHouse);
+        startPlay();
+    }
+};
 
 // The skip leaves the rings at 0 or 180 and opens the door 1.1 s later, once: a touch in between
 // turns nothing.
-TEST_F(StoneHouseTest, TheDoorRingsSkippedOpenTheDoorOnce) {
-    open(false, kAllFound);
-    startSearch();
-    h.runFor(kLastItemShow); // the bar's goal card
+TEST_F(StoneHouseVisitTest, TheDoorRingsSkippedOpenTheDoorOnce) {
+    open(LocName::StoneHouse, test::Visit::first,
+         [] { game::DataManager::SaveLocationState(LocName::StoneHouse, kAllFound); });
+    startPlay(); // the bar's goal card is up at once
     openTheDoorPuzzle();
     plat::Log::clearRecent();
     play.tap("MiniGameSkipButton");
@@ -203,17 +204,18 @@ TEST_F(StoneHouseTest, TheDoorRingsSkippedOpenTheDoorOnce) {
     EXPECT_EQ(linesWith("WW__Win"), 1);
     EXPECT_TRUE(item<game::DoorController>("Controls").won());
     EXPECT_FALSE(shown("DoorPuzzle"));
-    endsOnTheMap(LocName::StoneHouse);
+    ASSERT_TRUE(play.closeSpeech());
+    endsOnTheMap();
 }
 
 // Skipped, every tile's turn ends in the check; the symbol still comes to the stone once.
 TEST_F(StoneHouseTest, TheSkippedSymbolsPutTheCompassOnTheStoneOnce) {
-    open();
-    startSearch();
     play.tap("SymbolStone");
     h.runFor(0.7f);
+    scopeScreenTo({"SymbolsPuzzle"});
     play.tap("MiniGameSkipButton");
     ASSERT_TRUE(play.runUntil([&] { return touchable("StoneCompass"); }, 4.0f));
+    scopeScreenTo({});
     EXPECT_FALSE(shown("SymbolsPuzzle"));
     EXPECT_FALSE(touchable("SymbolStone"));
     for (int i = 0; i < 4; ++i) {
@@ -222,14 +224,12 @@ TEST_F(StoneHouseTest, TheSkippedSymbolsPutTheCompassOnTheStoneOnce) {
     }
     h.runFor(0.3f);
     play.tap("StoneCompass");
-    EXPECT_EQ(found(), 1 << 3);
+    EXPECT_EQ(storedMask(), 1 << 3);
 }
 
 // The well keeps what its bucket holds until it has come up; up, it counts once; its object is
 // usable only at the very top; the rope stretches no further than 1.5.
 TEST_F(StoneHouseTest, TheWellBringsUpWhatItHoldsOnceAndOnlyAtTheTop) {
-    open();
-    startSearch();
     auto& wheel = item<game::WhillSpin>("WellWheel");
     auto& axe = item<game::AxeFindable>("WellAxe");
     int upCount = 0;
@@ -255,8 +255,6 @@ TEST_F(StoneHouseTest, TheWellBringsUpWhatItHoldsOnceAndOnlyAtTheTop) {
 // Water before the fire is plain water; the fire boils it once the hot pot has come up (2 s);
 // the tomato goes in only when it boils.
 TEST_F(StoneHouseTest, ThePotBoilsOnlyWithFireAndWaterAndTakesTheTomatoThen) {
-    open();
-    startSearch();
     auto& pot = item<game::PotControl>("Controls");
     auto& tomato = item<game::ItemDefDrag_2>("Tomato");
     use("Tomato", "PotSpot");
@@ -282,8 +280,6 @@ TEST_F(StoneHouseTest, ThePotBoilsOnlyWithFireAndWaterAndTakesTheTomatoThen) {
 // Hatless, the gnome shivers at every touch from where he stands; the hat fits only once the rock
 // is off his head, and then he keeps still.
 TEST_F(StoneHouseTest, TheGnomeShiversUntilHisHatIsOn) {
-    open();
-    startSearch();
     plat::GameObject& gnome = object("Gnome");
     const glm::vec3 rest = gnome.transform().localPosition();
     for (int i = 0; i < 2; ++i) {

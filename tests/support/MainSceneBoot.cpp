@@ -26,7 +26,7 @@ bool acceptConsentWindow(GameHarness& h) {
     return true;
 }
 
-game::PackageMenu* bootMainSceneToChooser(GameHarness& h, int maxFrames) {
+game::PackageMenu* bootMainSceneToChooser(GameHarness& h, float maxSeconds) {
     plat::Engine& e = h.engine();
     if (!game::PlayerPrefs::HasKey(game::TutorialManager::IS_TUT_SHOWN_KEY)) {
         game::PlayerPrefs::SetInt(game::TutorialManager::IS_TUT_SHOWN_KEY, 1);
@@ -36,13 +36,13 @@ game::PackageMenu* bootMainSceneToChooser(GameHarness& h, int maxFrames) {
     }
     game::bootGame(e);
     game::PackageMenu* packs = nullptr;
-    const bool ready = h.runUntil(
+    const bool ready = h.fastForwardUntil(
         [&] {
             acceptConsentWindow(h);
             packs = e.findObjectOfType<game::PackageMenu>();
             return packs && chooserCell(*packs, 0) && !e.findObject("LoadingScreen");
         },
-        maxFrames);
+        maxSeconds);
     return ready ? packs : nullptr;
 }
 
@@ -66,7 +66,7 @@ int chooserPartOf(game::LocName location) {
 
 bool bringChooserCellIntoView(GameHarness& h, game::PackageMenu& chooser, int partIndex) {
     auto& input = h.engine().system<plat::PointerInput>();
-    // Each swipe starts on the cell right of the middle one and pulls the carousel a cell along.
+    // Each swipe starts on the nearest cell before the part's and pulls the carousel a cell along.
     for (int swipe = 0; swipe < 4 && !chooserCell(chooser, partIndex); ++swipe) {
         game::PackageCell* next = nullptr;
         for (int i = partIndex - 1; i >= 0 && !next; --i) {
@@ -88,13 +88,13 @@ bool bringChooserCellIntoView(GameHarness& h, game::PackageMenu& chooser, int pa
     return chooserCell(chooser, partIndex) != nullptr;
 }
 
-game::MapMenu* bootMainSceneToMap(GameHarness& h, int maxFrames) {
-    return bootMainSceneToPartMap(h, 0, maxFrames);
+game::MapMenu* bootMainSceneToMap(GameHarness& h, float maxSeconds) {
+    return bootMainSceneToPartMap(h, 0, maxSeconds);
 }
 
-game::MapMenu* bootMainSceneToPartMap(GameHarness& h, int partIndex, int maxFrames) {
+game::MapMenu* bootMainSceneToPartMap(GameHarness& h, int partIndex, float maxSeconds) {
     plat::Engine& e = h.engine();
-    game::PackageMenu* packs = bootMainSceneToChooser(h, maxFrames);
+    game::PackageMenu* packs = bootMainSceneToChooser(h, maxSeconds);
     if (!packs || !bringChooserCellIntoView(h, *packs, partIndex)) {
         return nullptr;
     }
@@ -106,12 +106,12 @@ game::MapMenu* bootMainSceneToPartMap(GameHarness& h, int partIndex, int maxFram
     input.pointerReleased(at);
     h.step();
     game::MapMenu* menu = nullptr;
-    const bool ready = h.runUntil(
+    const bool ready = h.fastForwardUntil(
         [&] {
             menu = e.findObjectOfType<game::MapMenu>();
             return menu && menu->currentOpenedMap && menu->currentOpenedMap->isInteractionEnabled;
         },
-        maxFrames);
+        maxSeconds);
     return ready ? menu : nullptr;
 }
 

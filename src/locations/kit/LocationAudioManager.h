@@ -53,6 +53,11 @@ public:
 
     // The first entry of that name.
     plat::Handle<plat::AudioSource> PlaySound(Names name) { return playNamed(Self::nameOf(name)); }
+    // The same on the running location's manager; silent when none runs.
+    static plat::Handle<plat::AudioSource> Play(Names name) {
+        Self* s = Instance();
+        return s ? s->PlaySound(name) : plat::Handle<plat::AudioSource>{};
+    }
     // Gives the entry a source of this manager and takes it into the list.
     void AddSound(Entry& entry) {
         makeSource(entry);

@@ -7,7 +7,7 @@
 #include "interaction/layout/LocationBuilder.h"
 #include "interaction/layout/LocationLayoutDir.h"
 #include "interaction/swipe/ItemDefSwipe_2.h"
-#include "locations/kit/SceneParts.h"
+#include "locations/kit/LocationKit.h"
 #include "locations/kit/SceneSwitches.h"
 #include "locations/part3/cellar/BookCellarControl.h"
 #include "locations/part3/cellar/BottlesControl.h"
@@ -50,61 +50,43 @@ void registerOperations() {
     (void)done;
 }
 
-plat::SpriteRenderer& picture(LocationBuilder& b, const std::string& name, const std::string& parent = {}) {
-    b.object(name, parent);
-    return b.sprite(name);
-}
-
-ItemDefDrag_2& dragTo(LocationBuilder& b, const std::string& name, const std::string& target,
-                      const std::string& parent = {}) {
-    picture(b, name, parent);
-    auto& item = b.item<ItemDefDrag_2>(name);
-    item.destPosTransform = &b.find(target);
-    item.placingAreaRadius = b.layout().object(target).radius;
-    return item;
-}
-
-ClickCatcher& clickTarget(LocationBuilder& b, const std::string& name, const std::string& parent = {}) {
-    picture(b, name, parent);
-    b.collider(name);
-    return b.add<ClickCatcher>(name);
-}
-
 std::string numbered(const char* name, int i) {
     return name + std::to_string(i);
 }
 
-void buildBottles(LocationBuilder& b, Location& loc) {
+void buildBottles(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
     auto& row = b.add<BottlesControl>("Controls");
     // The row's order is the melody's.
     for (int i = 0; i < kBottles; ++i) {
         const std::string name = numbered("Bottle", i);
-        plat::SpriteRenderer& sr = picture(b, name);
+        plat::SpriteRenderer& sr = kit.picture(name);
         auto& bottle = b.item<MusicBottle>(name);
         b.add<plat::AudioSource>(name);
         bottle.clip = b.sound(numbered("cellarNote", i)).clip;
         bottle.selected = sr.sprite();
         bottle.scaleFactor = b.layout().tunable("bottleSelectedScale");
-        bottle.note = &picture(b, numbered("Note", i), name);
+        bottle.note = &kit.picture(numbered("Note", i), name);
         bottle.noteOriginPos = b.layout().object(numbered("Note", i)).pos.y;
         bottle.noteTopPos = bottle.noteOriginPos + b.layout().tunable("noteRise");
-        bottle.shine = &picture(b, numbered("Shine", i), name);
+        bottle.shine = &kit.picture(numbered("Shine", i), name);
         bottle.shine->gameObject().setActive(false);
         row.bottles.emplace_back(&bottle);
     }
-    auto& key = b.findableItem<ItemDefClick>(loc, "MusicKey", 4, true);
+    auto& key = kit.findable<ItemDefClick>("MusicKey", 4, {.startsDisabled = true});
     key.gameObject().setActive(false);
     row.soundKey = &key;
 }
 
-void buildBook(LocationBuilder& b, Location& loc) {
+void buildBook(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
     auto& control = b.add<BookCellarControl>("Controls");
-    control.book = &b.findableItem<ItemDefClick>(loc, "CellarBook", 0, true);
+    control.book = &kit.findable<ItemDefClick>("CellarBook", 0, {.startsDisabled = true});
     for (int i = 0; i < kBookStones; ++i) {
-        control.rocks.emplace_back(&picture(b, numbered("BookStone", i)));
+        control.rocks.emplace_back(&kit.picture(numbered("BookStone", i)));
     }
     b.object("BookSpot");
-    auto& hammer = dragTo(b, "CellarHammer", "BookSpot");
+    auto& hammer = kit.dragItem("CellarHammer", "BookSpot", {.area = LocationKit::Area::targetRadius});
     control.hammer = &hammer;
     b.bind(hammer.actionFinishedEvent, "Controls", "OnHammerPlaced");
     control.topPos = b.layout().tunableVec2("hammerTopPos");
@@ -117,17 +99,19 @@ void buildBook(LocationBuilder& b, Location& loc) {
     }
 }
 
-void buildCuckoo(LocationBuilder& b, Location& loc) {
+void buildCuckoo(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
     auto& control = b.add<CuckooControl>("Controls");
-    picture(b, "CuckooClock");
-    picture(b, "ClockChain");
+    kit.picture("CuckooClock");
+    kit.picture("ClockChain");
     auto& chain = b.item<ItemDefSwipe_2>("ClockChain");
     chain.swipeDirection = {b.swipeTunable("chainSwipe")};
     b.bind(chain.actionFinishedEvent, "Controls", "OnRopeSwiped");
-    control.ropeUp = &picture(b, "ChainWeightLeft").gameObject();
-    control.ropeDown = &picture(b, "ChainWeightRight").gameObject();
-    control.roost = &picture(b, "CuckooRoost").gameObject();
-    control.cuckoo = &b.findableItem<ItemDefClick>(loc, "Cuckoo", 1, true, "CuckooRoost");
+    control.ropeUp = &kit.picture("ChainWeightLeft").gameObject();
+    control.ropeDown = &kit.picture("ChainWeightRight").gameObject();
+    control.roost = &kit.picture("CuckooRoost").gameObject();
+    control.cuckoo =
+        &kit.findable<ItemDefClick>("Cuckoo", 1, {.parent = "CuckooRoost", .startsDisabled = true});
     control.ropeUpFinalPos = b.layout().tunable("ropeUpFinalPos");
     control.ropeDownFinalPos = b.layout().tunable("ropeDownFinalPos");
     control.roostFinalPos = b.layout().tunable("roostFinalPos");
@@ -135,12 +119,13 @@ void buildCuckoo(LocationBuilder& b, Location& loc) {
     control.chainSound = b.sound("clockChainSound").clip;
 }
 
-void buildPaperBox(LocationBuilder& b, Location& loc) {
+void buildPaperBox(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
     for (int i = 0; i < kPapers; ++i) {
-        picture(b, numbered("Paper", i));
-        picture(b, numbered("PaperDest", i)).setEnabled(false); // where the paper lands
+        kit.picture(numbered("Paper", i));
+        kit.picture(numbered("PaperDest", i)).setEnabled(false); // where the paper lands
     }
-    picture(b, "PaperBox");
+    kit.picture("PaperBox");
     auto& box = b.item<PaperBox>("PaperBox");
     box.swipeDirection = {b.swipeTunable("boxSwipe")};
     box.jumpValue = b.layout().tunable("paperJump");
@@ -148,30 +133,34 @@ void buildPaperBox(LocationBuilder& b, Location& loc) {
         box.papers.emplace_back(&b.get<plat::SpriteRenderer>(numbered("Paper", i)));
         box.papersDest.emplace_back(&b.get<plat::SpriteRenderer>(numbered("PaperDest", i)));
     }
-    auto& candle = b.findableItem<ItemDefClick>(loc, "Candle", 5, false);
+    auto& candle = kit.findable<ItemDefClick>("Candle", 5);
     candle.gameObject().setActive(false);
     showOn(box.actionFinishedEvent, candle.gameObject());
 }
 
-void buildSign(LocationBuilder& b, Location& loc) {
+void buildSign(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
     auto& control = b.add<RocksSignControl>("Controls");
     for (int i = 0; i < RocksSignControl::ROCKS_COUNT; ++i) {
-        picture(b, numbered("WallGap", i)); // where the stone goes
-        auto& stone = dragTo(b, numbered("WallStone", i), numbered("WallGap", i));
+        kit.picture(numbered("WallGap", i)); // where the stone goes
+        auto& stone = kit.dragItem(numbered("WallStone", i), numbered("WallGap", i),
+                                   {.area = LocationKit::Area::targetRadius});
         b.bind(stone.actionFinishedEvent, "Controls", "OnRockPlaced");
     }
-    auto& sign = b.findableItem<ItemDefClick>(loc, "Sign", 2, false);
+    auto& sign = kit.findable<ItemDefClick>("Sign", 2);
     sign.gameObject().setActive(false);
     control.sign = &sign;
 }
 
-void buildWine(LocationBuilder& b, Location& loc) {
+void buildWine(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
     auto& control = b.add<WineControl>("Controls");
-    picture(b, "WineBarrel");
+    kit.picture("WineBarrel");
     b.object("BarrelSpot");
     for (int i = 0; i < WineControl::TOTAL_FLOWERS_COUNT; ++i) {
-        control.slots.emplace_back(&picture(b, numbered("BarrelSlot", i)));
-        auto& flower = dragTo(b, numbered("WineFlower", i), "BarrelSpot");
+        control.slots.emplace_back(&kit.picture(numbered("BarrelSlot", i)));
+        auto& flower =
+            kit.dragItem(numbered("WineFlower", i), "BarrelSpot", {.area = LocationKit::Area::targetRadius});
         flower.hideAfterInteraction = true;
         b.bind(flower.actionFinishedEvent, "Controls", "OnFlowerPlaced");
     }
@@ -179,32 +168,34 @@ void buildWine(LocationBuilder& b, Location& loc) {
     full.picture = b.layout().tunableText("fullSlotPicture");
     control.fullSlot = full;
     b.object("PressSpot");
-    auto& press = dragTo(b, "WinePress", "PressSpot");
+    auto& press = kit.dragItem("WinePress", "PressSpot", {.area = LocationKit::Area::targetRadius});
     b.bind(press.actionFinishedEvent, "Controls", "OnPresPlaced");
     control.press = &press;
     control.pressMoving = &press.gameObject(); // pressed down where it was laid
     control.pressTopPos = b.layout().tunable("pressTopPos");
     control.pressDownPos = b.layout().tunable("pressDownPos");
-    control.stream = &picture(b, "WineStream").gameObject();
+    control.stream = &kit.picture("WineStream").gameObject();
     control.stream->transform().setLocalScale({1.0f, 0.0f, 1.0f});
     control.stream->setActive(false);
-    control.wine = &picture(b, "WinePool").gameObject();
+    control.wine = &kit.picture("WinePool").gameObject();
     control.winTopPos = b.layout().tunable("winTopPos");
     control.streamTopScale = b.layout().tunable("streamTopScale");
     control.waterSound = b.sound("winePressSound").clip;
-    control.wineBottle = &b.findableItem<ItemDefClick>(loc, "WineBottle", 3, true);
+    control.wineBottle = &kit.findable<ItemDefClick>("WineBottle", 3, {.startsDisabled = true});
 }
 
-void buildExchange(LocationBuilder& b, LocCellar& loc) {
-    picture(b, "RadadClothes");
+void buildExchange(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
+    kit.picture("RadadClothes");
     auto& goal = b.item<LastItem_Cellar>("RadadClothes");
     goal.disableInteractionAtStart = true; // the card's picture: the clothes the sheriff gets
-    loc.lastElementToFindItem = &goal;
+    kit.goal(goal);
 
     plat::GameObject& radad = b.object("RadadStand");
     goal.radadStand =
         &b.skeleton("RadadStand", {LastItem_Cellar::APPEAR, LastItem_Cellar::DECLINE, LastItem_Cellar::IDLE});
-    auto& chest = clickTarget(b, "RadadChest", "RadadStand");
+    kit.picture("RadadChest", "RadadStand");
+    auto& chest = kit.clickTarget("RadadChest");
     b.bind(chest.OnClicked, "RadadClothes", "OnRadadBoxClicked");
     goal.radadBoxClicker = &chest;
     radad.setActive(false);
@@ -213,17 +204,19 @@ void buildExchange(LocationBuilder& b, LocCellar& loc) {
     goal.radadCloud = &b.add<NarrativeCloud>("RadadCloud");
 
     plat::GameObject& box = b.object("TradeBox");
-    picture(b, "TradeBoxBg", "TradeBox");
+    kit.picture("TradeBoxBg", "TradeBox");
     b.collider("TradeBoxBg");
     b.add<ClickCatcher>("TradeBoxBg"); // the cellar under the box takes no touch
-    picture(b, "TradeSlot", "TradeBox");
+    kit.picture("TradeSlot", "TradeBox");
     int index = 0;
     for (const char* offered : {"TradeWine", "TradeCandle", "TradeBook"}) {
-        auto& item = dragTo(b, offered, "TradeSlot", "TradeBox");
+        auto& item = kit.dragItem(offered, "TradeSlot",
+                                  {.parent = "TradeBox", .area = LocationKit::Area::targetRadius});
         item.actionFinishedEvent.bind(goal, "OnItemPlacedInSlot", index++);
         goal.items.emplace_back(&item);
     }
-    b.bind(clickTarget(b, "ChangeButton", "TradeBox").OnClicked, "RadadClothes", "OnChangeButtonClicked");
+    kit.picture("ChangeButton", "TradeBox");
+    kit.clickTarget("ChangeButton", "RadadClothes", "OnChangeButtonClicked");
     goal.box = &box;
     box.setActive(false);
 }
@@ -244,21 +237,17 @@ plat::GameObject& buildCellar(plat::Engine& engine, const LocationLayout& layout
     LocationBuilder b(engine, layout);
     plat::GameObject& root = b.root("Cellar");
     auto& loc = root.addComponent<LocCellar>();
-    setSheriffSpeeches(loc);
+    LocationKit kit(b, loc);
 
     b.object("Controls");
-    buildBottles(b, loc);
-    buildBook(b, loc);
-    buildCuckoo(b, loc);
-    buildPaperBox(b, loc);
-    buildSign(b, loc);
-    buildWine(b, loc);
-    buildExchange(b, loc);
+    buildBottles(kit);
+    buildBook(kit);
+    buildCuckoo(kit);
+    buildPaperBox(kit);
+    buildSign(kit);
+    buildWine(kit);
+    buildExchange(kit);
 
-    for (const char* name :
-         {"CellarBook", "Cuckoo", "Sign", "WineBottle", "MusicKey", "Candle", "RadadClothes"}) {
-        addHint(loc, name);
-    }
     return root;
 }
 

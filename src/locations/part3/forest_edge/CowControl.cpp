@@ -10,14 +10,6 @@
 
 namespace game {
 
-namespace {
-void play(ForestEdgeSoundNames name) {
-    if (ForestEdgeAudioManager* audio = ForestEdgeAudioManager::Instance()) {
-        audio->PlaySound(name);
-    }
-}
-} // namespace
-
 std::string_view CowControl::nameOf(CowAnimationNames n) {
     static constexpr std::array<std::string_view, 3> names{"idle", "walk", "eat"};
     return names.at(static_cast<std::size_t>(n));
@@ -48,7 +40,7 @@ void CowControl::RegisterBridgeBrickInstallation() {
     }
     _walking = true;
     cow->setAnimation(0, nameOf(CowAnimationNames::walk), true);
-    play(ForestEdgeSoundNames::CowWalking);
+    ForestEdgeAudioManager::Play(ForestEdgeSoundNames::CowWalking);
     std::vector<glm::vec3> points;
     for (auto& h : _cowPath) {
         if (plat::GameObject* p = h.get()) {
@@ -61,7 +53,7 @@ void CowControl::RegisterBridgeBrickInstallation() {
         if (!c) {
             return;
         }
-        play(ForestEdgeSoundNames::CowChunig);
+        ForestEdgeAudioManager::Play(ForestEdgeSoundNames::CowChunig);
         if (plat::SkeletonAnimation* sk = c->_cow.get()) {
             sk->setAnimation(0, nameOf(CowAnimationNames::eat), true);
         }
@@ -80,7 +72,7 @@ void CowControl::RegisterBridgeBrickInstallation() {
 }
 
 void CowControl::OnCowClicked() {
-    play(ForestEdgeSoundNames::CowMoo);
+    ForestEdgeAudioManager::Play(ForestEdgeSoundNames::CowMoo);
     if (_actionCompleted) {
         OnCowCollectComplete.invoke();
     }

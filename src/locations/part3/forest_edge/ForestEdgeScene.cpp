@@ -7,7 +7,7 @@
 #include "interaction/layout/LocationBuilder.h"
 #include "interaction/layout/LocationLayoutDir.h"
 #include "interaction/swipe/ItemMovedAfterSwiped.h"
-#include "locations/kit/SceneParts.h"
+#include "locations/kit/LocationKit.h"
 #include "locations/kit/SceneSwitches.h"
 #include "locations/part3/forest_edge/BasketControl.h"
 #include "locations/part3/forest_edge/CloudControl.h"
@@ -45,26 +45,8 @@ void registerOperations() {
     (void)done;
 }
 
-plat::SpriteRenderer& picture(LocationBuilder& b, const std::string& name, const std::string& parent = {}) {
-    b.object(name, parent);
-    return b.sprite(name);
-}
-
-ClickCatcher& clickTarget(LocationBuilder& b, const std::string& name) {
-    b.collider(name);
-    return b.add<ClickCatcher>(name);
-}
-
-// A pictured drag item dropped on target within the target's radius.
-ItemDefDrag_2& dragTo(LocationBuilder& b, const std::string& name, const std::string& target) {
-    picture(b, name);
-    auto& item = b.item<ItemDefDrag_2>(name);
-    item.destPosTransform = &b.find(target);
-    item.placingAreaRadius = b.layout().object(target).radius;
-    return item;
-}
-
-std::vector<plat::Handle<plat::GameObject>> points(LocationBuilder& b, const std::string& prefix, int count) {
+std::vector<plat::Handle<plat::GameObject>> points(LocationKit& kit, const std::string& prefix, int count) {
+    LocationBuilder& b = kit.builder();
     std::vector<plat::Handle<plat::GameObject>> out;
     for (int i = 1; i <= count; ++i) {
         out.emplace_back(&b.object(prefix + std::to_string(i)));
@@ -72,7 +54,8 @@ std::vector<plat::Handle<plat::GameObject>> points(LocationBuilder& b, const std
     return out;
 }
 
-void buildAudio(LocationBuilder& b) {
+void buildAudio(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
     auto& audio = b.add<ForestEdgeAudioManager>("Audio");
     for (int i = 0; i <= static_cast<int>(ForestEdgeSoundNames::TreeSpiderClick); ++i) {
         const std::string name(toString(static_cast<ForestEdgeSoundNames>(i)));
@@ -83,8 +66,9 @@ void buildAudio(LocationBuilder& b) {
     }
 }
 
-void buildPortal(LocationBuilder& b, LocForestEdge& loc) {
-    auto& cover = picture(b, "BlackCover"); // up from the start: the scene is dark until the arrival
+void buildPortal(LocationKit& kit, LocForestEdge& loc) {
+    LocationBuilder& b = kit.builder();
+    auto& cover = kit.picture("BlackCover"); // up from the start: the scene is dark until the arrival
     b.collider("BlackCover");
     b.add<ClickCatcher>("BlackCover"); // nothing is found in the dark
     plat::GameObject& arrival = b.object("PortalArrival");
@@ -99,13 +83,14 @@ void buildPortal(LocationBuilder& b, LocForestEdge& loc) {
     loc._portal = &portal;
 }
 
-void buildSky(LocationBuilder& b) {
+void buildSky(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
     b.object("SkyScroll");
     auto& sky = b.add<InfiniteBackground>("SkyScroll");
     for (const char* tile : {"CloudsA", "CloudsB"}) {
-        picture(b, tile);
+        kit.picture(tile);
         for (int i = 1; i <= 3; ++i) {
-            picture(b, std::string("Cloud") + tile[6] + std::to_string(i), tile);
+            kit.picture(std::string("Cloud") + tile[6] + std::to_string(i), tile);
         }
     }
     sky.firstPart = &b.find("CloudsA");
@@ -114,30 +99,32 @@ void buildSky(LocationBuilder& b) {
     sky.yOffset = b.layout().tunable("cloudBob");
 }
 
-void buildShips(LocationBuilder& b, Location& loc) {
+void buildShips(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
     b.object("CloudControl");
     auto& clouds = b.add<CloudControl>("CloudControl");
     for (int i = 1; i <= 3; ++i) {
         const std::string name = "ShipFake" + std::to_string(i);
-        picture(b, name);
+        kit.picture(name);
         clouds._fakeShips.emplace_back(&b.item<ItemDefClick>(name));
     }
-    auto& ship = b.findableItem<ItemDefClick>(loc, "Ship", 1, false);
+    auto& ship = kit.findable<ItemDefClick>("Ship", 1);
     ship.gameObject().setActive(false);
     clouds.FF_Ship = &ship;
 }
 
-void buildBasketAndTree(LocationBuilder& b, Location& loc) {
+void buildBasketAndTree(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
     b.object("BasketControl");
     auto& control = b.add<BasketControl>("BasketControl");
-    picture(b, "EmptyBasket");
-    auto& basket = b.findableItem<ItemDefClick>(loc, "Basket", 0, true);
-    picture(b, "BasketMushrooms", "Basket");
+    kit.picture("EmptyBasket");
+    auto& basket = kit.findable<ItemDefClick>("Basket", 0, {.startsDisabled = true});
+    kit.picture("BasketMushrooms", "Basket");
     basket.gameObject().setActive(false);
     control._basket = &basket;
     b.object("BasketSpot");
-    control._bascketCoverMovePath = points(b, "BasketCoverPath", 2);
-    picture(b, "BasketCover");
+    control._bascketCoverMovePath = points(kit, "BasketCoverPath", 2);
+    kit.picture("BasketCover");
     auto& cover = b.item<ItemMovedAfterSwiped>("BasketCover");
     cover.swipeDirection = {b.swipeTunable("coverSwipe")};
     cover.destPoint = b.layout().object("BasketCoverPath2").pos;
@@ -145,13 +132,14 @@ void buildBasketAndTree(LocationBuilder& b, Location& loc) {
     b.bind(cover.OnStartMoving, "BasketControl", "BascketCoverAnimation");
     control._bascketCover = &cover;
     for (int i = 1; i <= 3; ++i) {
-        auto& mushroom = dragTo(b, "Mushroom" + std::to_string(i), "BasketSpot");
+        auto& mushroom = kit.dragItem("Mushroom" + std::to_string(i), "BasketSpot",
+                                      {.area = LocationKit::Area::targetRadius});
         mushroom.hideAfterInteraction = true;
         control._mushrooms.emplace_back(&mushroom);
     }
 
-    picture(b, "PineTrunk");
-    control._treeHead = &picture(b, "TreeHead");
+    kit.picture("PineTrunk");
+    control._treeHead = &kit.picture("TreeHead");
     control._treeFinalPos = b.layout().tunableVec2("treeFinalPos");
     control._axHitTime = static_cast<int>(b.layout().tunable("axHitTime"));
     for (int i = 1; i <= control._axHitTime; ++i) {
@@ -161,44 +149,47 @@ void buildBasketAndTree(LocationBuilder& b, Location& loc) {
         control._axeHitSounds.push_back(hit);
     }
     b.object("TreeCutSpot");
-    auto& axe = dragTo(b, "Axe", "TreeCutSpot");
+    auto& axe = kit.dragItem("Axe", "TreeCutSpot", {.area = LocationKit::Area::targetRadius});
     control._ax = &axe;
     b.bind(axe.actionFinishedEvent, "BasketControl", "PlayTreeCutAxAnimation");
-    auto& nest = b.findableItem<ItemDefClick>(loc, "Nest", 2, false);
+    auto& nest = kit.findable<ItemDefClick>("Nest", 2);
     nest.gameObject().setActive(false);
     showOn(control.OnTreeAnimationComplete, nest.gameObject());
     hideOn(control.OnTreeAnimationComplete, axe.gameObject());
 }
 
-void buildCow(LocationBuilder& b, Location& loc) {
+void buildCow(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
     b.object("Cow");
     b.skeleton("Cow", {"idle", "walk", "eat"}).setStartingAnimation("idle", true);
     auto& control = b.add<CowControl>("Cow");
     control._cow = b.find("Cow").getComponent<plat::SkeletonAnimation>();
-    b.bind(clickTarget(b, "Cow").OnClicked, "Cow", "OnCowClicked");
-    control._cowPath = points(b, "CowPath", 3);
+    kit.clickTarget("Cow", "Cow", "OnCowClicked");
+    control._cowPath = points(kit, "CowPath", 3);
     for (int i = 1; i <= 3; ++i) {
-        picture(b, "BrickSlot" + std::to_string(i)); // where the brick goes
-        control._bricks.emplace_back(
-            &dragTo(b, "Brick" + std::to_string(i), "BrickSlot" + std::to_string(i)));
+        kit.picture("BrickSlot" + std::to_string(i)); // where the brick goes
+        control._bricks.emplace_back(&kit.dragItem("Brick" + std::to_string(i),
+                                                   "BrickSlot" + std::to_string(i),
+                                                   {.area = LocationKit::Area::targetRadius}));
     }
-    auto& milk = b.findableItem<ItemDefClick>(loc, "Milk", 3, false);
+    auto& milk = kit.findable<ItemDefClick>("Milk", 3);
     milk.gameObject().setActive(false);
     showOn(control.OnCowCollectComplete, milk.gameObject());
 }
 
-void buildFrog(LocationBuilder& b, Location& loc) {
+void buildFrog(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
     plat::GameObject& pond = b.object("PondFrog");
     auto& sk = b.skeleton("PondFrog", {"green_idle", "go_out", "green_eat", "blue_eat", "red_eat",
                                        "purple_eat", "blue_idle", "red_idle", "purple_idle", "green_idle2"});
     sk.setStartingAnimation("green_idle", true);
     for (const char* mark : {"FrogBlue", "FrogRed", "FrogPurple"}) {
-        picture(b, mark, "PondFrog").setEnabled(false); // shown by the frog's clips
+        kit.picture(mark, "PondFrog").setEnabled(false); // shown by the frog's clips
     }
     auto& control = b.add<FrogControl>("PondFrog");
     control._frog = &sk;
-    b.bind(clickTarget(b, "PondFrog").OnClicked, "PondFrog", "RegisterFrogClick");
-    control._goOutPath = points(b, "FrogOut", 2);
+    kit.clickTarget("PondFrog", "PondFrog", "RegisterFrogClick");
+    control._goOutPath = points(kit, "FrogOut", 2);
     control._goOutTargetScale = b.layout().tunable("frogOutScale");
     struct Bug {
         const char* name;
@@ -211,22 +202,23 @@ void buildFrog(LocationBuilder& b, Location& loc) {
           Bug{"BugBlue", FrogAnimationNames::blue_idle, FrogAnimationNames::blue_eat, FrogStateNames::Blue},
           Bug{"BugGreen", FrogAnimationNames::green_idle2, FrogAnimationNames::green_eat,
               FrogStateNames::Green}}) {
-        picture(b, bug.name);
+        kit.picture(bug.name);
         auto& drag = b.item<ItemDefDrag_2>(bug.name);
         drag.destPosTransform = &pond;
         drag.placingAreaRadius = b.layout().tunable("dropRadius");
         drag.hideAfterInteraction = true;
         control._bugs.push_back({&drag, bug.idle, bug.eat, bug.colour});
     }
-    auto& frog = b.findableItem<ItemDefClick>(loc, "Frog", 4, false);
-    picture(b, "FrogMark", "Frog");
+    auto& frog = kit.findable<ItemDefClick>("Frog", 4);
+    kit.picture("FrogMark", "Frog");
     frog.gameObject().setActive(false);
     control.FF_Frog = frog.gameObject().getComponent<Findable>();
     showOn(control.OnPurpleFrogClicked, frog.gameObject());
     hideOn(control.OnPurpleFrogClicked, pond);
 }
 
-void buildBearAndGoal(LocationBuilder& b, LocForestEdge& loc) {
+void buildBearAndGoal(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
     b.object("Bear");
     auto& sk = b.skeleton("Bear", {"idle", "sleep", "wake_up", "wake_up_idle", "walk"});
     auto& bearClick = b.item<ItemDefClick>("Bear");
@@ -234,7 +226,7 @@ void buildBearAndGoal(LocationBuilder& b, LocForestEdge& loc) {
     auto& bear = b.add<ForestEdgeBearControl>("Bear");
     bear._bear = &sk;
     b.bind(bearClick.actionFinishedEvent, "Bear", "OnBearClicked");
-    picture(b, "Cap");
+    kit.picture("Cap");
     auto& cap = b.item<ItemMovedAfterSwiped>("Cap");
     cap.disableInteractionAtStart = true;
     cap.swipeDirection = {b.swipeTunable("capSwipe")};
@@ -246,19 +238,19 @@ void buildBearAndGoal(LocationBuilder& b, LocForestEdge& loc) {
         bear._mangoDropPath.emplace_back(b.layout().object("MangoPath" + std::to_string(i)).pos, 0.0f);
     }
 
-    picture(b, "Mango");
+    kit.picture("Mango");
     auto& goal = b.item<LastItem_ForestEdge>("Mango");
     goal.disableInteractionAtStart = true;
     goal._forestEdgeBearControl = &bear;
     bear._mango = &goal.gameObject();
-    loc.lastElementToFindItem = &goal;
+    kit.goal(goal);
 }
 
-void buildCritters(LocationBuilder& b) {
-    picture(b, "Squirrel");
-    b.bind(clickTarget(b, "Squirrel").OnClicked, "Audio", "PlaySquirallSound");
-    picture(b, "TreeSpider");
-    b.bind(clickTarget(b, "TreeSpider").OnClicked, "Audio", "PlayTreeSiderSound");
+void buildCritters(LocationKit& kit) {
+    kit.picture("Squirrel");
+    kit.clickTarget("Squirrel", "Audio", "PlaySquirallSound");
+    kit.picture("TreeSpider");
+    kit.clickTarget("TreeSpider", "Audio", "PlayTreeSiderSound");
 }
 
 } // namespace
@@ -277,23 +269,20 @@ plat::GameObject& buildForestEdge(plat::Engine& engine, const LocationLayout& la
     LocationBuilder b(engine, layout);
     plat::GameObject& root = b.root("ForestEdge");
     auto& loc = root.addComponent<LocForestEdge>();
+    LocationKit kit(b, loc);
     loc.bgMusic = b.sound("forestEdgeMusic");
-    setSheriffSpeeches(loc);
 
     b.object("Audio");
-    buildAudio(b);
-    buildPortal(b, loc);
-    buildSky(b);
-    buildShips(b, loc);
-    buildBasketAndTree(b, loc);
-    buildCow(b, loc);
-    buildFrog(b, loc);
-    buildBearAndGoal(b, loc);
-    buildCritters(b);
+    buildAudio(kit);
+    buildPortal(kit, loc);
+    buildSky(kit);
+    buildShips(kit);
+    buildBasketAndTree(kit);
+    buildCow(kit);
+    buildFrog(kit);
+    buildBearAndGoal(kit);
+    buildCritters(kit);
 
-    for (const char* name : {"Basket", "Ship", "Nest", "Milk", "Frog", "Mango"}) {
-        addHint(loc, name);
-    }
     return root;
 }
 

@@ -9,14 +9,6 @@
 
 namespace game {
 
-namespace {
-void play(ForestEdgeSoundNames name) {
-    if (ForestEdgeAudioManager* audio = ForestEdgeAudioManager::Instance()) {
-        audio->PlaySound(name);
-    }
-}
-} // namespace
-
 void FrogControl::onStarted() {
     _currentStateName = FrogStateNames::Green;
     plat::Handle<FrogControl> self(this);
@@ -39,7 +31,7 @@ void FrogControl::RegisterFrogClick() {
         GoOutOfWater();
         return;
     }
-    play(ForestEdgeSoundNames::FrogClick);
+    ForestEdgeAudioManager::Play(ForestEdgeSoundNames::FrogClick);
     if (_currentStateName != FrogStateNames::Purple) {
         return;
     }
@@ -55,7 +47,7 @@ void FrogControl::GoOutOfWater() {
     if (_isFrogOutOfWater) {
         return;
     }
-    play(ForestEdgeSoundNames::FrogJump);
+    ForestEdgeAudioManager::Play(ForestEdgeSoundNames::FrogJump);
     _isFrogOutOfWater = true;
     plat::SkeletonAnimation* sk = _frog.get();
     if (!sk) {
@@ -95,7 +87,7 @@ void FrogControl::RegisterBugPlacement(const FrogBug& bug) {
         idle = FrogAnimationNames::purple_idle;
         next = FrogStateNames::Purple;
     }
-    play(ForestEdgeSoundNames::FrogLick);
+    ForestEdgeAudioManager::Play(ForestEdgeSoundNames::FrogLick);
     _currentFrogBug = bug;
     _currentStateName = next;
     plat::SkeletonAnimation* sk = _frog.get();
@@ -112,7 +104,7 @@ void FrogControl::RegisterBugPlacement(const FrogBug& bug) {
         if (!c) {
             return;
         }
-        play(ForestEdgeSoundNames::FrogGulp);
+        ForestEdgeAudioManager::Play(ForestEdgeSoundNames::FrogGulp);
         if (plat::SkeletonAnimation* f = c->_frog.get()) {
             f->setAnimation(0, toString(idle), true);
         }

@@ -1,20 +1,12 @@
 #include "locations/part3/radad/PestleControl.h"
 
+#include "interaction/anim/Fade.h"
 #include "interaction/items/ItemInter.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenManager.h"
 
 namespace game {
-
-namespace {
-
-plat::TweenRef fadeTo(plat::SpriteRenderer& sr, float alpha, float duration) {
-    return sr.engine().tweens().alpha(
-        sr, [&sr] { return sr.color(); }, [&sr](const plat::Color& c) { sr.setColor(c); }, alpha, duration);
-}
-
-} // namespace
 
 void PestleControl::OnGreensPlacedInCup() {
     auto& tweens = engine().tweens();
@@ -29,7 +21,7 @@ void PestleControl::OnGreensPlacedInCup() {
     plat::SpriteRenderer* turned = greensFermented.get();
     if (full) {
         full->setColor(full->color().withAlpha(1.0f));
-        fadeTo(*full, 0.0f, TURN);
+        fade(*full, 0.0f, TURN);
     }
     plat::Handle<PestleControl> self(this);
     auto ready = [self] {
@@ -44,7 +36,7 @@ void PestleControl::OnGreensPlacedInCup() {
         return;
     }
     turned->setColor(turned->color().withAlpha(0.0f));
-    fadeTo(*turned, 1.0f, TURN).onComplete(ready);
+    fade(*turned, 1.0f, TURN).onComplete(ready);
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "locations/part3/radad/PolaroidControl.h"
 
 #include "core/sound/SoundManager.h"
+#include "interaction/anim/Fade.h"
 #include "interaction/items/ItemDefClick.h"
 #include "locations/part3/radad/PolaroidDrag.h"
 #include "platform/render/MaskInteraction.h"
@@ -9,15 +10,6 @@
 #include "platform/tween/TweenManager.h"
 
 namespace game {
-
-namespace {
-
-plat::TweenRef fadeTo(plat::SpriteRenderer& sr, float alpha, float duration) {
-    return sr.engine().tweens().alpha(
-        sr, [&sr] { return sr.color(); }, [&sr](const plat::Color& c) { sr.setColor(c); }, alpha, duration);
-}
-
-} // namespace
 
 void PolaroidControl::enableCamera(bool enable) {
     if (PolaroidDrag* camera = polaroid.get()) {
@@ -51,8 +43,8 @@ void PolaroidControl::OnShutterClicked() {
     }
     auto& tweens = engine().tweens();
     tweens.sequence(*flash)
-        .append(fadeTo(*flash, 1.0f, FLASH))
-        .append(fadeTo(*flash, 0.0f, FLASH))
+        .append(fade(*flash, 1.0f, FLASH))
+        .append(fade(*flash, 0.0f, FLASH))
         .appendCallback(developed);
 }
 

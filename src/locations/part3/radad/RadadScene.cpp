@@ -10,7 +10,7 @@
 #include "interaction/puzzles/MiniGameUIBuilder.h"
 #include "interaction/swipe/ItemDefSwipe_2.h"
 #include "interaction/swipe/ItemMovedAfterSwiped.h"
-#include "locations/kit/SceneParts.h"
+#include "locations/kit/LocationKit.h"
 #include "locations/kit/SceneSwitches.h"
 #include "locations/part3/radad/CommonActions.h"
 #include "locations/part3/radad/FlowerControl.h"
@@ -55,19 +55,6 @@ void registerOperations() {
     (void)done;
 }
 
-plat::SpriteRenderer& picture(LocationBuilder& b, const std::string& name, const std::string& parent = {}) {
-    b.object(name, parent);
-    return b.sprite(name);
-}
-
-ItemDefDrag_2& dragTo(LocationBuilder& b, const std::string& name, const std::string& target) {
-    picture(b, name);
-    auto& item = b.item<ItemDefDrag_2>(name);
-    item.destPosTransform = &b.find(target);
-    item.placingAreaRadius = b.layout().object(target).radius;
-    return item;
-}
-
 // The layout's pictures of a segment's faces, separated by commas, as sprites of its own look.
 std::vector<plat::Sprite> faces(const LocationBuilder& b, const plat::SpriteRenderer& sr,
                                 const std::string& list) {
@@ -81,13 +68,14 @@ std::vector<plat::Sprite> faces(const LocationBuilder& b, const plat::SpriteRend
     return out;
 }
 
-void buildCamera(LocationBuilder& b, Location& loc) {
+void buildCamera(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
     auto& control = b.add<PolaroidControl>("Controls");
     control.audioSource = &b.add<plat::AudioSource>("Controls");
     control.shutterClip = b.sound("shutterSound").clip;
-    picture(b, "Parrot");
+    kit.picture("Parrot");
     b.object("PhotoSpot");
-    picture(b, "Polaroid");
+    kit.picture("Polaroid");
     auto& camera = b.item<PolaroidDrag>("Polaroid");
     camera.destPosTransform = &b.find("PhotoSpot");
     camera.placingAreaRadius = b.layout().object("PhotoSpot").radius;
@@ -96,26 +84,27 @@ void buildCamera(LocationBuilder& b, Location& loc) {
     b.bind(camera.OnTouchUpOutsideArea, "Controls", "OnTouchUpWrong");
     b.add<PolaroidCamera>("Polaroid").camMaterial = &b.get<plat::SpriteRenderer>("Polaroid");
     control.polaroid = &camera;
-    picture(b, "Shutter", "Polaroid");
+    kit.picture("Shutter", "Polaroid");
     auto& shutter = b.item<ItemDefClick>("Shutter");
     b.bind(shutter.actionFinishedEvent, "Controls", "OnShutterClicked");
     control.shutterButton = &shutter;
-    auto& photo = b.findableItem<ItemDefClick>(loc, "Photo", 1, false, "Polaroid");
+    auto& photo = kit.findable<ItemDefClick>("Photo", 1, {.parent = "Polaroid"});
     photo.gameObject().setActive(false);
     control.photoCollect = &photo;
-    picture(b, "SpoiltPhoto").gameObject().setActive(false);
+    kit.picture("SpoiltPhoto").gameObject().setActive(false);
     control.wrongPhotoSample = &b.find("SpoiltPhoto");
-    control.shutterImage = &picture(b, "Flash");
+    control.shutterImage = &kit.picture("Flash");
     control.wrongPhotoPosStart = b.layout().tunableVec2("photoOutStart");
     control.wrongPhotoPosEnd = b.layout().tunableVec2("photoOutEnd");
     control.wrongPhotoPosBottom = b.layout().tunableVec2("spoiltPhotoBottom");
     control.targetScaleFactor = b.layout().tunable("spoiltPhotoScale");
 }
 
-void buildBook(LocationBuilder& b, Location& loc) {
+void buildBook(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
     auto& control = b.add<FlowerControl>("Controls");
-    picture(b, "BookChest");
-    auto& key = dragTo(b, "BookKey", "BookChest");
+    kit.picture("BookChest");
+    auto& key = kit.dragItem("BookKey", "BookChest", {.area = LocationKit::Area::targetRadius});
     key.hideAfterInteraction = true;
     b.bind(key.actionFinishedEvent, "Controls", "OnKeyPlaced");
     b.object("Book");
@@ -125,38 +114,40 @@ void buildBook(LocationBuilder& b, Location& loc) {
     swipe.swipeDirection = {b.swipeTunable("bookSwipe")};
     b.bind(swipe.actionFinishedEvent, "Controls", "OnBookSwiped");
     control.bookSwipe = &swipe;
-    auto& flower = b.findableItem<ItemDefClick>(loc, "PressedFlower", 2, false);
+    auto& flower = kit.findable<ItemDefClick>("PressedFlower", 2);
     b.bind(flower.actionFinishedEvent, "Controls", "OnFlowerCollected");
     control.flower = &flower;
 }
 
-void buildMortar(LocationBuilder& b, Location& loc) {
+void buildMortar(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
     auto& control = b.add<PestleControl>("Controls");
-    picture(b, "Mortar");
-    auto& greens = dragTo(b, "Greens", "Mortar");
+    kit.picture("Mortar");
+    auto& greens = kit.dragItem("Greens", "Mortar", {.area = LocationKit::Area::targetRadius});
     greens.hideAfterInteraction = true;
     b.bind(greens.actionFinishedEvent, "Controls", "OnGreensPlacedInCup");
-    control.pestle = &picture(b, "Pestle").gameObject();
-    control.greensFull = &picture(b, "GreensFull");
-    control.greensFermented = &picture(b, "GreensFermented");
+    control.pestle = &kit.picture("Pestle").gameObject();
+    control.greensFull = &kit.picture("GreensFull");
+    control.greensFermented = &kit.picture("GreensFermented");
     control.startPos = b.layout().tunableVec2("pestleStart");
     control.endPos = b.layout().tunableVec2("pestleEnd");
-    auto& potion = b.findableItem<ItemDefClick>(loc, "Potion", 3, false);
+    auto& potion = kit.findable<ItemDefClick>("Potion", 3);
     potion.gameObject().setActive(false);
     control.pestleFindable = &potion;
 }
 
-void buildSpiderAndSnail(LocationBuilder& b, Location& loc) {
+void buildSpiderAndSnail(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
     b.object("Spider");
     b.skeleton("Spider",
                {SpiderRadad::IDLE, SpiderRadad::CLICK, SpiderRadad::MOVE_DOWN, SpiderRadad::DOWN_IDLE});
     auto& spider = b.item<SpiderRadad>("Spider");
     spider.swipeDirection = {b.swipeTunable("spiderSwipe")};
-    spider.necklace = &b.findableItem<ItemDefClick>(loc, "Necklace", 4, true);
+    spider.necklace = &kit.findable<ItemDefClick>("Necklace", 4, {.startsDisabled = true});
 
     auto& actions = b.add<CommonActions>("Controls");
-    auto& snail = b.findableItem<ItemDefClick>(loc, "Snail", 5, true);
-    picture(b, "Leaf");
+    auto& snail = kit.findable<ItemDefClick>("Snail", 5, {.startsDisabled = true});
+    kit.picture("Leaf");
     auto& leaf = b.item<ItemMovedAfterSwiped>("Leaf");
     leaf.swipeDirection = {b.swipeTunable("leafSwipe")};
     leaf.destPoint = b.layout().tunableVec2("leafDest");
@@ -170,37 +161,38 @@ void buildSpiderAndSnail(LocationBuilder& b, Location& loc) {
         });
 }
 
-void buildTotem(LocationBuilder& b, Location& loc) {
+void buildTotem(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
     auto& totem = b.add<TotemControl>("Controls");
-    picture(b, "TotemBase");
-    picture(b, "TotemBaseFace", "TotemBase");
+    kit.picture("TotemBase");
+    kit.picture("TotemBaseFace", "TotemBase");
     for (const char* spot : {"TotemMidSpot", "TotemTopSpot"}) {
-        picture(b, spot); // where the piece goes
+        kit.picture(spot); // where the piece goes
     }
-    auto& mid = dragTo(b, "TotemMid", "TotemMidSpot");
-    auto& top = dragTo(b, "TotemTop", "TotemTopSpot");
+    auto& mid = kit.dragItem("TotemMid", "TotemMidSpot", {.area = LocationKit::Area::targetRadius});
+    auto& top = kit.dragItem("TotemTop", "TotemTopSpot", {.area = LocationKit::Area::targetRadius});
     totem.totemPart_Mid = &mid;
     totem.totemPart_Top = &top;
     b.bind(mid.actionFinishedEvent, "Controls", "OnTotemItemPlaced");
     b.bind(top.actionFinishedEvent, "Controls", "OnTotemItemPlaced");
-    auto& collect = b.findableItem<ItemDefClick>(loc, "Totem", 0, true);
+    auto& collect = kit.findable<ItemDefClick>("Totem", 0, {.startsDisabled = true});
     collect.gameObject().setActive(false);
     totem.totemCollect = &collect;
     totem.totemBackPos = b.layout().object("Totem").pos;
     totem.totemBackScale = b.layout().tunable("totemBackScale");
-    totem.totemFull = &picture(b, "TotemWhole");
+    totem.totemFull = &kit.picture("TotemWhole");
     totem.totemFull->gameObject().setActive(false);
 
     plat::GameObject& game = b.object("TotemGame");
     totem.totemGameMain = &game;
-    totem.darkGameBg = &picture(b, "TotemBg", "TotemGame");
+    totem.darkGameBg = &kit.picture("TotemBg", "TotemGame");
     b.collider("TotemBg");
     b.add<ClickCatcher>("TotemBg"); // the location under the totem takes no touch
     totem.totemGameObj = &b.object("TotemPlay", "TotemGame");
     totem.finalState.clear();
     for (int i = 0; i < 3; ++i) {
         const std::string name = "Segment" + std::to_string(i);
-        plat::SpriteRenderer& sr = picture(b, name, "TotemPlay");
+        plat::SpriteRenderer& sr = kit.picture(name, "TotemPlay");
         auto& segment = b.item<ItemTotem>(name);
         segment.sprites_1 = faces(b, sr, name + "_faces");
         segment.swipeDirection = {SwipeDirection::left, SwipeDirection::right};
@@ -215,7 +207,8 @@ void buildTotem(LocationBuilder& b, Location& loc) {
     game.setActive(false);
 }
 
-void buildDream(LocationBuilder& b, LocRadad& loc) {
+void buildDream(LocationKit& kit, LocRadad& loc) {
+    LocationBuilder& b = kit.builder();
     b.object("SleepingRadad");
     auto& sleeper = b.skeleton("SleepingRadad", {LastItem_Radad::SLEEP_IDLE, LastItem_Radad::WAKE_UP_IDLE});
     b.object("RadadCloud");
@@ -223,15 +216,15 @@ void buildDream(LocationBuilder& b, LocRadad& loc) {
     auto& cloud = b.add<NarrativeCloud>("RadadCloud");
 
     // The goal's object stays up through the dream; its picture is the goal's card only.
-    picture(b, "RadadDream").setEnabled(false);
+    kit.picture("RadadDream").setEnabled(false);
     auto& goal = b.item<LastItem_Radad>("RadadDream");
     goal.disableInteractionAtStart = true;
     goal.skAnim = &sleeper;
     goal.radadCloud = &cloud;
     goal.wakeUpSound = b.sound("radadWakeUp").clip;
-    loc.lastElementToFindItem = &goal;
+    kit.goal(goal);
 
-    picture(b, "DreamBubble");
+    kit.picture("DreamBubble");
     auto& bubble = b.item<ItemDefClick>("DreamBubble");
     b.bind(bubble.actionFinishedEvent, "RadadDream", "OnDreamBubbleClicked");
     bubble.gameObject().setActive(false);
@@ -240,11 +233,11 @@ void buildDream(LocationBuilder& b, LocRadad& loc) {
     PlayRoom::RunnerGame& runner =
         PlayRoom::buildRunnerGame(b.engine(), PlayRoom::RunnerForm::Location, &loc.gameObject());
     goal.runnerGame = &runner;
-    plat::GameObject& house = picture(b, "DreamHouse").gameObject();
+    plat::GameObject& house = kit.picture("DreamHouse").gameObject();
     house.transform().setParent(&runner.Platform()->transform(), false); // it scrolls with the run
     goal.housePos = &house;
     goal.houseInsidePos = &b.object("HouseInside", "DreamHouse");
-    goal.flag = &picture(b, "HouseFlag", "DreamHouse").gameObject();
+    goal.flag = &kit.picture("HouseFlag", "DreamHouse").gameObject();
     goal.flagTargetPos = b.layout().tunableVec2("flagTarget");
 
     MiniGameUI& ui = MiniGameUIBuilder::build(b.engine(), goal.gameObject(), "radad_dream", LocName::Radad,
@@ -280,21 +273,17 @@ plat::GameObject& buildRadad(plat::Engine& engine, const LocationLayout& layout)
     LocationBuilder b(engine, layout);
     plat::GameObject& root = b.root("Radad");
     auto& loc = root.addComponent<LocRadad>();
+    LocationKit kit(b, loc);
     loc.bgMusic = b.sound("radadMusic");
-    setSheriffSpeeches(loc);
 
     b.object("Controls");
-    buildCamera(b, loc);
-    buildBook(b, loc);
-    buildMortar(b, loc);
-    buildSpiderAndSnail(b, loc);
-    buildTotem(b, loc);
-    buildDream(b, loc);
+    buildCamera(kit);
+    buildBook(kit);
+    buildMortar(kit);
+    buildSpiderAndSnail(kit);
+    buildTotem(kit);
+    buildDream(kit, loc);
 
-    for (const char* name :
-         {"Totem", "Photo", "PressedFlower", "Potion", "Necklace", "Snail", "RadadDream"}) {
-        addHint(loc, name);
-    }
     return root;
 }
 

@@ -1,5 +1,6 @@
 #include "locations/part3/radad/TotemControl.h"
 
+#include "interaction/anim/Fade.h"
 #include "interaction/drag/ItemDefDrag_2.h"
 #include "interaction/items/ItemDefClick.h"
 #include "locations/part3/radad/ItemTotem.h"
@@ -12,15 +13,6 @@
 #include <fmt/format.h>
 
 namespace game {
-
-namespace {
-
-plat::TweenRef fadeTo(plat::SpriteRenderer& sr, float alpha, float duration) {
-    return sr.engine().tweens().alpha(
-        sr, [&sr] { return sr.color(); }, [&sr](const plat::Color& c) { sr.setColor(c); }, alpha, duration);
-}
-
-} // namespace
 
 void TotemControl::onStarted() {
     count = static_cast<int>(finalState.size());
@@ -129,7 +121,7 @@ plat::Routine TotemControl::MakeEffect() {
     }
     if (bg = darkGameBg.get(); bg) {
         plat::Handle<TotemControl> self(this);
-        fadeTo(*bg, 0.0f, BACKDROP_OUT).onComplete([self, bgColor] {
+        fade(*bg, 0.0f, BACKDROP_OUT).onComplete([self, bgColor] {
             TotemControl* c = self.get();
             if (!c) {
                 return;
@@ -154,11 +146,11 @@ plat::Routine TotemControl::MakeEffect() {
     co_await tweens.moveLocal(full->gameObject(), {totemBackPos.x, totemBackPos.y, z}, BACK);
 
     if (full = totemFull.get(); full) {
-        fadeTo(*full, 0.0f, SWAP);
+        fade(*full, 0.0f, SWAP);
     }
     if (ItemDefClick* collect = totemCollect.get()) {
         if (auto* sr = collect->gameObject().getComponent<plat::SpriteRenderer>()) {
-            fadeTo(*sr, 1.0f, SWAP);
+            fade(*sr, 1.0f, SWAP);
         }
         collect->enableInteraction(true);
     }

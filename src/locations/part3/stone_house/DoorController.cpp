@@ -4,6 +4,7 @@
 #include "core/camera/CamFocuser.h"
 #include "core/hub/GameManager.h"
 #include "core/sound/SoundManager.h"
+#include "interaction/anim/Fade.h"
 #include "interaction/items/ItemDefClick.h"
 #include "interaction/puzzles/MiniGameUI.h"
 #include "locations/part3/stone_house/Circle.h"
@@ -16,15 +17,6 @@
 #include <memory>
 
 namespace game {
-
-namespace {
-
-plat::TweenRef fadeTo(plat::SpriteRenderer& sr, float alpha, float duration) {
-    return sr.engine().tweens().alpha(
-        sr, [&sr] { return sr.color(); }, [&sr](const plat::Color& c) { sr.setColor(c); }, alpha, duration);
-}
-
-} // namespace
 
 void DoorController::onStarted() {
     plat::Handle<DoorController> self(this);
@@ -67,7 +59,7 @@ void DoorController::EnableGame() {
     }
     line->setColor({1.0f, 1.0f, 1.0f, 0.0f});
     line->gameObject().setActive(true);
-    fadeTo(*line, 1.0f, LINE_BLINK).setEase(plat::Ease::Linear).setLoops(-1, plat::LoopType::Yoyo);
+    fade(*line, 1.0f, LINE_BLINK).setEase(plat::Ease::Linear).setLoops(-1, plat::LoopType::Yoyo);
     if (door) {
         // The outline stops blinking at the first touch of the door.
         auto token = std::make_shared<plat::ListenerToken>(0);
@@ -97,7 +89,7 @@ void DoorController::OpenMiniGame() {
         }
     };
     if (plat::SpriteRenderer* black = _blackBackground.get()) {
-        fadeTo(*black, 1.0f, COVER_BLINK).setLoops(2, plat::LoopType::Yoyo);
+        fade(*black, 1.0f, COVER_BLINK).setLoops(2, plat::LoopType::Yoyo);
     }
     if (!target || !cam) {
         show();
@@ -144,7 +136,7 @@ plat::Routine DoorController::Win(float startDelay) {
     if (black) {
         plat::TweenManager& tweens = engine().tweens();
         tweens.killTweensOf(*black);
-        co_await fadeTo(*black, 1.0f, COVER_IN);
+        co_await fade(*black, 1.0f, COVER_IN);
     }
     if (plat::GameObject* open = _doorOpen.get()) {
         open->setActive(true);
@@ -159,7 +151,7 @@ plat::Routine DoorController::Win(float startDelay) {
         co_await plat::NextFrame{};
     }
     if (black = _blackBackground.get(); black) {
-        fadeTo(*black, 0.0f, COVER_OUT);
+        fade(*black, 0.0f, COVER_OUT);
     }
     if (cam = focuser(); cam) {
         auto arrived = std::make_shared<bool>(false);

@@ -1,5 +1,6 @@
 #include "locations/part3/stone_house/PotControl.h"
 
+#include "interaction/anim/Fade.h"
 #include "interaction/drag/ItemDefDrag_2.h"
 #include "locations/part3/stone_house/StoneHouseAudioManager.h"
 #include "platform/scene/Engine.h"
@@ -9,19 +10,6 @@
 #include <array>
 
 namespace game {
-
-namespace {
-
-plat::TweenRef fadeTo(plat::SpriteRenderer& sr, float alpha, float duration) {
-    return sr.engine()
-        .tweens()
-        .alpha(
-            sr, [&sr] { return sr.color(); }, [&sr](const plat::Color& c) { sr.setColor(c); }, alpha,
-            duration)
-        .setEase(plat::Ease::Linear);
-}
-
-} // namespace
 
 std::string_view PotControl::nameOf(PotAnimationNames n) {
     static constexpr std::array<std::string_view, 2> names{"HOT_soup", "HOT_water"};
@@ -52,12 +40,12 @@ void PotControl::startFire() {
     if (plat::SpriteRenderer* fire = _fireSprite.get()) {
         fire->setColor({1.0f, 1.0f, 1.0f, FIRE_ALPHA});
         fire->gameObject().setActive(true);
-        fadeTo(*fire, 1.0f, FIRE_FLICKER).setLoops(-1, plat::LoopType::Yoyo);
+        fade(*fire, 1.0f, FIRE_FLICKER).setLoops(-1, plat::LoopType::Yoyo);
     }
     if (plat::SpriteRenderer* red = _redPot.get()) {
         red->setColor(red->color().withAlpha(0.0f));
         red->gameObject().setActive(true);
-        fadeTo(*red, 1.0f, RED_POT_IN);
+        fade(*red, 1.0f, RED_POT_IN);
     }
     startRoutine(checkBoil());
 }
@@ -99,7 +87,7 @@ void PotControl::StartCristalLightAnimation(plat::SpriteRenderer* light) {
     }
     light->gameObject().setActive(true);
     light->setColor(light->color().withAlpha(0.0f));
-    fadeTo(*light, 1.0f, CRYSTAL_GLOW).setLoops(-1, plat::LoopType::Yoyo);
+    fade(*light, 1.0f, CRYSTAL_GLOW).setLoops(-1, plat::LoopType::Yoyo);
 }
 
 } // namespace game

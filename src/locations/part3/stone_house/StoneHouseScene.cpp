@@ -11,7 +11,7 @@
 #include "interaction/puzzles/MiniGameUIBuilder.h"
 #include "interaction/swipe/ItemDefSwipe_2.h"
 #include "interaction/swipe/ItemMovedAfterSwiped.h"
-#include "locations/kit/SceneParts.h"
+#include "locations/kit/LocationKit.h"
 #include "locations/kit/SceneSwitches.h"
 #include "locations/part3/stone_house/AxeFindable.h"
 #include "locations/part3/stone_house/Circle.h"
@@ -58,46 +58,34 @@ void registerOperations() {
     (void)done;
 }
 
-plat::SpriteRenderer& picture(LocationBuilder& b, const std::string& name, const std::string& parent = {}) {
-    b.object(name, parent);
-    return b.sprite(name);
-}
-
-// A pictured drag item dropped on target within the target's radius.
-ItemDefDrag_2& dragTo(LocationBuilder& b, const std::string& name, const std::string& target,
-                      const std::string& parent = {}) {
-    picture(b, name, parent);
-    auto& item = b.item<ItemDefDrag_2>(name);
-    item.destPosTransform = &b.find(target);
-    item.placingAreaRadius = b.layout().object(target).radius;
-    return item;
-}
-
 // A findable click item that shows when a scene event has raised it.
-ItemDefClick& hiddenFindable(LocationBuilder& b, Location& loc, const std::string& name, int index,
+ItemDefClick& hiddenFindable(LocationKit& kit, const std::string& name, int index,
                              const std::string& parent = {}) {
-    auto& item = b.findableItem<ItemDefClick>(loc, name, index, false, parent);
+    auto& item = kit.findable<ItemDefClick>(name, index, {.parent = parent});
     item.gameObject().setActive(false);
     return item;
 }
 
 // The overlay's dark backdrop: it takes every touch meant for the location under it.
-plat::SpriteRenderer& backdrop(LocationBuilder& b, const std::string& name, const std::string& parent) {
-    auto& sr = picture(b, name, parent);
+plat::SpriteRenderer& backdrop(LocationKit& kit, const std::string& name, const std::string& parent) {
+    LocationBuilder& b = kit.builder();
+    auto& sr = kit.picture(name, parent);
     b.collider(name);
     b.add<ClickCatcher>(name);
     return sr;
 }
 
 template <class T>
-void turnTo(LocationBuilder& b, T& item) {
+void turnTo(LocationKit& kit, T& item) {
+    LocationBuilder& b = kit.builder();
     const std::string name = item.gameObject().name();
     item.transform().setLocalEulerAngles({0.0f, 0.0f, b.layout().tunable(name + "_start")});
     item._rightZRotation = b.layout().tunable(name + "_right");
     item.disableInteractionAtFinish = false; // turned again and again
 }
 
-void buildAudio(LocationBuilder& b) {
+void buildAudio(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
     b.object("Audio");
     auto& audio = b.add<StoneHouseAudioManager>("Audio");
     for (int i = 0; i <= static_cast<int>(StoneHouseSoundNames::WhillTrash); ++i) {
@@ -109,16 +97,17 @@ void buildAudio(LocationBuilder& b) {
     }
 }
 
-void buildDoor(LocationBuilder& b, LocStoneHouse& loc) {
+void buildDoor(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
     auto& door = b.add<DoorController>("Controls");
-    picture(b, "DoorLine").gameObject().setActive(false);
+    kit.picture("DoorLine").gameObject().setActive(false);
     door._doorLine = b.find("DoorLine").getComponent<plat::SpriteRenderer>();
-    picture(b, "Door");
+    kit.picture("Door");
     auto& doorItem = b.item<ItemDefClick>("Door");
     doorItem.disableInteractionAtStart = true;
     b.bind(doorItem.actionFinishedEvent, "Controls", "OpenMiniGame");
     door._miniGameOnDoor = &doorItem;
-    picture(b, "DoorOpen").gameObject().setActive(false);
+    kit.picture("DoorOpen").gameObject().setActive(false);
     door._doorOpen = &b.find("DoorOpen");
     b.object("DoorFocus");
     auto& focus = b.add<CamFocusData>("DoorFocus");
@@ -126,16 +115,16 @@ void buildDoor(LocationBuilder& b, LocStoneHouse& loc) {
     focus.camOrthoSize = sizeAndTime.x;
     focus.focusAnimDuration = sizeAndTime.y;
     door._cameraTarget = &focus;
-    door._blackBackground = &picture(b, "DoorCover");
+    door._blackBackground = &kit.picture("DoorCover");
     door._clueActivation = b.sound("doorRingsReady").clip;
 
     plat::GameObject& puzzle = b.object("DoorPuzzle");
-    backdrop(b, "DoorPuzzleBg", "DoorPuzzle");
+    backdrop(kit, "DoorPuzzleBg", "DoorPuzzle");
     for (const char* ring : {"RingOuter", "RingMiddle", "RingInner"}) {
-        picture(b, ring, "DoorPuzzle");
+        kit.picture(ring, "DoorPuzzle");
         auto& circle = b.item<Circle>(ring);
-        turnTo(b, circle);
-        picture(b, std::string(ring) + "Image", ring);
+        turnTo(kit, circle);
+        kit.picture(std::string(ring) + "Image", ring);
         door._circles.emplace_back(&circle);
     }
     // A ring drags the next one in along with it.
@@ -147,21 +136,23 @@ void buildDoor(LocationBuilder& b, LocStoneHouse& loc) {
     door._miniGame = &puzzle;
     puzzle.setActive(false);
 
-    picture(b, "DoorLock");
+    kit.picture("DoorLock");
     auto& goal = b.item<LastItem_StoneHouse>("DoorLock");
     goal.disableInteractionAtStart = true;
     goal._doorMiniGame = &door;
-    loc.lastElementToFindItem = &goal;
+    kit.goal(goal);
 }
 
-void buildSymbols(LocationBuilder& b, Location& loc) {
+void buildSymbols(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
     auto& symbols = b.add<SymbolsController>("Controls");
-    picture(b, "SymbolStone");
+    kit.picture("SymbolStone");
     auto& stone = b.item<ItemDefClick>("SymbolStone");
     b.bind(stone.actionFinishedEvent, "Controls", "OpenSymbols");
     symbols._symbolStone = &stone;
     // Unseen until the symbol is solved: the layout's picture is the solved one.
-    auto& carved = b.findableItem<ItemDefClick>(loc, "StoneCompass", 3, true, "SymbolStone");
+    auto& carved =
+        kit.findable<ItemDefClick>("StoneCompass", 3, {.parent = "SymbolStone", .startsDisabled = true});
     plat::SpriteRenderer& carvedSr = b.get<plat::SpriteRenderer>("StoneCompass");
     symbols._solvedSymbol = carvedSr.sprite();
     plat::Sprite bare = *carvedSr.sprite();
@@ -170,12 +161,12 @@ void buildSymbols(LocationBuilder& b, Location& loc) {
     symbols._stoneSymbol = &carved;
 
     plat::GameObject& puzzle = b.object("SymbolsPuzzle");
-    symbols._blackBacground = &backdrop(b, "SymbolsBg", "SymbolsPuzzle");
+    symbols._blackBacground = &backdrop(kit, "SymbolsBg", "SymbolsPuzzle");
     for (int i = 0; i < 4; ++i) {
         const std::string name = "Tile" + std::to_string(i);
-        picture(b, name, "SymbolsPuzzle");
+        kit.picture(name, "SymbolsPuzzle");
         auto& tile = b.item<Symbol>(name);
-        turnTo(b, tile);
+        turnTo(kit, tile);
         symbols._symbols.emplace_back(&tile);
     }
     symbols._miniGameUi = &MiniGameUIBuilder::build(
@@ -185,20 +176,21 @@ void buildSymbols(LocationBuilder& b, Location& loc) {
     puzzle.setActive(false);
 }
 
-void buildWell(LocationBuilder& b, Location& loc, PotControl& pot) {
-    picture(b, "WellRope");
+void buildWell(LocationKit& kit, PotControl& pot) {
+    LocationBuilder& b = kit.builder();
+    kit.picture("WellRope");
     plat::GameObject& rope = b.find("WellRope");
     rope.transform().setLocalScale({1.0f, b.layout().tunable("ropeStartScale"), 1.0f});
     b.object("RopeEnd", "WellRope");
     b.object("RopeMask");
     auto& mask = b.add<plat::SpriteMask>("RopeMask");
     mask.setSize(b.layout().object("RopeMask").size);
-    plat::SpriteRenderer& bucketSr = picture(b, "WellBucket");
+    plat::SpriteRenderer& bucketSr = kit.picture("WellBucket");
     auto& bucket = b.item<ItemDefDrag_2>("WellBucket");
     bucket.disableInteractionAtStart = true; // it only hangs on the rope
-    picture(b, "WellFront");
+    kit.picture("WellFront");
 
-    picture(b, "WellWheel");
+    kit.picture("WellWheel");
     auto& wheel = b.item<WhillSpin>("WellWheel");
     wheel.RotateLapAmount = b.layout().tunable("wheelLaps");
     wheel.SpeenSpeed = b.layout().tunable("wheelSpinSpeed");
@@ -212,14 +204,15 @@ void buildWell(LocationBuilder& b, Location& loc, PotControl& pot) {
     wheel._hangingRope = &rope;
     wheel._ropeBucketTarget = &b.find("RopeEnd");
 
-    // The axe rides the rope in its log.
-    b.object("WellAxe", "RopeEnd");
+    // The axe rides the bucket in its log: the bucket follows the rope's end, unstretched.
+    b.object("WellAxe", "WellBucket");
     auto& axe = b.add<AxeFindable>("WellAxe");
-    axe._bucket = &picture(b, "AxeLog", "WellAxe").gameObject();
-    picture(b, "Crate");
-    axe._axeWood = &dragTo(b, "Axe", "Crate", "WellAxe");
+    axe._bucket = &kit.picture("AxeLog", "WellAxe").gameObject();
+    kit.picture("Crate");
+    axe._axeWood =
+        &kit.dragItem("Axe", "Crate", {.parent = "WellAxe", .area = LocationKit::Area::targetRadius});
     axe._axeWood->hideAfterInteraction = true;
-    auto& blue = dragTo(b, "BlueCrystal", "CrystalSpotBlue");
+    auto& blue = kit.dragItem("BlueCrystal", "CrystalSpotBlue", {.area = LocationKit::Area::targetRadius});
     blue.gameObject().setActive(false);
     hideOn(axe.OnActionComplete, b.find("Crate"));
     showOn(axe.OnActionComplete, blue.gameObject());
@@ -228,8 +221,9 @@ void buildWell(LocationBuilder& b, Location& loc, PotControl& pot) {
     b.object("WellWater");
     auto& water = b.add<WaterBucket>("WellWater");
     water._bucket = &bucketSr;
-    auto& full = dragTo(b, "WaterBucketFull", "PotSpot", "WellWater");
-    picture(b, "WaterDrop", "WaterBucketFull");
+    auto& full = kit.dragItem("WaterBucketFull", "PotSpot",
+                              {.parent = "WellWater", .area = LocationKit::Area::targetRadius});
+    kit.picture("WaterDrop", "WaterBucketFull");
     full.hideAfterInteraction = true;
     water._waterBucket = &full;
     plat::Handle<WaterBucket> waterRef(&water);
@@ -250,11 +244,11 @@ void buildWell(LocationBuilder& b, Location& loc, PotControl& pot) {
     auto& garbage = b.add<GarbageFindable>("WellGarbage");
     garbage._bucket = &bucketSr;
     garbage._defaultBucketSprite = bucketSr.sprite();
-    garbage._garbageBucketSprite = &picture(b, "GarbageBucket", "WellGarbage");
-    garbage._thrownGarbage = &picture(b, "ThrownGarbage");
+    garbage._garbageBucketSprite = &kit.picture("GarbageBucket", "WellGarbage");
+    garbage._thrownGarbage = &kit.picture("ThrownGarbage");
     garbage._thrownGarbage->gameObject().setActive(false);
     garbage._garbageThrowTargetPosition = b.layout().tunableVec2("garbageThrowTarget");
-    auto& boot = hiddenFindable(b, loc, "Boot", 5);
+    auto& boot = hiddenFindable(kit, "Boot", 5);
     showOn(garbage.OnActionComplete, boot.gameObject());
 
     for (const char* holder : {"WellAxe", "WellWater", "WellGarbage"}) {
@@ -263,12 +257,13 @@ void buildWell(LocationBuilder& b, Location& loc, PotControl& pot) {
     }
 }
 
-void buildPot(LocationBuilder& b, Location& loc, PotControl& pot) {
+void buildPot(LocationKit& kit, PotControl& pot) {
+    LocationBuilder& b = kit.builder();
     b.object("PotSpot");
-    pot._pot = &picture(b, "Pot");
-    pot._redPot = &picture(b, "RedPot");
+    pot._pot = &kit.picture("Pot");
+    pot._redPot = &kit.picture("RedPot");
     pot._redPot->gameObject().setActive(false);
-    pot._fireSprite = &picture(b, "Fire");
+    pot._fireSprite = &kit.picture("Fire");
     pot._fireSprite->gameObject().setActive(false);
     b.object("PotSteam");
     pot._potSkeleton = &b.skeleton("PotSteam", {"HOT_water", "HOT_soup"});
@@ -279,20 +274,21 @@ void buildPot(LocationBuilder& b, Location& loc, PotControl& pot) {
     pot._redPotFilledWithWater = withWater;
     pot._redPotFilledWithBoildWater = withWater;
     for (const char* spot : {"CrystalSpotRed", "CrystalSpotBlue"}) {
-        picture(b, spot);
+        kit.picture(spot);
     }
-    picture(b, "RedGlow", "CrystalSpotRed").gameObject().setActive(false);
-    picture(b, "BlueGlow", "CrystalSpotBlue").gameObject().setActive(false);
-    auto& tomato = dragTo(b, "Tomato", "PotSpot");
+    kit.picture("RedGlow", "CrystalSpotRed").gameObject().setActive(false);
+    kit.picture("BlueGlow", "CrystalSpotBlue").gameObject().setActive(false);
+    auto& tomato = kit.dragItem("Tomato", "PotSpot", {.area = LocationKit::Area::targetRadius});
     tomato.hideAfterInteraction = true;
     pot._fruit = &tomato;
     b.bind(tomato.actionFinishedEvent, "Controls", "OnFruitPlaced");
-    auto& soup = hiddenFindable(b, loc, "Soup", 6);
+    auto& soup = hiddenFindable(kit, "Soup", 6);
     showOn(tomato.actionFinishedEvent, soup.gameObject());
 }
 
 // A crystal laid by the fire glows there.
-void crystalPlaced(LocationBuilder& b, ItemDefDrag_2& crystal, const std::string& glow) {
+void crystalPlaced(LocationKit& kit, ItemDefDrag_2& crystal, const std::string& glow) {
+    LocationBuilder& b = kit.builder();
     b.bind(crystal.actionFinishedEvent, "Controls", "RegisterCristalPlacing");
     plat::Handle<PotControl> pot(&b.get<PotControl>("Controls"));
     plat::Handle<plat::SpriteRenderer> light(&b.get<plat::SpriteRenderer>(glow));
@@ -303,29 +299,31 @@ void crystalPlaced(LocationBuilder& b, ItemDefDrag_2& crystal, const std::string
     });
 }
 
-void buildGnome(LocationBuilder& b, PotControl& pot) {
-    picture(b, "Gnome");
+void buildGnome(LocationKit& kit, PotControl& pot) {
+    LocationBuilder& b = kit.builder();
+    kit.picture("Gnome");
     b.collider("Gnome");
     auto& gnom = b.add<Gnom>("Gnome");
     b.object("HatSpot", "Gnome");
-    auto& hat = dragTo(b, "Hat", "HatSpot");
+    auto& hat = kit.dragItem("Hat", "HatSpot", {.area = LocationKit::Area::targetRadius});
     gnom._hat = &hat;
-    picture(b, "HeadRock");
+    kit.picture("HeadRock");
     auto& rock = b.item<ItemMovedAfterSwiped>("HeadRock");
     rock.swipeDirection = {b.swipeTunable("rockSwipe")};
     rock.destPoint = b.layout().tunableVec2("rockDest");
     auto& control = b.add<GnomControl>("Gnome");
     control._hat = &hat;
     control._rock = &rock;
-    auto& red = dragTo(b, "RedCrystal", "CrystalSpotRed");
+    auto& red = kit.dragItem("RedCrystal", "CrystalSpotRed", {.area = LocationKit::Area::targetRadius});
     red.gameObject().setActive(false);
     showOn(hat.actionFinishedEvent, red.gameObject());
     pot._redCristal = &red;
 }
 
-void buildEgg(LocationBuilder& b, Location& loc) {
+void buildEgg(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
     auto& egg = b.add<EgControl>("Controls");
-    picture(b, "Egg");
+    kit.picture("Egg");
     auto& item = b.item<ItemMovedAfterSwiped>("Egg");
     item.swipeDirection = {b.swipeTunable("eggSwipe")};
     item.destPoint = b.layout().tunableVec2("eggDest");
@@ -334,20 +332,21 @@ void buildEgg(LocationBuilder& b, Location& loc) {
     plat::Sprite cracked = *b.get<plat::SpriteRenderer>("Egg").sprite();
     cracked.picture = b.layout().tunableText("crackedEggPicture");
     egg._crackedEgSprite = cracked;
-    auto& chick = hiddenFindable(b, loc, "Chick", 0);
+    auto& chick = hiddenFindable(kit, "Chick", 0);
     showOn(egg.OnSwipeComplete, chick.gameObject());
     b.bind(chick.actionFinishedEvent, "Controls", "StopChickSource");
 }
 
-void buildSkull(LocationBuilder& b, Location& loc) {
+void buildSkull(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
     auto& skull = b.add<SkullControl>("Controls");
-    skull._skull = &b.findableItem<ItemDefClick>(loc, "Skull", 1, true);
+    skull._skull = &kit.findable<ItemDefClick>("Skull", 1, {.startsDisabled = true});
     for (int i = 1; i <= 3; ++i) {
         const std::string name = "Leaf" + std::to_string(i);
-        picture(b, name);
+        kit.picture(name);
         skull._leaves.push_back({&b.find(name), b.layout().tunableVec2("leafDest" + std::to_string(i))});
     }
-    picture(b, "LeafPile"); // unseen: the swipe over the leaves
+    kit.picture("LeafPile"); // unseen: the swipe over the leaves
     auto& catcher = b.item<ItemDefSwipe_2>("LeafPile");
     catcher.swipeDirection = {SwipeDirection::left, SwipeDirection::right, SwipeDirection::up,
                               SwipeDirection::down};
@@ -355,24 +354,26 @@ void buildSkull(LocationBuilder& b, Location& loc) {
     skull._swipeCatcher = &catcher;
 }
 
-void buildFlag(LocationBuilder& b, Location& loc) {
+void buildFlag(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
     auto& flag = b.add<StoneHouseFlagControl>("Controls");
-    flag._flag = &b.findableItem<ItemDefClick>(loc, "Flag", 2, true);
+    flag._flag = &kit.findable<ItemDefClick>("Flag", 2, {.startsDisabled = true});
     flag._targetPosition = b.layout().tunableVec2("flagTarget");
-    picture(b, "FlagRope");
+    kit.picture("FlagRope");
     b.collider("FlagRope");
     b.bind(b.add<ClickCatcher>("FlagRope").OnClicked, "Controls", "OnButtonClicked");
 }
 
-void buildHammer(LocationBuilder& b, Location& loc) {
+void buildHammer(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
     auto& hammer = b.add<HammerControl>("Controls");
     b.object("RockPileSpot");
-    hammer._hammer = &dragTo(b, "Hammer", "RockPileSpot");
+    hammer._hammer = &kit.dragItem("Hammer", "RockPileSpot", {.area = LocationKit::Area::targetRadius});
     hammer._secondHitPosition = b.layout().tunableVec2("secondHitPosition");
     b.object("RockPile");
     for (int i = 1; i <= 8; ++i) {
         const std::string name = "Rock" + std::to_string(i);
-        picture(b, name, "RockPile");
+        kit.picture(name, "RockPile");
         hammer._rocks.emplace_back(&b.find(name));
     }
     for (int i = 1; i <= 4; ++i) {
@@ -381,7 +382,7 @@ void buildHammer(LocationBuilder& b, Location& loc) {
         hit.clip = b.sound("rockSmash" + std::to_string(i)).clip;
         hammer._rockSounds.push_back(hit);
     }
-    auto& lantern = hiddenFindable(b, loc, "Lantern", 4);
+    auto& lantern = hiddenFindable(kit, "Lantern", 4);
     showOn(hammer.OnAnimationComplete, lantern.gameObject());
 }
 
@@ -401,28 +402,24 @@ plat::GameObject& buildStoneHouse(plat::Engine& engine, const LocationLayout& la
     LocationBuilder b(engine, layout);
     plat::GameObject& root = b.root("StoneHouse");
     auto& loc = root.addComponent<LocStoneHouse>();
+    LocationKit kit(b, loc);
     loc.bgMusic = b.sound("stoneHouseMusic");
-    setSheriffSpeeches(loc);
 
-    buildAudio(b);
+    buildAudio(kit);
     b.object("Controls");
     auto& pot = b.add<PotControl>("Controls");
-    buildDoor(b, loc);
-    buildSymbols(b, loc);
-    buildPot(b, loc, pot);
-    buildWell(b, loc, pot);
-    buildGnome(b, pot);
-    crystalPlaced(b, *pot._redCristal, "RedGlow");
-    crystalPlaced(b, *pot._blueCristal, "BlueGlow");
-    buildEgg(b, loc);
-    buildSkull(b, loc);
-    buildFlag(b, loc);
-    buildHammer(b, loc);
+    buildDoor(kit);
+    buildSymbols(kit);
+    buildPot(kit, pot);
+    buildWell(kit, pot);
+    buildGnome(kit, pot);
+    crystalPlaced(kit, *pot._redCristal, "RedGlow");
+    crystalPlaced(kit, *pot._blueCristal, "BlueGlow");
+    buildEgg(kit);
+    buildSkull(kit);
+    buildFlag(kit);
+    buildHammer(kit);
 
-    for (const char* name :
-         {"Chick", "Skull", "Flag", "StoneCompass", "Lantern", "Boot", "Soup", "DoorLock"}) {
-        addHint(loc, name);
-    }
     return root;
 }
 

@@ -1,5 +1,6 @@
 #include "locations/part3/stone_house/SymbolsController.h"
 
+#include "interaction/anim/Fade.h"
 #include "interaction/items/ClickCatcher.h"
 #include "interaction/items/ItemDefClick.h"
 #include "interaction/puzzles/MiniGameUI.h"
@@ -9,15 +10,6 @@
 #include "platform/tween/TweenManager.h"
 
 namespace game {
-
-namespace {
-
-plat::TweenRef fadeTo(plat::SpriteRenderer& sr, float alpha, float duration) {
-    return sr.engine().tweens().alpha(
-        sr, [&sr] { return sr.color(); }, [&sr](const plat::Color& c) { sr.setColor(c); }, alpha, duration);
-}
-
-} // namespace
 
 void SymbolsController::onStarted() {
     plat::Handle<SymbolsController> self(this);
@@ -49,7 +41,7 @@ void SymbolsController::OpenMiniGame() {
         parent->setActive(true);
     }
     if (black) {
-        fadeTo(*black, alpha, FADE);
+        fade(*black, alpha, FADE);
     }
 }
 
@@ -145,7 +137,7 @@ void SymbolsController::Win() {
             });
     };
     if (black) {
-        fadeTo(*black, 0.0f, FADE).setEase(plat::Ease::Linear).onComplete(flyIn);
+        fade(*black, 0.0f, FADE).setEase(plat::Ease::Linear).onComplete(flyIn);
     } else {
         flyIn();
     }
