@@ -69,8 +69,7 @@ void buildAudio(LocationKit& kit) {
 void buildPortal(LocationKit& kit, LocForestEdge& loc) {
     LocationBuilder& b = kit.builder();
     auto& cover = kit.picture("BlackCover"); // up from the start: the scene is dark until the arrival
-    b.collider("BlackCover");
-    b.add<ClickCatcher>("BlackCover"); // nothing is found in the dark
+    kit.clickTarget("BlackCover");           // nothing is found in the dark
     plat::GameObject& arrival = b.object("PortalArrival");
     auto& portal = b.add<PortalControl_ForestEdge>("PortalArrival");
     b.object("Portal", "PortalArrival");
