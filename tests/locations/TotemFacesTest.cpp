@@ -1,8 +1,17 @@
 #include "locations/part3/radad/TotemFaces.h"
 
+#include "interaction/layout/LocationLayout.h"
+#include "locations/part3/radad/ItemTotem.h"
+#include "locations/part3/radad/RadadScene.h"
+#include "platform/log/Log.h"
+#include "platform/scene/Engine.h"
 #include "platform/time/Random.h"
+#include "support/Harness.h"
+#include "support/SceneLookup.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 namespace {
@@ -53,6 +62,41 @@ TEST(TotemFacesTest, WholeOnlyWhenEverySegmentShowsItsFace) {
     EXPECT_TRUE(TotemFaces::matches({0, 2, 1}, {0, 2, 1}));
     EXPECT_FALSE(TotemFaces::matches({0, 2, 2}, {0, 2, 1}));
     EXPECT_FALSE(TotemFaces::matches({0, 2}, {0, 2, 1}));
+}
+
+} // namespace
+
+namespace {
+
+// A segment with fewer faces than the totem has segments could be dealt a start past its last
+// face: set-up leaves it out on its own face, untouchable, and says so; the others play on.
+TEST(TotemSetUpTest, ASegmentShortOfFacesIsLeftOutWithALogLine) {
+    test::GameHarness h;
+    std::ifstream in(game::radadLayoutPath());
+    nlohmann::json j = nlohmann::json::parse(in);
+    j["tunables"]["Segment1_faces"] = "🐻,🐺";
+    const auto layout = game::LocationLayout::fromJson(j, "radad.json with a segment short of faces");
+    plat::GameObject* root = nullptr;
+    {
+        plat::Engine::Batch batch(h.engine());
+        root = &game::buildRadad(h.engine(), layout);
+    }
+    plat::Log::clearRecent();
+    root->setActive(true);
+    h.step();
+    int lines = 0;
+    for (const auto& line : plat::Log::recent()) {
+        lines += line.find("segment 1 has 2 faces") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(lines, 1);
+    auto& shortOne = test::componentNamed<game::ItemTotem>(*root, "Segment1");
+    EXPECT_EQ(shortOne.State(), 0);                  // its own face in the solved totem
+    EXPECT_TRUE(shortOne.disableInteractionAtStart); // never swiped
+    for (const char* name : {"Segment0", "Segment2"}) {
+        auto& segment = test::componentNamed<game::ItemTotem>(*root, name);
+        EXPECT_NE(segment.State(), 0) << name; // dealt a start away from its face
+        EXPECT_FALSE(segment.disableInteractionAtStart) << name;
+    }
 }
 
 } // namespace
