@@ -77,6 +77,9 @@ const TextLayout& Text::layout() {
     }
     const TextSettings s = current();
     if (!cached_ || !(cached_->settings() == s)) {
+        if (cached_) {
+            TextSystem::of(engine()).renderer().release(*cached_); // the old text shows no more
+        }
         cached_ = TextSystem::of(engine()).layout(s);
     }
     return *cached_;
@@ -134,6 +137,12 @@ void Text::drawGraphic(RenderContext& ctx, float groupAlpha) {
     const auto& l = layout();
     const auto toScreen = layoutToScreen();
     drawTextLayout(ctx, engine(), l, maxVisible_, toScreen, 1.0f, color() * tintColor, tintColor);
+}
+
+void Text::onDisabled() {
+    if (auto* texts = engine().findSystem<TextSystem>(); texts && cached_) {
+        texts->renderer().release(*cached_);
+    }
 }
 
 } // namespace plat

@@ -1,0 +1,53 @@
+#include "platform/backend/sdl/SdlSolidBoxes.h"
+
+#include <algorithm>
+#include <SDL.h>
+#include <vector>
+
+namespace plat {
+
+SdlSolidBoxes::~SdlSolidBoxes() {
+    for (auto& [rgb, e] : entries_) {
+        SDL_DestroyTexture(e.texture);
+    }
+}
+
+SDL_Texture* SdlSolidBoxes::texture(std::uint32_t rgb, int w, int h, std::uint64_t frame) {
+    if (w <= 0 || h <= 0) {
+        return nullptr;
+    }
+    Entry& e = entries_[rgb];
+    e.lastUsed = frame;
+    if (e.texture && w <= e.w && h <= e.h) {
+        return e.texture;
+    }
+    // Made at the first box's size, then grown in steps, so a box that grows a pixel a frame does
+    // not remake it every frame.
+    const int nw = e.texture ? std::max(w + w / 8, e.w) : w;
+    const int nh = e.texture ? std::max(h + h / 8, e.h) : h;
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, nw, nh);
+    if (!t) {
+        return e.texture && w <= e.w && h <= e.h ? e.texture : nullptr;
+    }
+    const std::vector<std::uint32_t> pixels(static_cast<std::size_t>(nw) * static_cast<std::size_t>(nh),
+                                            0xff000000u | rgb);
+    SDL_UpdateTexture(t, nullptr, pixels.data(), nw * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    if (e.texture) {
+        SDL_DestroyTexture(e.texture);
+    }
+    e = {t, nw, nh, frame};
+    return t;
+}
+
+void SdlSolidBoxes::prune(std::uint64_t frame) {
+    std::erase_if(entries_, [frame](auto& kv) {
+        if (frame - kv.second.lastUsed <= kIdleFrames) {
+            return false;
+        }
+        SDL_DestroyTexture(kv.second.texture);
+        return true;
+    });
+}
+
+} // namespace plat

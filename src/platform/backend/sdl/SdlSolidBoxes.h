@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace plat {
+
+// Opaque boxes of one colour as copies: SDL's software renderer fills rectangles several times
+// slower than it copies texels. Each colour has one texture, grown to the largest box asked for,
+// and a box copies its top-left part unscaled. Colours unused for a while are dropped.
+class SdlSolidBoxes {
+public:
+    static constexpr std::uint64_t kIdleFrames = 120;
+
+    explicit SdlSolidBoxes(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~SdlSolidBoxes();
+    SdlSolidBoxes(const SdlSolidBoxes&) = delete;
+    SdlSolidBoxes& operator=(const SdlSolidBoxes&) = delete;
+
+    // rgb: 0xRRGGBB. Null when no texture can be made (the caller fills instead).
+    SDL_Texture* texture(std::uint32_t rgb, int w, int h, std::uint64_t frame);
+    void prune(std::uint64_t frame);
+
+private:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        int w = 0;
+        int h = 0;
+        std::uint64_t lastUsed = 0;
+    };
+    SDL_Renderer* renderer_;
+    std::map<std::uint32_t, Entry> entries_;
+};
+
+} // namespace plat
