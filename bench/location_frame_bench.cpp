@@ -56,7 +56,10 @@ void BM_Location(benchmark::State& state, std::string key, glm::ivec2 size) {
         w.bootToMap();
         game::Location& location = w.openLocation(key);
         const double opening = w.lastStep;
+        const double openingDrawing = w.sdl().lastFrameSeconds();
         const double next = w.timedStep();
+        state.counters["opening_drawing_ms"] = openingDrawing * 1e3;
+        state.counters["next_drawing_ms"] = w.sdl().lastFrameSeconds() * 1e3;
         state.counters["opening_ms"] = opening * 1e3;
         state.counters["next_ms"] = next * 1e3;
         state.counters["opening_ratio"] = opening / next;

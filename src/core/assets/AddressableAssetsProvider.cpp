@@ -1,6 +1,7 @@
 #include "core/assets/AddressableAssetsProvider.h"
 
 #include "platform/assets/AssetStore.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 
@@ -21,6 +22,7 @@ plat::Task<void> AddressableAssetsProvider::Load(std::function<void(float)> onPr
             plat::Task<void> poll = plat::delayMs(kProgressPollMs);
             co_await poll;
         } while (progress < kProgressDone);
+        prepareTextures();
         co_await waitUntilCondition;
         plat::Task<plat::Handle<plat::GameObject>> instantiation = handle_->task();
         plat::Handle<plat::GameObject> root = co_await instantiation;
@@ -29,6 +31,15 @@ plat::Task<void> AddressableAssetsProvider::Load(std::function<void(float)> onPr
         failure = std::current_exception();
     }
     OnLoaded.invoke(handle_, failure);
+}
+
+void AddressableAssetsProvider::prepareTextures() {
+    // Made now, while the loading bar runs, rather than all in the frame the instance appears.
+    plat::GameObject* root = handle_->isDone() ? handle_->result().get() : nullptr;
+    auto* render = plat::Engine::current().findSystem<plat::RenderSystem>();
+    if (root && render) {
+        render->prepare(plat::Engine::current(), *root);
+    }
 }
 
 void AddressableAssetsProvider::ReleaseAsset() {

@@ -111,6 +111,9 @@ void SoftShape::paint(std::span<std::uint32_t> rgba, glm::ivec2 size, Color c) {
                     xr = std::max(xr, x);
                 }
             }
+            if (!(xr > xl)) {
+                continue; // the ring does not reach this row
+            }
             const int x0 = std::max(0, static_cast<int>(std::ceil(xl - 0.5f)));
             const int x1 = std::min(size.x, static_cast<int>(std::ceil(xr - 0.5f)));
             for (int x = x0; x < x1; ++x) {

@@ -9,6 +9,7 @@
 #include "platform/scene/Engine.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -81,6 +82,8 @@ struct SdlBackend::Impl {
     std::unique_ptr<SdlSolidBoxes> solidBoxes;
     std::unique_ptr<SdlTintedCopies> tintedCopies;
     bool keepBoxes = false;
+    std::chrono::steady_clock::time_point frameStart;
+    double frameSeconds = 0.0;
     std::vector<DrawnBox> boxes;
     std::optional<SDL_Rect> clip;
 
@@ -584,6 +587,10 @@ void SdlBackend::keepDrawnBoxes(bool on) {
     impl_->boxes.clear();
 }
 
+double SdlBackend::lastFrameSeconds() const {
+    return impl_->frameSeconds;
+}
+
 const std::vector<DrawnBox>& SdlBackend::drawnBoxes() const {
     return impl_->boxes;
 }
@@ -610,6 +617,7 @@ glm::ivec2 SdlBackend::outputSize() const {
 
 void SdlBackend::beginFrame(Color clear) {
     Impl& m = *impl_;
+    m.frameStart = std::chrono::steady_clock::now();
     ++m.frame;
     m.ensureTarget();
     if (m.target) {
@@ -788,6 +796,7 @@ void SdlBackend::endFrame() {
         m.solidBoxes->prune(m.frame);
         m.tintedCopies->prune(m.frame);
     }
+    m.frameSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - m.frameStart).count();
 }
 
 bool SdlBackend::saveScreenshot(const std::filesystem::path& file) {

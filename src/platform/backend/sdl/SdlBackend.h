@@ -67,6 +67,8 @@ public:
     // (cleared by beginFrame).
     void keepDrawnBoxes(bool on);
     const std::vector<DrawnBox>& drawnBoxes() const;
+    // Seconds from the last frame's beginFrame to its endFrame (its drawing, present included).
+    double lastFrameSeconds() const;
     // The renderer itself, for benchmarks that draw beside the game in the same window.
     SDL_Renderer* sdlRenderer() const;
 
