@@ -3,12 +3,16 @@
 // Every location at 1280x720 and 1920x1080: the frame it appears in against its next frame, idle
 // frames and the frames of a find's effect against their floors; and the map.
 #include "CopyFloor.h"
+#include "core/texts/LocalExtension.h"
 #include "GameWindow.h"
 #include "locations/LocationCatalogue.h"
+#include "platform/text/TextSystem.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <fmt/format.h>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -100,9 +104,86 @@ void BM_Map(benchmark::State& state, glm::ivec2 size) {
     }
 }
 
+// The process's peak resident set (kB) since the last reset.
+long peakRssKb() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmHWM:") {
+            long kb = 0;
+            status >> kb;
+            return kb;
+        }
+    }
+    return 0;
+}
+void resetPeakRss() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+double percentile99(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[std::min(v.size() - 1, v.size() * 99 / 100)];
+}
+
+constexpr int kTypingFrames = 150;
+
+// A speech line typing in the Backyard against the same frames idle: the frames' 99th
+// percentiles, the text textures' bytes and the peak resident set of each.
+void BM_TypingLine(benchmark::State& state, glm::ivec2 size) {
+    for (auto _ : state) {
+        GameWindow w(size);
+        w.bootToMap();
+        w.openLocation("Backyard");
+        w.run(4.0f);
+        w.closeSpeech();
+        w.run(1.0f);
+        plat::TextRenderer& texts = plat::TextSystem::of(w.engine()).renderer();
+        std::vector<double> idle;
+        resetPeakRss();
+        for (int i = 0; i < kTypingFrames; ++i) {
+            idle.push_back(w.timedStep());
+        }
+        const long idleRss = peakRssKb();
+        const std::size_t idleBytes = texts.cachedBytes();
+        game::GameManager* gm = game::GameManager::shared();
+        auto* speech = game::CharacterNarrativeController::Instance();
+        GameWindow::must(gm && speech, "no speech windows");
+        const std::uint64_t rasterisedBefore = texts.rasterisedCount();
+        resetPeakRss();
+        speech->ShowDialog(
+            game::LocalExtension::ConvertToNarrative(gm->locSpecTexts.sheriffTalksForMoreLevels), false,
+            nullptr);
+        std::vector<double> typing;
+        std::size_t typingBytes = 0;
+        for (int i = 0; i < kTypingFrames; ++i) {
+            typing.push_back(w.timedStep());
+            typingBytes = std::max(typingBytes, texts.cachedBytes());
+        }
+        const long typingRss = peakRssKb();
+        const std::uint64_t rasterised = texts.rasterisedCount() - rasterisedBefore;
+        w.closeSpeech();
+        w.run(0.5f);
+        state.counters["idle_p99_ms"] = percentile99(idle) * 1e3;
+        state.counters["typing_p99_ms"] = percentile99(typing) * 1e3;
+        state.counters["p99_ratio"] = percentile99(typing) / percentile99(idle);
+        state.counters["idle_text_MB"] = static_cast<double>(idleBytes) / (1 << 20);
+        state.counters["typing_text_MB"] = static_cast<double>(typingBytes) / (1 << 20);
+        state.counters["closed_text_MB"] = static_cast<double>(texts.cachedBytes()) / (1 << 20);
+        state.counters["rasterised"] = static_cast<double>(rasterised);
+        state.counters["idle_rss_MB"] = static_cast<double>(idleRss) / 1024.0;
+        state.counters["typing_rss_MB"] = static_cast<double>(typingRss) / 1024.0;
+        state.SetIterationTime(percentile99(typing));
+    }
+}
+
 const bool registered = [] {
     for (const glm::ivec2 size : {glm::ivec2{1280, 720}, glm::ivec2{1920, 1080}}) {
         const std::string res = fmt::format("{}x{}", size.x, size.y);
+        benchmark::RegisterBenchmark(("BM_TypingLine/" + res).c_str(), BM_TypingLine, size)
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("BM_Map/" + res).c_str(), BM_Map, size)
             ->Iterations(1)
             ->UseManualTime()

@@ -59,7 +59,8 @@ void Text::setBestFit(bool on, float minSize, float maxSize) {
 
 TextSettings Text::current() const {
     TextSettings s = settings_;
-    s.color = color();
+    // Laid out opaque: a fading text keeps its layout and texture, its alpha drawn as a tint.
+    s.color = color().withAlpha(1.0f);
     s.box = rectTransform().size();
     return TextSystem::of(engine()).inLanguage(std::move(s), followsLanguageDirection_);
 }
@@ -136,7 +137,12 @@ void Text::drawGraphic(RenderContext& ctx, float groupAlpha) {
     }
     const auto& l = layout();
     const auto toScreen = layoutToScreen();
-    drawTextLayout(ctx, engine(), l, maxVisible_, toScreen, 1.0f, color() * tintColor, tintColor);
+    const Color labelColor = color() * tintColor;
+    tintColor.a *= color().a;
+    if (tintColor.a <= 0.0f) {
+        return;
+    }
+    drawTextLayout(ctx, engine(), l, maxVisible_, toScreen, 1.0f, labelColor, tintColor);
 }
 
 void Text::onDisabled() {
