@@ -1,5 +1,7 @@
 #include "platform/backend/sdl/SdlSolidBoxes.h"
 
+#include "platform/backend/sdl/SdlIdleTextures.h"
+
 #include <algorithm>
 #include <SDL.h>
 #include <vector>
@@ -41,13 +43,7 @@ SDL_Texture* SdlSolidBoxes::texture(std::uint32_t rgb, int w, int h, std::uint64
 }
 
 void SdlSolidBoxes::prune(std::uint64_t frame) {
-    std::erase_if(entries_, [frame](auto& kv) {
-        if (frame - kv.second.lastUsed <= kIdleFrames) {
-            return false;
-        }
-        SDL_DestroyTexture(kv.second.texture);
-        return true;
-    });
+    dropIdleTextures(entries_, frame, kIdleFrames);
 }
 
 } // namespace plat

@@ -1,5 +1,7 @@
 #include "platform/backend/sdl/SdlTintedCopies.h"
 
+#include "platform/backend/sdl/SdlIdleTextures.h"
+
 #include <SDL.h>
 
 namespace plat {
@@ -95,13 +97,7 @@ void SdlTintedCopies::forget(SDL_Texture* source) {
 }
 
 void SdlTintedCopies::prune(std::uint64_t frame) {
-    std::erase_if(entries_, [frame](auto& kv) {
-        if (frame - kv.second.lastUsed <= kIdleFrames) {
-            return false;
-        }
-        SDL_DestroyTexture(kv.second.texture);
-        return true;
-    });
+    dropIdleTextures(entries_, frame, kIdleFrames);
 }
 
 } // namespace plat
