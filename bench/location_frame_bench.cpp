@@ -9,6 +9,7 @@
 #include "platform/text/TextSystem.h"
 
 #include <algorithm>
+#include <array>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <fmt/format.h>
@@ -29,18 +30,26 @@ struct FloorTally {
     double ours = 0.0;
     double floor = 0.0;
     int frames = 0;
+    std::array<double, 7> pixels{}; // by how SDL drew them
+    std::vector<double> ourFrames;
+    std::vector<double> floorFrames;
 
     void frame(GameWindow& w, CopyFloor& copies) {
         w.sdl().keepDrawnBoxes(true);
         w.step();
         const std::vector<plat::DrawnBox> boxes = w.sdl().drawnBoxes();
         copies.prepare(boxes);
+        for (const plat::DrawnBox& b : boxes) {
+            pixels[static_cast<std::size_t>(b.how)] += static_cast<double>(b.rect.w) * b.rect.h;
+        }
         auto t0 = Clock::now();
         w.renderSystem().render(w.engine());
-        ours += seconds(t0);
+        ourFrames.push_back(seconds(t0));
         t0 = Clock::now();
         copies.draw(boxes);
-        floor += seconds(t0);
+        floorFrames.push_back(seconds(t0));
+        ours += ourFrames.back();
+        floor += floorFrames.back();
         ++frames;
         w.sdl().keepDrawnBoxes(false);
     }
@@ -48,6 +57,25 @@ struct FloorTally {
         state.counters[name + "_ms"] = ours / frames * 1e3;
         state.counters[name + "_floor_ms"] = floor / frames * 1e3;
         state.counters[name + "_ratio"] = floor > 0.0 ? ours / floor : 0.0;
+        // Where the frame's pixels went, in thousands a frame, by how SDL drew them.
+        static const char* const kHow[] = {"copy", "scaled",    "turned",  "modulated",
+                                           "fill", "blendfill", "geometry"};
+        for (std::size_t i = 0; i < pixels.size(); ++i) {
+            if (pixels[i] > 0.0) {
+                state.counters[name + "_kpx_" + kHow[i]] = pixels[i] / frames / 1e3;
+            }
+        }
+        // And the median of the frames' own ratios: each frame's pair is drawn back to back, so a
+        // busy machine slows both sides of most pairs alike.
+        std::vector<double> ratios;
+        for (std::size_t i = 0; i < ourFrames.size(); ++i) {
+            ratios.push_back(floorFrames[i] > 0.0 ? ourFrames[i] / floorFrames[i] : 0.0);
+        }
+        state.counters[name + "_median_ratio"] = median(ratios);
+    }
+    static double median(std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
     }
 };
 

@@ -22,7 +22,11 @@ plat::Task<void> AddressableAssetsProvider::Load(std::function<void(float)> onPr
             plat::Task<void> poll = plat::delayMs(kProgressPollMs);
             co_await poll;
         } while (progress < kProgressDone);
-        prepareTextures();
+        if (prepareTextures()) {
+            // The textures took this frame: the instance is handed over in a later one.
+            plat::Task<void> nextFrame = plat::delayMs(1);
+            co_await nextFrame;
+        }
         co_await waitUntilCondition;
         plat::Task<plat::Handle<plat::GameObject>> instantiation = handle_->task();
         plat::Handle<plat::GameObject> root = co_await instantiation;
@@ -33,13 +37,15 @@ plat::Task<void> AddressableAssetsProvider::Load(std::function<void(float)> onPr
     OnLoaded.invoke(handle_, failure);
 }
 
-void AddressableAssetsProvider::prepareTextures() {
+bool AddressableAssetsProvider::prepareTextures() {
     // Made now, while the loading bar runs, rather than all in the frame the instance appears.
     plat::GameObject* root = handle_->isDone() ? handle_->result().get() : nullptr;
     auto* render = plat::Engine::current().findSystem<plat::RenderSystem>();
-    if (root && render) {
-        render->prepare(plat::Engine::current(), *root);
+    if (!root || !render) {
+        return false;
     }
+    render->prepare(plat::Engine::current(), *root);
+    return true;
 }
 
 void AddressableAssetsProvider::ReleaseAsset() {

@@ -34,7 +34,8 @@ public:
     static void releaseInstance(plat::GameObject& go);
 
 private:
-    void prepareTextures();
+    // False when there is nothing to prepare (no instance, or nothing draws).
+    bool prepareTextures();
 
     plat::Handle<plat::GameObject> loadedObject_;
     std::shared_ptr<plat::AssetOperation> handle_;

@@ -55,6 +55,7 @@ bool PictureCache::namesFile(std::string_view picture) {
 void PictureCache::endFrame() {
     ++frame_;
     for (auto& [name, e] : entries_) {
+        e.asked.endFrame(frame_);
         std::erase_if(e.bySize, [this](auto& kv) {
             if (frame_ - kv.second.lastUsed <= IDLE_FRAMES) {
                 return false;
@@ -87,7 +88,7 @@ PictureCache::Entry& PictureCache::entry(std::string_view picture) {
     return entries_.emplace(name, std::move(e)).first->second;
 }
 
-PictureTexture PictureCache::texture(std::string_view picture, glm::vec2 box) {
+PictureTexture PictureCache::texture(std::string_view picture, glm::vec2 box, bool now) {
     if (picture.empty() || !std::isfinite(box.x) || !std::isfinite(box.y) || box.x <= 0.0f || box.y <= 0.0f) {
         return {};
     }
@@ -102,11 +103,18 @@ PictureTexture PictureCache::texture(std::string_view picture, glm::vec2 box) {
     const float k = std::min(fit, cap);
     const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(src.width) * k)));
     const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(src.height) * k)));
-    auto [it, made] = e.bySize.try_emplace({w, h});
-    it->second.lastUsed = frame_;
-    if (!made) {
+    if (auto it = e.bySize.find({w, h}); it != e.bySize.end()) {
+        it->second.lastUsed = frame_;
         return it->second.texture;
     }
+    if (!now && !e.bySize.empty() && !e.asked.steady({w, h}, frame_)) {
+        // The nearest size made, drawn scaled this once.
+        const auto nearest = SizeRequests::nearest(e.bySize, w);
+        nearest->second.lastUsed = frame_;
+        return nearest->second.texture;
+    }
+    auto it = e.bySize.try_emplace({w, h}).first;
+    it->second.lastUsed = frame_;
     PictureTexture& t = it->second.texture;
     t.size = {w, h};
     if (w == src.width && h == src.height) {

@@ -3,6 +3,7 @@
 #include "platform/render/EmojiFont.h"
 #include "platform/render/ImageFile.h"
 #include "platform/render/PictureTexture.h"
+#include "platform/render/SizeRequests.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -19,9 +20,11 @@ class RenderBackend;
 
 // The textures of pictures named in layouts: an emoji sequence, or an image file under the assets
 // folder (a name with an image file extension). Each picture is decoded once and rasterised once
-// per size it is drawn at, on first use, so a frame of pictures copies textures unscaled; a size
-// not drawn for IDLE_FRAMES frames is released. A picture that cannot be made is logged once and
-// then answers 0 (the caller draws its box).
+// per size it is drawn at, so a frame of pictures copies textures unscaled; a size not drawn for
+// IDLE_FRAMES frames is released. A picture's first size is made at once, another one when it is
+// drawn at it in two frames running (SizeRequests): until then, and while its size changes every
+// frame, it is drawn scaled from the nearest size made. A picture that cannot be made is logged
+// once and then answers 0 (the caller draws its box).
 class PictureCache {
 public:
     static constexpr std::uint64_t IDLE_FRAMES = 90;
@@ -38,8 +41,9 @@ public:
     void setEmojiFont(std::filesystem::path file);
     const std::filesystem::path& emojiFontFile() const { return font_->file(); }
 
-    // The picture for drawing fitted into a box of that many output pixels (keeping its aspect).
-    PictureTexture texture(std::string_view picture, glm::vec2 boxPixels);
+    // The picture for drawing fitted into a box of that many output pixels (keeping its aspect);
+    // now: made at that size in this call (a screen about to appear).
+    PictureTexture texture(std::string_view picture, glm::vec2 boxPixels, bool now = false);
     static bool namesFile(std::string_view picture);
     std::size_t textureCount() const;
     // Ends a frame: releases the sizes not drawn for IDLE_FRAMES frames.
@@ -53,6 +57,7 @@ private:
     struct Entry {
         std::optional<ImageFile> source; // empty: cannot be made
         std::map<std::pair<int, int>, Sized> bySize;
+        SizeRequests asked;
     };
     Entry& entry(std::string_view picture);
     void clear();

@@ -200,7 +200,8 @@ namespace plat {
 
 PictureTexture RenderPassContext::painted(std::string_view key, glm::ivec2 size,
                                           const PaintedTextures::Painter& paint) {
-    return sources_.painted ? sources_.painted->texture(key, size, paint) : PictureTexture{};
+    return sources_.painted ? sources_.painted->texture(key, size, paint, sources_.onlyMakeTextures)
+                            : PictureTexture{};
 }
 
 } // namespace plat

@@ -121,7 +121,9 @@ TextureId RenderSystem::imageTexture(const std::string& assetPath) {
 
 RenderPassContext::Sources RenderSystem::sources(bool onlyMakeTextures) {
     return {[this](const std::string& p) { return imageTexture(p); },
-            [this](std::string_view name, glm::vec2 box) { return pictures_->texture(name, box); },
+            [this, onlyMakeTextures](std::string_view name, glm::vec2 box) {
+                return pictures_->texture(name, box, onlyMakeTextures);
+            },
             painted_.get(), debugView_, onlyMakeTextures};
 }
 

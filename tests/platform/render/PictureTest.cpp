@@ -139,9 +139,15 @@ TEST_F(PictureTest, EachPictureIsRasterisedOncePerDrawnSizeKeptWhileDrawnAndThen
     EXPECT_NEAR(drawn.y, static_cast<float>(tex.size.y), 1.0f);
     EXPECT_EQ(tex.texture, draws[0]->texture);
 
-    auto& bigger = pictured("SlightlyBigger", "🦴", {}, {104, 104}); // another size: its own texture
+    // Another size gets its own texture once it is drawn at it in two frames running; the first
+    // of them draws it scaled from the size made.
+    auto& bigger = pictured("SlightlyBigger", "🦴", {}, {104, 104});
+    h.step();
+    EXPECT_EQ(rs.pictures().textureCount(), 1u);
+    EXPECT_EQ(recordsOf(bigger).at(0)->texture, tex.texture);
     h.step();
     EXPECT_EQ(rs.pictures().textureCount(), 2u);
+    EXPECT_NE(recordsOf(bigger).at(0)->texture, tex.texture);
     pictured("Small", "🦴", {}, {30, 30});
     pictured("Huge", "🦴", {}, {900, 900}); // past the source: made larger, drawn unscaled
     h.step(2);
@@ -236,12 +242,13 @@ TEST_F(PictureTest, ImageFilesUnderTheAssetsFolderArePicturesToo) {
     const plat::PictureTexture t = cache.texture("pictures/wide.png", {40, 40});
     ASSERT_TRUE(t);
     EXPECT_EQ(t.size, (glm::ivec2{40, 20}));
-    // Drawn larger than the file, it is made at the size it is drawn, keeping its aspect.
-    EXPECT_EQ(cache.texture("pictures/wide.png", {100, 100}).size, (glm::ivec2{100, 50}));
+    // Drawn larger than the file, it is made at the size it is drawn, keeping its aspect (made at
+    // once here, as for a screen being prepared).
+    EXPECT_EQ(cache.texture("pictures/wide.png", {100, 100}, true).size, (glm::ivec2{100, 50}));
     EXPECT_FALSE(cache.texture("../outside.png", {100, 100})) << "never read outside the assets";
     EXPECT_FALSE(cache.texture("pictures/none.png", {100, 100}));
     // Drawn small, likewise.
-    const plat::PictureTexture small = cache.texture("pictures/wide.png", {16, 16});
+    const plat::PictureTexture small = cache.texture("pictures/wide.png", {16, 16}, true);
     ASSERT_TRUE(small);
     EXPECT_EQ(small.size, (glm::ivec2{16, 8}));
 }

@@ -88,7 +88,7 @@ struct SdlBackend::Impl {
     std::optional<SDL_Rect> clip;
 
     // What a drawing call covered, inside the clip, for the benchmarks' floor.
-    void drawn(float x0, float y0, float x1, float y1, bool blended) {
+    void drawn(float x0, float y0, float x1, float y1, bool blended, DrawnBox::How how) {
         if (!keepBoxes) {
             return;
         }
@@ -102,12 +102,12 @@ struct SdlBackend::Impl {
         ix1 = std::min(ix1, area.x + area.w);
         iy1 = std::min(iy1, area.y + area.h);
         if (ix1 > ix0 && iy1 > iy0) {
-            boxes.push_back({{ix0, iy0, ix1 - ix0, iy1 - iy0}, blended});
+            boxes.push_back({{ix0, iy0, ix1 - ix0, iy1 - iy0}, blended, how});
         }
     }
-    void drawn(const SDL_Rect& r, bool blended) {
+    void drawn(const SDL_Rect& r, bool blended, DrawnBox::How how) {
         drawn(static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.x + r.w),
-              static_cast<float>(r.y + r.h), blended);
+              static_cast<float>(r.y + r.h), blended, how);
     }
     static bool blends(SDL_Texture* t) {
         SDL_BlendMode mode = SDL_BLENDMODE_NONE;
@@ -346,7 +346,11 @@ struct SdlBackend::Impl {
         }
         SDL_RenderCopyExF(renderer, drawnTex, &src, &dst, static_cast<double>(angle), nullptr,
                           flipV ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
-        drawn(dst.x, dst.y, dst.x + (turned ? h : w), dst.y + (turned ? w : h), blends(drawnTex));
+        const DrawnBox::How how = drawnTex == tex && (cr & cg & cb & ca) != 255 ? DrawnBox::How::ModulatedCopy
+                                  : angle != 0.0f || flipV                      ? DrawnBox::How::TurnedCopy
+                                  : (w != sw || h != sh)                        ? DrawnBox::How::ScaledCopy
+                                                                                : DrawnBox::How::Copy;
+        drawn(dst.x, dst.y, dst.x + (turned ? h : w), dst.y + (turned ? w : h), blends(drawnTex), how);
         return true;
     }
 
@@ -397,7 +401,8 @@ struct SdlBackend::Impl {
             return true;
         }
         for (const SDL_FRect& r : rects) {
-            drawn(r.x, r.y, r.x + r.w, r.y + r.h, a != 255);
+            drawn(r.x, r.y, r.x + r.w, r.y + r.h, a != 255,
+                  a != 255 ? DrawnBox::How::BlendedFill : DrawnBox::How::Fill);
         }
         const std::uint32_t rgb =
             std::uint32_t{toByte(c.r)} << 16 | std::uint32_t{toByte(c.g)} << 8 | toByte(c.b);
@@ -671,7 +676,7 @@ void SdlBackend::drawTriangles(std::span<const Vertex> vertices, std::span<const
             hi = glm::max(hi, v.position);
             blended = blended || v.color.a < 1.0f;
         }
-        m.drawn(lo.x, lo.y, hi.x, hi.y, blended);
+        m.drawn(lo.x, lo.y, hi.x, hi.y, blended, DrawnBox::How::Geometry);
     }
 }
 
@@ -690,7 +695,7 @@ void SdlBackend::drawText(std::string_view utf8, glm::vec2 position, float pixel
     const SDL_Rect dst{static_cast<int>(std::lround(position.x)), static_cast<int>(std::lround(position.y)),
                        t->w, t->h};
     SDL_RenderCopy(m.renderer, t->texture, nullptr, &dst);
-    m.drawn(dst, true);
+    m.drawn(dst, true, DrawnBox::How::Copy);
 }
 
 void SdlBackend::drawTextOn(std::string_view utf8, glm::vec2 position, float pixelHeight, Color color,
@@ -713,7 +718,7 @@ void SdlBackend::drawTextOn(std::string_view utf8, glm::vec2 position, float pix
     const SDL_Rect dst{static_cast<int>(std::lround(position.x)), static_cast<int>(std::lround(position.y)),
                        t->w, t->h};
     SDL_RenderCopy(m.renderer, t->texture, nullptr, &dst);
-    m.drawn(dst, false);
+    m.drawn(dst, false, DrawnBox::How::Copy);
 }
 
 glm::vec2 SdlBackend::measureText(std::string_view utf8, float pixelHeight) const {

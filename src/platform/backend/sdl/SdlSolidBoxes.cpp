@@ -18,10 +18,15 @@ SDL_Texture* SdlSolidBoxes::texture(std::uint32_t rgb, int w, int h, std::uint64
     if (w <= 0 || h <= 0) {
         return nullptr;
     }
-    Entry& e = entries_[rgb];
+    auto [it, first] = entries_.try_emplace(rgb);
+    Entry& e = it->second;
+    const bool seenBefore = !first && e.lastUsed < frame;
     e.lastUsed = frame;
     if (e.texture && w <= e.w && h <= e.h) {
         return e.texture;
+    }
+    if (!e.texture && !seenBefore) {
+        return nullptr; // a colour of one frame (a colour being tweened) is filled, not made
     }
     // Made at the first box's size, then grown in steps, so a box that grows a pixel a frame does
     // not remake it every frame.

@@ -10,7 +10,9 @@ namespace plat {
 
 // Opaque boxes of one colour as copies: SDL's software renderer fills rectangles several times
 // slower than it copies texels. Each colour has one texture, grown to the largest box asked for,
-// and a box copies its top-left part unscaled. Colours unused for a while are dropped.
+// and a box copies its top-left part unscaled; a colour gets its texture from the second frame it
+// is drawn in, so a colour drawn once (one being tweened) is filled. Colours unused for a while
+// are dropped.
 class SdlSolidBoxes {
 public:
     static constexpr std::uint64_t kIdleFrames = 120;
@@ -20,7 +22,8 @@ public:
     SdlSolidBoxes(const SdlSolidBoxes&) = delete;
     SdlSolidBoxes& operator=(const SdlSolidBoxes&) = delete;
 
-    // rgb: 0xRRGGBB. Null when no texture can be made (the caller fills instead).
+    // rgb: 0xRRGGBB. Null when the colour has no texture (yet) or none can be made: the caller
+    // fills instead.
     SDL_Texture* texture(std::uint32_t rgb, int w, int h, std::uint64_t frame);
     void prune(std::uint64_t frame);
 
