@@ -400,14 +400,17 @@ struct SdlBackend::Impl {
         if (a == 0 || rects.empty()) {
             return true;
         }
+        const bool copied = solidBoxes && allUpright;
         for (const SDL_FRect& r : rects) {
             drawn(r.x, r.y, r.x + r.w, r.y + r.h, a != 255,
-                  a != 255 ? DrawnBox::How::BlendedFill : DrawnBox::How::Fill);
+                  copied     ? DrawnBox::How::Copy
+                  : a != 255 ? DrawnBox::How::BlendedFill
+                             : DrawnBox::How::Fill);
         }
         const std::uint32_t rgb =
             std::uint32_t{toByte(c.r)} << 16 | std::uint32_t{toByte(c.g)} << 8 | toByte(c.b);
-        if (a == 255 && solidBoxes && allUpright) {
-            copySolid(rgb);
+        if (copied) {
+            copySolid(rgb, a);
             return true;
         }
         SDL_SetRenderDrawBlendMode(renderer, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -417,17 +420,17 @@ struct SdlBackend::Impl {
     }
 
     // The rectangles as copies of the colour's texture; a box no texture can be made for is filled.
-    void copySolid(std::uint32_t rgb) {
+    void copySolid(std::uint32_t rgb, std::uint8_t alpha) {
         for (const SDL_FRect& r : rects) {
             const SDL_Rect dst{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w),
                                static_cast<int>(r.h)};
-            if (SDL_Texture* t = solidBoxes->texture(rgb, dst.w, dst.h, frame)) {
+            if (SDL_Texture* t = solidBoxes->texture(rgb, alpha, dst.w, dst.h, frame)) {
                 const SDL_Rect src{0, 0, dst.w, dst.h};
                 SDL_RenderCopy(renderer, t, &src, &dst);
             } else {
-                SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawBlendMode(renderer, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                 SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
-                                       static_cast<Uint8>(rgb), 255);
+                                       static_cast<Uint8>(rgb), alpha);
                 SDL_RenderFillRect(renderer, &dst);
             }
         }

@@ -8,9 +8,10 @@ struct SDL_Texture;
 
 namespace plat {
 
-// Opaque boxes of one colour as copies: SDL's software renderer fills rectangles several times
-// slower than it copies texels. Each colour has one texture, grown to the largest box asked for,
-// and a box copies its top-left part unscaled; a colour gets its texture from the second frame it
+// Boxes of one colour as copies: SDL's software renderer fills rectangles several times slower
+// than it copies texels, and blends a fill slower than a copy of a texture without alpha texels at
+// a constant alpha. Each colour (opaque, or translucent) has one texture, grown to the largest box
+// asked for, and a box copies its top-left part unscaled; a colour gets its texture from the second frame it
 // is drawn in, so a colour drawn once (one being tweened) is filled. Colours unused for a while
 // are dropped.
 class SdlSolidBoxes {
@@ -22,9 +23,9 @@ public:
     SdlSolidBoxes(const SdlSolidBoxes&) = delete;
     SdlSolidBoxes& operator=(const SdlSolidBoxes&) = delete;
 
-    // rgb: 0xRRGGBB. Null when the colour has no texture (yet) or none can be made: the caller
-    // fills instead.
-    SDL_Texture* texture(std::uint32_t rgb, int w, int h, std::uint64_t frame);
+    // rgb: 0xRRGGBB; alpha below 255 blends. Null when the colour has no texture (yet) or none can
+    // be made: the caller fills instead.
+    SDL_Texture* texture(std::uint32_t rgb, std::uint8_t alpha, int w, int h, std::uint64_t frame);
     void prune(std::uint64_t frame);
 
 private:
