@@ -156,8 +156,9 @@ double percentile99(std::vector<double> v) {
 
 constexpr int kTypingFrames = 150;
 
-// A speech line typing in the Backyard against the same frames idle: the frames' 99th
-// percentiles, the text textures' bytes and the peak resident set of each.
+// A speech line typing in the Backyard: its frames' 99th percentile against the same line's once
+// it is all shown, the text textures' bytes while it types and after it closes, and the peak
+// resident set while it types against the location idle without it.
 void BM_TypingLine(benchmark::State& state, glm::ivec2 size) {
     for (auto _ : state) {
         GameWindow w(size);
@@ -190,11 +191,18 @@ void BM_TypingLine(benchmark::State& state, glm::ivec2 size) {
         }
         const long typingRss = peakRssKb();
         const std::uint64_t rasterised = texts.rasterisedCount() - rasterisedBefore;
+        w.run(6.0f); // typed to its end
+        std::vector<double> shown;
+        for (int i = 0; i < kTypingFrames; ++i) {
+            shown.push_back(w.timedStep());
+        }
+        GameWindow::must(speech->isOpened(), "the line closed by itself");
         w.closeSpeech();
         w.run(0.5f);
         state.counters["idle_p99_ms"] = percentile99(idle) * 1e3;
         state.counters["typing_p99_ms"] = percentile99(typing) * 1e3;
-        state.counters["p99_ratio"] = percentile99(typing) / percentile99(idle);
+        state.counters["shown_p99_ms"] = percentile99(shown) * 1e3;
+        state.counters["p99_ratio"] = percentile99(typing) / percentile99(shown);
         state.counters["idle_text_MB"] = static_cast<double>(idleBytes) / (1 << 20);
         state.counters["typing_text_MB"] = static_cast<double>(typingBytes) / (1 << 20);
         state.counters["closed_text_MB"] = static_cast<double>(texts.cachedBytes()) / (1 << 20);
