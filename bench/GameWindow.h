@@ -5,6 +5,7 @@
 #include "BuildPaths.h"
 #include "core/assets/AddressablePrefabsManager.h"
 #include "core/hub/GameManager.h"
+#include "core/progress/DataManager.h"
 #include "core/run/Findable.h"
 #include "core/run/Location.h"
 #include "platform/backend/PlatformServices.h"
@@ -14,6 +15,8 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/RectTransform.h"
+#include "playroom/tetris/TetrisGame.h"
+#include "playroom/tetris/TetrisLogic.h"
 #include "services/UserConsentManager.h"
 #include "ui/map/Map.h"
 #include "ui/map/MapMenu.h"
@@ -115,6 +118,27 @@ public:
         must(runUntil([&] { return openMap() && openMap()->isInteractionEnabled; }, 1800),
              "the map never took clicks");
     }
+
+    // From the map, back to the part chooser and into the play room, where colour Tetris starts
+    // (the play room opens once the bedroom is done: set before booting).
+    void enterPlayRoom() {
+        auto shown = [this](const char* name) {
+            plat::GameObject* go = engine_->findObject(name);
+            return go && go->activeInHierarchy() ? go : nullptr;
+        };
+        click(plat::RectTransform::of(*engine_->findObject("BackButton")).screenRect().center());
+        must(runUntil([&] { return shown("PlayroomButton") != nullptr; }, 600),
+             "the chooser never came back");
+        click(plat::RectTransform::of(*shown("PlayroomButton")).screenRect().center());
+        must(runUntil(
+                 [&] {
+                     auto* tetris = engine_->findObjectOfType<game::TetrisGame>();
+                     return tetris && tetris->tetrisLogic() && tetris->tetrisLogic()->CurrentShape();
+                 },
+                 900),
+             "colour Tetris never started");
+    }
+    static void bedroomDone() { game::DataManager::SaveLocationCompleted(game::LocName::BedRoom, true); }
 
     // Loads the location as the map does, through the loading screen; steps until the loading
     // screen has handed it over.

@@ -213,10 +213,32 @@ void BM_TypingLine(benchmark::State& state, glm::ivec2 size) {
     }
 }
 
+// Colour Tetris in the play room, its pieces falling.
+void BM_ColourTetris(benchmark::State& state, glm::ivec2 size) {
+    for (auto _ : state) {
+        GameWindow w(size);
+        GameWindow::bedroomDone();
+        w.bootToMap();
+        w.enterPlayRoom();
+        w.run(1.0f);
+        CopyFloor copies(w.sdl().sdlRenderer());
+        FloorTally idle;
+        for (int i = 0; i < kIdleFrames; ++i) {
+            idle.frame(w, copies);
+        }
+        idle.report(state, "idle");
+        state.SetIterationTime(idle.ours / idle.frames);
+    }
+}
+
 const bool registered = [] {
     for (const glm::ivec2 size : {glm::ivec2{1280, 720}, glm::ivec2{1920, 1080}}) {
         const std::string res = fmt::format("{}x{}", size.x, size.y);
         benchmark::RegisterBenchmark(("BM_TypingLine/" + res).c_str(), BM_TypingLine, size)
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_ColourTetris/" + res).c_str(), BM_ColourTetris, size)
             ->Iterations(1)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
