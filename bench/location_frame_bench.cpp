@@ -65,17 +65,13 @@ struct FloorTally {
                 state.counters[name + "_kpx_" + kHow[i]] = pixels[i] / frames / 1e3;
             }
         }
-        // And the median of the frames' own ratios: each frame's pair is drawn back to back, so a
-        // busy machine slows both sides of most pairs alike.
-        std::vector<double> ratios;
-        for (std::size_t i = 0; i < ourFrames.size(); ++i) {
-            ratios.push_back(floorFrames[i] > 0.0 ? ourFrames[i] / floorFrames[i] : 0.0);
-        }
-        state.counters[name + "_median_ratio"] = median(ratios);
+        // And the ratio of the lower quartiles: on a busy machine a frame is now and then held up for
+        // a scheduler's time slice, on either side; the quartile keeps the frames that were not.
+        state.counters[name + "_q25_ratio"] = quartile(ourFrames) / std::max(quartile(floorFrames), 1e-9);
     }
-    static double median(std::vector<double> v) {
+    static double quartile(std::vector<double> v) {
         std::sort(v.begin(), v.end());
-        return v.empty() ? 0.0 : v[v.size() / 2];
+        return v.empty() ? 0.0 : v[v.size() / 4];
     }
 };
 
