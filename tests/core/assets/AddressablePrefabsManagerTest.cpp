@@ -189,6 +189,7 @@ TEST_F(AddressablePrefabsManagerTest, TheTexturesOfAnInstanceAreMadeDuringTheLoa
         return go;
     });
     store.scriptLoadFrames("Pictured", 10);
+    h.drawEveryFrame(true); // the frame it appears in is looked at
     auto& camera = e.createObject("Main Camera");
     camera.transform().setPosition({0, 0, -10});
     camera.addComponent<plat::Camera>().setMain(true);
