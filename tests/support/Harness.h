@@ -26,7 +26,8 @@ class Harness {
 public:
     static constexpr float kFrameTime = 1.0f / 60.0f;
 
-    explicit Harness(std::uint64_t seed = 1234);
+    // Runtime data from assetsDir, or from the game's own assets folder when it is empty.
+    explicit Harness(std::uint64_t seed = 1234, const std::filesystem::path& assetsDir = {});
     virtual ~Harness();
 
     plat::Engine& engine() { return *engine_; }
@@ -60,11 +61,17 @@ public:
     explicit GameHarness(std::uint64_t seed = 1234);
     // With another renderer (a real window under SDL's offscreen driver).
     GameHarness(std::uint64_t seed, std::unique_ptr<plat::RenderBackend> renderer);
+    // Reading its runtime data from another folder (a copy with a file damaged, say).
+    GameHarness(std::uint64_t seed, const std::filesystem::path& assetsDir);
     plat::NullBackend& backend();
     // The null backend's records, or null under another renderer.
     plat::NullBackend* recorder();
     // Loads the string tables (a frame or two) so texts can be read.
     void initLocalization();
+
+private:
+    GameHarness(std::uint64_t seed, const std::filesystem::path& assetsDir,
+                std::unique_ptr<plat::RenderBackend> renderer);
 };
 
 } // namespace test
