@@ -7,7 +7,9 @@
 #include "platform/sdk/DeviceMetricsService.h"
 #include "platform/time/ClockService.h"
 
+#include <algorithm>
 #include <fmt/format.h>
+#include <limits>
 
 namespace game {
 
@@ -26,6 +28,10 @@ std::int64_t LocationMetricsTracker::clockSeconds() {
 
 void LocationMetricsTracker::onCreated() {
     gamesPlayedCount_ = PlayerPrefs::GetInt(GAME_PLAYED_COUNT_KEY_FOR_APP_METRIC, 1);
+    if (gamesPlayedCount_ < 1) {
+        plat::Log::error("METR_", "stored play count {} is out of range: counted from 1", gamesPlayedCount_);
+        gamesPlayedCount_ = 1;
+    }
 }
 
 void LocationMetricsTracker::LocationStarted(Location* location) {
@@ -51,7 +57,9 @@ void LocationMetricsTracker::LocationStarted(Location* location) {
     values["level_number"] = std::to_string(levelValue_ + 1);
     values["level_name"] = levelValue_; // the metrics writer turns the enumeration into its value
     values["level_count"] = gamesPlayedCount_;
-    ++gamesPlayedCount_;
+    if (gamesPlayedCount_ < std::numeric_limits<int>::max()) {
+        ++gamesPlayedCount_;
+    }
     PlayerPrefs::SetInt(GAME_PLAYED_COUNT_KEY_FOR_APP_METRIC, gamesPlayedCount_);
     if (auto* m = metrics()) {
         m->reportEvent("level_start", values);
@@ -61,7 +69,9 @@ void LocationMetricsTracker::LocationStarted(Location* location) {
 
 FinishData LocationMetricsTracker::record(const char* result, int levelCount, bool withoutPause) const {
     const std::int64_t elapsed = clockSeconds() - levelStartedTime_ - (withoutPause ? timeInPause_ : 0);
-    return FinishData{levelValue_ + 1, levelName_, levelCount, static_cast<int>(elapsed), result};
+    // A clock set back gives no negative time, a stored start far off none beyond an int.
+    const auto seconds = std::clamp<std::int64_t>(elapsed, 0, std::numeric_limits<int>::max());
+    return FinishData{levelValue_ + 1, levelName_, levelCount, static_cast<int>(seconds), result};
 }
 
 void LocationMetricsTracker::LocationFinished(Location* location) {
@@ -102,7 +112,9 @@ void LocationMetricsTracker::onAppPaused(bool paused) {
     if (paused) {
         PlayerPrefs::SetInt(TIME_IN_PAUSE_KEY, static_cast<int>(now));
     } else if (PlayerPrefs::HasKey(TIME_IN_PAUSE_KEY)) {
-        timeInPause_ += static_cast<int>(now - PlayerPrefs::GetInt(TIME_IN_PAUSE_KEY));
+        const std::int64_t paused = now - PlayerPrefs::GetInt(TIME_IN_PAUSE_KEY);
+        timeInPause_ += static_cast<int>(
+            std::clamp<std::int64_t>(paused, 0, std::numeric_limits<int>::max() - timeInPause_));
         plat::Log::line(fmt::format("METR_ timeInPause: {}", timeInPause_));
     }
 }
