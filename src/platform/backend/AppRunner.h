@@ -23,6 +23,8 @@ public:
     // A requested screenshot not written, the tap route unfinished or an expected object missing.
     static constexpr int kScriptNotDone = 1;
     static constexpr int kBadDataFolder = 2; // the folder given as dataDir cannot be made
+    // The longest frame the game steps: a slower real frame is stepped as this long.
+    static constexpr float kLongestFrame = 0.1f;
 
     // The exit code: 0, one of the above, or the one the game quit with (Engine::quit). Without a
     // dataDir, an unusable usual data folder falls back to a private one
