@@ -11,6 +11,7 @@
 #include "platform/ui/TextMesh.h"
 #include "playroom/common/JustOnClickController.h"
 #include "playroom/common/ObjectsPool.h"
+#include "playroom/common/TapKey.h"
 #include "playroom/runner/RunnerGame.h"
 #include "playroom/runner/RunnerGame_PlayRoom.h"
 #include "playroom/runner/RunnerObstacle.h"
@@ -107,6 +108,9 @@ RunnerGame& buildRunnerGame(plat::Engine& engine, RunnerForm form, plat::GameObj
     auto& input = tap.addComponent<JustOnClickController>();
     catcher.OnClicked.bind(input, "OnClicked");
     game.inputClickCatcher = &input;
+    if (form == RunnerForm::PlayRoom) {
+        tap.addComponent<TapKey>();
+    }
 
     plat::GameObject& ground = b.object("Ground");
     auto& mover = ground.addComponent<PlatformMover>();
