@@ -27,7 +27,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
-#include "playroom/shell/PlayRoomScene.h"
+#include "playroom/room/PlayRoomScene.h"
 #include "services/AdsManager.h"
 #include "services/FacebookInitializer.h"
 #include "services/FirebaseControl.h"
@@ -421,7 +421,7 @@ void registerGameScenes(plat::Engine& engine) {
         store->registerScene(GameInitialization::kCutScene, buildCutScene);
         registerMapAssets(*store, codeItemPictureOf);
         registerDialogAssets(*store);
-        PlayRoomScene::registerIn(*store);
+        PlayRoom::PlayRoomScene::registerIn(*store);
     }
 }
 

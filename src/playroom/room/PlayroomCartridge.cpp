@@ -42,7 +42,8 @@ void PlayroomCartridge::bringToFront(plat::Renderer* renderer) {
     }
 }
 
-void PlayroomCartridge::bringToCustomLayer(plat::SpriteRenderer* sr, const std::string& layerName, int sortOrder) {
+void PlayroomCartridge::bringToCustomLayer(plat::SpriteRenderer* sr, const std::string& layerName,
+                                           int sortOrder) {
     ItemDragToSlots::bringToCustomLayer(sr, layerName, sortOrder);
     if (_changeChildrenLayerOnDrag && sr) {
         LiftChildren(*sr, layerName, sortOrder);
@@ -62,8 +63,8 @@ bool PlayroomCartridge::canPlaceInDestArea(plat::Transform*& targetTr) {
     for (const auto& h : slots) {
         DragSlot* slot = h.get();
         const ItemDragToSlots* holder = slot ? slot->item.get() : nullptr;
-        seen.push_back({slot && isInsidePlaceableArea(&slot->transform(), placingAreaRadius),
-                        holder && holder != this});
+        seen.push_back(
+            {slot && isInsidePlaceableArea(&slot->transform(), placingAreaRadius), holder && holder != this});
     }
     const CartridgeDrop::Decision d = CartridgeDrop::Decide(seen, condition);
     if (d.slot < 0) {

@@ -2,21 +2,24 @@
 
 #include "data/SceneNames.h"
 
+#include <filesystem>
+
 namespace plat {
 class AssetStore;
 class Engine;
 } // namespace plat
 
-namespace game {
+namespace game::PlayRoom {
 
-// The play room's scene, "PlayRoomScene" in the asset store. Until its cartridges and TV are in,
-// it hosts colour Tetris: the game, its host, and a back button (and Esc) that loads "MainScene".
+// The play room's scene, "PlayRoomScene" in the asset store: the shelf of cartridges, the console
+// and the TV that hosts the four cartridge games, with a back button (and Esc).
 class PlayRoomScene {
 public:
     static constexpr const char* SCENE_NAME = SceneNames::PLAY_ROOM;
 
+    static std::filesystem::path layoutPath();
     static void build(plat::Engine& engine);
     static void registerIn(plat::AssetStore& store);
 };
 
-} // namespace game
+} // namespace game::PlayRoom
