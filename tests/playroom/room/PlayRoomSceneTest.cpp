@@ -1,5 +1,4 @@
 #include "core/hub/GameManager.h"
-#include "interaction/drag/DragSlot.h"
 #include "platform/input/PointerInput.h"
 #include "platform/time/ClockService.h"
 #include "platform/time/TestWallClock.h"
@@ -15,12 +14,11 @@ using game::PlayRoom::TvState;
 
 class PlayRoomSceneTest : public test::PlayRoomVisit {};
 
-TEST_F(PlayRoomSceneTest, WithNoStoryDoneTheShelfIsEmptyAndBackLeavesForTheMainScene) {
-    ASSERT_TRUE(enter({LocName::Forest}));
+TEST_F(PlayRoomSceneTest, FromTheChooserTheRoomOpensWithItsShelfAndBackLeavesForTheMainScene) {
+    ASSERT_TRUE(enter({LocName::BedRoom}));
     EXPECT_EQ(count("playroom_player_entered_playroom"), 1);
-    for (const auto& c : room()->cartridges) {
-        EXPECT_FALSE(c->gameObject().activeSelf()) << c->gameObject().name();
-    }
+    EXPECT_TRUE(shown("CartridgePlatform"));
+    EXPECT_FALSE(shown("CartridgeDucks"));
     EXPECT_TRUE(shown("WaitCartridgeScreen"));
     EXPECT_SCREEN_OK(h);
     driver.click(*e().findObject("BackButton"));
