@@ -1,5 +1,6 @@
 #include "playroom/ducks/DucksScene.h"
 
+#include "interaction/layout/LayoutParts.h"
 #include "interaction/layout/LocationBuilder.h"
 #include "interaction/layout/LocationLayoutDir.h"
 #include "platform/audio/AudioSource.h"
@@ -7,7 +8,6 @@
 #include "platform/scene/Engine.h"
 #include "platform/ui/TextMesh.h"
 #include "playroom/common/GunshotInputController.h"
-#include "playroom/common/LayoutText.h"
 #include "playroom/ducks/Duck.h"
 #include "playroom/ducks/DucksController.h"
 #include "playroom/ducks/DucksGame.h"
@@ -18,12 +18,6 @@
 namespace game::PlayRoom::Games::DuckGame {
 
 namespace {
-
-plat::GameObject& shown(LocationBuilder& b, const std::string& name, const std::string& parent = {}) {
-    plat::GameObject& go = b.object(name, parent);
-    b.sprite(name);
-    return go;
-}
 
 // A world x of the layout's point, so that the gun's borders follow where the gallery stands.
 float worldX(const plat::GameObject& root, float localX) {
@@ -40,10 +34,7 @@ DucksGame& buildDucksGame(plat::Engine& engine, plat::GameObject* parent) {
     const LocationLayout layout = LocationLayout::fromFile(ducksLayoutPath());
     LocationBuilder b(engine, layout);
     plat::Engine::Batch batch(engine);
-    plat::GameObject& root = b.root("DucksGame");
-    if (parent) {
-        root.transform().setParent(&parent->transform(), false);
-    }
+    plat::GameObject& root = hostedRoot(b, "DucksGame", parent);
     auto& game = root.addComponent<DucksGame>();
 
     b.object("Gallery");
@@ -55,17 +46,17 @@ DucksGame& buildDucksGame(plat::Engine& engine, plat::GameObject* parent) {
     }
     for (int i = 1; i <= duckCount; ++i) {
         const std::string name = fmt::format("Duck{}", i);
-        shown(b, name, "Gallery");
+        pictured(b, name, "Gallery");
         b.collider(name);
         controller.ducks.emplace_back(b.add<Duck>(name));
     }
 
-    shown(b, "Aim");
-    plat::GameObject& panel = shown(b, "GunPanel");
+    pictured(b, "Aim");
+    plat::GameObject& panel = pictured(b, "GunPanel");
     b.collider("GunPanel"); // the whole panel takes the drag
     panel.addComponent<plat::AudioSource>();
     b.object("Gun", "GunPanel");
-    shown(b, "GunPicture", "Gun");
+    pictured(b, "GunPicture", "Gun");
     b.find("GunPicture").transform().setLocalEulerAngles({0.0f, 0.0f, layout.tunable("gunPictureTurn")});
     auto& gun = panel.addComponent<GunshotInputController>();
     gun._gun = &b.find("Gun");

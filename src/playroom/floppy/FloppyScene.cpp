@@ -1,12 +1,14 @@
 #include "playroom/floppy/FloppyScene.h"
 
 #include "interaction/items/ClickCatcher.h"
+#include "interaction/layout/LayoutParts.h"
 #include "interaction/layout/LocationBuilder.h"
 #include "interaction/layout/LocationLayoutDir.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Engine.h"
+#include "playroom/common/GameParts.h"
 #include "playroom/common/JoystickTouchInput.h"
 #include "playroom/common/ObjectsPool.h"
 #include "playroom/common/TapKey.h"
@@ -22,15 +24,9 @@ namespace game::PlayRoom::Scripts::FloppyGame {
 
 namespace {
 
-plat::GameObject& shown(LocationBuilder& b, const std::string& name, const std::string& parent = {}) {
-    plat::GameObject& go = b.object(name, parent);
-    b.sprite(name);
-    return go;
-}
-
 // A pillar or a band that ends the run when the dot touches it.
 plat::GameObject& block(LocationBuilder& b, const std::string& name, const std::string& parent = {}) {
-    plat::GameObject& go = shown(b, name, parent);
+    plat::GameObject& go = pictured(b, name, parent);
     go.setTag(Player::BLOCK_TAG);
     b.collider(name);
     return go;
@@ -47,10 +43,7 @@ FloppyGame& buildFloppyGame(plat::Engine& engine, plat::GameObject* parent) {
     const LocationLayout layout = LocationLayout::fromFile(floppyLayoutPath());
     LocationBuilder b(engine, layout);
     plat::Engine::Batch batch(engine);
-    plat::GameObject& root = b.root("FloppyGame");
-    if (parent) {
-        root.transform().setParent(&parent->transform(), false);
-    }
+    plat::GameObject& root = hostedRoot(b, "FloppyGame", parent);
     // Columns are counted in a height of 5; the world is drawn larger to fill the screen.
     const float scale = layout.tunable("worldScale");
     root.transform().setLocalScale({scale, scale, 1.0f});
@@ -58,8 +51,9 @@ FloppyGame& buildFloppyGame(plat::Engine& engine, plat::GameObject* parent) {
 
     const int poolSize = static_cast<int>(layout.tunable("poolSize"));
     if (poolSize < FloppyGame::COLUMNS_AT_START) {
-        throw std::runtime_error(fmt::format("layout {}: 'poolSize' {} is below the {} columns a run lays out",
-                                             layout.source(), poolSize, FloppyGame::COLUMNS_AT_START));
+        throw std::runtime_error(
+            fmt::format("layout {}: 'poolSize' {} is below the {} columns a run lays out", layout.source(),
+                        poolSize, FloppyGame::COLUMNS_AT_START));
     }
 
     b.object("World");
@@ -68,11 +62,7 @@ FloppyGame& buildFloppyGame(plat::Engine& engine, plat::GameObject* parent) {
     auto& obstacle = column.addComponent<Obstacle>();
     obstacle.bottom = &block(b, "PillarBottom", "ColumnTemplate");
     obstacle.top = &block(b, "PillarTop", "ColumnTemplate");
-    b.object("ColumnsPool");
-    auto& pool = b.add<ObjectsPool>("ColumnsPool");
-    pool.objectToPool = &column;
-    pool.amountToPool = poolSize;
-    pool.objectsParent = &b.find("World");
+    auto& pool = layoutPool(b, "ColumnsPool", "ColumnTemplate", poolSize, "World");
 
     b.object("ObstacleGroundPos");
     b.object("LeftCheckPoint");
@@ -85,7 +75,7 @@ FloppyGame& buildFloppyGame(plat::Engine& engine, plat::GameObject* parent) {
     block(b, "Top");
 
     b.object("PlayStartPos");
-    plat::GameObject& dot = shown(b, "Dot");
+    plat::GameObject& dot = pictured(b, "Dot");
     auto& circle = dot.addComponent<plat::CircleCollider2D>();
     circle.setRadius(layout.tunable("dotRadius"));
     circle.setIsTrigger(true);
@@ -96,15 +86,7 @@ FloppyGame& buildFloppyGame(plat::Engine& engine, plat::GameObject* parent) {
     auto& player = dot.addComponent<Player>();
     player.jumpPower = layout.tunable("jumpPower");
 
-    shown(b, "JoystickBackdrop").setActive(false);
-    plat::GameObject& button = shown(b, "Joystick");
-    b.collider("Joystick");
-    auto& catcher = button.addComponent<ClickCatcher>();
-    auto& joystick = button.addComponent<JoystickTouchInput>();
-    joystick._blackBg = &b.get<plat::SpriteRenderer>("JoystickBackdrop");
-    catcher.OnClicked.bind(joystick, "OnClicked");
-    button.addComponent<TapKey>();
-    button.setActive(false);
+    JoystickTouchInput& joystick = layoutJoystick(b);
 
     game.player = &player;
     game.platform = &b.find("World");

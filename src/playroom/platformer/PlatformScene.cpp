@@ -1,12 +1,14 @@
 #include "playroom/platformer/PlatformScene.h"
 
 #include "interaction/items/ClickCatcher.h"
+#include "interaction/layout/LayoutParts.h"
 #include "interaction/layout/LocationBuilder.h"
 #include "interaction/layout/LocationLayoutDir.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Engine.h"
+#include "playroom/common/GameParts.h"
 #include "playroom/common/JoystickTouchInput.h"
 #include "playroom/common/ObjectsPool.h"
 #include "playroom/common/TapKey.h"
@@ -22,16 +24,6 @@
 
 namespace game::PlayRoom::Games::Platformer {
 
-namespace {
-
-plat::GameObject& shown(LocationBuilder& b, const std::string& name, const std::string& parent = {}) {
-    plat::GameObject& go = b.object(name, parent);
-    b.sprite(name);
-    return go;
-}
-
-} // namespace
-
 std::filesystem::path platformLayoutPath() {
     return layoutDir() / "playroom" / "platformer" / "platformer.json";
 }
@@ -41,31 +33,25 @@ PlatformGame& buildPlatformGame(plat::Engine& engine, plat::GameObject* parent) 
     const LocationLayout layout = LocationLayout::fromFile(platformLayoutPath());
     LocationBuilder b(engine, layout);
     plat::Engine::Batch batch(engine);
-    plat::GameObject& root = b.root("PlatformGame");
-    if (parent) {
-        root.transform().setParent(&parent->transform(), false);
-    }
+    plat::GameObject& root = hostedRoot(b, "PlatformGame", parent);
     auto& game = root.addComponent<PlatformGame>();
 
     const int poolSize = static_cast<int>(layout.tunable("poolSize"));
     if (poolSize < PlatformGame::PLATFORMS_AT_START) {
-        throw std::runtime_error(fmt::format("layout {}: 'poolSize' {} is below the {} platforms a run lays out",
-                                             layout.source(), poolSize, PlatformGame::PLATFORMS_AT_START));
+        throw std::runtime_error(
+            fmt::format("layout {}: 'poolSize' {} is below the {} platforms a run lays out", layout.source(),
+                        poolSize, PlatformGame::PLATFORMS_AT_START));
     }
 
     // The keeper moves the world under a standing figure; the mover scrolls it under a jumping one.
     b.object("Keeper");
     b.object("World", "Keeper");
     b.object("Templates").setActive(false);
-    plat::GameObject& plank = shown(b, "PlatformTemplate", "Templates");
+    plat::GameObject& plank = pictured(b, "PlatformTemplate", "Templates");
     plank.setTag("Block");
     b.collider("PlatformTemplate");
     plank.addComponent<Platform>();
-    b.object("PlatformsPool");
-    auto& pool = b.add<ObjectsPool>("PlatformsPool");
-    pool.objectToPool = &plank;
-    pool.amountToPool = poolSize;
-    pool.objectsParent = &b.find("World");
+    auto& pool = layoutPool(b, "PlatformsPool", "PlatformTemplate", poolSize, "World");
 
     b.object("PlatformStartPos");
     b.object("DisappearPos");
@@ -77,11 +63,11 @@ PlatformGame& buildPlatformGame(plat::Engine& engine, plat::GameObject* parent) 
     factory.disappearPos = &b.find("DisappearPos");
     factory.movingSpeed = layout.tunable("platformSpeed");
 
-    plat::GameObject& floor = shown(b, "Floor");
+    plat::GameObject& floor = pictured(b, "Floor");
     floor.setTag("Floor");
     b.collider("Floor");
 
-    plat::GameObject& figure = shown(b, "Player");
+    plat::GameObject& figure = pictured(b, "Player");
     b.get<plat::SpriteRenderer>("Player").setFlipX(true); // the picture faces left; the world runs right
     auto& box = figure.addComponent<plat::BoxCollider2D>();
     box.setSize(layout.tunableVec2("playerCollider"));
@@ -100,15 +86,7 @@ PlatformGame& buildPlatformGame(plat::Engine& engine, plat::GameObject* parent) 
     keeper.player = &player;
     keeper.showPos = &b.find("ShowPos");
 
-    shown(b, "JoystickBackdrop").setActive(false);
-    plat::GameObject& button = shown(b, "Joystick");
-    b.collider("Joystick");
-    auto& catcher = button.addComponent<ClickCatcher>();
-    auto& joystick = button.addComponent<JoystickTouchInput>();
-    joystick._blackBg = &b.get<plat::SpriteRenderer>("JoystickBackdrop");
-    catcher.OnClicked.bind(joystick, "OnClicked");
-    button.addComponent<TapKey>();
-    button.setActive(false);
+    JoystickTouchInput& joystick = layoutJoystick(b);
 
     game.joystickTouchInput = &joystick;
     game.player = &player;

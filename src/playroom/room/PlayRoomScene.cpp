@@ -8,6 +8,7 @@
 #include "data/LocName.h"
 #include "interaction/drag/DragSlot.h"
 #include "interaction/items/ClickCatcher.h"
+#include "interaction/layout/LayoutParts.h"
 #include "interaction/layout/LocationBuilder.h"
 #include "interaction/layout/LocationLayoutDir.h"
 #include "platform/assets/AssetStore.h"
@@ -19,7 +20,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextMesh.h"
-#include "playroom/common/LayoutText.h"
 #include "playroom/ducks/DucksGame.h"
 #include "playroom/ducks/DucksScene.h"
 #include "playroom/floppy/FloppyGame.h"
@@ -46,16 +46,10 @@ namespace {
 constexpr const char* kCartridges[] = {"CartridgePlatform", "CartridgeDucks", "CartridgeFloppy",
                                        "CartridgeRunner"};
 
-plat::GameObject& shown(LocationBuilder& b, const std::string& name, const std::string& parent = {}) {
-    plat::GameObject& go = b.object(name, parent);
-    b.sprite(name);
-    return go;
-}
-
 // A picture button on the TV whose click runs one of the TV's operations.
 ClickCatcher& tvButton(LocationBuilder& b, PlayRoomTV& tv, const std::string& name, const std::string& parent,
                        const char* operation) {
-    shown(b, name, parent);
+    pictured(b, name, parent);
     b.collider(name);
     auto& catcher = b.add<ClickCatcher>(name);
     catcher.OnClicked.bind(tv, operation);
@@ -67,7 +61,7 @@ PlayRoomTV& buildTv(LocationBuilder& b, const LocationLayout& layout) {
     auto& tv = tvGo.addComponent<PlayRoomTV>();
     tv._gameBackgroundMusicSource = &tvGo.addComponent<plat::AudioSource>();
     for (const char* bezel : {"BezelTop", "BezelBottom", "BezelLeft", "BezelRight"}) {
-        shown(b, bezel, "TV");
+        pictured(b, bezel, "TV");
     }
     b.object("TVScreen", "TV");
 
@@ -80,24 +74,24 @@ PlayRoomTV& buildTv(LocationBuilder& b, const LocationLayout& layout) {
 
     const float textSize = layout.tunable("textSize");
     tv.waitCartridgeScreen = &b.object("WaitCartridgeScreen", "TV");
-    shown(b, "WaitPanel", "WaitCartridgeScreen");
+    pictured(b, "WaitPanel", "WaitCartridgeScreen");
     layoutText(b, "WaitText", "WaitCartridgeScreen", layout.tunable("waitTextSize"),
                LocalExtension::value({"PlayRoomTexts", "insert_cartridge"}));
 
     tv.readyToPlayScreen = &b.object("ReadyToPlayScreen", "TV");
-    shown(b, "ReadyPanel", "ReadyToPlayScreen");
+    pictured(b, "ReadyPanel", "ReadyToPlayScreen");
     tv.gameNameTMP = &layoutText(b, "GameNameText", "ReadyToPlayScreen", layout.tunable("titleSize"));
     tv.bestScoreStartUI_TMP = &layoutText(b, "BestScoreStartText", "ReadyToPlayScreen", textSize);
     tv.playBtnClickCatcher = &tvButton(b, tv, "PlayButton", "ReadyToPlayScreen", "OnTvPlayClicked");
 
     tv.gameUIScreen = &b.object("GameUIScreen", "TV");
     tv._gameScreen = &b.object("GameScreen", "GameUIScreen");
-    shown(b, "GameScorePlate", "GameScreen");
+    pictured(b, "GameScorePlate", "GameScreen");
     tv.scoreGameUI_TMP = &layoutText(b, "ScoreText", "GameScreen", textSize);
     tv.bestScoreGameUI_TMP = &layoutText(b, "BestScoreGameText", "GameScreen", textSize);
 
     tv._gameOverScreen = &b.object("GameOverScreen", "TV");
-    shown(b, "GameOverPanel", "GameOverScreen");
+    pictured(b, "GameOverPanel", "GameOverScreen");
     layoutText(b, "GameOverTitle", "GameOverScreen", layout.tunable("titleSize"),
                LocalExtension::value({"PlayRoomTexts", "game_over"}));
     tv._gameOverScore = &layoutText(b, "GameOverScoreText", "GameOverScreen", textSize);
@@ -116,9 +110,9 @@ PlayRoomTV& buildTv(LocationBuilder& b, const LocationLayout& layout) {
 
 PlayroomCartridge& buildCartridge(LocationBuilder& b, const LocationLayout& layout, const std::string& name,
                                   DragSlot& slot) {
-    shown(b, name);
+    pictured(b, name);
     auto& cartridge = b.item<PlayroomCartridge>(name);
-    shown(b, name + "Label", name);
+    pictured(b, name + "Label", name);
     const std::string game = layout.tunableText(name + "Game");
     const auto type = MiniGameTypeFromName(game);
     if (!type) {
@@ -196,9 +190,9 @@ void PlayRoomScene::build(plat::Engine& e) {
         room.radadRunGame =
             dynamic_cast<RunnerGame_PlayRoom*>(&buildRunnerGame(e, RunnerForm::PlayRoom, &screen));
 
-        shown(b, "Console");
-        shown(b, "ConsoleBadge", "Console");
-        shown(b, "ConsoleSlot", "Console");
+        pictured(b, "Console");
+        pictured(b, "ConsoleBadge", "Console");
+        pictured(b, "ConsoleSlot", "Console");
         auto& slot = b.add<DragSlot>("ConsoleSlot");
         room.cartridgeConsolePosition = &b.object("CartridgeConsolePos", "Console");
         for (const char* name : kCartridges) {

@@ -1,9 +1,15 @@
-#include "playroom/common/LayoutText.h"
+#include "interaction/layout/LayoutParts.h"
 
 #include "interaction/layout/LocationBuilder.h"
 #include "platform/ui/TextMesh.h"
 
-namespace game::PlayRoom {
+namespace game {
+
+plat::GameObject& pictured(LocationBuilder& b, const std::string& name, const std::string& parent) {
+    plat::GameObject& go = b.object(name, parent);
+    b.sprite(name);
+    return go;
+}
 
 plat::TextMesh& layoutText(LocationBuilder& b, const std::string& name, const std::string& parent,
                            float fontSize, const std::string& text) {
@@ -20,4 +26,12 @@ plat::TextMesh& layoutText(LocationBuilder& b, const std::string& name, const st
     return mesh;
 }
 
-} // namespace game::PlayRoom
+plat::GameObject& hostedRoot(LocationBuilder& b, const std::string& name, plat::GameObject* parent) {
+    plat::GameObject& root = b.root(name);
+    if (parent) {
+        root.transform().setParent(&parent->transform(), false);
+    }
+    return root;
+}
+
+} // namespace game
