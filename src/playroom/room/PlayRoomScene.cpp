@@ -155,9 +155,9 @@ std::filesystem::path PlayRoomScene::layoutPath() {
     return layoutDir() / "playroom" / "room" / "playroom.json";
 }
 
-void PlayRoomScene::build(plat::Engine& e) {
+void PlayRoomScene::build(plat::Engine& e, const std::filesystem::path& layoutFile) {
     PlayRoomTV::RegisterOperations();
-    const LocationLayout layout = LocationLayout::fromFile(layoutPath());
+    const LocationLayout layout = LocationLayout::fromFile(layoutFile);
 
     auto& camGo = e.createObject("Main Camera");
     const glm::vec2 camPos = layout.tunableVec2("cameraPosition");
@@ -206,8 +206,8 @@ void PlayRoomScene::build(plat::Engine& e) {
     rootGo->setActive(true);
 }
 
-void PlayRoomScene::registerIn(plat::AssetStore& store) {
-    store.registerScene(SCENE_NAME, build);
+void PlayRoomScene::registerIn(plat::AssetStore& store, std::filesystem::path layoutFile) {
+    store.registerScene(SCENE_NAME, [file = std::move(layoutFile)](plat::Engine& e) { build(e, file); });
 }
 
 } // namespace game::PlayRoom

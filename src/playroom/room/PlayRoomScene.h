@@ -18,8 +18,9 @@ public:
     static constexpr const char* SCENE_NAME = SceneNames::PLAY_ROOM;
 
     static std::filesystem::path layoutPath();
-    static void build(plat::Engine& engine);
-    static void registerIn(plat::AssetStore& store);
+    // The room as layoutFile lays it out; a file that cannot be read or lacks a name throws, naming it.
+    static void build(plat::Engine& engine, const std::filesystem::path& layoutFile = layoutPath());
+    static void registerIn(plat::AssetStore& store, std::filesystem::path layoutFile = layoutPath());
 };
 
 } // namespace game::PlayRoom

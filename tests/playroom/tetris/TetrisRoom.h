@@ -1,5 +1,6 @@
 #pragma once
 
+#include "interaction/layout/LocationLayout.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Engine.h"
@@ -37,7 +38,8 @@ protected:
             camGo.addComponent<plat::Camera>().setMain(true);
             auto& canvas = engine.createObject("Canvas");
             canvas.addComponent<plat::Canvas>();
-            game::TetrisGame& tetris = game::buildTetrisGame(engine, canvas);
+            game::TetrisGame& tetris = game::buildTetrisGame(
+                engine, game::LocationLayout::fromFile(game::tetrisLayoutPath()), canvas);
             engine.createObject("TetrisHost").addComponent<TetrisTestHost>().tetrisGame = &tetris;
         });
         e.scenes().loadScene(ROOM);

@@ -112,7 +112,8 @@ protected:
         plat::Engine& e = h.engine();
         clock = &e.system<plat::ClockService>().useTestClock(plat::DateTime::fromUnixSeconds(1714521600));
         ASSERT_NE(test::bootMainSceneToMap(h), nullptr);
-        e.scenes().registerScene("TestPlayRoom", game::PlayRoom::PlayRoomScene::build);
+        e.scenes().registerScene("TestPlayRoom",
+                                 [](plat::Engine& engine) { game::PlayRoom::PlayRoomScene::build(engine); });
         e.scenes().loadScene("TestPlayRoom");
         h.step(2);
         auto* room = e.findObjectOfType<game::PlayRoom::PlayRoomController>();
@@ -169,7 +170,8 @@ TEST_F(PlayRoomTVTest, TheShelfShowsTheCartridgesOfCompletedLocationsEachTimeThe
          {"CartridgePlatform", "CartridgeDucks", "CartridgeFloppy", "CartridgeRunner"}},
     };
     plat::Engine& e = h.engine();
-    e.scenes().registerScene("TestPlayRoom", game::PlayRoom::PlayRoomScene::build);
+    e.scenes().registerScene("TestPlayRoom",
+                             [](plat::Engine& engine) { game::PlayRoom::PlayRoomScene::build(engine); });
     for (const Case& c : cases) {
         for (LocName loc : {LocName::BedRoom, LocName::FestCity, LocName::FBIStorage, LocName::Radad}) {
             game::DataManager::SaveLocationCompleted(loc, false);
