@@ -1,8 +1,14 @@
+#include "interaction/layout/LocationLayout.h"
 #include "locations/code_items/festival/CI_LevelDescriptorFest.h"
 #include "locations/code_items/festival/CI_SnakeLogic.h"
 #include "locations/code_items/festival/CI_SnakePuzzle.h"
+#include "locations/code_items/festival/FestivalCodeItemScene.h"
+#include "locations/FestivalSnakeSolutions.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <optional>
+#include <sstream>
 #include <stdexcept>
 
 namespace {
@@ -228,6 +234,81 @@ TEST(SnakePuzzleTest, SkipLaysTheTargetOnItsCellsAndRestartPutsEverySnakeBack) {
     EXPECT_EQ(cellsOf(p, 1), (std::vector<int>{12, 13}));
     EXPECT_EQ(p.logic().toString(), "0 0 0 0 \n1 1 1 1 \n0 0 0 0 \n1 1 0 0 \n");
     EXPECT_FALSE(p.isLevelCompleted());
+}
+
+game::Pair stepOf(char c) {
+    switch (c) {
+    case 'U':
+        return {-1, 0};
+    case 'D':
+        return {1, 0};
+    case 'L':
+        return {0, -1};
+    default:
+        return {0, 1};
+    }
+}
+
+// The shipped levels: playable, drawn as their snakes are listed (each a chain of neighbouring
+// cells on free cells, none sharing a cell), not solved at the start, and solved by the moves of
+// the walkthrough's solution.
+TEST(SnakePuzzleTest, TheScenesLevelsArePlayableAndSolvable) {
+    const auto layout = game::LocationLayout::fromFile(game::festivalCodeItemLayoutPath());
+    for (int n : {1, 2}) {
+        const CI_LevelDescriptorFest::Text text = game::festivalSnakeLevel(layout, n);
+        SCOPED_TRACE("level " + std::to_string(n));
+        std::optional<CI_LevelDescriptorFest> level;
+        ASSERT_NO_THROW(level.emplace(CI_LevelDescriptorFest::fromText(text)));
+        const int size = level->M();
+        EXPECT_EQ(size, 6);
+
+        std::stringstream rows(text.board);
+        std::string row;
+        std::vector<char> drawn;
+        while (rows >> row) {
+            drawn.insert(drawn.end(), row.begin(), row.end());
+        }
+        ASSERT_EQ(drawn.size(), static_cast<std::size_t>(size * size));
+        std::vector<int> owner(drawn.size(), -1);
+        const auto& snakes = level->snakesInfo();
+        for (std::size_t s = 0; s < snakes.size(); ++s) {
+            for (std::size_t k = 0; k < snakes[s].size(); ++k) {
+                const int cell = snakes[s][k];
+                EXPECT_EQ(owner[cell], -1) << "cell " << cell << " is listed twice";
+                owner[cell] = static_cast<int>(s);
+                if (k > 0) {
+                    const int prev = snakes[s][k - 1];
+                    const int apart =
+                        std::abs(cell / size - prev / size) + std::abs(cell % size - prev % size);
+                    EXPECT_EQ(apart, 1) << "snake " << s << " breaks between " << prev << " and " << cell;
+                }
+            }
+        }
+        for (std::size_t cell = 0; cell < drawn.size(); ++cell) {
+            const char c = drawn[cell];
+            const char expected =
+                owner[cell] < 0 ? (c == '#' ? '#' : '.') : static_cast<char>('0' + owner[cell]);
+            EXPECT_EQ(c, expected) << "cell " << cell << " is drawn otherwise than the snakes list it";
+        }
+        for (int cell : level->targetSnakePos()) {
+            EXPECT_NE(drawn[static_cast<std::size_t>(cell)], '#') << "target cell " << cell << " is a wall";
+        }
+        CI_SnakePuzzle p(*level);
+        EXPECT_FALSE(p.isLevelCompleted());
+        for (const test::SnakeDrag& d : test::festivalSnakeSolution(n)) {
+            const auto& snake = p.snake(d.snake);
+            const auto& end = d.head ? snake.front() : snake.back();
+            Pair at{end.cell / size, end.cell % size};
+            p.select(Selected{d.snake, end.id});
+            p.release();
+            p.drag(at);
+            for (char c : d.steps) {
+                at = at + stepOf(c);
+                EXPECT_TRUE(p.drag(at)) << "snake " << d.snake << " stuck before " << at.toString();
+            }
+        }
+        EXPECT_TRUE(p.isLevelCompleted());
+    }
 }
 
 } // namespace
