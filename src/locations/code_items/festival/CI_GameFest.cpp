@@ -29,6 +29,16 @@ void CI_GameFest::init(int id, const CI_LevelDescriptorFest& ld, CI_SnakeTile* t
     tileSize_ = m_ > 0 ? areaSize_.x / static_cast<float>(m_) : 0.0f;
     puzzle_.emplace(ld);
     isCompleting_ = false;
+    std::vector<int> walls;
+    for (int r = 0; r < m_; ++r) {
+        for (int c = 0; c < n_; ++c) {
+            if (ld.initialBoard()[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] == 1) {
+                walls.push_back(r * m_ + c);
+            }
+        }
+    }
+    markCells(wallSample.get(), walls, "Wall ");
+    markCells(targetSample.get(), ld.targetSnakePos(), "Target ");
     if (tileSample) {
         initSnakes(*tileSample);
     }
@@ -67,6 +77,19 @@ void CI_GameFest::initSnakes(CI_SnakeTile& tileSample) {
             tiles_[s].emplace_back(t);
         }
         placeSnake(static_cast<int>(s), false);
+    }
+}
+
+void CI_GameFest::markCells(const plat::SpriteRenderer* sample, const std::vector<int>& cells,
+                            const char* name) {
+    if (!sample) {
+        return;
+    }
+    for (int cell : cells) {
+        plat::GameObject& go = engine().clone(sample->gameObject(), &gameObject());
+        go.setName(name + std::to_string(cell));
+        go.setActive(true);
+        go.transform().setPosition(calculateTilePosition(cell / m_, cell % m_));
     }
 }
 

@@ -39,6 +39,9 @@ public:
     plat::Handle<plat::SpriteRenderer> playableArea;
     plat::Handle<plat::SpriteRenderer> BG;
     std::vector<GameFestSnakeSprites> tileSprites;
+    // What the level's walls and the target snake's cells look like on the board.
+    plat::Handle<plat::SpriteRenderer> wallSample;
+    plat::Handle<plat::SpriteRenderer> targetSample;
 
     plat::Action<CI_GameFest*> onSnakeMoved;
     BoardCallback onLevelCompleted;
@@ -78,6 +81,8 @@ public:
 
 private:
     void initSnakes(CI_SnakeTile& tileSample);
+    // A copy of sample on each cell, under the tiles.
+    void markCells(const plat::SpriteRenderer* sample, const std::vector<int>& cells, const char* name);
     // Puts the snake's tiles on their cells and gives its ends their sprite and arrows.
     void placeSnake(int s, bool dressEnds);
     CI_SnakeTile* tile(int s, int id) const;

@@ -1,12 +1,219 @@
 #include "locations/code_items/festival/FestivalCodeItemScene.h"
 
+#include "interaction/codeitems/CI_Collectable.h"
+#include "interaction/codeitems/CI_ItemLastElementToFind.h"
+#include "interaction/drag/ItemDefDrag_2.h"
+#include "interaction/items/ClickCatcher.h"
+#include "interaction/items/ItemClickPlayAnim.h"
+#include "interaction/items/ItemDefClick.h"
+#include "interaction/items/ItemDefDoubleClicked.h"
+#include "interaction/layout/LocationBuilder.h"
 #include "interaction/layout/LocationLayout.h"
 #include "interaction/layout/LocationLayoutDir.h"
+#include "interaction/puzzles/MiniGameUI.h"
+#include "interaction/puzzles/MiniGameUIBuilder.h"
+#include "locations/code_items/festival/CI_ClownFest.h"
+#include "locations/code_items/festival/CI_FoxControlFest.h"
+#include "locations/code_items/festival/CI_GameFest.h"
+#include "locations/code_items/festival/CI_GameFestControl.h"
+#include "locations/code_items/festival/CI_HatControl.h"
+#include "locations/code_items/festival/CI_JackBoxFest.h"
+#include "locations/code_items/festival/CI_SeatWithClown.h"
+#include "locations/code_items/festival/CI_SnakeTile.h"
+#include "locations/code_items/festival/LocFestival_CI.h"
+#include "locations/kit/CodeItemBuilder.h"
+#include "locations/kit/FerrisWheelBuilder.h"
+#include "locations/kit/SceneParts.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/OperationRegistry.h"
 
 #include <cmath>
+#include <sstream>
 #include <string>
 
 namespace game {
+
+namespace {
+
+constexpr int kCodeItemIndex = 3; // the festival's bit among the five code items: never changes
+
+void registerOperations() {
+    static const bool done = [] {
+        auto& ops = plat::OperationRegistry::instance();
+        ops.add<CI_GameFestControl>("squirrelDoubleClicked", &CI_GameFestControl::squirrelDoubleClicked);
+        ops.add<CI_GameFestControl>("coinPlaced", &CI_GameFestControl::coinPlaced);
+        ops.add<CI_GameFestControl>("ticketHalfClicked", &CI_GameFestControl::ticketHalfClicked);
+        ops.add<CI_GameFestControl>("codeItemCollected", &CI_GameFestControl::codeItemCollected);
+        ops.add<CI_HatControl>("hatClicked", &CI_HatControl::hatClicked);
+        ops.add<CI_FoxControlFest>("hotDogGiven", &CI_FoxControlFest::hotDogGiven);
+        ops.add<CI_ClownFest>("startedRotating", &CI_ClownFest::startedRotating);
+        ops.add<CI_ClownFest>("stopRotating", &CI_ClownFest::stopRotating);
+        return true;
+    }();
+    (void)done;
+}
+
+plat::SpriteRenderer& picture(LocationBuilder& b, const std::string& name, const std::string& parent = {}) {
+    b.object(name, parent);
+    return b.sprite(name);
+}
+
+plat::Sprite spriteOf(const LocationLayout& layout, const std::string& name) {
+    const auto& l = layout.object(name);
+    plat::Sprite s = plat::Sprite::placeholder(name, l.size * 100.0f, 100.0f);
+    s.color = l.color;
+    s.picture = l.picture;
+    s.pivot = l.pivot;
+    return s;
+}
+
+ClickCatcher& clickTarget(LocationBuilder& b, const std::string& name, const std::string& parent = {}) {
+    picture(b, name, parent);
+    b.collider(name);
+    return b.add<ClickCatcher>(name);
+}
+
+ItemDefDrag_2& carried(LocationBuilder& b, const std::string& name, const std::string& target) {
+    picture(b, name);
+    auto& item = b.item<ItemDefDrag_2>(name);
+    item.destPosTransform = &b.find(target);
+    item.placingAreaRadius = b.layout().tunable("dropRadius");
+    item.hideAfterInteraction = true;
+    return item;
+}
+
+// The clown riding the wheel's second seat.
+void buildWheel(LocationBuilder& b) {
+    FerrisWheelBuilder::build(b, [&b](const std::string& seat) -> Seat& {
+        return seat == "Seat1" ? static_cast<Seat&>(b.add<CI_SeatWithClown>(seat)) : b.add<Seat>(seat);
+    });
+    b.object("Clown", "Seat1");
+    b.skeleton("Clown", {"idle", "click", CI_ClownFest::ROTATE});
+    auto& clown = b.item<CI_ClownFest>("Clown");
+    clown.soundAnimStarted = b.sound("clownStart").clip;
+    auto& seat = b.get<CI_SeatWithClown>("Seat1");
+    b.bind(seat.OnRotatedStarted, "Clown", "startedRotating");
+    b.bind(seat.OnRotatedStopped, "Clown", "stopRotating");
+}
+
+// One board: its background, its playable area, the looks of its snakes and its collider.
+CI_GameFest& buildBoard(LocationBuilder& b, const std::string& name, const std::string& looks) {
+    b.object(name, "SnakeGame");
+    b.collider(name);
+    auto& board = b.add<CI_GameFest>(name);
+    board.BG = &picture(b, name + "Bg", name);
+    board.playableArea = &picture(b, name + "Area", name);
+    board.wallSample = &b.get<plat::SpriteRenderer>("WallTile");
+    board.targetSample = &b.get<plat::SpriteRenderer>("TargetTile");
+    std::stringstream all(b.layout().tunableText(looks));
+    std::string look;
+    while (all >> look) {
+        board.tileSprites.push_back(
+            {spriteOf(b.layout(), "SnakeBody_" + look), spriteOf(b.layout(), "SnakeEnd_" + look)});
+    }
+    return board;
+}
+
+void buildSnakePuzzle(LocationBuilder& b, LocFestival_CI& loc, CI_GameFestControl& control) {
+    const LocationLayout& layout = b.layout();
+    plat::GameObject& game = b.object("SnakeGame");
+    control.snakeGameParent = &game;
+
+    // The templates every board copies, kept out of sight.
+    plat::GameObject& tile = b.object("SnakeTile", "SnakeGame");
+    b.sprite("SnakeTile");
+    auto& sample = b.add<CI_SnakeTile>("SnakeTile");
+    sample.tileSr = &picture(b, "SnakeTileLook", "SnakeTile");
+    sample._arrows = &picture(b, "SnakeTileArrows", "SnakeTile");
+    tile.setActive(false);
+    control.tileSample = &sample;
+    for (const char* templ : {"WallTile", "TargetTile"}) {
+        picture(b, templ, "SnakeGame");
+        b.find(templ).setActive(false);
+    }
+
+    control.game1 = &buildBoard(b, "Board1", "board1SnakeLooks");
+    control.game2 = &buildBoard(b, "Board2", "board2SnakeLooks");
+    control.level1 = festivalSnakeLevel(layout, 1);
+    control.level2 = festivalSnakeLevel(layout, 2);
+
+    MiniGameUI& ui = MiniGameUIBuilder::build(b.engine(), game, "snake_puzzle", LocName::CI_Festival,
+                                              layout.tunableVec2("overlayPos"));
+    // The snakes have no hint to give: the strip offers skip and restart only.
+    for (plat::Transform* t : ui.transform().children()) {
+        if (t->gameObject().name() == "MiniGameHintButton") {
+            t->gameObject().setActive(false);
+        }
+    }
+    ui.gameObject().setActive(true);
+    control.miniUI = &ui;
+
+    auto& ticket = clickTarget(b, "TicketHalf", "SnakeGame");
+    b.bind(ticket.OnClicked, "FestControl", "ticketHalfClicked");
+    control.ticketHalf = &ticket;
+
+    CI_Collectable& codeItem = CodeItemBuilder::build(b, loc, "CodeItem", kCodeItemIndex);
+    codeItem.gameObject().setActive(false);
+    control.codeItem = &codeItem;
+    b.bind(b.get<ItemDefClick>("CodeItem").actionFinishedEvent, "FestControl", "codeItemCollected");
+    game.setActive(false); // until the coin is in the slot
+}
+
+void buildSquirrel(LocationBuilder& b, CI_GameFestControl& control) {
+    b.object("Squirrel");
+    auto& squirrel = b.item<ItemDefDoubleClicked>("Squirrel");
+    picture(b, "SquirrelCoin", "Squirrel").setEnabled(false); // held in its paws: drawn by its clips
+    control.squirrelAnim =
+        &b.skeleton("Squirrel", {CI_GameFestControl::CLICK, CI_GameFestControl::IDLE_COIN,
+                                 CI_GameFestControl::IDLE_NO_COIN, CI_GameFestControl::SHAKE});
+    b.bind(squirrel.actionFinishedEvent, "FestControl", "squirrelDoubleClicked");
+    b.object("CoinFall");
+    control.coinAnim = &b.skeleton("CoinFall", {CI_GameFestControl::SHAKE});
+    picture(b, "GameBooth");
+    b.object("CoinSlot");
+    auto& coin = carried(b, "Coin", "CoinSlot");
+    control.coin = &coin;
+    b.bind(coin.actionFinishedEvent, "FestControl", "coinPlaced");
+}
+
+void buildProps(LocationBuilder& b) {
+    b.object("JackBox");
+    auto& jack = b.item<CI_JackBoxFest>("JackBox");
+    b.add<plat::AudioSource>("JackBox");
+    picture(b, "Jack", "JackBox").setEnabled(false); // drawn by the box's clips once it springs
+    b.skeleton("JackBox",
+               {CI_JackBoxFest::CLICKED, CI_JackBoxFest::CLOSED, CI_JackBoxFest::IDLE, CI_JackBoxFest::OPEN});
+    jack.scarySound = b.sound("jackScary").clip;
+    jack.madLoughSound = b.sound("jackLaugh").clip;
+
+    b.object("HatControl");
+    auto& hat = b.add<CI_HatControl>("HatControl");
+    for (int i = 0;; ++i) {
+        const std::string name = "Confetti" + std::to_string(i);
+        if (!b.layout().hasObject(name)) {
+            break;
+        }
+        picture(b, name);
+        hat.confetti.emplace_back(&b.find(name));
+    }
+    b.bind(clickTarget(b, "MagicHat").OnClicked, "HatControl", "hatClicked");
+    hat.hat = &b.find("MagicHat");
+    b.object("ConfettiTarget");
+    hat.targetPos = &b.find("ConfettiTarget");
+
+    b.object("FoxControl");
+    auto& fox = b.add<CI_FoxControlFest>("FoxControl");
+    b.object("FoxSitting");
+    fox.foxSitting = &b.skeleton("FoxSitting", {"idle"});
+    b.object("FoxHappy");
+    b.skeleton("FoxHappy", {"idle", "click"});
+    fox.foxHappy = &b.item<ItemClickPlayAnim>("FoxHappy");
+    b.bind(carried(b, "FoxHotDog", "FoxSitting").actionFinishedEvent, "FoxControl", "hotDogGiven");
+}
+
+} // namespace
 
 std::filesystem::path festivalCodeItemLayoutPath() {
     return locationLayoutDir() / "code_items" / "festival" / "ci_festival.json";
@@ -17,6 +224,43 @@ CI_LevelDescriptorFest::Text festivalSnakeLevel(const LocationLayout& layout, in
     return {layout.tunableText(key + "Board"), layout.tunableText(key + "Snakes"),
             static_cast<int>(std::lround(layout.tunable(key + "Target"))),
             layout.tunableText(key + "TargetCells")};
+}
+
+plat::GameObject& buildFestivalCodeItem(plat::Engine& engine) {
+    const LocationLayout layout = LocationLayout::fromFile(festivalCodeItemLayoutPath());
+    return buildFestivalCodeItem(engine, layout);
+}
+
+plat::GameObject& buildFestivalCodeItem(plat::Engine& engine, const LocationLayout& layout) {
+    registerOperations();
+    LocationBuilder b(engine, layout);
+    plat::GameObject& root = b.root("CI_Festival");
+    auto& loc = root.addComponent<LocFestival_CI>();
+    setSheriffSpeeches(loc);
+    addHint(loc, "CodeItemGoal");
+
+    b.object("FestControl");
+    auto& control = b.add<CI_GameFestControl>("FestControl");
+    b.add<plat::AudioSource>("FestControl");
+    control.snakeMoveClip = b.sound("snakeMove").clip;
+    control.gameWinSound = b.sound("snakeWin").clip;
+    control.ticketSound = b.sound("ticketSound").clip;
+    control.coinSound = b.sound("coinSound").clip;
+
+    buildWheel(b);
+    buildSquirrel(b, control);
+    buildSnakePuzzle(b, loc, control);
+    b.object("Wizard");
+    b.skeleton("Wizard", {"idle", "click"});
+    control.wizzard = &b.item<ItemClickPlayAnim>("Wizard");
+    buildProps(b);
+
+    // The goal ends nothing here (the code item does); it is the fireworks over the fair.
+    picture(b, "CodeItemGoal");
+    auto& goal = b.item<CI_ItemLastElementToFind>("CodeItemGoal");
+    goal.disableInteractionAtStart = true;
+    loc.lastElementToFindItem = &goal;
+    return root;
 }
 
 } // namespace game
