@@ -365,6 +365,8 @@ void buildDuckStall(LocationBuilder& b, Location& loc) {
     picture(b, "StallBack");
     b.collider("StallBack");
     picture(b, "StallRoof");
+    picture(b, "StallSign");
+    picture(b, "StallSignDuck");
     picture(b, "Counter");
 
     const int layer = static_cast<int>(std::lround(layout.tunable("duckLayer")));
