@@ -1,6 +1,8 @@
 #include "app/CommandLine.h"
 
 #include "devtools/testscenes/TestScenes.h"
+#include "GameVersion.h"
+#include "platform/prefs/DataFolder.h"
 
 #include <CLI/CLI.hpp>
 #include <cmath>
@@ -38,6 +40,7 @@ CLI::Validator seconds(double min, double max) {
 std::optional<int> CommandLine::parse(int argc, const char* const* argv, plat::AppOptions& options,
                                       std::string* testScene) {
     CLI::App app{"A sheriff's hidden-object adventure"};
+    app.set_version_flag("--version", fmt::format("{} {}", plat::DataFolder::kGameFolder, GAME_VERSION));
     std::string screenshot;
     std::string dataDir;
     std::string assetsDir;

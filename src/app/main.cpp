@@ -1,3 +1,4 @@
+#include "app/AssetsLookup.h"
 #include "app/CommandLine.h"
 #include "app/GameBoot.h"
 #include "devtools/testscenes/TestScenes.h"
@@ -11,6 +12,9 @@ int main(int argc, char** argv) {
     std::string testScene;
     if (auto exitCode = game::CommandLine::parse(argc, argv, options, &testScene)) {
         return *exitCode;
+    }
+    if (!game::AssetsLookup::settle(options)) {
+        return game::AssetsLookup::kNoGameData;
     }
     plat::AppRunner runner(options);
     return runner.run([&testScene](plat::Engine& engine) {

@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "GameVersion.h"
+
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -40,6 +42,14 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(p.options.startPrefs, (std::vector<std::pair<std::string, int>>{{"level", 3}}));
     EXPECT_EQ(parse({"--quit-after", "0"}).options.quitAfterSeconds, 0.0);
     EXPECT_EQ(parse({"--help"}).exitCode, 0);
+}
+
+TEST(CommandLineTest, VersionPrintsTheProjectsVersionAndEndsTheRun) {
+    ::testing::internal::CaptureStdout();
+    const auto p = parse({"--version"});
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(p.exitCode, 0);
+    EXPECT_EQ(out, std::string("sheriff-hidden-objects ") + GAME_VERSION + "\n");
 }
 
 TEST(CommandLineTest, NumbersThatAreNotFiniteOrInRangeAreRefusedByName) {

@@ -174,7 +174,7 @@ void scrollTest(plat::Engine& e, plat::GameObject& root) {
 } // namespace
 
 std::filesystem::path devToolsTestLayoutPath() {
-    return locationLayoutDir().parent_path() / "devtools" / "testscenes" / "devtools_test.json";
+    return layoutDir() / "devtools" / "testscenes" / "devtools_test.json";
 }
 
 plat::GameObject& buildDevToolsTest(plat::Engine& engine) {

@@ -18,7 +18,7 @@ constexpr const char* kTable = "LocationTexts";
 } // namespace
 
 std::filesystem::path tvJumpTestLayoutPath() {
-    return locationLayoutDir().parent_path() / "devtools" / "testscenes" / "tvjump_test.json";
+    return layoutDir() / "devtools" / "testscenes" / "tvjump_test.json";
 }
 
 plat::GameObject& buildTvJumpTest(plat::Engine& engine) {

@@ -40,7 +40,7 @@ plat::GameObject& shown(LocationBuilder& b, const std::string& name, const std::
 } // namespace
 
 std::filesystem::path wiresTestLayoutPath() {
-    return locationLayoutDir().parent_path() / "devtools" / "testscenes" / "wires_test.json";
+    return layoutDir() / "devtools" / "testscenes" / "wires_test.json";
 }
 
 plat::GameObject& buildWiresTest(plat::Engine& engine) {

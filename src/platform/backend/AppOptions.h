@@ -19,7 +19,7 @@ struct AppOptions {
     std::filesystem::path screenshotFile; // written at quit-after time when set
     double quitAfterSeconds = -1.0;       // negative: run until the window closes
     std::filesystem::path dataDir;        // empty: $XDG_DATA_HOME (or ~/.local/share) / dataFolderName
-    std::filesystem::path assetsDir;      // empty: the assets folder of the source tree
+    std::filesystem::path assetsDir;      // runtime data read from disk; the game finds it before the run
     std::string dataFolderName = "sheriff-hidden-objects";
     glm::ivec2 windowSize{1280, 720};
     std::uint64_t randomSeed = 0; // 0: from the clock

@@ -1,6 +1,5 @@
 #include "platform/backend/AppRunner.h"
 
-#include "BuildPaths.h"
 #include "platform/backend/null/NullBackend.h"
 #include "platform/backend/PlatformServices.h"
 #include "platform/backend/sdl/SdlBackend.h"
@@ -66,7 +65,7 @@ int AppRunner::run(const StartUp& startUp) {
             }
         }
     }
-    cfg.assetsDir = options_.assetsDir.empty() ? std::filesystem::path(GAME_ASSETS_DIR) : options_.assetsDir;
+    cfg.assetsDir = options_.assetsDir;
     cfg.randomSeed = options_.randomSeed;
 
     if (!options_.screenshotFile.empty() && options_.quitAfterSeconds < 0.0) {

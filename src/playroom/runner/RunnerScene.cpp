@@ -74,7 +74,7 @@ std::string tableText(plat::Engine& e, const char* table, const char* entry, con
 } // namespace
 
 std::filesystem::path runnerLayoutPath() {
-    return game::locationLayoutDir().parent_path() / "playroom" / "runner" / "runner.json";
+    return game::layoutDir() / "playroom" / "runner" / "runner.json";
 }
 
 RunnerGame& buildRunnerGame(plat::Engine& engine, RunnerForm form, plat::GameObject* parent) {

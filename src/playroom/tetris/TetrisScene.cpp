@@ -95,7 +95,7 @@ plat::GameObject& gameOverScreen(plat::Engine& e, plat::GameObject& canvas, cons
 } // namespace
 
 std::filesystem::path tetrisLayoutPath() {
-    return locationLayoutDir().parent_path() / "playroom" / "tetris" / "tetris.json";
+    return layoutDir() / "playroom" / "tetris" / "tetris.json";
 }
 
 TetrisGame& buildTetrisGame(plat::Engine& engine, plat::GameObject& canvas) {
