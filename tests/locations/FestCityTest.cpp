@@ -1,11 +1,11 @@
 #include "locations/part1/fest_city/FestCityScene.h"
 #include "locations/part1/fest_city/LocFestCity.h"
 #include "platform/scene/Transform.h"
-#include "ui/narrative/NarrativeCloud.h"
 #include "support/ContentDriver.h"
 #include "support/FindInTurn.h"
 #include "support/ScreenChecks.h"
 #include "support/StoryLocationFixture.h"
+#include "ui/narrative/NarrativeCloud.h"
 
 namespace {
 
