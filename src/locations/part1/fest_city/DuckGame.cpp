@@ -146,6 +146,7 @@ void DuckGame::duckHid(Duck*) {
 }
 
 void DuckGame::gunLoaded() {
+    logic_.reloaded();
     // The display shows what the stall counts, whatever the reload was asked to load.
     if (GunControll* g = gun.get()) {
         g->updateInfo(logic_.ducksCounter(), DUCK_TO_SHOOT, logic_.ducksCounter());

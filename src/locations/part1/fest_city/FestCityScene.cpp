@@ -297,6 +297,9 @@ std::vector<plat::Handle<LightsController>> buildLights(LocationBuilder& b) {
 void buildGunPanel(LocationBuilder& b, GunControll& gun) {
     const LocationLayout& layout = b.layout();
     b.add<plat::AudioSource>("GunPanel");
+    // Keeps a touch on the panel from closing the stall while the gun takes none (recoil, reload).
+    picture(b, "GunPanelBlock", "GunPanel");
+    b.collider("GunPanelBlock");
     picture(b, "Gun", "GunPanel")
         .transform()
         .setLocalEulerAngles({0.0f, 0.0f, layout.tunable("gunRotation")});
