@@ -1,8 +1,22 @@
+#include "core/sound/SoundManager.h"
+#include "locations/part1/fest_city/BoyWithBalls.h"
 #include "locations/part1/fest_city/Duck.h"
 #include "locations/part1/fest_city/DuckGame.h"
 #include "locations/part1/fest_city/FestCityScene.h"
 #include "locations/part1/fest_city/GunControll.h"
+#include "locations/part1/fest_city/ItemBouquet.h"
+#include "locations/part1/fest_city/ItemBoyChups.h"
+#include "locations/part1/fest_city/ItemFestRecycle.h"
+#include "locations/part1/fest_city/ItemLastFestCity.h"
+#include "locations/part1/fest_city/ItemRabbitHat.h"
+#include "locations/part1/fest_city/ItemRibbon.h"
+#include "locations/part1/fest_city/ItemSweetCouple.h"
+#include "locations/part1/fest_city/ItemWoodpeaker.h"
+#include "locations/part1/fest_city/Lightbulb.h"
+#include "locations/part1/fest_city/LightsController.h"
 #include "locations/part1/fest_city/LocFestCity.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/scene/Transform.h"
@@ -15,6 +29,7 @@
 #include "ui/narrative/NarrativeCloud.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -25,6 +40,11 @@ class FestCityTest : public test::StoryLocationFixture<game::LocFestCity> {
 protected:
     void SetUp() override { open(game::LocName::FestCity, game::festCityLayoutPath()); }
     int found() const { return StoryLocationFixture::found(game::LocName::FestCity); }
+    int timesPlayed(const std::string& clip) {
+        const auto& all = e.system<plat::AudioSystem>().played();
+        return static_cast<int>(
+            std::count_if(all.begin(), all.end(), [&](const auto& p) { return p.clip == clip; }));
+    }
 
     // A duck stands up over the counter: its picture is the right way up.
     bool duckUp(int i) {
@@ -134,6 +154,276 @@ TEST_F(FestCityTest, WalkthroughFindsEverythingAndTheLollipopBringsTheStormAndTh
     EXPECT_FALSE(shown("Lights0Bulb0On"));
     ASSERT_TRUE(play.runUntil([&] { return speech->isOpened(); }, 4.0f)); // the closing line
     endsOnTheMap(game::LocName::FestCity);
+}
+
+float angleOf(const plat::Transform& t) {
+    const float z = std::fmod(t.eulerAngles().z + 360.0f, 360.0f);
+    return z > 180.0f ? z - 360.0f : z;
+}
+
+TEST_F(FestCityTest, TheWheelTurnsOnlyUpOrDownOnFromWhereItIsAndItsSeatsStayLevel) {
+    const plat::Transform& wheel = test::nodeNamed(loc->gameObject(), "Wheel");
+    for (SwipeDirection d : {SwipeDirection::left, SwipeDirection::right}) {
+        play.swipe("Wheel", d);
+    }
+    h.runFor(1.6f);
+    EXPECT_NEAR(angleOf(wheel), 0.0f, 1e-3f);
+
+    auto seatsLevel = [&] {
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_NEAR(angleOf(test::nodeNamed(loc->gameObject(), "Seat" + std::to_string(i))), 0.0f, 0.01f)
+                << "seat " << i << " at wheel angle " << angleOf(wheel);
+        }
+    };
+    play.swipe("Wheel", SwipeDirection::up);
+    for (int f = 0; f < 30; ++f) {
+        h.step();
+        seatsLevel();
+    }
+    const float reached = angleOf(wheel);
+    EXPECT_GT(reached, 5.0f);
+    EXPECT_LT(reached, 80.0f);
+    play.swipe("Wheel", SwipeDirection::up); // on from the angle reached
+    for (int f = 0; f < 100; ++f) {
+        h.step();
+        seatsLevel();
+    }
+    // 80 degrees on from where the swipe found it, a few frames of turning after the angle read.
+    EXPECT_GT(angleOf(wheel), reached + 80.0f - 0.01f);
+    EXPECT_LT(angleOf(wheel), reached + 85.0f);
+    play.swipe("Wheel", SwipeDirection::down);
+    h.runFor(1.6f);
+    seatsLevel();
+    EXPECT_NEAR(angleOf(test::nodeNamed(loc->gameObject(), "WheelBack")), angleOf(wheel), 0.01f);
+}
+
+TEST_F(FestCityTest, TheBoyFliesWithTheFourthBalloonOnlyAndTheHatWaitsForHisFlight) {
+    auto& boy = item<game::BoyWithBalls>("BoyWithBalls");
+    EXPECT_FALSE(shown("RabbitHat"));
+    for (const char* balloon : {"Balloon0", "Balloon1", "Balloon2"}) {
+        use(balloon, "BoyWithBalls");
+    }
+    h.runFor(2.0f);
+    EXPECT_EQ(boy.ballCounter, 3);
+    EXPECT_FALSE(shown("RabbitHat"));
+    EXPECT_TRUE(shown("BallParent"));
+    play.swipe("RecycleBin", SwipeDirection::up);
+    h.runFor(1.1f);
+    use("YellowBalloon", "BoyWithBalls");
+    EXPECT_FALSE(shown("BallParent"));
+    EXPECT_EQ(boy.skAnim->currentAnimationName(), game::BoyWithBalls::MOVING_UP);
+    EXPECT_FALSE(shown("RabbitHat")) << "until he is up";
+    h.runFor(1.6f);
+    EXPECT_TRUE(shown("RabbitHat"));
+    EXPECT_EQ(boy.skAnim->currentAnimationName(), game::BoyWithBalls::IDLING_UP);
+    boy.activateItemFunctionality(); // a fifth balloon
+    EXPECT_EQ(boy.ballCounter, 4);
+    EXPECT_EQ(boy.skAnim->currentAnimationName(), game::BoyWithBalls::IDLING_UP);
+}
+
+TEST_F(FestCityTest, TheRabbitsEarsSpringBackWhenTheHatIsLetGoEarlyAndStretchAgainOnTheNextPull) {
+    auto& hat = item<game::ItemRabbitHat>("RabbitHat");
+    for (const char* balloon : {"Balloon0", "Balloon1", "Balloon2"}) {
+        use(balloon, "BoyWithBalls");
+    }
+    play.swipe("RecycleBin", SwipeDirection::up);
+    h.runFor(1.1f);
+    use("YellowBalloon", "BoyWithBalls");
+    ASSERT_TRUE(play.runUntil([&] { return shown("RabbitHat"); }, 3.0f)); // the boy has flown
+    const auto stretches = [&] { return timesPlayed("rabbitStretch"); };
+    const glm::vec2 start = at("RabbitHat");
+    play.dragTo("RabbitHat", start + glm::vec2(0.0f, 0.8f));
+    EXPECT_FALSE(hat.isRabbitOut);
+    EXPECT_FALSE(shown("Rabbit"));
+    EXPECT_NEAR(test::nodeNamed(loc->gameObject(), "Ears").localScale().y, hat.earsOriginScale, 1e-4f);
+    EXPECT_EQ(stretches(), 1);
+    play.dragTo("RabbitHat", start + glm::vec2(0.0f, 0.8f));
+    EXPECT_EQ(stretches(), 2) << "a new pull stretches anew";
+    play.dragTo("RabbitHat", start + glm::vec2(0.0f, 2.2f));
+    EXPECT_TRUE(hat.isRabbitOut);
+    EXPECT_FALSE(shown("Ears"));
+    h.runFor(0.7f);
+    EXPECT_TRUE(shown("Rabbit"));
+    EXPECT_NEAR(test::nodeNamed(loc->gameObject(), "Rabbit").localPosition().y, hat.rabbitDestPos, 1e-3f);
+    EXPECT_FALSE(hat.attachedCollider()->enabled());
+}
+
+TEST_F(FestCityTest, TheBinOpensOnceAndTipsOverOnlyWhenOpen) {
+    auto& bin = item<game::ItemFestRecycle>("RecycleBin");
+    play.doubleTap("RecycleBin");
+    EXPECT_FALSE(shown("Donut"));
+    EXPECT_NEAR(angleOf(bin.transform()), 0.0f, 1e-3f);
+    play.swipe("RecycleBin", SwipeDirection::up);
+    EXPECT_TRUE(bin.isOpened);
+    EXPECT_TRUE(shown("YellowBalloon"));
+    const int caps = timesPlayed("metalCapSound");
+    play.swipe("RecycleBin", SwipeDirection::up);
+    EXPECT_EQ(timesPlayed("metalCapSound"), caps) << "a second swipe does nothing";
+    h.runFor(1.1f);
+    EXPECT_TRUE(item<game::ItemInter>("YellowBalloon").attachedCollider()->enabled())
+        << "risen, it can be taken";
+    const glm::vec2 cap = at("BinCap");
+    play.doubleTap("RecycleBin");
+    EXPECT_TRUE(shown("Donut"));
+    EXPECT_NEAR(angleOf(bin.transform()), bin.destRotation, 0.01f);
+    EXPECT_LT(glm::distance(at("BinCap"), cap), 1e-4f) << "the cap stays where it fell";
+}
+
+TEST_F(FestCityTest, TheRibbonIsTiedOnlyRoundThreeFlowers) {
+    use("Scissors", "RibbonTied");
+    ASSERT_TRUE(shown("Ribbon"));
+    EXPECT_FALSE(shown("RibbonTied"));
+    for (const char* flower : {"Flower0", "Flower1"}) {
+        play.swipe(flower, SwipeDirection::up);
+        h.runFor(0.9f);
+    }
+    auto& ribbon = item<game::ItemRibbon>("Ribbon");
+    use("Ribbon", "Vase", 0.32f);
+    EXPECT_FALSE(ribbon.isPlaced()) << "two flowers are no bouquet";
+    EXPECT_FALSE(shown("Bouquet"));
+    play.swipe("Flower2", SwipeDirection::up);
+    h.runFor(0.9f);
+    EXPECT_TRUE(item<game::ItemBouquet>("Bouquet").isReady());
+    use("Ribbon", "Vase", 0.32f);
+    EXPECT_TRUE(ribbon.isPlaced());
+    EXPECT_TRUE(shown("Bouquet"));
+    EXPECT_FALSE(shown("Vase")) << "the loose flowers give way to the bouquet";
+}
+
+TEST_F(FestCityTest, TheCoupleIsCrossAtClicksAndTheLollipopBoyTakesNoClickOnceHeHasIt) {
+    auto& couple = item<game::ItemSweetCouple>("SweetCouple");
+    play.tap("SweetCouple");
+    EXPECT_EQ(couple.skAnim->currentAnimationName(), game::ItemSweetCouple::ANGRY);
+    h.runFor(0.9f);
+    EXPECT_EQ(couple.skAnim->currentAnimationName(), game::ItemSweetCouple::IDLE);
+
+    auto& boy = item<game::ItemBoyChups>("LollipopBoy");
+    play.tap("LollipopBoy");
+    EXPECT_EQ(boy.skAnim->currentAnimationName(), game::ItemBoyChups::no_anim);
+    h.runFor(0.9f);
+    EXPECT_EQ(boy.skAnim->currentAnimationName(), game::ItemBoyChups::no_chups_idle);
+    use("Lollipop", "LollipopBoy", 0.32f);
+    EXPECT_EQ(boy.skAnim->currentAnimationName(), game::ItemBoyChups::chups);
+    EXPECT_FALSE(boy.attachedCollider()->enabled());
+}
+
+TEST_F(FestCityTest, TwoDoubleClicksWhileTheWoodpeckerDigsCountEachDigTwiceAndShowTheWormOnce) {
+    auto& bird = item<game::ItemWoodpeaker>("Woodpecker");
+    play.doubleTap("Woodpecker");
+    play.doubleTap("Woodpecker"); // while it digs
+    EXPECT_EQ(bird.subscriptions(), 2);
+    int shows = 0;
+    bool wasShown = false;
+    for (int f = 0; f < 180; ++f) {
+        h.step();
+        const bool now = shown("WormInWood");
+        shows += now && !wasShown ? 1 : 0;
+        wasShown = now;
+    }
+    EXPECT_EQ(shows, 1);
+    EXPECT_EQ(bird.digLoopCounter, 4) << "two completed digs, each counted twice";
+    EXPECT_EQ(bird.skAnim->currentAnimationName(), game::ItemWoodpeaker::WORM_OUT);
+    EXPECT_FALSE(bird.attachedCollider()->enabled());
+}
+
+TEST_F(FestCityTest, TheBulbsOfAStringBlinkOneAfterAnother) {
+    auto& string = item<game::LightsController>("Lights0");
+    const std::size_t n = string.lamps.size();
+    ASSERT_GT(n, 2u);
+    h.runFor(0.3f);
+    std::vector<float> alphas;
+    for (std::size_t i = 0; i < n; ++i) {
+        const plat::Material& m = string.lamps[i]->lightFromBulb->material();
+        EXPECT_NEAR(m.getFloat(game::LightsController::PHASE), static_cast<float>(i) * 6.2831853f / n, 1e-4f);
+        alphas.push_back(m.getFloat(game::LightsController::ALPHA));
+    }
+    EXPECT_GT(*std::max_element(alphas.begin(), alphas.end()) -
+                  *std::min_element(alphas.begin(), alphas.end()),
+              0.3f)
+        << "the glows are at different points of their blink";
+    const float before = alphas[0];
+    h.runFor(game::LightsController::BLINK_PERIOD / 2.0f);
+    EXPECT_GT(
+        std::abs(string.lamps[0]->lightFromBulb->material().getFloat(game::LightsController::ALPHA) - before),
+        0.2f)
+        << "a glow blinks";
+}
+
+// The goal, reached with the finds made at once: the storm's order and its one end.
+class FestCityGoalTest : public FestCityTest {
+protected:
+    int ends = 0;
+    void SetUp() override {
+        FestCityTest::SetUp();
+        loc->locEndedCallback.add([this](game::Location*, bool) { ++ends; });
+    }
+    void findAll() {
+        for (auto& f : loc->findables) {
+            f->found();
+        }
+        ASSERT_TRUE(play.runUntil([&] { return clue; }, kLastItemShow + 1.0f));
+    }
+    bool musicPlays() { return game::SoundManager::shared().bgMusicAudioSource()->isPlaying(); }
+    void talk() {
+        for (int line = 0; line < 5; ++line) {
+            SCOPED_TRACE("line " + std::to_string(line));
+            if (line % 2 == 1) {
+                auto& cloud = item<game::NarrativeCloud>("BoyCloud");
+                ASSERT_TRUE(play.runUntil([&] { return cloud.isOpened(); }, 3.0f));
+                ASSERT_TRUE(test::SpeechDriver(h).closeCloud(cloud));
+            } else {
+                ASSERT_TRUE(play.runUntil([&] { return speech->isOpened(); }, 3.0f));
+                ASSERT_TRUE(play.closeSpeech());
+            }
+        }
+    }
+};
+
+TEST_F(FestCityGoalTest, WithoutTheLollipopTheFlapStaysOpenAndTheFairGoesOn) {
+    findAll();
+    EXPECT_TRUE(shown("FlapOpen"));
+    EXPECT_FALSE(shown("FlapClosed"));
+    h.runFor(8.0f);
+    EXPECT_FALSE(speech->isOpened());
+    EXPECT_FALSE(shown("Lightning"));
+    EXPECT_EQ(ends, 0);
+    EXPECT_TRUE(musicPlays());
+}
+
+TEST_F(FestCityGoalTest, ALollipopGivenEarlyStopsTheMusicAndTheTalkStartsWithTheActivation) {
+    EXPECT_TRUE(musicPlays());
+    use("Lollipop", "LollipopBoy", 0.32f);
+    EXPECT_FALSE(musicPlays());
+    EXPECT_FALSE(speech->isOpened()) << "nothing is said before everything is found";
+    findAll();
+    h.runFor(0.1f);
+    EXPECT_TRUE(speech->isOpened()) << "the activation goes straight to the talk";
+}
+
+TEST_F(FestCityGoalTest, TheStormPutsOutTheLightsShakesTheCameraBackToItsPlaceAndEndsTheLocationOnce) {
+    findAll();
+    const glm::vec3 camera = gm->mainCamera->transform().localPosition();
+    use("Lollipop", "LollipopBoy", 0.32f);
+    talk();
+    ASSERT_TRUE(play.runUntil([&] { return shown("Lightning"); }, 1.0f));
+    h.runFor(0.4f);
+    EXPECT_NE(gm->mainCamera->transform().localPosition().x, camera.x) << "the camera shakes";
+    EXPECT_TRUE(shown("FlashFX"));
+    ASSERT_TRUE(play.runUntil([&] { return shown("Portal"); }, 3.0f));
+    EXPECT_EQ(gm->mainCamera->transform().localPosition(), camera);
+    EXPECT_FALSE(shown("FlashFX"));
+    for (const char* off : {"Lights0Bulb0On", "Lights1Bulb5Glow", "LargeLight0", "LargeLight1"}) {
+        EXPECT_FALSE(shown(off)) << off;
+    }
+    EXPECT_TRUE(shown("Lights0Bulb0Off"));
+    ASSERT_TRUE(play.runUntil([&] { return speech->isOpened(); }, 3.0f)); // the closing line
+    EXPECT_EQ(item<plat::SkeletonAnimation>("Portal").currentAnimationName(),
+              game::ItemLastFestCity::PORTAL_IDLE);
+    ASSERT_TRUE(play.closeSpeech());
+    ASSERT_TRUE(play.runUntil([&] { return ends == 1; }, 2.0f));
+    h.runFor(2.0f);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(game::DataManager::IsLocationCompleted(game::LocName::FestCity));
 }
 
 enum class Act {
