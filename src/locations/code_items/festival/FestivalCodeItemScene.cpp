@@ -210,7 +210,8 @@ void buildProps(LocationBuilder& b) {
     b.object("FoxHappy");
     b.skeleton("FoxHappy", {"idle", "click"});
     fox.foxHappy = &b.item<ItemClickPlayAnim>("FoxHappy");
-    b.bind(carried(b, "FoxHotDog", "FoxSitting").actionFinishedEvent, "FoxControl", "hotDogGiven");
+    b.object("FoxPlace"); // a mark: the drop shows its target, and the sitting fox goes away
+    b.bind(carried(b, "FoxHotDog", "FoxPlace").actionFinishedEvent, "FoxControl", "hotDogGiven");
 }
 
 } // namespace
