@@ -77,6 +77,20 @@ protected:
         h.runFor(0.3f); // the recoil
     }
 
+    // The boy's tip: the sheriff's three lines and the boy's two, each closed in turn.
+    void talk() {
+        for (int line = 0; line < 5; ++line) {
+            SCOPED_TRACE("line " + std::to_string(line));
+            if (line % 2 == 1) {
+                auto& cloud = item<game::NarrativeCloud>("BoyCloud");
+                ASSERT_TRUE(play.runUntil([&] { return cloud.isOpened(); }, 3.0f));
+                ASSERT_TRUE(test::SpeechDriver(h).closeCloud(cloud));
+            } else {
+                ASSERT_TRUE(play.runUntil([&] { return speech->isOpened(); }, 3.0f));
+                ASSERT_TRUE(play.closeSpeech());
+            }
+        }
+    }
     void findRabbit() {
         for (const char* balloon : {"Balloon0", "Balloon1", "Balloon2"}) {
             use(balloon, "BoyWithBalls");
@@ -139,17 +153,7 @@ TEST_F(FestCityTest, WalkthroughFindsEverythingAndTheLollipopBringsTheStormAndTh
     ASSERT_TRUE(play.runUntil([&] { return clue; }, kLastItemShow + 1.0f));
     EXPECT_TRUE(shown("FlapOpen"));
     use("Lollipop", "LollipopBoy", 0.32f);
-    for (int line = 0; line < 5; ++line) {
-        SCOPED_TRACE("line " + std::to_string(line));
-        if (line % 2 == 1) {
-            auto& cloud = item<game::NarrativeCloud>("BoyCloud");
-            ASSERT_TRUE(play.runUntil([&] { return cloud.isOpened(); }, 3.0f));
-            ASSERT_TRUE(test::SpeechDriver(h).closeCloud(cloud));
-        } else {
-            ASSERT_TRUE(play.runUntil([&] { return speech->isOpened(); }, 3.0f));
-            ASSERT_TRUE(play.closeSpeech());
-        }
-    }
+    talk();
     ASSERT_TRUE(play.runUntil([&] { return shown("Portal"); }, 4.0f));
     EXPECT_FALSE(shown("Lights0Bulb0On"));
     ASSERT_TRUE(play.runUntil([&] { return speech->isOpened(); }, 4.0f)); // the closing line
@@ -364,19 +368,6 @@ protected:
         ASSERT_TRUE(play.runUntil([&] { return clue; }, kLastItemShow + 1.0f));
     }
     bool musicPlays() { return game::SoundManager::shared().bgMusicAudioSource()->isPlaying(); }
-    void talk() {
-        for (int line = 0; line < 5; ++line) {
-            SCOPED_TRACE("line " + std::to_string(line));
-            if (line % 2 == 1) {
-                auto& cloud = item<game::NarrativeCloud>("BoyCloud");
-                ASSERT_TRUE(play.runUntil([&] { return cloud.isOpened(); }, 3.0f));
-                ASSERT_TRUE(test::SpeechDriver(h).closeCloud(cloud));
-            } else {
-                ASSERT_TRUE(play.runUntil([&] { return speech->isOpened(); }, 3.0f));
-                ASSERT_TRUE(play.closeSpeech());
-            }
-        }
-    }
 };
 
 TEST_F(FestCityGoalTest, WithoutTheLollipopTheFlapStaysOpenAndTheFairGoesOn) {

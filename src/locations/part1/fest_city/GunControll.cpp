@@ -2,6 +2,7 @@
 
 #include "core/hub/GameManager.h"
 #include "core/sound/SoundManager.h"
+#include "interaction/anim/MissedLabel.h"
 #include "interaction/gestures/PointerWorld.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -207,32 +208,9 @@ void GunControll::playRecoilAnim() {
 }
 
 void GunControll::playMissedAnim() {
-    plat::TextMesh* t = missedText.get();
-    if (!t) {
-        return;
+    if (plat::TextMesh* t = missedText.get()) {
+        MissedLabel::play(*t);
     }
-    plat::GameObject& go = t->gameObject();
-    const glm::vec3 remembered = go.transform().localPosition();
-    go.setActive(true);
-    t->setColor(plat::Color::white());
-    auto& tweens = engine().tweens();
-    tweens.moveLocalY(go, remembered.y + MISSED_RISE, MISSED_RISE_DUR);
-    plat::Handle<plat::TextMesh> text(t);
-    tweens
-        .alpha(
-            *t, [text] { return text ? text->color() : plat::Color::white(); },
-            [text](const plat::Color& c) {
-                if (text) {
-                    text->setColor(c);
-                }
-            },
-            0.0f, MISSED_FADE_DUR)
-        .setDelay(MISSED_FADE_DELAY)
-        .onComplete([h = plat::Handle<plat::GameObject>(go), remembered] {
-            if (auto* g = h.get()) {
-                g->transform().setLocalPosition(remembered);
-            }
-        });
 }
 
 } // namespace game

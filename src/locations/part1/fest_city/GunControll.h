@@ -29,10 +29,6 @@ public:
     static constexpr float RECOIL_OUT_DUR = 0.06f;
     static constexpr float RECOIL_BACK_DUR = 0.14f;
     static constexpr float RELOAD_DELAY = 0.4f;
-    static constexpr float MISSED_RISE = 1.0f;
-    static constexpr float MISSED_RISE_DUR = 1.2f;
-    static constexpr float MISSED_FADE_DELAY = 0.84f;
-    static constexpr float MISSED_FADE_DUR = 0.36f;
 
     plat::Handle<plat::GameObject> gun;
     plat::Handle<plat::GameObject> aim;
