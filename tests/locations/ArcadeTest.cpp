@@ -1,5 +1,6 @@
 #include "core/progress/DataManager.h"
 #include "core/progress/PlayerPrefs.h"
+#include "core/progress/ResourceManager.h"
 #include "interaction/puzzles/wires/WiresGame.h"
 #include "locations/LocationCatalogue.h"
 #include "locations/part1/arcade/ArcadeScene.h"
@@ -113,6 +114,16 @@ TEST_F(ArcadeTest, TheRobotIsNotFoundBeforeItsWiresAndTheOverlaySkipSolvesThem) 
     ASSERT_TRUE(play.runUntil([&] { return robot.isActivated; }, 3.0f));
     play.tap("Robot");
     EXPECT_EQ(found(), 1);
+}
+
+// The wires have no hint to show: their hint button costs nothing.
+TEST_F(ArcadeTest, TheWiresHintButtonChargesNoHint) {
+    game::ResourceManager::shared().setHintsCount(2);
+    game::ResourceManager::shared().SaveHints();
+    play.tap("Robot");
+    play.tap("MiniGameHintButton");
+    EXPECT_EQ(game::PlayerPrefs::GetInt(game::ResourceManager::HINTS_COUNT_KEY), 2);
+    EXPECT_TRUE(shown("WiresPanel"));
 }
 
 TEST_F(ArcadeTest, TheTitleLightsOnlyAfterItsFlickerAndTheDogSnoresOnlyWhenRested) {

@@ -117,6 +117,23 @@ TEST_F(LocationVoicedCloudTest, ClosingWhileTheRecordingPlaysStopsItAtOnce) {
     EXPECT_EQ(closed, 1);
 }
 
+TEST_F(LocationVoicedCloudTest, ALineShownFromTheCloseChainKeepsItsRecording) {
+    int secondClosed = 0;
+    cloud->Show(voicedLine("Supper is ready, dear."),
+                [&] { cloud->Show(voicedLine("And wash your hands."), [&] { ++secondClosed; }); });
+    h.runFor(0.5f);
+    play.pointer().tap(cloudMargin());
+    EXPECT_TRUE(cloud->isOpened());
+    EXPECT_TRUE(voiced().gameObject().activeInHierarchy());
+    plat::Handle<plat::AudioSource> source(voiced().voiceOverSource());
+    ASSERT_TRUE(source && source->isPlaying());
+    h.runFor(0.5f);
+    EXPECT_EQ(voiced()._text.text().rfind("And", 0), 0u);
+    play.pointer().tap(cloudMargin());
+    EXPECT_EQ(secondClosed, 1);
+    EXPECT_FALSE(source && source->isPlaying());
+}
+
 TEST_F(LocationVoicedCloudTest, WithVoiceOverReportedOffTheLineIsTyped) {
     SoundManager::shared().SetVoiceOverOn(true);
     const game::Narrative n =
