@@ -7,6 +7,7 @@
 #include "locations/part1/fest_city/ItemBouquet.h"
 #include "locations/part1/fest_city/ItemBoyChups.h"
 #include "locations/part1/fest_city/ItemFestRecycle.h"
+#include "locations/part1/fest_city/ItemHotDogTubzik.h"
 #include "locations/part1/fest_city/ItemLastFestCity.h"
 #include "locations/part1/fest_city/ItemRabbitHat.h"
 #include "locations/part1/fest_city/ItemRibbon.h"
@@ -328,6 +329,34 @@ TEST_F(FestCityTest, TwoDoubleClicksWhileTheWoodpeckerDigsCountEachDigTwiceAndSh
     EXPECT_EQ(bird.digLoopCounter, 4) << "two completed digs, each counted twice";
     EXPECT_EQ(bird.skAnim->currentAnimationName(), game::ItemWoodpeaker::WORM_OUT);
     EXPECT_FALSE(bird.attachedCollider()->enabled());
+}
+
+TEST_F(FestCityTest, TheSellersHandTakesTheMoneyAtHalfwayAndLeavesTheHotDogOnTheCounter) {
+    auto& seller = item<game::ItemHotDogTubzik>("Tubzik");
+    const glm::vec3 handHome = test::nodeNamed(loc->gameObject(), "Hand").localPosition();
+    auto parentOf = [&](const std::string& name) {
+        return test::nodeNamed(loc->gameObject(), name).parent()->gameObject().name();
+    };
+    use("Money", "Tubzik");
+    EXPECT_TRUE(shown("SellerMoney"));
+    EXPECT_NE(parentOf("SellerMoney"), "Palm");
+    h.runFor(seller.duration * 0.45f);
+    EXPECT_NE(parentOf("SellerMoney"), "Palm") << "not yet at the money";
+    h.runFor(seller.duration * 0.1f);
+    EXPECT_EQ(parentOf("SellerMoney"), "Palm") << "taken at the turn of the move";
+    h.runFor(seller.duration * 0.5f);
+    EXPECT_FALSE(shown("SellerMoney"));
+    EXPECT_TRUE(shown("HotDog"));
+    EXPECT_EQ(parentOf("HotDog"), "Palm");
+    EXPECT_FALSE(item<game::ItemInter>("HotDog").attachedCollider()->enabled())
+        << "not before it is handed over";
+    h.runFor(seller.duration * 0.55f);
+    EXPECT_EQ(parentOf("HotDog"), "Tubzik") << "left where the hand gave it";
+    const glm::vec2 left = at("HotDog");
+    h.runFor(seller.duration * 0.5f);
+    EXPECT_LT(glm::distance(at("HotDog"), left), 1e-4f);
+    EXPECT_LT(glm::distance(test::nodeNamed(loc->gameObject(), "Hand").localPosition(), handHome), 0.02f);
+    EXPECT_TRUE(item<game::ItemInter>("HotDog").attachedCollider()->enabled());
 }
 
 TEST_F(FestCityTest, TheBulbsOfAStringBlinkOneAfterAnother) {

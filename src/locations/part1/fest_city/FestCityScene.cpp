@@ -257,7 +257,9 @@ void buildHotDogSeller(LocationBuilder& b, Location& loc) {
     seller.palm = &b.find("Palm");
     seller.money = &b.find("SellerMoney");
     b.find("SellerMoney").setActive(false);
-    seller.hotDot = &findableItem<ItemDefClick>(b, loc, "HotDog", kHotDog, "Tubzik");
+    auto& hotDog = findableItem<ItemDefClick>(b, loc, "HotDog", kHotDog, "Tubzik");
+    hotDog.disableInteractionAtStart = true; // taken once the hand has let go of it
+    seller.hotDot = &hotDog;
     seller.curve = curveOf(layout, "handCurve");
     seller.duration = layout.tunable("handDuration");
     seller.moneyPos = layout.tunableVec2("handMoneyPos");
