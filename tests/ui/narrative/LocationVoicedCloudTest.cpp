@@ -1,11 +1,9 @@
 #include "core/sound/SoundManager.h"
 #include "core/texts/LocalExtension.h"
-#include "locations/part1/living_room/LivingRoomScene.h"
-#include "locations/part1/living_room/LocLivingRoom.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/scene/GameObject.h"
-#include "support/LocationPlayFixture.h"
+#include "support/LocationFixture.h"
 #include "support/ScreenChecks.h"
 #include "support/SpeechDriver.h"
 #include "support/VoicedLine.h"
@@ -22,13 +20,12 @@ using game::SoundManager;
 
 // The living room's mother: her cloud in the location with a line that carries a recording (no
 // file: silent for its listed length). Voice-over reports off here, so the line is made voiced.
-class LocationVoicedCloudTest : public test::LocationPlayFixture<game::LocLivingRoom> {
+class LocationVoicedCloudTest : public test::LocationFixture {
 protected:
     game::NarrativeCloud* cloud = nullptr;
 
     void SetUp() override {
-        LocationPlayFixture::SetUp();
-        startLocation("LivingRoom", game::livingRoomLayoutPath());
+        open(game::LocName::LivingRoom);
         ASSERT_TRUE(play.closeSpeech());
         cloud = &item<game::NarrativeCloud>("MomCloud");
         ASSERT_TRUE(test::SpeechDriver(h).closeCloud(*cloud)); // her opening words
