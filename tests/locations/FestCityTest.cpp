@@ -1,3 +1,5 @@
+#include "core/progress/DataManager.h"
+#include "core/run/Findable.h"
 #include "core/sound/SoundManager.h"
 #include "locations/part1/fest_city/BoyWithBalls.h"
 #include "locations/part1/fest_city/Duck.h"
@@ -23,10 +25,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/sdk/AnalyticsService.h"
 #include "platform/ui/TextMesh.h"
-#include "support/ContentDriver.h"
-#include "support/FindInTurn.h"
-#include "support/ScreenChecks.h"
-#include "support/StoryLocationFixture.h"
+#include "support/LocationFixture.h"
 #include "ui/narrative/NarrativeCloud.h"
 
 #include <algorithm>
@@ -36,11 +35,12 @@ namespace {
 
 using game::SwipeDirection;
 
-// The festival town opened from the default map, the story done up to the arcade.
-class FestCityTest : public test::StoryLocationFixture<game::LocFestCity> {
+// The festival town as the player reaches it: the story done up to the arcade, opened from the map.
+class FestCityVisitTest : public test::LocationFixture {
 protected:
-    void SetUp() override { open(game::LocName::FestCity, game::festCityLayoutPath()); }
-    int found() const { return StoryLocationFixture::found(game::LocName::FestCity); }
+    const plat::Transform& node(const std::string& name) const {
+        return test::nodeNamed(location<game::LocFestCity>()->gameObject(), name);
+    }
     int timesPlayed(const std::string& clip) {
         const auto& all = e.system<plat::AudioSystem>().played();
         return static_cast<int>(
@@ -50,7 +50,7 @@ protected:
     // A duck stands up over the counter: its picture is the right way up.
     bool duckUp(int i) {
         const std::string name = "Duck" + std::to_string(i) + "Sprite";
-        return shown(name) && test::nodeNamed(loc->gameObject(), name).localScale().y > 0.99f;
+        return shown(name) && node(name).localScale().y > 0.99f;
     }
     // The finger on the gun panel where the aim stands over duck i, pressed and let go.
     void shootAt(int i) {
@@ -83,9 +83,9 @@ protected:
         for (int line = 0; line < 5; ++line) {
             SCOPED_TRACE("line " + std::to_string(line));
             if (line % 2 == 1) {
-                auto& cloud = item<game::NarrativeCloud>("BoyCloud");
-                ASSERT_TRUE(play.runUntil([&] { return cloud.isOpened(); }, 3.0f));
-                ASSERT_TRUE(test::SpeechDriver(h).closeCloud(cloud));
+                ASSERT_TRUE(
+                    play.runUntil([&] { return item<game::NarrativeCloud>("BoyCloud").isOpened(); }, 3.0f));
+                ASSERT_TRUE(play.closeCloud("BoyCloud"));
             } else {
                 ASSERT_TRUE(play.runUntil([&] { return speech->isOpened(); }, 3.0f));
                 ASSERT_TRUE(play.closeSpeech());
@@ -139,27 +139,44 @@ protected:
         h.runFor(1.8f); // out from behind the stall
         play.tap("Bear");
     }
+    test::FindSteps everything() {
+        return {
+            {"Rabbit", [&] { findRabbit(); }}, {"Donut", [&] { findDonut(); }},
+            {"Heart", [&] { findHeart(); }},   {"WormInWood", [&] { findWorm(); }},
+            {"HotDog", [&] { findHotDog(); }}, {"Bear", [&] { findBear(); }},
+        };
+    }
+    // Everything found, the flap of the big tent opens; the lollipop makes the boy talk, the storm
+    // puts out the lights and opens the portal, and the sheriff's closing line is said.
+    void stormAndPortal() {
+        ASSERT_TRUE(play.runUntil([&] { return clueActivated(); }, kLastItemShow + 1.0f));
+        scopeScreenToTheGoal();
+        EXPECT_TRUE(play.shown("FlapOpen"));
+        use("Lollipop", "LollipopBoy", 0.32f);
+        talk();
+        ASSERT_TRUE(play.runUntil([&] { return play.shown("Portal"); }, 4.0f));
+        EXPECT_FALSE(play.shown("Lights0Bulb0On"));
+        ASSERT_TRUE(play.runUntil([&] { return speech->isOpened(); }, 4.0f)); // the closing line
+        ASSERT_TRUE(play.closeSpeech());
+    }
 };
 
-TEST_F(FestCityTest, WalkthroughFindsEverythingAndTheLollipopBringsTheStormAndThePortal) {
-    const test::FindSteps steps{
-        {"Rabbit", [&] { findRabbit(); }}, {"Donut", [&] { findDonut(); }},   {"Heart", [&] { findHeart(); }},
-        {"Worm", [&] { findWorm(); }},     {"HotDog", [&] { findHotDog(); }}, {"Bear", [&] { findBear(); }},
-    };
-    test::ScreenCheckOptions screen;
-    screen.seenAs = test::seenAsIn(game::festCityLayoutPath());
-    EXPECT_SCREEN_OK(h, screen);
-    test::findInTurn(
-        h, steps, [&] { return found(); }, screen);
-    ASSERT_TRUE(play.runUntil([&] { return clue; }, kLastItemShow + 1.0f));
-    EXPECT_TRUE(shown("FlapOpen"));
-    use("Lollipop", "LollipopBoy", 0.32f);
-    talk();
-    ASSERT_TRUE(play.runUntil([&] { return shown("Portal"); }, 4.0f));
-    EXPECT_FALSE(shown("Lights0Bulb0On"));
-    ASSERT_TRUE(play.runUntil([&] { return speech->isOpened(); }, 4.0f)); // the closing line
-    endsOnTheMap(game::LocName::FestCity);
+TEST_F(FestCityVisitTest, WalkthroughFindsEverythingAndTheLollipopBringsTheStormAndThePortal) {
+    playThrough(game::LocName::FestCity, test::Visit::first, everything(), [&] { stormAndPortal(); });
 }
+
+TEST_F(FestCityVisitTest, TheCompletedTownIsPlayedAgainToThePortal) {
+    playThrough(game::LocName::FestCity, test::Visit::replay, everything(), [&] { stormAndPortal(); });
+}
+
+// The first visit, started.
+class FestCityTest : public FestCityVisitTest {
+protected:
+    void SetUp() override {
+        open(game::LocName::FestCity);
+        startPlay();
+    }
+};
 
 float angleOf(const plat::Transform& t) {
     const float z = std::fmod(t.eulerAngles().z + 360.0f, 360.0f);
@@ -167,7 +184,7 @@ float angleOf(const plat::Transform& t) {
 }
 
 TEST_F(FestCityTest, TheWheelTurnsOnlyUpOrDownOnFromWhereItIsAndItsSeatsStayLevel) {
-    const plat::Transform& wheel = test::nodeNamed(loc->gameObject(), "Wheel");
+    const plat::Transform& wheel = node("Wheel");
     for (SwipeDirection d : {SwipeDirection::left, SwipeDirection::right}) {
         play.swipe("Wheel", d);
     }
@@ -176,7 +193,7 @@ TEST_F(FestCityTest, TheWheelTurnsOnlyUpOrDownOnFromWhereItIsAndItsSeatsStayLeve
 
     auto seatsLevel = [&] {
         for (int i = 0; i < 4; ++i) {
-            EXPECT_NEAR(angleOf(test::nodeNamed(loc->gameObject(), "Seat" + std::to_string(i))), 0.0f, 0.01f)
+            EXPECT_NEAR(angleOf(node("Seat" + std::to_string(i))), 0.0f, 0.01f)
                 << "seat " << i << " at wheel angle " << angleOf(wheel);
         }
     };
@@ -199,7 +216,7 @@ TEST_F(FestCityTest, TheWheelTurnsOnlyUpOrDownOnFromWhereItIsAndItsSeatsStayLeve
     play.swipe("Wheel", SwipeDirection::down);
     h.runFor(1.6f);
     seatsLevel();
-    EXPECT_NEAR(angleOf(test::nodeNamed(loc->gameObject(), "WheelBack")), angleOf(wheel), 0.01f);
+    EXPECT_NEAR(angleOf(node("WheelBack")), angleOf(wheel), 0.01f);
 }
 
 TEST_F(FestCityTest, TheBoyFliesWithTheFourthBalloonOnlyAndTheHatWaitsForHisFlight) {
@@ -240,7 +257,7 @@ TEST_F(FestCityTest, TheRabbitsEarsSpringBackWhenTheHatIsLetGoEarlyAndStretchAga
     play.dragTo("RabbitHat", start + glm::vec2(0.0f, 0.8f));
     EXPECT_FALSE(hat.isRabbitOut);
     EXPECT_FALSE(shown("Rabbit"));
-    EXPECT_NEAR(test::nodeNamed(loc->gameObject(), "Ears").localScale().y, hat.earsOriginScale, 1e-4f);
+    EXPECT_NEAR(node("Ears").localScale().y, hat.earsOriginScale, 1e-4f);
     EXPECT_EQ(stretches(), 1);
     play.dragTo("RabbitHat", start + glm::vec2(0.0f, 0.8f));
     EXPECT_EQ(stretches(), 2) << "a new pull stretches anew";
@@ -249,7 +266,7 @@ TEST_F(FestCityTest, TheRabbitsEarsSpringBackWhenTheHatIsLetGoEarlyAndStretchAga
     EXPECT_FALSE(shown("Ears"));
     h.runFor(0.7f);
     EXPECT_TRUE(shown("Rabbit"));
-    EXPECT_NEAR(test::nodeNamed(loc->gameObject(), "Rabbit").localPosition().y, hat.rabbitDestPos, 1e-3f);
+    EXPECT_NEAR(node("Rabbit").localPosition().y, hat.rabbitDestPos, 1e-3f);
     EXPECT_FALSE(hat.attachedCollider()->enabled());
 }
 
@@ -333,10 +350,8 @@ TEST_F(FestCityTest, TwoDoubleClicksWhileTheWoodpeckerDigsCountEachDigTwiceAndSh
 
 TEST_F(FestCityTest, TheSellersHandTakesTheMoneyAtHalfwayAndLeavesTheHotDogOnTheCounter) {
     auto& seller = item<game::ItemHotDogTubzik>("Tubzik");
-    const glm::vec3 handHome = test::nodeNamed(loc->gameObject(), "Hand").localPosition();
-    auto parentOf = [&](const std::string& name) {
-        return test::nodeNamed(loc->gameObject(), name).parent()->gameObject().name();
-    };
+    const glm::vec3 handHome = node("Hand").localPosition();
+    auto parentOf = [&](const std::string& name) { return node(name).parent()->gameObject().name(); };
     use("Money", "Tubzik");
     EXPECT_TRUE(shown("SellerMoney"));
     EXPECT_NE(parentOf("SellerMoney"), "Palm");
@@ -355,7 +370,7 @@ TEST_F(FestCityTest, TheSellersHandTakesTheMoneyAtHalfwayAndLeavesTheHotDogOnThe
     const glm::vec2 left = at("HotDog");
     h.runFor(seller.duration * 0.5f);
     EXPECT_LT(glm::distance(at("HotDog"), left), 1e-4f);
-    EXPECT_LT(glm::distance(test::nodeNamed(loc->gameObject(), "Hand").localPosition(), handHome), 0.02f);
+    EXPECT_LT(glm::distance(node("Hand").localPosition(), handHome), 0.02f);
     EXPECT_TRUE(item<game::ItemInter>("HotDog").attachedCollider()->enabled());
 }
 
@@ -388,13 +403,19 @@ protected:
     int ends = 0;
     void SetUp() override {
         FestCityTest::SetUp();
-        loc->locEndedCallback.add([this](game::Location*, bool) { ++ends; });
+        location<game::LocFestCity>()->locEndedCallback.add([this](game::Location*, bool) { ++ends; });
     }
     void findAll() {
-        for (auto& f : loc->findables) {
+        for (const char* flower :
+             {"Flower0", "Flower1", "Flower2"}) { // in the vase, as the heart's chain leaves them
+            play.swipe(flower, SwipeDirection::up);
+            h.runFor(0.9f);
+        }
+        for (auto& f : location<game::LocFestCity>()->findables) {
             f->found();
         }
-        ASSERT_TRUE(play.runUntil([&] { return clue; }, kLastItemShow + 1.0f));
+        ASSERT_TRUE(play.runUntil([&] { return clueActivated(); }, kLastItemShow + 1.0f));
+        scopeScreenToTheGoal();
     }
     bool musicPlays() { return game::SoundManager::shared().bgMusicAudioSource()->isPlaying(); }
 };

@@ -21,10 +21,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Collider2D.h"
-#include "support/ContentDriver.h"
-#include "support/LocationRunFixture.h"
-#include "support/SceneLookup.h"
-#include "support/ScreenChecks.h"
+#include "support/LocationFixture.h"
 
 #include <algorithm>
 #include <fstream>
@@ -38,47 +35,10 @@ using game::Pair;
 
 constexpr int kFestivalBit = 1 << 3;
 
-// The festival's code-item scene opened from the code-item map, the three scenes before it done.
-class FestivalCodeItemTest : public test::LocationRunFixture {
+// The festival's code-item scene as the hunt reaches it: the three scenes before it done, opened
+// from the code-item map.
+class FestivalCodeItemVisitTest : public test::LocationFixture {
 protected:
-    test::ContentDriver play{h};
-    plat::Handle<game::LocFestival_CI> loc;
-    int collected = 0;
-
-    // The scene as shipped, or built from its layout changed by edit.
-    std::function<void(nlohmann::json&)> edit;
-
-    void SetUp() override {
-        game::DataManager::SaveCodeItemInProgressFlag(true);
-        for (auto done : {game::LocName::CI_Backyard, game::LocName::CI_School, game::LocName::CI_Forest}) {
-            game::DataManager::SaveLocationCompleted(done, true);
-        }
-        LocationRunFixture::SetUp();
-        game::registerLocationCatalogue(e);
-        if (edit) {
-            std::ifstream in(game::festivalCodeItemLayoutPath());
-            nlohmann::json j = nlohmann::json::parse(in);
-            edit(j);
-            auto layout = std::make_shared<game::LocationLayout>(game::LocationLayout::fromJson(j, "edited"));
-            e.findSystem<plat::AssetStore>()->registerPrefab(
-                "CI_Festival", [layout](plat::Engine& en) -> plat::GameObject& {
-                    return game::buildFestivalCodeItem(en, *layout);
-                });
-        }
-        play.seeAs(test::seenAsIn(game::festivalCodeItemLayoutPath()));
-        ASSERT_EQ(maps->mapType, game::MapType::MapCodeItem);
-        ASSERT_TRUE(play.openLocationFromMap(game::LocName::CI_Festival));
-        loc = dynamic_cast<game::LocFestival_CI*>(gm->game()->location());
-        ASSERT_TRUE(loc);
-        loc->OnCICollected.add([this](game::CI_Collectable*) { ++collected; });
-        ASSERT_TRUE(play.closeSpeech()); // the opening monologue
-    }
-
-    template <class T>
-    T& item(const std::string& name) {
-        return test::componentNamed<T>(loc->gameObject(), name);
-    }
-    glm::vec2 at(const std::string& name) { return test::worldPosOf(loc->gameObject(), name); }
     int timesPlayed(const std::string& clip) {
         const auto& all = e.system<plat::AudioSystem>().played();
         return static_cast<int>(
@@ -91,12 +51,6 @@ protected:
         use("Coin", "CoinSlot");
         ASSERT_TRUE(shown("SnakeGame"));
     }
-    bool shown(const std::string& name) {
-        return test::nodeNamed(loc->gameObject(), name).gameObject().activeInHierarchy();
-    }
-    void use(const std::string& tool, const std::string& place, float shift = 0.5f) {
-        play.dragTo(tool, at(place) - glm::vec2(0.0f, shift));
-    }
     // The centre of a cell of the board in play, as the player sees the board at x 0.
     glm::vec2 cellAt(const std::string& board, Pair cell) {
         const glm::vec2 centre = at(board + "Area");
@@ -107,8 +61,7 @@ protected:
     // Plays a level's solution by drags of the snakes' ends, cell by cell; the player follows
     // where each end is on a copy of the rules.
     void solve(const std::string& board, int level) {
-        const auto layout = game::LocationLayout::fromFile(game::festivalCodeItemLayoutPath());
-        CI_SnakePuzzle seen(CI_LevelDescriptorFest::fromText(game::festivalSnakeLevel(layout, level)));
+        CI_SnakePuzzle seen(CI_LevelDescriptorFest::fromText(game::festivalSnakeLevel(layout(), level)));
         for (const test::SnakeDrag& d : test::festivalSnakeSolution(level)) {
             const auto& snake = seen.snake(d.snake);
             const auto& end = d.head ? snake.front() : snake.back();
@@ -129,33 +82,46 @@ protected:
         }
         ASSERT_TRUE(seen.isLevelCompleted());
     }
+    // The squirrel's coin in the slot machine, both boards solved by hand, the ticket's halves
+    // joined and the code item taken; the closing line closed.
+    void winTheTicket() {
+        EXPECT_FALSE(play.shown("SnakeGame"));
+        openThePuzzle();
+        scopeScreenTo({"SnakeGame"});
+        solve("Board1", 1);
+        h.runFor(4.5f); // the bounce and the boards' swap
+        EXPECT_LT(std::abs(at("Board2").x), 0.01f);
+        solve("Board2", 2);
+        scopeScreenTo({});
+        waitUntilShown("TicketHalf", 3.0f);
+        play.tap("TicketHalf");
+        ASSERT_TRUE(play.shown("CodeItem"));
+        play.tap("CodeItem");
+        ASSERT_TRUE(play.runUntil([&] { return speech->isOpened(); }, 8.0f)); // the closing line
+        EXPECT_FALSE(play.shown("SnakeGame"));
+        ASSERT_TRUE(play.closeSpeech());
+    }
 };
 
-TEST_F(FestivalCodeItemTest, WalkthroughShakesTheCoinLooseSolvesBothBoardsAndCollectsTheTicket) {
-    test::ScreenCheckOptions screen;
-    screen.seenAs = test::seenAsIn(game::festivalCodeItemLayoutPath());
-    EXPECT_SCREEN_OK(h, screen);
-    EXPECT_FALSE(shown("SnakeGame"));
-    play.doubleTap("Squirrel");
-    ASSERT_TRUE(play.runUntil([&] { return shown("Coin"); }, 4.0f));
-    use("Coin", "CoinSlot");
-    ASSERT_TRUE(shown("SnakeGame"));
-    EXPECT_SCREEN_OK(h, screen);
-    solve("Board1", 1);
-    h.runFor(4.5f); // the bounce and the boards' swap
-    EXPECT_LT(std::abs(at("Board2").x), 0.01f);
-    solve("Board2", 2);
-    ASSERT_TRUE(play.runUntil([&] { return shown("TicketHalf"); }, 3.0f));
-    play.tap("TicketHalf");
-    ASSERT_TRUE(shown("CodeItem"));
-    play.tap("CodeItem");
-    ASSERT_TRUE(play.runUntil([&] { return collected == 1; }, 8.0f));
-    EXPECT_EQ(game::PlayerPrefs::GetInt("bunker_code_items_state"), kFestivalBit);
-    EXPECT_FALSE(shown("SnakeGame"));
-    ASSERT_TRUE(play.closeSpeech()); // the closing monologue
-    ASSERT_TRUE(play.runUntil([&] { return !loc && maps->gameObject().activeSelf(); }, 5.0f));
-    EXPECT_TRUE(game::DataManager::IsLocationCompleted(game::LocName::CI_Festival));
+TEST_F(FestivalCodeItemVisitTest, WalkthroughShakesTheCoinLooseSolvesBothBoardsAndCollectsTheTicket) {
+    playThrough(game::LocName::CI_Festival, test::Visit::first, {}, [&] { winTheTicket(); });
+    EXPECT_EQ(game::PlayerPrefs::GetInt("bunker_code_items_state"), 0b111 | kFestivalBit);
+    EXPECT_EQ(maps->mapType, game::MapType::MapCodeItem);
 }
+
+TEST_F(FestivalCodeItemVisitTest, TheCompletedSceneIsPlayedAgainToTheTicket) {
+    playThrough(game::LocName::CI_Festival, test::Visit::replay, {}, [&] { winTheTicket(); });
+    EXPECT_EQ(game::PlayerPrefs::GetInt("bunker_code_items_state"), 0b111 | kFestivalBit);
+}
+
+// The first visit, started.
+class FestivalCodeItemTest : public FestivalCodeItemVisitTest {
+protected:
+    void SetUp() override {
+        open(game::LocName::CI_Festival);
+        startPlay();
+    }
+};
 
 TEST_F(FestivalCodeItemTest, TheSquirrelDropsItsCoinOnceAndLaterOnlyHopsAtDoubleClicks) {
     auto& squirrel = item<plat::SkeletonAnimation>("Squirrel");
@@ -270,9 +236,16 @@ TEST_F(FestivalCodeItemTest, RestartPutsEverySnakeBackAndSkipLaysOnlyTheTargetSn
 // The scene built from a layout whose first level has a target one cell short of its snake.
 class FestivalBadLevelTest : public FestivalCodeItemTest {
 protected:
-    FestivalBadLevelTest() {
+    void booted() override {
         plat::Log::clearRecent();
-        edit = [](nlohmann::json& j) { j["tunables"]["level1TargetCells"] = "33 34"; };
+        std::ifstream in(game::festivalCodeItemLayoutPath());
+        nlohmann::json j = nlohmann::json::parse(in);
+        j["tunables"]["level1TargetCells"] = "33 34";
+        auto edited = std::make_shared<game::LocationLayout>(game::LocationLayout::fromJson(j, "edited"));
+        e.system<plat::AssetStore>().registerPrefab("CI_Festival",
+                                                    [edited](plat::Engine& en) -> plat::GameObject& {
+                                                        return game::buildFestivalCodeItem(en, *edited);
+                                                    });
     }
 };
 

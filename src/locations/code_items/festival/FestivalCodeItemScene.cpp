@@ -23,7 +23,7 @@
 #include "locations/code_items/festival/LocFestival_CI.h"
 #include "locations/kit/CodeItemBuilder.h"
 #include "locations/kit/FerrisWheelBuilder.h"
-#include "locations/kit/SceneParts.h"
+#include "locations/kit/LocationKit.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Engine.h"
@@ -55,37 +55,9 @@ void registerOperations() {
     (void)done;
 }
 
-plat::SpriteRenderer& picture(LocationBuilder& b, const std::string& name, const std::string& parent = {}) {
-    b.object(name, parent);
-    return b.sprite(name);
-}
-
-plat::Sprite spriteOf(const LocationLayout& layout, const std::string& name) {
-    const auto& l = layout.object(name);
-    plat::Sprite s = plat::Sprite::placeholder(name, l.size * 100.0f, 100.0f);
-    s.color = l.color;
-    s.picture = l.picture;
-    s.pivot = l.pivot;
-    return s;
-}
-
-ClickCatcher& clickTarget(LocationBuilder& b, const std::string& name, const std::string& parent = {}) {
-    picture(b, name, parent);
-    b.collider(name);
-    return b.add<ClickCatcher>(name);
-}
-
-ItemDefDrag_2& carried(LocationBuilder& b, const std::string& name, const std::string& target) {
-    picture(b, name);
-    auto& item = b.item<ItemDefDrag_2>(name);
-    item.destPosTransform = &b.find(target);
-    item.placingAreaRadius = b.layout().tunable("dropRadius");
-    item.hideAfterInteraction = true;
-    return item;
-}
-
 // The clown riding the wheel's second seat.
-void buildWheel(LocationBuilder& b) {
+void buildWheel(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
     FerrisWheelBuilder::build(b, [&b](const std::string& seat) -> Seat& {
         return seat == "Seat1" ? static_cast<Seat&>(b.add<CI_SeatWithClown>(seat)) : b.add<Seat>(seat);
     });
@@ -99,24 +71,25 @@ void buildWheel(LocationBuilder& b) {
 }
 
 // One board: its background, its playable area, the looks of its snakes and its collider.
-CI_GameFest& buildBoard(LocationBuilder& b, const std::string& name, const std::string& looks) {
+CI_GameFest& buildBoard(LocationKit& kit, const std::string& name, const std::string& looks) {
+    LocationBuilder& b = kit.builder();
     b.object(name, "SnakeGame");
     b.collider(name);
     auto& board = b.add<CI_GameFest>(name);
-    board.BG = &picture(b, name + "Bg", name);
-    board.playableArea = &picture(b, name + "Area", name);
+    board.BG = &kit.picture(name + "Bg", name);
+    board.playableArea = &kit.picture(name + "Area", name);
     board.wallSample = &b.get<plat::SpriteRenderer>("WallTile");
     board.targetSample = &b.get<plat::SpriteRenderer>("TargetTile");
     std::stringstream all(b.layout().tunableText(looks));
     std::string look;
     while (all >> look) {
-        board.tileSprites.push_back(
-            {spriteOf(b.layout(), "SnakeBody_" + look), spriteOf(b.layout(), "SnakeEnd_" + look)});
+        board.tileSprites.push_back({kit.spriteOf("SnakeBody_" + look), kit.spriteOf("SnakeEnd_" + look)});
     }
     return board;
 }
 
-void buildSnakePuzzle(LocationBuilder& b, LocFestival_CI& loc, CI_GameFestControl& control) {
+void buildSnakePuzzle(LocationKit& kit, LocFestival_CI& loc, CI_GameFestControl& control) {
+    LocationBuilder& b = kit.builder();
     const LocationLayout& layout = b.layout();
     plat::GameObject& game = b.object("SnakeGame");
     control.snakeGameParent = &game;
@@ -125,17 +98,17 @@ void buildSnakePuzzle(LocationBuilder& b, LocFestival_CI& loc, CI_GameFestContro
     plat::GameObject& tile = b.object("SnakeTile", "SnakeGame");
     b.sprite("SnakeTile");
     auto& sample = b.add<CI_SnakeTile>("SnakeTile");
-    sample.tileSr = &picture(b, "SnakeTileLook", "SnakeTile");
-    sample._arrows = &picture(b, "SnakeTileArrows", "SnakeTile");
+    sample.tileSr = &kit.picture("SnakeTileLook", "SnakeTile");
+    sample._arrows = &kit.picture("SnakeTileArrows", "SnakeTile");
     tile.setActive(false);
     control.tileSample = &sample;
     for (const char* templ : {"WallTile", "TargetTile"}) {
-        picture(b, templ, "SnakeGame");
+        kit.picture(templ, "SnakeGame");
         b.find(templ).setActive(false);
     }
 
-    control.game1 = &buildBoard(b, "Board1", "board1SnakeLooks");
-    control.game2 = &buildBoard(b, "Board2", "board2SnakeLooks");
+    control.game1 = &buildBoard(kit, "Board1", "board1SnakeLooks");
+    control.game2 = &buildBoard(kit, "Board2", "board2SnakeLooks");
     control.level1 = festivalSnakeLevel(layout, 1);
     control.level2 = festivalSnakeLevel(layout, 2);
 
@@ -150,8 +123,8 @@ void buildSnakePuzzle(LocationBuilder& b, LocFestival_CI& loc, CI_GameFestContro
     ui.gameObject().setActive(true);
     control.miniUI = &ui;
 
-    auto& ticket = clickTarget(b, "TicketHalf", "SnakeGame");
-    b.bind(ticket.OnClicked, "FestControl", "ticketHalfClicked");
+    kit.picture("TicketHalf", "SnakeGame");
+    auto& ticket = kit.clickTarget("TicketHalf", "FestControl", "ticketHalfClicked");
     control.ticketHalf = &ticket;
 
     CI_Collectable& codeItem = CodeItemBuilder::build(b, loc, "CodeItem", kCodeItemIndex);
@@ -161,28 +134,30 @@ void buildSnakePuzzle(LocationBuilder& b, LocFestival_CI& loc, CI_GameFestContro
     game.setActive(false); // until the coin is in the slot
 }
 
-void buildSquirrel(LocationBuilder& b, CI_GameFestControl& control) {
+void buildSquirrel(LocationKit& kit, CI_GameFestControl& control) {
+    LocationBuilder& b = kit.builder();
     b.object("Squirrel");
     auto& squirrel = b.item<ItemDefDoubleClicked>("Squirrel");
-    picture(b, "SquirrelCoin", "Squirrel").setEnabled(false); // held in its paws: drawn by its clips
+    kit.picture("SquirrelCoin", "Squirrel").setEnabled(false); // held in its paws: drawn by its clips
     control.squirrelAnim =
         &b.skeleton("Squirrel", {CI_GameFestControl::CLICK, CI_GameFestControl::IDLE_COIN,
                                  CI_GameFestControl::IDLE_NO_COIN, CI_GameFestControl::SHAKE});
     b.bind(squirrel.actionFinishedEvent, "FestControl", "squirrelDoubleClicked");
     b.object("CoinFall");
     control.coinAnim = &b.skeleton("CoinFall", {CI_GameFestControl::SHAKE});
-    picture(b, "GameBooth");
+    kit.picture("GameBooth");
     b.object("CoinSlot");
-    auto& coin = carried(b, "Coin", "CoinSlot");
+    auto& coin = kit.dragItem("Coin", "CoinSlot", {.usedUp = true});
     control.coin = &coin;
     b.bind(coin.actionFinishedEvent, "FestControl", "coinPlaced");
 }
 
-void buildProps(LocationBuilder& b) {
+void buildProps(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
     b.object("JackBox");
     auto& jack = b.item<CI_JackBoxFest>("JackBox");
     b.add<plat::AudioSource>("JackBox");
-    picture(b, "Jack", "JackBox").setEnabled(false); // drawn by the box's clips once it springs
+    kit.picture("Jack", "JackBox").setEnabled(false); // drawn by the box's clips once it springs
     b.skeleton("JackBox",
                {CI_JackBoxFest::CLICKED, CI_JackBoxFest::CLOSED, CI_JackBoxFest::IDLE, CI_JackBoxFest::OPEN});
     jack.scarySound = b.sound("jackScary").clip;
@@ -195,10 +170,11 @@ void buildProps(LocationBuilder& b) {
         if (!b.layout().hasObject(name)) {
             break;
         }
-        picture(b, name);
+        kit.picture(name);
         hat.confetti.emplace_back(&b.find(name));
     }
-    b.bind(clickTarget(b, "MagicHat").OnClicked, "HatControl", "hatClicked");
+    kit.picture("MagicHat");
+    kit.clickTarget("MagicHat", "HatControl", "hatClicked");
     hat.hat = &b.find("MagicHat");
     b.object("ConfettiTarget");
     hat.targetPos = &b.find("ConfettiTarget");
@@ -211,7 +187,8 @@ void buildProps(LocationBuilder& b) {
     b.skeleton("FoxHappy", {"idle", "click"});
     fox.foxHappy = &b.item<ItemClickPlayAnim>("FoxHappy");
     b.object("FoxPlace"); // a mark: the drop shows its target, and the sitting fox goes away
-    b.bind(carried(b, "FoxHotDog", "FoxPlace").actionFinishedEvent, "FoxControl", "hotDogGiven");
+    b.bind(kit.dragItem("FoxHotDog", "FoxPlace", {.usedUp = true}).actionFinishedEvent, "FoxControl",
+           "hotDogGiven");
 }
 
 } // namespace
@@ -237,8 +214,7 @@ plat::GameObject& buildFestivalCodeItem(plat::Engine& engine, const LocationLayo
     LocationBuilder b(engine, layout);
     plat::GameObject& root = b.root("CI_Festival");
     auto& loc = root.addComponent<LocFestival_CI>();
-    setSheriffSpeeches(loc);
-    addHint(loc, "CodeItemGoal");
+    LocationKit kit(b, loc);
 
     b.object("FestControl");
     auto& control = b.add<CI_GameFestControl>("FestControl");
@@ -248,19 +224,17 @@ plat::GameObject& buildFestivalCodeItem(plat::Engine& engine, const LocationLayo
     control.ticketSound = b.sound("ticketSound").clip;
     control.coinSound = b.sound("coinSound").clip;
 
-    buildWheel(b);
-    buildSquirrel(b, control);
-    buildSnakePuzzle(b, loc, control);
+    buildWheel(kit);
+    buildSquirrel(kit, control);
+    buildSnakePuzzle(kit, loc, control);
     b.object("Wizard");
     b.skeleton("Wizard", {"idle", "click"});
     control.wizzard = &b.item<ItemClickPlayAnim>("Wizard");
-    buildProps(b);
+    buildProps(kit);
 
     // The goal ends nothing here (the code item does); it is the fireworks over the fair.
-    picture(b, "CodeItemGoal");
-    auto& goal = b.item<CI_ItemLastElementToFind>("CodeItemGoal");
-    goal.disableInteractionAtStart = true;
-    loc.lastElementToFindItem = &goal;
+    kit.picture("CodeItemGoal");
+    kit.goal(b.item<CI_ItemLastElementToFind>("CodeItemGoal")).disableInteractionAtStart = true;
     return root;
 }
 

@@ -7,7 +7,7 @@
 #include "interaction/layout/LocationBuilder.h"
 #include "interaction/layout/LocationLayoutDir.h"
 #include "locations/kit/FerrisWheelBuilder.h"
-#include "locations/kit/SceneParts.h"
+#include "locations/kit/LocationKit.h"
 #include "locations/part1/fest_city/BearControl.h"
 #include "locations/part1/fest_city/BoyWithBalls.h"
 #include "locations/part1/fest_city/Duck.h"
@@ -62,57 +62,14 @@ void registerOperations() {
     (void)done;
 }
 
-plat::SpriteRenderer& picture(LocationBuilder& b, const std::string& name, const std::string& parent = {}) {
-    b.object(name, parent);
-    return b.sprite(name);
-}
-
-// A sprite drawn as a layout entry's picture, for objects the builder makes several of.
-plat::Sprite spriteOf(const LocationLayout& layout, const std::string& name) {
-    const auto& l = layout.object(name);
-    plat::Sprite s = plat::Sprite::placeholder(name, l.size * 100.0f, 100.0f);
-    s.color = l.color;
-    s.picture = l.picture;
-    s.pivot = l.pivot;
-    return s;
-}
-
-plat::SpriteRenderer& copyOf(LocationBuilder& b, const std::string& templ, plat::GameObject& parent,
+plat::SpriteRenderer& copyOf(LocationKit& kit, const std::string& templ, plat::GameObject& parent,
                              const std::string& name, glm::vec2 at) {
-    auto& go = b.engine().createObject(name, &parent);
+    auto& go = kit.builder().engine().createObject(name, &parent);
     go.transform().setLocalPosition({at, 0.0f});
-    auto& sr = go.addComponent<plat::SpriteRenderer>(spriteOf(b.layout(), templ));
-    sr.setSortingLayerName(b.layout().object(templ).layer);
-    sr.setSortingOrder(b.layout().object(templ).order);
+    auto& sr = go.addComponent<plat::SpriteRenderer>(kit.spriteOf(templ));
+    sr.setSortingLayerName(kit.layout().object(templ).layer);
+    sr.setSortingOrder(kit.layout().object(templ).order);
     return sr;
-}
-
-template <class T>
-T& findableItem(LocationBuilder& b, Location& loc, const std::string& name, int index,
-                const std::string& parent = {}) {
-    picture(b, name, parent);
-    T& item = b.item<T>(name);
-    b.findable(loc, name, index);
-    return item;
-}
-
-// An older drag item dropped on the target's spot within the layout's drop radius.
-template <class T>
-T& dropOn(LocationBuilder& b, const std::string& name, const std::string& target, ItemInter& wakes) {
-    T& item = dragItem<T>(b, name, target, &wakes);
-    item.hideAfterInteraction = true;
-    return item;
-}
-
-ItemDefDrag_2& carried(LocationBuilder& b, const std::string& name, const std::string& target,
-                       ItemInter& wakes, const std::string& parent = {}) {
-    picture(b, name, parent);
-    auto& item = b.item<ItemDefDrag_2>(name);
-    item.destPosTransform = &b.find(target);
-    item.placingAreaRadius = b.layout().tunable("dropRadius");
-    item.itemToActivate = &wakes;
-    item.hideAfterInteraction = true;
-    return item;
 }
 
 plat::AnimationCurve curveOf(const LocationLayout& layout, const std::string& tunable) {
@@ -132,40 +89,38 @@ plat::AnimationCurve curveOf(const LocationLayout& layout, const std::string& tu
 }
 
 // The wheel and the balloons tied to it.
-void buildWheel(LocationBuilder& b, BoyWithBalls& boy) {
+void buildWheel(LocationKit& kit, BoyWithBalls& boy) {
+    LocationBuilder& b = kit.builder();
     FerrisWheelBuilder::build(b);
     for (int i = 0;; ++i) {
         const std::string name = "Balloon" + std::to_string(i);
         if (!b.layout().hasObject(name)) {
             break;
         }
-        picture(b, name, "Wheel");
-        auto& balloon = b.item<ItemBalloonOnWheel>(name);
-        balloon.destPosTransform = &b.find("BoyWithBalls");
-        balloon.placingAreaRadius = b.layout().tunable("dropRadius");
-        balloon.itemToActivate = &boy;
-        balloon.hideAfterInteraction = true;
+        kit.dragItem<ItemBalloonOnWheel>(name, "BoyWithBalls",
+                                         {.parent = "Wheel", .activates = &boy, .usedUp = true});
     }
 }
 
-void buildBoyAndHat(LocationBuilder& b, Location& loc, BoyWithBalls& boy) {
-    const LocationLayout& layout = b.layout();
+void buildBoyAndHat(LocationKit& kit, BoyWithBalls& boy) {
+    LocationBuilder& b = kit.builder();
+    const LocationLayout& layout = kit.layout();
     b.add<plat::AudioSource>("BoyWithBalls");
     boy.disableInteractionAtStart = true; // he only takes balloons
     boy.skAnim =
         &b.skeleton("BoyWithBalls", {BoyWithBalls::IDLE, BoyWithBalls::MOVING_UP, BoyWithBalls::IDLING_UP});
     boy.boyFlySound = b.sound("boyFly").clip;
     boy.flyHeight = layout.tunable("boyFlyHeight");
-    picture(b, "BallParent", "BoyWithBalls");
+    kit.picture("BallParent", "BoyWithBalls");
     boy.ballParent = &b.find("BallParent");
-    picture(b, "FlyingBalloons", "BoyWithBalls").setEnabled(false); // drawn by his flying clips
+    kit.picture("FlyingBalloons", "BoyWithBalls").setEnabled(false); // drawn by his flying clips
 
-    picture(b, "RabbitHat");
+    kit.picture("RabbitHat");
     auto& hat = b.item<ItemRabbitHat>("RabbitHat");
     b.add<plat::AudioSource>("RabbitHat");
-    picture(b, "Ears", "RabbitHat");
+    kit.picture("Ears", "RabbitHat");
     hat.ears = &b.find("Ears");
-    auto& rabbit = findableItem<ItemDefClick>(b, loc, "Rabbit", kRabbit, "RabbitHat");
+    auto& rabbit = kit.findable<ItemDefClick>("Rabbit", kRabbit, {.parent = "RabbitHat"});
     rabbit.transform().setLocalScale(glm::vec3(layout.tunable("rabbitStartScale")));
     hat.rabbit = &rabbit;
     hat.earsOriginScale = layout.tunable("earsOriginScale");
@@ -177,23 +132,25 @@ void buildBoyAndHat(LocationBuilder& b, Location& loc, BoyWithBalls& boy) {
     boy.rabbitHat = &hat;
 }
 
-void buildBin(LocationBuilder& b, Location& loc, BoyWithBalls& boy) {
-    const LocationLayout& layout = b.layout();
-    picture(b, "RecycleBin");
+void buildBin(LocationKit& kit, BoyWithBalls& boy) {
+    LocationBuilder& b = kit.builder();
+    const LocationLayout& layout = kit.layout();
+    kit.picture("RecycleBin");
     auto& bin = b.item<ItemFestRecycle>("RecycleBin");
     b.add<plat::AudioSource>("RecycleBin");
-    picture(b, "BinCap", "RecycleBin");
+    kit.picture("BinCap", "RecycleBin");
     bin.cap = &b.find("BinCap");
     bin.capDestPos = layout.tunableVec2("capDestPos");
     bin.balloonInitPos = layout.tunable("balloonInitPos");
     bin.destRotation = layout.tunable("binDestRotation");
     bin.metalCapSound = b.sound("metalCapSound").clip;
-    bin.yellowBalloon = &carried(b, "YellowBalloon", "BoyWithBalls", boy);
-    bin.donut = &findableItem<ItemDefClick>(b, loc, "Donut", kDonut);
+    bin.yellowBalloon = &kit.dragItem("YellowBalloon", "BoyWithBalls", {.activates = &boy, .usedUp = true});
+    bin.donut = &kit.findable<ItemDefClick>("Donut", kDonut);
 }
 
-void buildFlowersForTheCouple(LocationBuilder& b, Location& loc) {
-    const LocationLayout& layout = b.layout();
+void buildFlowersForTheCouple(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
+    const LocationLayout& layout = kit.layout();
     b.object("SweetCouple");
     auto& couple = b.item<ItemSweetCouple>("SweetCouple");
     b.add<plat::AudioSource>("SweetCouple");
@@ -202,19 +159,20 @@ void buildFlowersForTheCouple(LocationBuilder& b, Location& loc) {
                                     ItemSweetCouple::HAPPY_HEARTS, ItemSweetCouple::HAPPY_NO_HEARTS});
     couple.angrySound = b.sound("coupleAngry").clip;
     couple.happySound = b.sound("coupleHappy").clip;
-    auto& heart = findableItem<ItemDefClick>(b, loc, "Heart", kHeart, "SweetCouple");
+    auto& heart = kit.findable<ItemDefClick>("Heart", kHeart, {.parent = "SweetCouple"});
     b.get<plat::SpriteRenderer>("Heart").setEnabled(false); // the couple's happy clip draws it till found
     couple.heart = &heart;
 
-    picture(b, "Vase");
-    auto& bouquet = dropOn<ItemBouquet>(b, "Bouquet", "SweetCouple", couple);
+    kit.picture("Vase");
+    auto& bouquet =
+        kit.dragItem<ItemBouquet>("Bouquet", "SweetCouple", {.activates = &couple, .usedUp = true});
     bouquet.flowerDestParent = &b.find("Vase");
     for (int i = 0;; ++i) {
         const std::string name = "Flower" + std::to_string(i);
         if (!layout.hasObject(name)) {
             break;
         }
-        picture(b, name);
+        kit.picture(name);
         auto& flower = b.item<ItemFlower>(name);
         b.add<plat::AudioSource>(name);
         flower.destPos = layout.tunableVec2("flowerDestPos" + std::to_string(i));
@@ -224,52 +182,56 @@ void buildFlowersForTheCouple(LocationBuilder& b, Location& loc) {
         flower.flowerPopSound = b.sound("flowerPop").clip;
     }
 
-    picture(b, "RibbonTied");
-    auto& ribbon = dragItem<ItemRibbon>(b, "Ribbon", "Vase");
-    ribbon.hideAfterInteraction = true; // tied round the flowers, it is part of the bouquet
+    kit.picture("RibbonTied");
+    // Tied round the flowers, the ribbon is part of the bouquet.
+    auto& ribbon = kit.dragItem<ItemRibbon>("Ribbon", "Vase", {.usedUp = true});
     b.add<plat::AudioSource>("Ribbon");
     ribbon.bouquet = &bouquet;
     ribbon.ribbonNotCut = &b.find("RibbonTied");
     ribbon.scissorsSound = b.sound("scissorsCut").clip;
-    carried(b, "Scissors", "RibbonTied", ribbon);
+    kit.dragItem("Scissors", "RibbonTied", {.activates = &ribbon, .usedUp = true});
 }
 
-void buildWoodpecker(LocationBuilder& b, Location& loc) {
+void buildWoodpecker(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
     b.object("Woodpecker");
     auto& bird = b.item<ItemWoodpeaker>("Woodpecker");
     b.add<plat::AudioSource>("Woodpecker");
     bird.woodKnockSound = b.sound("woodKnock").clip;
-    auto& worm = findableItem<ItemWormInWood>(b, loc, "WormInWood", kWorm);
+    auto& worm = kit.findable<ItemWormInWood>("WormInWood", kWorm);
     worm.woodpeaker = &bird;
     bird.worm = &worm;
     bird.skAnim = &b.skeleton("Woodpecker", {ItemWoodpeaker::IDLE, ItemWoodpeaker::DIG,
                                              ItemWoodpeaker::WORM_OUT, ItemWoodpeaker::NO_WORM});
 }
 
-void buildHotDogSeller(LocationBuilder& b, Location& loc) {
-    const LocationLayout& layout = b.layout();
-    picture(b, "Tubzik");
+void buildHotDogSeller(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
+    const LocationLayout& layout = kit.layout();
+    kit.picture("Tubzik");
     auto& seller = b.item<ItemHotDogTubzik>("Tubzik");
-    picture(b, "Hand", "Tubzik");
+    kit.picture("Hand", "Tubzik");
     b.object("Palm", "Hand");
-    picture(b, "SellerMoney");
+    kit.picture("SellerMoney");
     seller.hand = &b.find("Hand");
     seller.palm = &b.find("Palm");
     seller.money = &b.find("SellerMoney");
     b.find("SellerMoney").setActive(false);
-    auto& hotDog = findableItem<ItemDefClick>(b, loc, "HotDog", kHotDog, "Tubzik");
-    hotDog.disableInteractionAtStart = true; // taken once the hand has let go of it
+    // Taken once the hand has let go of it.
+    auto& hotDog =
+        kit.findable<ItemDefClick>("HotDog", kHotDog, {.parent = "Tubzik", .startsDisabled = true});
     seller.hotDot = &hotDog;
     seller.curve = curveOf(layout, "handCurve");
     seller.duration = layout.tunable("handDuration");
     seller.moneyPos = layout.tunableVec2("handMoneyPos");
     seller.hotDogPos = layout.tunableVec2("handHotDogPos");
-    carried(b, "Money", "Tubzik", seller);
+    kit.dragItem("Money", "Tubzik", {.activates = &seller, .usedUp = true});
 }
 
 // The light strings: bulbs along each string, their glows blinking in turn.
-std::vector<plat::Handle<LightsController>> buildLights(LocationBuilder& b) {
-    const LocationLayout& layout = b.layout();
+std::vector<plat::Handle<LightsController>> buildLights(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
+    const LocationLayout& layout = kit.layout();
     const int bulbs = static_cast<int>(std::lround(layout.tunable("bulbsPerString")));
     const glm::vec2 step = layout.tunableVec2("bulbStep");
     std::vector<plat::Handle<LightsController>> strings;
@@ -285,9 +247,9 @@ std::vector<plat::Handle<LightsController>> buildLights(LocationBuilder& b) {
             auto& bulbGo = b.engine().createObject(bulbName, &string);
             bulbGo.transform().setLocalPosition({step * static_cast<float>(i), 0.0f});
             auto& bulb = bulbGo.addComponent<Lightbulb>();
-            bulb.lightFromBulb = &copyOf(b, "BulbGlow", bulbGo, bulbName + "Glow", {0.0f, 0.0f});
-            bulb.lampOn = &copyOf(b, "BulbOn", bulbGo, bulbName + "On", {0.0f, 0.0f});
-            bulb.lampOff = &copyOf(b, "BulbOff", bulbGo, bulbName + "Off", {0.0f, 0.0f});
+            bulb.lightFromBulb = &copyOf(kit, "BulbGlow", bulbGo, bulbName + "Glow", {0.0f, 0.0f});
+            bulb.lampOn = &copyOf(kit, "BulbOn", bulbGo, bulbName + "On", {0.0f, 0.0f});
+            bulb.lampOff = &copyOf(kit, "BulbOff", bulbGo, bulbName + "Off", {0.0f, 0.0f});
             bulb.lampOff->gameObject().setActive(false);
             lights.lamps.emplace_back(&bulb);
         }
@@ -296,16 +258,17 @@ std::vector<plat::Handle<LightsController>> buildLights(LocationBuilder& b) {
     return strings;
 }
 
-void buildGunPanel(LocationBuilder& b, GunControll& gun) {
-    const LocationLayout& layout = b.layout();
+void buildGunPanel(LocationKit& kit, GunControll& gun) {
+    LocationBuilder& b = kit.builder();
+    const LocationLayout& layout = kit.layout();
     b.add<plat::AudioSource>("GunPanel");
     // Keeps a touch on the panel from closing the stall while the gun takes none (recoil, reload).
-    picture(b, "GunPanelBlock", "GunPanel");
+    kit.picture("GunPanelBlock", "GunPanel");
     b.collider("GunPanelBlock");
-    picture(b, "Gun", "GunPanel")
+    kit.picture("Gun", "GunPanel")
         .transform()
         .setLocalEulerAngles({0.0f, 0.0f, layout.tunable("gunRotation")});
-    picture(b, "Aim", "GunPanel");
+    kit.picture("Aim", "GunPanel");
     gun.gun = &b.find("Gun");
     gun.aim = &b.find("Aim");
     for (int i = 0;; ++i) {
@@ -313,10 +276,10 @@ void buildGunPanel(LocationBuilder& b, GunControll& gun) {
         if (!layout.hasObject(name)) {
             break;
         }
-        gun.ducks.emplace_back(&picture(b, name, "GunPanel"));
+        gun.ducks.emplace_back(&kit.picture(name, "GunPanel"));
     }
-    gun.duckActive = spriteOf(layout, "DuckIconActive");
-    gun.duckPassive = spriteOf(layout, "DuckIconPassive");
+    gun.duckActive = kit.spriteOf("DuckIconActive");
+    gun.duckPassive = kit.spriteOf("DuckIconPassive");
     b.object("BulletInfo", "GunPanel");
     auto& info = b.add<plat::TextMesh>("BulletInfo");
     info.setFontSize(layout.tunable("bulletInfoSize"));
@@ -353,8 +316,9 @@ std::shared_ptr<plat::AnimatorController> burstController(const LocationLayout& 
     return c;
 }
 
-void buildDuckStall(LocationBuilder& b, Location& loc) {
-    const LocationLayout& layout = b.layout();
+void buildDuckStall(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
+    const LocationLayout& layout = kit.layout();
     b.object("DuckGame");
     auto& game = b.add<DuckGame>("DuckGame");
     b.add<plat::AudioSource>("DuckGame");
@@ -363,16 +327,15 @@ void buildDuckStall(LocationBuilder& b, Location& loc) {
 
     // While the stall is open a touch anywhere off it closes it; the stall itself takes the
     // touches on it.
-    picture(b, "StallVeil");
-    b.collider("StallVeil");
-    b.bind(b.add<ClickCatcher>("StallVeil").OnClicked, "DuckGame", "hideDucksGame");
+    kit.picture("StallVeil");
+    kit.clickTarget("StallVeil", "DuckGame", "hideDucksGame");
     game.outsideClickCollider = b.find("StallVeil").getComponent<plat::Collider2D>();
-    picture(b, "StallBack");
+    kit.picture("StallBack");
     b.collider("StallBack");
-    picture(b, "StallRoof");
-    picture(b, "StallSign");
-    picture(b, "StallSignDuck");
-    picture(b, "Counter");
+    kit.picture("StallRoof");
+    kit.picture("StallSign");
+    kit.picture("StallSignDuck");
+    kit.picture("Counter");
 
     const int layer = static_cast<int>(std::lround(layout.tunable("duckLayer")));
     const auto burst = burstController(layout);
@@ -385,28 +348,26 @@ void buildDuckStall(LocationBuilder& b, Location& loc) {
         go.setLayer(layer);
         b.collider(name);
         auto& duck = b.add<Duck>(name);
-        duck.sr = &copyOf(b, "DuckSprite", go, name + "Sprite", layout.object("DuckSprite").pos);
-        auto& fx = copyOf(b, "DuckBurst", go, name + "Burst", layout.object("DuckBurst").pos);
+        duck.sr = &copyOf(kit, "DuckSprite", go, name + "Sprite", layout.object("DuckSprite").pos);
+        auto& fx = copyOf(kit, "DuckBurst", go, name + "Burst", layout.object("DuckBurst").pos);
         duck.explodeAnimator = &fx.gameObject().addComponent<plat::Animator>(burst);
         game.ducks.emplace_back(&duck);
     }
 
-    picture(b, "StallKeeper");
-    b.collider("StallKeeper");
-    b.bind(b.add<ClickCatcher>("StallKeeper").OnClicked, "DuckGame", "startGame");
+    kit.picture("StallKeeper");
+    kit.clickTarget("StallKeeper", "DuckGame", "startGame");
     game.tubzikClickCollider = b.find("StallKeeper").getComponent<plat::Collider2D>();
 
-    picture(b, "GunPanel");
+    kit.picture("GunPanel");
     b.collider("GunPanel");
     auto& gun = b.add<GunControll>("GunPanel");
-    buildGunPanel(b, gun);
+    buildGunPanel(kit, gun);
     game.gun = &gun;
 
     b.object("BearControl");
     auto& bears = b.add<BearControl>("BearControl");
     bears.duckGame = &game;
-    auto& bear = findableItem<ItemDefClick>(b, loc, "Bear", kBear);
-    b.add<plat::AudioSource>("Bear");
+    auto& bear = kit.findable<ItemDefClick>("Bear", kBear, {.ownAudioSource = true});
     bears.bear = &bear;
     bears.hiddenPos = layout.tunableVec2("bearHiddenPos");
     bears.originalPos = layout.tunableVec2("bearOriginalPos");
@@ -431,39 +392,40 @@ plat::GameObject& buildFestCity(plat::Engine& engine, const LocationLayout& layo
     auto& loc = root.addComponent<LocFestCity>();
     loc.bgMusic = b.sound("festMusic");
     loc.locFestStartSound = b.sound("locFestStart").clip;
-    setSheriffSpeeches(loc);
+    LocationKit kit(b, loc);
 
     b.object("BoyWithBalls");
     auto& boy = b.item<BoyWithBalls>("BoyWithBalls");
-    buildWheel(b, boy);
-    buildBoyAndHat(b, loc, boy);
-    buildBin(b, loc, boy);
-    buildFlowersForTheCouple(b, loc);
-    buildWoodpecker(b, loc);
-    buildHotDogSeller(b, loc);
-    buildDuckStall(b, loc);
-    const auto strings = buildLights(b);
+    buildWheel(kit, boy);
+    buildBoyAndHat(kit, boy);
+    buildBin(kit, boy);
+    buildFlowersForTheCouple(kit);
+    buildWoodpecker(kit);
+    buildHotDogSeller(kit);
+    buildDuckStall(kit);
+    const auto strings = buildLights(kit);
 
     // The boy who wants a lollipop, and the goal: the big tent.
     b.object("LollipopBoy");
     auto& chups = b.item<ItemBoyChups>("LollipopBoy");
     chups.skAnim =
         &b.skeleton("LollipopBoy", {ItemBoyChups::no_anim, ItemBoyChups::chups, ItemBoyChups::no_chups_idle});
-    picture(b, "LollipopHeld", "LollipopBoy").setEnabled(false);
-    auto& lollipop = dropOn<ItemDefDrag>(b, "Lollipop", "LollipopBoy", chups);
+    kit.picture("LollipopHeld", "LollipopBoy").setEnabled(false);
+    auto& lollipop =
+        kit.dragItem<ItemDefDrag>("Lollipop", "LollipopBoy", {.activates = &chups, .usedUp = true});
 
-    picture(b, "BigTent");
+    kit.picture("BigTent");
     auto& goal = b.item<ItemLastFestCity>("BigTent");
     goal.disableInteractionAtStart = true; // the boy and the storm end it, not a touch
-    picture(b, "FlapClosed", "BigTent");
-    picture(b, "FlapOpen", "BigTent");
+    kit.picture("FlapClosed", "BigTent");
+    kit.picture("FlapOpen", "BigTent");
     goal.flapClose = &b.find("FlapClosed");
     goal.flapOpen = &b.find("FlapOpen");
     b.object("Portal", "BigTent");
     goal.portalAnim = &b.skeleton("Portal", {ItemLastFestCity::PORTAL_OPEN, ItemLastFestCity::PORTAL_IDLE});
     b.object("Lightning");
     goal.lightningAnim = &b.skeleton("Lightning", {ItemLastFestCity::LIGHTNING});
-    goal.flashingFX = &picture(b, "FlashFX");
+    goal.flashingFX = &kit.picture("FlashFX");
     b.find("FlashFX").setActive(false);
     goal._thunderSound = b.sound("thunder").clip;
     goal.chupaChups = &lollipop;
@@ -471,14 +433,10 @@ plat::GameObject& buildFestCity(plat::Engine& engine, const LocationLayout& layo
     goal.narrative = &b.add<NarrativeCloud>("BoyCloud");
     goal.lightsControl = strings;
     for (const char* lamp : {"LargeLight0", "LargeLight1"}) {
-        picture(b, lamp);
+        kit.picture(lamp);
         goal.largeLights.emplace_back(&b.find(lamp));
     }
-    loc.lastElementToFindItem = &goal;
-
-    for (const char* name : {"Rabbit", "Donut", "Heart", "WormInWood", "HotDog", "Bear", "BigTent"}) {
-        addHint(loc, name);
-    }
+    kit.goal(goal);
     return root;
 }
 
