@@ -574,6 +574,9 @@ TEST_P(DuckStallTest, ShotsHitsMissesAndTheReloadAsAPlayerMeetsThem) {
     EXPECT_EQ(events("duck_game_shot"), c.shots);
     EXPECT_EQ(events("duck_game_missed"), c.misses);
     EXPECT_EQ(game().state(), c.state);
+    if (c.misses > 0) {
+        EXPECT_EQ(item<plat::TextMesh>("MissedText").text(), "Missed!");
+    }
     if (c.state == StallState::playing) {
         EXPECT_TRUE(gun().col()->enabled()) << "the gun takes the finger again";
     }

@@ -17,11 +17,8 @@ ItemWheel& FerrisWheelBuilder::build(LocationBuilder& b, const AddSeat& addSeat)
     wheel.backWheel = &b.find("WheelBack");
     wheel.initialRotation = b.layout().tunable("wheelInitialRotation");
     wheel.wheelCirclingSound = b.sound("wheelCircling").clip;
-    for (int i = 0;; ++i) {
+    for (int i = 0, n = b.layout().numbered("Seat"); i < n; ++i) {
         const std::string seat = "Seat" + std::to_string(i);
-        if (!b.layout().hasObject(seat)) {
-            break;
-        }
         b.object(seat, "Wheel");
         b.sprite(seat);
         wheel.seats.emplace_back(addSeat ? &addSeat(seat) : &b.add<Seat>(seat));

@@ -165,11 +165,8 @@ void buildProps(LocationKit& kit) {
 
     b.object("HatControl");
     auto& hat = b.add<CI_HatControl>("HatControl");
-    for (int i = 0;; ++i) {
+    for (int i = 0, n = b.layout().numbered("Confetti"); i < n; ++i) {
         const std::string name = "Confetti" + std::to_string(i);
-        if (!b.layout().hasObject(name)) {
-            break;
-        }
         kit.picture(name);
         hat.confetti.emplace_back(&b.find(name));
     }

@@ -38,7 +38,6 @@
 #include "ui/narrative/NarrativeCloud.h"
 
 #include <cmath>
-#include <sstream>
 
 namespace game {
 
@@ -72,31 +71,12 @@ plat::SpriteRenderer& copyOf(LocationKit& kit, const std::string& templ, plat::G
     return sr;
 }
 
-plat::AnimationCurve curveOf(const LocationLayout& layout, const std::string& tunable) {
-    std::vector<plat::AnimationCurve::Key> keys;
-    std::stringstream all(layout.tunableText(tunable));
-    std::string item;
-    while (std::getline(all, item, ',')) {
-        std::stringstream one(item);
-        plat::AnimationCurve::Key k;
-        if (!(one >> k.time >> k.value)) {
-            throw std::runtime_error(
-                fmt::format("layout {}: tunable '{}' is not a curve", layout.source(), tunable));
-        }
-        keys.push_back(k);
-    }
-    return plat::AnimationCurve(keys);
-}
-
 // The wheel and the balloons tied to it.
 void buildWheel(LocationKit& kit, BoyWithBalls& boy) {
     LocationBuilder& b = kit.builder();
     FerrisWheelBuilder::build(b);
-    for (int i = 0;; ++i) {
+    for (int i = 0, n = b.layout().numbered("Balloon"); i < n; ++i) {
         const std::string name = "Balloon" + std::to_string(i);
-        if (!b.layout().hasObject(name)) {
-            break;
-        }
         kit.dragItem<ItemBalloonOnWheel>(name, "BoyWithBalls",
                                          {.parent = "Wheel", .activates = &boy, .usedUp = true});
     }
@@ -167,11 +147,8 @@ void buildFlowersForTheCouple(LocationKit& kit) {
     auto& bouquet =
         kit.dragItem<ItemBouquet>("Bouquet", "SweetCouple", {.activates = &couple, .usedUp = true});
     bouquet.flowerDestParent = &b.find("Vase");
-    for (int i = 0;; ++i) {
+    for (int i = 0, n = layout.numbered("Flower"); i < n; ++i) {
         const std::string name = "Flower" + std::to_string(i);
-        if (!layout.hasObject(name)) {
-            break;
-        }
         kit.picture(name);
         auto& flower = b.item<ItemFlower>(name);
         b.add<plat::AudioSource>(name);
@@ -221,7 +198,7 @@ void buildHotDogSeller(LocationKit& kit) {
     auto& hotDog =
         kit.findable<ItemDefClick>("HotDog", kHotDog, {.parent = "Tubzik", .startsDisabled = true});
     seller.hotDot = &hotDog;
-    seller.curve = curveOf(layout, "handCurve");
+    seller.curve = layout.tunableCurve("handCurve");
     seller.duration = layout.tunable("handDuration");
     seller.moneyPos = layout.tunableVec2("handMoneyPos");
     seller.hotDogPos = layout.tunableVec2("handHotDogPos");
@@ -235,11 +212,8 @@ std::vector<plat::Handle<LightsController>> buildLights(LocationKit& kit) {
     const int bulbs = static_cast<int>(std::lround(layout.tunable("bulbsPerString")));
     const glm::vec2 step = layout.tunableVec2("bulbStep");
     std::vector<plat::Handle<LightsController>> strings;
-    for (int s = 0;; ++s) {
+    for (int s = 0, n = layout.numbered("Lights"); s < n; ++s) {
         const std::string name = "Lights" + std::to_string(s);
-        if (!layout.hasObject(name)) {
-            break;
-        }
         plat::GameObject& string = b.object(name);
         auto& lights = string.addComponent<LightsController>();
         for (int i = 0; i < bulbs; ++i) {
@@ -271,27 +245,15 @@ void buildGunPanel(LocationKit& kit, GunControll& gun) {
     kit.picture("Aim", "GunPanel");
     gun.gun = &b.find("Gun");
     gun.aim = &b.find("Aim");
-    for (int i = 0;; ++i) {
+    for (int i = 0, n = layout.numbered("DuckIcon"); i < n; ++i) {
         const std::string name = "DuckIcon" + std::to_string(i);
-        if (!layout.hasObject(name)) {
-            break;
-        }
         gun.ducks.emplace_back(&kit.picture(name, "GunPanel"));
     }
     gun.duckActive = kit.spriteOf("DuckIconActive");
     gun.duckPassive = kit.spriteOf("DuckIconPassive");
-    b.object("BulletInfo", "GunPanel");
-    auto& info = b.add<plat::TextMesh>("BulletInfo");
-    info.setFontSize(layout.tunable("bulletInfoSize"));
-    info.setSortingLayerName("Foreground");
-    info.setSortingOrder(22);
-    gun.bulletInfoText = &info;
-    b.object("MissedText", "GunPanel");
-    auto& missed = b.add<plat::TextMesh>("MissedText");
-    missed.setFontSize(layout.tunable("bulletInfoSize"));
-    missed.setSortingLayerName("Foreground");
-    missed.setSortingOrder(24);
-    gun.missedText = &missed;
+    gun.bulletInfoText = &kit.text("BulletInfo", "GunPanel", layout.tunable("bulletInfoSize"));
+    gun.missedText = &kit.text("MissedText", "GunPanel", layout.tunable("bulletInfoSize"));
+    gun.missedLabel = {"LocationTexts", "FestCity_missed"};
     gun.gunLeftPos = layout.tunable("gunLeftPos");
     gun.gunRightPos = layout.tunable("gunRightPos");
     gun.aimLeftPos = layout.tunable("aimLeftPos");
@@ -339,11 +301,8 @@ void buildDuckStall(LocationKit& kit) {
 
     const int layer = static_cast<int>(std::lround(layout.tunable("duckLayer")));
     const auto burst = burstController(layout);
-    for (int i = 0;; ++i) {
+    for (int i = 0, n = layout.numbered("Duck"); i < n; ++i) {
         const std::string name = "Duck" + std::to_string(i);
-        if (!layout.hasObject(name)) {
-            break;
-        }
         plat::GameObject& go = b.object(name);
         go.setLayer(layer);
         b.collider(name);

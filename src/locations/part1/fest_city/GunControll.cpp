@@ -209,6 +209,7 @@ void GunControll::playRecoilAnim() {
 
 void GunControll::playMissedAnim() {
     if (plat::TextMesh* t = missedText.get()) {
+        t->setText(missedLabel.getLocalizedString());
         MissedLabel::play(*t);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/locale/LocalizedString.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
@@ -43,6 +44,7 @@ public:
     float panelUpPos = 0.0f;
     float panelLowPos = -3.0f;
     plat::Handle<plat::TextMesh> missedText;
+    plat::LocalizedString missedLabel; // its words, read in the language of the moment
     plat::AudioClipRef reloadSound;
     plat::AudioClipRef shotSound;
     // The world width, centred on the screen, that the finger sweeps to move the aim end to end.
