@@ -30,6 +30,15 @@ plat::SpriteRenderer& LocationKit::picture(const std::string& name, const std::s
     return b_->sprite(name);
 }
 
+plat::Sprite LocationKit::spriteOf(const std::string& name) const {
+    const auto& l = layout().object(name);
+    plat::Sprite s = plat::Sprite::placeholder(name, l.size * 100.0f, 100.0f);
+    s.color = l.color;
+    s.picture = l.picture;
+    s.pivot = l.pivot;
+    return s;
+}
+
 ClickCatcher& LocationKit::clickTarget(const std::string& name) {
     b_->collider(name);
     return b_->add<ClickCatcher>(name);
