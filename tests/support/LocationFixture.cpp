@@ -129,6 +129,7 @@ void LocationFixture::open(LocName name, Visit visit, const std::function<void()
     ASSERT_NE(bootMainSceneToPartMap(h, chooserPartOf(name)), nullptr);
     play.seeAs(seenAsIn(entry->layout));
     takeTheRun();
+    booted();
     ASSERT_TRUE(play.openLocationFromMap(name));
     location_ = gm->game()->location();
     ASSERT_TRUE(location_);
