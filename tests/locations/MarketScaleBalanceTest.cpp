@@ -1,7 +1,6 @@
 #include "locations/part3/mercado/MarketScaleBalance.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -34,14 +33,30 @@ TEST(MarketScaleBalance, BeamAngleAndWinFollowThePans) {
          {{Move::left, 0}, {Move::left, 1}, {Move::right, 2}, {Move::right, 3}},
          0.0f,
          false},
-        {"every fruit on one pan", market, {{Move::left, 0}, {Move::left, 1}, {Move::left, 2}, {Move::left, 3}}, 30.0f, false},
-        {"the market's answer", market, {{Move::left, 0}, {Move::left, 1}, {Move::right, 2}, {Move::right, 3}}, 0.0f, true},
+        {"every fruit on one pan",
+         market,
+         {{Move::left, 0}, {Move::left, 1}, {Move::left, 2}, {Move::left, 3}},
+         30.0f,
+         false},
+        {"the market's answer",
+         market,
+         {{Move::left, 0}, {Move::left, 1}, {Move::right, 2}, {Move::right, 3}},
+         0.0f,
+         true},
         {"lifted fruit tilts back", market, {{Move::left, 3}, {Move::lift, 3}}, 0.0f, false},
         // Left to right in two steps: off on touch, on at the drop: twice its weight.
-        {"moved across", market, {{Move::left, 1}, {Move::right, 0}, {Move::lift, 1}, {Move::right, 1}}, -15.0f, false},
+        {"moved across",
+         market,
+         {{Move::left, 1}, {Move::right, 0}, {Move::lift, 1}, {Move::right, 1}},
+         -15.0f,
+         false},
         {"unknown fruit ignored", market, {{Move::left, 9}}, 0.0f, false},
         // Sums that float arithmetic makes unequal still balance.
-        {"tenths balance", {0.1f, 0.2f, 0.3f}, {{Move::left, 0}, {Move::left, 1}, {Move::right, 2}}, 0.0f, true},
+        {"tenths balance",
+         {0.1f, 0.2f, 0.3f},
+         {{Move::left, 0}, {Move::left, 1}, {Move::right, 2}},
+         0.0f,
+         true},
         {"all weigh nothing", {0, 0}, {{Move::left, 0}, {Move::left, 1}}, 0.0f, true},
         {"no fruits never wins", {}, {}, 0.0f, false},
     };

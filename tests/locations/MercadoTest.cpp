@@ -83,7 +83,7 @@ protected:
     void balanceTheFruits() {
         const char* slots[] = {"SlotLeft0", "SlotLeft1", "SlotRight0", "SlotRight1"};
         for (int i = 0; i < 4; ++i) {
-            play.dragTo("Fruit" + std::to_string(i), at(slots[i]));
+            use("Fruit" + std::to_string(i), slots[i]);
             h.runFor(0.4f);
         }
     }
@@ -121,9 +121,9 @@ TEST_F(MercadoVisitTest, SkippedScaleStillGivesTheMapAndBothHandOversEndItOnce) 
     talkThenOpenTheScale();
     auto& scale = item<game::MarketScaleControl>("Controls");
     // Level pans with a fruit still in the basket do not win; a background click does nothing.
-    play.dragTo("Fruit0", at("SlotLeft0"));
-    play.dragTo("Fruit2", at("SlotRight0"));
-    play.dragTo("Fruit1", at("SlotRight1"));
+    use("Fruit0", "SlotLeft0");
+    use("Fruit2", "SlotRight0");
+    use("Fruit1", "SlotRight1");
     h.runFor(0.4f);
     EXPECT_NEAR(scale.currentZAngle(), 6.0f - 3.0f - 9.0f, 1e-4f);
     EXPECT_FALSE(scale.isWon());

@@ -21,7 +21,7 @@ public:
 
     plat::Handle<ItemDefDrag_2> _crowbar;
     plat::Handle<plat::GameObject> _boxCover;
-    glm::vec3 _boxCoverOpenedPos{0.0f}; // local
+    glm::vec3 _boxCoverOpenedPos{0.0f};    // local
     std::deque<BottleBox_Bottle> _bottles; // a deque: each bottle's event stays where it is bound
     plat::Handle<ItemDefSwipe_2> _swipeDetector;
     plat::AudioClipRef _chestOpen;

@@ -12,9 +12,9 @@ void BottleBox_Bottle::Swipe() {
         return;
     }
     auto& tweens = bottle->engine().tweens();
-    tweens.moveLocal(*bottle, AfterSwipePosition, SWIPE_TIME)
-        .setEase(plat::Ease::Linear)
-        .onComplete([this] { OnSwipeComplete.invoke(); });
+    tweens.moveLocal(*bottle, AfterSwipePosition, SWIPE_TIME).setEase(plat::Ease::Linear).onComplete([this] {
+        OnSwipeComplete.invoke();
+    });
     tweens.rotate(*bottle, AfterSwipeRotation, SWIPE_TIME).setEase(plat::Ease::Linear);
     if (auto* sr = bottle->getComponent<plat::SpriteRenderer>()) {
         sr->setSortingOrder(SWIPED_ORDER);

@@ -67,7 +67,8 @@ void MarketPersonControl::GiveMap() {
 plat::Routine MarketPersonControl::giveMap() {
     const LocationSpecificText* texts = sharedTexts();
     if (INarrativeCloud* cloud = _narrativeCloud.get(); cloud && texts) {
-        co_await cloud->ShowWaitForClose(LocalExtension::ConvertToNarrative(texts->waldosMotherToSherifAfterMiniGame));
+        co_await cloud->ShowWaitForClose(
+            LocalExtension::ConvertToNarrative(texts->waldosMotherToSherifAfterMiniGame));
     }
     _mapGiven = true;
     if (plat::GameObject* mask = _maskForPerson.get()) {

@@ -76,7 +76,8 @@ void buildClothes(LocationKit& kit) {
     clothes._clothesSound = b.sound("clothesFlap").clip;
     clothes._underware = &kit.findable<ItemDefClick>("Underwear", 0, {.startsDisabled = true});
     kit.picture("CageLock");
-    auto& keys = kit.dragItem("LineKeys", "CageLock", {.usedUp = true, .area = LocationKit::Area::targetRadius});
+    auto& keys =
+        kit.dragItem("LineKeys", "CageLock", {.usedUp = true, .area = LocationKit::Area::targetRadius});
     keys.disableInteractionAtStart = true;
     clothes._keys = &keys;
 }
@@ -110,7 +111,7 @@ void buildBirdAndCage(LocationKit& kit) {
     bird._birdSound = b.sound("birdFliesOff").clip;
     for (int i = 0; i < layout.numbered("Chick"); ++i) {
         auto& chick = kit.dragItem<MarketChickenCustomDrag>(numbered("Chick", i), "Nest",
-                                                           {.area = LocationKit::Area::targetRadius});
+                                                            {.area = LocationKit::Area::targetRadius});
         bird._birdChildren.emplace_back(&chick);
     }
     auto& caged = b.get<MarketChickenCustomDrag>(numbered("Chick", layout.numbered("Chick") - 1));
@@ -291,7 +292,8 @@ plat::GameObject& buildMercado(plat::Engine& engine, const LocationLayout& layou
     b.object("WaldosMother");
     using Clips = MarketPersonControl::PersonAnimationNames;
     auto& person = b.add<MarketPersonControl>("Controls");
-    person._person = &b.skeleton("WaldosMother", {Clips::click, Clips::give_map, Clips::idle, Clips::idle_map});
+    person._person =
+        &b.skeleton("WaldosMother", {Clips::click, Clips::give_map, Clips::idle, Clips::idle_map});
     person._personCatcher = &kit.clickTarget("WaldosMother");
     person._clickSound = b.sound("motherClicked").clip;
     person._giveMapSound = b.sound("motherGivesMap").clip;

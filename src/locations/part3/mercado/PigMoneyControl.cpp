@@ -30,7 +30,10 @@ void PigMoneyControl::RegisterPigSwipeComplete() {
     if (!pig) {
         return;
     }
-    engine().tweens().moveLocal(pig->gameObject(), _initialPigLocalPos, SPRING_BACK).setEase(plat::Ease::Linear);
+    engine()
+        .tweens()
+        .moveLocal(pig->gameObject(), _initialPigLocalPos, SPRING_BACK)
+        .setEase(plat::Ease::Linear);
     if (_swipeIndex < static_cast<int>(_pigSprites.size())) {
         SoundManager::PlaySound(_pigSwipe, 1.0f);
         if (plat::SpriteRenderer* sr = _pigSpriteRenderer.get()) {
