@@ -3,6 +3,7 @@
 #include "locations/code_items/backyard/BackyardCodeItemScene.h"
 #include "locations/code_items/forest/ForestCodeItemScene.h"
 #include "locations/code_items/school/SchoolCodeItemScene.h"
+#include "locations/new_year/kitchen/KitchenScene.h"
 #include "locations/part1/arcade/ArcadeScene.h"
 #include "locations/part1/backyard/BackyardScene.h"
 #include "locations/part1/bedroom/BedRoomScene.h"
@@ -41,6 +42,9 @@ const std::vector<LocationEntry>& locationCatalogue() {
          arcadeLayoutPath()},
         {LocName::CI_Forest, [](plat::Engine& e) -> plat::GameObject& { return buildForestCodeItem(e); },
          forestCodeItemLayoutPath()},
+        // The New Year chapter.
+        {LocName::NY_Kitchen, [](plat::Engine& e) -> plat::GameObject& { return buildNYKitchen(e); },
+         nyKitchenLayoutPath()},
     };
     return entries;
 }
