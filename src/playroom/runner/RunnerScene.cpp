@@ -78,8 +78,12 @@ std::filesystem::path runnerLayoutPath() {
 }
 
 RunnerGame& buildRunnerGame(plat::Engine& engine, RunnerForm form, plat::GameObject* parent) {
+    return buildRunnerGame(engine, game::LocationLayout::fromFile(runnerLayoutPath()), form, parent);
+}
+
+RunnerGame& buildRunnerGame(plat::Engine& engine, const game::LocationLayout& layout, RunnerForm form,
+                            plat::GameObject* parent) {
     JustOnClickController::RegisterOperations();
-    const game::LocationLayout layout = game::LocationLayout::fromFile(runnerLayoutPath());
     game::LocationBuilder b(engine, layout);
     plat::Engine::Batch batch(engine);
     plat::GameObject& root = b.root(form == RunnerForm::PlayRoom ? "RunnerGame_PlayRoom" : "RunnerGame");

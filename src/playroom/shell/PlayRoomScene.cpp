@@ -3,6 +3,7 @@
 #include "core/camera/CameraProvider.h"
 #include "core/texts/LocalExtension.h"
 #include "data/SceneNames.h"
+#include "interaction/layout/LocationLayout.h"
 #include "platform/assets/AssetStore.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Engine.h"
@@ -22,7 +23,7 @@ namespace {
 constexpr plat::Color kRoomColor{0.1f, 0.08f, 0.14f, 1.0f};
 } // namespace
 
-void PlayRoomScene::build(plat::Engine& e) {
+void PlayRoomScene::build(plat::Engine& e, const std::filesystem::path& tetrisFile) {
     auto& camGo = e.createObject("Main Camera");
     camGo.transform().setPosition({0.0f, 0.0f, -10.0f});
     auto& cam = camGo.addComponent<plat::Camera>();
@@ -34,7 +35,7 @@ void PlayRoomScene::build(plat::Engine& e) {
     auto& canvas = e.createObject("Canvas");
     canvas.addComponent<plat::Canvas>();
 
-    TetrisGame& tetris = buildTetrisGame(e, canvas);
+    TetrisGame& tetris = buildTetrisGame(e, LocationLayout::fromFile(tetrisFile), canvas);
     auto& host = e.createObject("TetrisHost").addComponent<PlayRoomTetrisHost>();
     host.tetrisGame = &tetris;
 
@@ -49,8 +50,8 @@ void PlayRoomScene::build(plat::Engine& e) {
     backKey.backButtons.emplace_back(&back);
 }
 
-void PlayRoomScene::registerIn(plat::AssetStore& store) {
-    store.registerScene(SCENE_NAME, build);
+void PlayRoomScene::registerIn(plat::AssetStore& store, std::filesystem::path tetrisFile) {
+    store.registerScene(SCENE_NAME, [file = std::move(tetrisFile)](plat::Engine& e) { build(e, file); });
 }
 
 } // namespace game

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "data/SceneNames.h"
+#include "playroom/tetris/TetrisScene.h"
+
+#include <filesystem>
 
 namespace plat {
 class AssetStore;
@@ -15,8 +18,9 @@ class PlayRoomScene {
 public:
     static constexpr const char* SCENE_NAME = SceneNames::PLAY_ROOM;
 
-    static void build(plat::Engine& engine);
-    static void registerIn(plat::AssetStore& store);
+    // Tetris as tetrisFile lays it out; a file that cannot be read or lacks a name throws, naming it.
+    static void build(plat::Engine& engine, const std::filesystem::path& tetrisFile);
+    static void registerIn(plat::AssetStore& store, std::filesystem::path tetrisFile = tetrisLayoutPath());
 };
 
 } // namespace game
