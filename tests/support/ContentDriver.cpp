@@ -135,7 +135,7 @@ bool ContentDriver::openLocationFromMap(game::LocName location) {
         [&] {
             game::Location* loc = gm->game() ? gm->game()->location() : nullptr;
             return loc && loc->locName() == location && loc->gameObject().activeSelf() &&
-                   !menu->gameObject().activeSelf() && !map->gameObject().activeSelf();
+                   !menu->gameObject().activeSelf() && (map != xmas || !xmas->gameObject().activeSelf());
         },
         30.0f);
     harness_->runFor(0.2f);

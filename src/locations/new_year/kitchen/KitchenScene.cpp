@@ -188,9 +188,8 @@ void buildCalendarAndCarpet(LocationKit& kit) {
     auto& page = kit.findable("FindableCalendar", 1, {.startsDisabled = true});
     calendar._calendarItems.emplace_back(b.find("FindableCalendar").getComponent<plat::SpriteRenderer>());
     calendar.FindableCalendar = &page;
-    b.object("CalendarSwipe");
-    auto& tear = b.item<ItemDefSwipe_2>("CalendarSwipe");
-    tear.swipeDirection = {SwipeDirection::down};
+    // A finger on the page's edge tears it down.
+    auto& tear = kit.swipeItem("CalendarSwipe", Dirs{SwipeDirection::down});
     tear.disableInteractionAtFinish = false;
     calendar._swipeDetector = &tear;
 
@@ -202,9 +201,7 @@ void buildCalendarAndCarpet(LocationKit& kit) {
     rug.disableInteractionAtStart = true; // the swipe area over it takes the swipes
     carpet._carpetSwipable = &rug;
     carpet._carpets = {&hidden(kit, "CarpetHalf"), &hidden(kit, "CarpetRolled")};
-    b.object("CarpetSwipe");
-    auto& roll = b.item<ItemDefSwipe_2>("CarpetSwipe");
-    roll.swipeDirection = {SwipeDirection::right};
+    auto& roll = kit.swipeItem("CarpetSwipe", Dirs{SwipeDirection::right});
     roll.disableInteractionAtFinish = false;
     carpet._swipeDetector = &roll;
     // The slippers under it can be picked once it is rolled up: the roll's last swipe locks it.
