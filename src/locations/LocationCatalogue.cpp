@@ -4,6 +4,7 @@
 #include "locations/code_items/festival/FestivalCodeItemScene.h"
 #include "locations/code_items/forest/ForestCodeItemScene.h"
 #include "locations/code_items/school/SchoolCodeItemScene.h"
+#include "locations/new_year/kitchen/KitchenScene.h"
 #include "locations/part1/arcade/ArcadeScene.h"
 #include "locations/part1/backyard/BackyardScene.h"
 #include "locations/part1/bedroom/BedRoomScene.h"
@@ -65,6 +66,9 @@ const std::vector<LocationEntry>& locationCatalogue() {
          festCityLayoutPath()},
         {LocName::CI_Festival, [](plat::Engine& e) -> plat::GameObject& { return buildFestivalCodeItem(e); },
          festivalCodeItemLayoutPath()},
+        // The New Year chapter.
+        {LocName::NY_Kitchen, [](plat::Engine& e) -> plat::GameObject& { return buildNYKitchen(e); },
+         nyKitchenLayoutPath()},
     };
     return entries;
 }
