@@ -11,6 +11,8 @@
 #include "locations/part1/policeroom/PoliceRoomScene.h"
 #include "locations/part1/school/SchoolScene.h"
 #include "locations/part2/bunker/BunkerScene.h"
+// The prequel.
+#include "locations/prequel/library/LibraryPreqScene.h"
 #include "platform/scene/Engine.h"
 
 #include <string>
@@ -41,6 +43,9 @@ const std::vector<LocationEntry>& locationCatalogue() {
          arcadeLayoutPath()},
         {LocName::CI_Forest, [](plat::Engine& e) -> plat::GameObject& { return buildForestCodeItem(e); },
          forestCodeItemLayoutPath()},
+        // The prequel.
+        {LocName::Preq_Library, [](plat::Engine& e) -> plat::GameObject& { return buildLibraryPreq(e); },
+         libraryPreqLayoutPath()},
     };
     return entries;
 }

@@ -18,6 +18,7 @@
 #include "support/MainSceneBoot.h"
 #include "ui/hud/UIGamePlay.h"
 #include "ui/hud/UIIconLastItem.h"
+#include "ui/map/Map.h"
 #include "ui/map/MapMenu.h"
 #include "ui/narrative/CharacterNarrativeController.h"
 
@@ -32,6 +33,10 @@ using game::DataManager;
 using game::LocName;
 
 constexpr float kStartScroll = 1.5f;
+
+bool isPrequel(LocName name) {
+    return name >= LocName::Preq_Library && name <= LocName::Preq_Bunker;
+}
 
 bool isCodeItemScene(LocName name) {
     return name >= LocName::CI_Backyard && name <= LocName::CI_Garage;
@@ -127,6 +132,14 @@ void LocationFixture::open(LocName name, Visit visit, const std::function<void()
     ASSERT_NE(bootMainSceneToMap(h), nullptr);
     play.seeAs(seenAsIn(entry->layout));
     takeTheRun();
+    if (isPrequel(name)) {
+        // The prequel's locations are on a map of their own.
+        maps->hide();
+        h.step();
+        maps->ShowMap(game::MapType::MapPartPrequel, true);
+        ASSERT_TRUE(play.runUntil(
+            [&] { return maps->currentOpenedMap && maps->currentOpenedMap->isInteractionEnabled; }, 15.0f));
+    }
     ASSERT_TRUE(play.openLocationFromMap(name));
     location_ = gm->game()->location();
     ASSERT_TRUE(location_);
