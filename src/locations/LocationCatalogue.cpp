@@ -12,6 +12,7 @@
 #include "locations/part1/school/SchoolScene.h"
 #include "locations/part2/bunker/BunkerScene.h"
 // The prequel.
+#include "locations/prequel/bedroom/BedRoomPreqScene.h"
 #include "locations/prequel/library/LibraryPreqScene.h"
 #include "platform/scene/Engine.h"
 
@@ -46,6 +47,8 @@ const std::vector<LocationEntry>& locationCatalogue() {
         // The prequel.
         {LocName::Preq_Library, [](plat::Engine& e) -> plat::GameObject& { return buildLibraryPreq(e); },
          libraryPreqLayoutPath()},
+        {LocName::Preq_BedRoom, [](plat::Engine& e) -> plat::GameObject& { return buildBedRoomPreq(e); },
+         bedRoomPreqLayoutPath()},
     };
     return entries;
 }
