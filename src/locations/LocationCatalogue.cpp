@@ -12,6 +12,7 @@
 #include "locations/part1/school/SchoolScene.h"
 #include "locations/part2/bunker/BunkerScene.h"
 // The prequel.
+#include "locations/prequel/arcade/ArcadePreqScene.h"
 #include "locations/prequel/bedroom/BedRoomPreqScene.h"
 #include "locations/prequel/library/LibraryPreqScene.h"
 #include "platform/scene/Engine.h"
@@ -49,6 +50,8 @@ const std::vector<LocationEntry>& locationCatalogue() {
          libraryPreqLayoutPath()},
         {LocName::Preq_BedRoom, [](plat::Engine& e) -> plat::GameObject& { return buildBedRoomPreq(e); },
          bedRoomPreqLayoutPath()},
+        {LocName::Preq_Arcade, [](plat::Engine& e) -> plat::GameObject& { return buildArcadePreq(e); },
+         arcadePreqLayoutPath()},
     };
     return entries;
 }
