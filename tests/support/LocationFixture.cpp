@@ -140,6 +140,7 @@ void LocationFixture::open(LocName name, Visit visit, const std::function<void()
         ASSERT_TRUE(play.runUntil(
             [&] { return maps->currentOpenedMap && maps->currentOpenedMap->isInteractionEnabled; }, 15.0f));
     }
+    booted();
     ASSERT_TRUE(play.openLocationFromMap(name));
     location_ = gm->game()->location();
     ASSERT_TRUE(location_);

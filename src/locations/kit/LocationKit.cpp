@@ -4,6 +4,7 @@
 #include "core/run/Location.h"
 #include "interaction/finds/ItemShelf_2.h"
 #include "interaction/items/ClickCatcher.h"
+#include "interaction/layout/LayoutParts.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/TextMesh.h"
@@ -28,6 +29,15 @@ LocationKit::LocationKit(LocationBuilder& builder, Location& location) : b_(&bui
 plat::SpriteRenderer& LocationKit::picture(const std::string& name, const std::string& parent) {
     b_->object(name, parent);
     return b_->sprite(name);
+}
+
+plat::Sprite LocationKit::spriteOf(const std::string& name) const {
+    const auto& l = layout().object(name);
+    plat::Sprite s = plat::Sprite::placeholder(name, l.size * 100.0f, 100.0f);
+    s.color = l.color;
+    s.picture = l.picture;
+    s.pivot = l.pivot;
+    return s;
 }
 
 ClickCatcher& LocationKit::clickTarget(const std::string& name) {
@@ -62,16 +72,7 @@ ItemShelf_2& LocationKit::shelf(const std::string& closed, const std::string& op
 }
 
 plat::TextMesh& LocationKit::text(const std::string& name, const std::string& parent, float fontSize) {
-    b_->object(name, parent);
-    const auto& l = layout().object(name);
-    auto& mesh = b_->add<plat::TextMesh>(name);
-    mesh.setBoxSize(l.size);
-    mesh.setFontSize(fontSize);
-    mesh.setColor(l.color);
-    mesh.setAlignment(plat::HorizontalAlignment::Center, plat::VerticalAlignment::Middle);
-    mesh.setSortingLayerName(l.layer);
-    mesh.setSortingOrder(l.order);
-    return mesh;
+    return layoutText(*b_, name, parent, fontSize);
 }
 
 void LocationKit::found(const std::string& name, int index) {
