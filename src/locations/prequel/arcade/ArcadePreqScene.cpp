@@ -50,14 +50,6 @@ void registerOperations() {
     (void)done;
 }
 
-// A controller object with an audio source of its own.
-template <class T>
-T& controller(LocationBuilder& b, const std::string& name) {
-    b.object(name);
-    b.add<plat::AudioSource>(name);
-    return b.add<T>(name);
-}
-
 // A click item that stays clickable: its finished event is its click.
 ItemDefClick& clicker(LocationKit& kit, const std::string& name, const std::string& parent = {}) {
     kit.picture(name, parent);
@@ -68,7 +60,7 @@ ItemDefClick& clicker(LocationKit& kit, const std::string& name, const std::stri
 
 void buildBirds(LocationKit& kit) {
     LocationBuilder& b = kit.builder();
-    auto& birds = controller<BirdsControl>(b, "BirdsControl");
+    auto& birds = kit.controller<BirdsControl>("BirdsControl", true);
     b.object("BoyBird");
     birds.boyAnim = &b.skeleton(
         "BoyBird", {BirdsControl::BOY_IDLE, BirdsControl::BOY_IDLE_HEART, BirdsControl::BOY_CALLING});
@@ -85,8 +77,7 @@ void buildBirds(LocationKit& kit) {
 
 void buildHotDog(LocationKit& kit) {
     LocationBuilder& b = kit.builder();
-    b.object("HotDogControl");
-    auto& control = b.add<HotDogControl>("HotDogControl");
+    auto& control = kit.controller<HotDogControl>("HotDogControl");
     kit.picture("Sign");
     auto& sign = b.item<ItemDefSwipe_2>("Sign");
     sign.swipeDirection = {SwipeDirection::left, SwipeDirection::right};
@@ -98,7 +89,7 @@ void buildHotDog(LocationKit& kit) {
 
 void buildUmbrella(LocationKit& kit) {
     LocationBuilder& b = kit.builder();
-    auto& control = controller<UmbrellaControl>(b, "UmbrellaControl");
+    auto& control = kit.controller<UmbrellaControl>("UmbrellaControl", true);
     b.object("Man");
     control.umbrellaAnim = &b.skeleton("Man", {UmbrellaControl::IDLE, UmbrellaControl::IDLE_UMBRELLA,
                                                UmbrellaControl::OPEN_UMBRELLA, UmbrellaControl::WALK});
@@ -119,7 +110,7 @@ void buildUmbrella(LocationKit& kit) {
 void buildManhole(LocationKit& kit) {
     LocationBuilder& b = kit.builder();
     const LocationLayout& layout = b.layout();
-    auto& control = controller<ManholeControl>(b, "ManholeControl");
+    auto& control = kit.controller<ManholeControl>("ManholeControl", true);
     control.manHole = &kit.findable("ManHole", 3, {.startsDisabled = true});
     kit.picture("TrafficLight");
     control.lightClicker = &kit.clickTarget("TrafficLight", "ManholeControl", "trafficLightsClicked");
@@ -140,7 +131,7 @@ void buildManhole(LocationKit& kit) {
 void buildCar(LocationKit& kit) {
     LocationBuilder& b = kit.builder();
     const LocationLayout& layout = b.layout();
-    auto& control = controller<CarControl>(b, "CarControl");
+    auto& control = kit.controller<CarControl>("CarControl", true);
     b.object("Car");
     std::vector<std::string> clips(CarControl::IDLE_FRUITS_STATE.begin(),
                                    CarControl::IDLE_FRUITS_STATE.end());
@@ -183,7 +174,7 @@ void buildCar(LocationKit& kit) {
 void buildHelicopter(LocationKit& kit) {
     LocationBuilder& b = kit.builder();
     const LocationLayout& layout = b.layout();
-    auto& control = controller<HelicopterControl>(b, "HelicopterControl");
+    auto& control = kit.controller<HelicopterControl>("HelicopterControl", true);
     control.helicopter = &kit.picture("Helicopter").gameObject();
     auto& box = kit.findable("Box", 6, {.startsDisabled = true});
     control.box = &box.gameObject();
@@ -203,7 +194,7 @@ void buildHelicopter(LocationKit& kit) {
 void buildHoney(LocationKit& kit) {
     LocationBuilder& b = kit.builder();
     const LocationLayout& layout = b.layout();
-    auto& control = controller<HoneyControl>(b, "HoneyControl");
+    auto& control = kit.controller<HoneyControl>("HoneyControl", true);
     control.honey = &kit.findable("Honey", 7, {.startsDisabled = true});
     auto& guard = clicker(kit, "HoneyGuard");
     control.honeyProtectedClicker = &guard;

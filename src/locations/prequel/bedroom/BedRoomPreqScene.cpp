@@ -59,9 +59,7 @@ void registerOperations() {
 // The desk lamp's brightness and the mug's shadow on the wall.
 void buildLamp(LocationKit& kit) {
     LocationBuilder& b = kit.builder();
-    b.object("MugShadowControl");
-    auto& control = b.add<MugShadowControl>("MugShadowControl");
-    b.add<plat::AudioSource>("MugShadowControl");
+    auto& control = kit.controller<MugShadowControl>("MugShadowControl", true);
     kit.picture("Mug");
     control.light = &kit.picture("LampLight");
     kit.picture("DeskLamp");
@@ -74,8 +72,7 @@ void buildLamp(LocationKit& kit) {
 // The pillow over the bat, the pinata and its confetti with the candy.
 void buildPinata(LocationKit& kit) {
     LocationBuilder& b = kit.builder();
-    b.object("PinataControl");
-    auto& control = b.add<PinataControl>("PinataControl");
+    auto& control = kit.controller<PinataControl>("PinataControl");
     kit.picture("Pinata");
     auto& bat = kit.dragItem("Bat", "Pinata", {.usedUp = true, .area = LocationKit::Area::targetRadius});
     bat.disableInteractionAtStart = true;
@@ -136,8 +133,7 @@ void buildPile(LocationKit& kit) {
 // The sleeping cat by the fish bowl, its food and its own bowl.
 void buildCat(LocationKit& kit) {
     LocationBuilder& b = kit.builder();
-    b.object("CatControl");
-    auto& control = b.add<CatAndFish>("CatControl");
+    auto& control = kit.controller<CatAndFish>("CatControl");
     control.fish = &kit.findable("Fish", 4, {.startsDisabled = true});
     b.object("Cat");
     control.catAnim = &b.skeleton(
@@ -226,8 +222,7 @@ void buildConsole(LocationKit& kit, LocName host) {
     auto& titles = kit.picture("TitlesScreen", "TVScreen");
     titles.setMaskInteraction(plat::MaskInteraction::VisibleInsideMask);
 
-    b.object("FlagControl");
-    auto& control = b.add<FlagControl>("FlagControl");
+    auto& control = kit.controller<FlagControl>("FlagControl");
     control.tv = &b.find("TV");
     control.miniGame = &parts.game;
     control.joyStick = &parts.joyStick;

@@ -70,8 +70,7 @@ void buildBust(LocationKit& kit) {
     lamp.lightOn = &kit.picture("LightOn", "Lamp").gameObject();
     lamp.lightOff = &kit.picture("LightOff", "Lamp").gameObject();
 
-    b.object("NoseControl");
-    auto& control = b.add<NoseControl>("NoseControl");
+    auto& control = kit.controller<NoseControl>("NoseControl");
     control.lamp = &lamp;
     control.glueOnBust = &glueOnBust;
     control.glueStartPos = layout.tunableVec2("glueStartPos");
@@ -100,9 +99,7 @@ void buildBust(LocationKit& kit) {
 void buildCactus(LocationKit& kit) {
     LocationBuilder& b = kit.builder();
     kit.picture("Pot");
-    b.object("CactusControl");
-    auto& control = b.add<CactusControl>("CactusControl");
-    b.add<plat::AudioSource>("CactusControl");
+    auto& control = kit.controller<CactusControl>("CactusControl", true);
     control.cactus = &kit.picture("Cactus").gameObject();
     control.cactus->setActive(false);
     auto& flower = revealed(kit, "Flower", 0);
@@ -144,9 +141,7 @@ void buildGirl(LocationKit& kit) {
 // The knitting woman, her ball of thread and the bag the knife cuts open.
 void buildWoman(LocationKit& kit) {
     LocationBuilder& b = kit.builder();
-    b.object("ScarfControl");
-    auto& control = b.add<ScarfControl>("ScarfControl");
-    b.add<plat::AudioSource>("ScarfControl");
+    auto& control = kit.controller<ScarfControl>("ScarfControl", true);
     b.object("Woman");
     control.womenAnim =
         &b.skeleton("Woman", {ScarfControl::IDLE, ScarfControl::CLICK, ScarfControl::SCARFING});
@@ -215,8 +210,7 @@ void buildNotebook(LocationKit& kit, const Location& loc) {
     game.miniUi = &MiniGameUIBuilder::build(b.engine(), b.find("Notebook"), "preq_library_notebook",
                                             loc.locName(), layout.tunableVec2("notebookUiPos"));
 
-    b.object("NotebookControll");
-    auto& control = b.add<NotebookControll>("NotebookControll");
+    auto& control = kit.controller<NotebookControll>("NotebookControll");
     control.game = &game;
     control.fullText = &kit.picture("FullText", "Notebook");
     control.magicOpeningSound = b.sound("preqLibMagicOpening").clip;
