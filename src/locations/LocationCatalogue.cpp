@@ -19,6 +19,10 @@
 #include "locations/part3/mercado/MercadoScene.h"
 #include "locations/part3/radad/RadadScene.h"
 #include "locations/part3/stone_house/StoneHouseScene.h"
+// The prequel.
+#include "locations/prequel/arcade/ArcadePreqScene.h"
+#include "locations/prequel/bedroom/BedRoomPreqScene.h"
+#include "locations/prequel/library/LibraryPreqScene.h"
 #include "platform/scene/Engine.h"
 
 #include <string>
@@ -66,6 +70,13 @@ const std::vector<LocationEntry>& locationCatalogue() {
          festCityLayoutPath()},
         {LocName::CI_Festival, [](plat::Engine& e) -> plat::GameObject& { return buildFestivalCodeItem(e); },
          festivalCodeItemLayoutPath()},
+        // The prequel.
+        {LocName::Preq_Library, [](plat::Engine& e) -> plat::GameObject& { return buildLibraryPreq(e); },
+         libraryPreqLayoutPath()},
+        {LocName::Preq_BedRoom, [](plat::Engine& e) -> plat::GameObject& { return buildBedRoomPreq(e); },
+         bedRoomPreqLayoutPath()},
+        {LocName::Preq_Arcade, [](plat::Engine& e) -> plat::GameObject& { return buildArcadePreq(e); },
+         arcadePreqLayoutPath()},
         // The New Year chapter.
         {LocName::NY_Kitchen, [](plat::Engine& e) -> plat::GameObject& { return buildNYKitchen(e); },
          nyKitchenLayoutPath()},

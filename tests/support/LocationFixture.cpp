@@ -21,6 +21,7 @@
 #include "support/SpeechDriver.h"
 #include "ui/hud/UIGamePlay.h"
 #include "ui/hud/UIIconLastItem.h"
+#include "ui/map/Map.h"
 #include "ui/map/MapMenu.h"
 #include "ui/map/MapXmas.h"
 #include "ui/menus/PackageCarouselView.h"
@@ -39,6 +40,10 @@ using game::DataManager;
 using game::LocName;
 
 constexpr float kStartScroll = 1.5f;
+
+bool isPrequel(LocName name) {
+    return name >= LocName::Preq_Library && name <= LocName::Preq_Bunker;
+}
 
 bool isCodeItemScene(LocName name) {
     return name >= LocName::CI_Backyard && name <= LocName::CI_Garage;
@@ -184,6 +189,14 @@ void LocationFixture::open(LocName name, Visit visit, const std::function<void()
     }
     play.seeAs(seenAsIn(entry->layout));
     takeTheRun();
+    if (isPrequel(name)) {
+        // The prequel's locations are on a map of their own.
+        maps->hide();
+        h.step();
+        maps->ShowMap(game::MapType::MapPartPrequel, true);
+        ASSERT_TRUE(play.runUntil(
+            [&] { return maps->currentOpenedMap && maps->currentOpenedMap->isInteractionEnabled; }, 15.0f));
+    }
     booted();
     ASSERT_TRUE(play.openLocationFromMap(name));
     location_ = gm->game()->location();

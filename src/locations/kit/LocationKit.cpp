@@ -2,6 +2,7 @@
 
 #include "core/run/ILocationGoal.h"
 #include "core/run/Location.h"
+#include "interaction/finds/ItemShelf_2.h"
 #include "interaction/items/ClickCatcher.h"
 #include "interaction/layout/LayoutParts.h"
 #include "platform/audio/AudioSource.h"
@@ -49,6 +50,25 @@ ClickCatcher& LocationKit::clickTarget(const std::string& name, const std::strin
     ClickCatcher& c = clickTarget(name);
     b_->bind(c.OnClicked, target, operation);
     return c;
+}
+
+ItemShelf_2& LocationKit::shelf(const std::string& closed, const std::string& opened,
+                                const std::string& parent) {
+    picture(closed, parent);
+    picture(opened, parent);
+    b_->collider(opened);
+    auto& shelf = b_->add<ItemShelf_2>(closed);
+    shelf.closedState = &b_->find(closed);
+    shelf.openedState = &b_->find(opened);
+    shelf.openedState->setActive(false);
+    auto& opener = clickTarget(closed);
+    plat::Handle<ItemShelf_2> ref(&shelf);
+    opener.OnClicked.addListener([ref] {
+        if (ref) {
+            ref->openShelf(true);
+        }
+    });
+    return shelf;
 }
 
 plat::TextMesh& LocationKit::text(const std::string& name, const std::string& parent, float fontSize) {

@@ -21,6 +21,7 @@ namespace game {
 
 class ClickCatcher;
 class ILocationGoal;
+class ItemShelf_2;
 class Location;
 
 // What every location's builder writes again, once: pictures, click targets, findables with their
@@ -78,6 +79,19 @@ public:
     ClickCatcher& clickTarget(const std::string& name);
     ClickCatcher& clickTarget(const std::string& name, const std::string& target,
                               const std::string& operation);
+    // A shelf, lid or door: the closed object (a click on it opens it) and the opened one, both
+    // pictures of the layout; the shelf's component is on the closed object.
+    ItemShelf_2& shelf(const std::string& closed, const std::string& opened, const std::string& parent = {});
+    // A scene controller T on an object of its own (placed by the layout), with an audio source of
+    // its own when it plays its sounds on one.
+    template <class T>
+    T& controller(const std::string& name, bool ownAudioSource = false) {
+        b_->object(name);
+        if (ownAudioSource) {
+            addAudioSource(name);
+        }
+        return b_->add<T>(name);
+    }
     // A text written in the object's layout box, colour, layer and order.
     plat::TextMesh& text(const std::string& name, const std::string& parent, float fontSize);
 
