@@ -16,6 +16,7 @@
 #include "locations/part2/bunker/BunkerScene.h"
 #include "locations/part3/cellar/CellarScene.h"
 #include "locations/part3/forest_edge/ForestEdgeScene.h"
+#include "locations/part3/mercado/MercadoScene.h"
 #include "locations/part3/radad/RadadScene.h"
 #include "locations/part3/stone_house/StoneHouseScene.h"
 // The prequel.
@@ -61,6 +62,9 @@ const std::vector<LocationEntry>& locationCatalogue() {
          radadLayoutPath()},
         {LocName::Cellar, [](plat::Engine& e) -> plat::GameObject& { return buildCellar(e); },
          cellarLayoutPath()},
+        // The third part's middle.
+        {LocName::Mercado, [](plat::Engine& e) -> plat::GameObject& { return buildMercado(e); },
+         mercadoLayoutPath()},
         // The festival town and its code-item scene.
         {LocName::FestCity, [](plat::Engine& e) -> plat::GameObject& { return buildFestCity(e); },
          festCityLayoutPath()},
