@@ -145,6 +145,8 @@ public:
     // An overlay opened by the opener's finish and closed by a click on its dark background (its
     // ClickCatcher); the overlay starts closed.
     void opensAndCloses(ItemInter& opener, plat::GameObject& overlay, ClickCatcher& background);
+    // The same, closed by the finish of its dark background's own item (its click).
+    void opensAndCloses(ItemInter& opener, plat::GameObject& overlay, ItemInter& background);
 
     // The location's goal; its hint comes after every findable's.
     template <class G>
