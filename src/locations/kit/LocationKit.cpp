@@ -85,6 +85,12 @@ void LocationKit::opensAndCloses(ItemInter& opener, plat::GameObject& overlay, I
     background.actionFinishedEvent.addListener(opens(opener, overlay));
 }
 
+plat::SpriteRenderer& LocationKit::hiddenPicture(const std::string& name, const std::string& parent) {
+    plat::SpriteRenderer& sr = picture(name, parent);
+    sr.gameObject().setActive(false);
+    return sr;
+}
+
 void LocationKit::found(const std::string& name, int index) {
     b_->findable(*location_, name, index); // throws for an index outside the mask or taken
     const auto slot = static_cast<std::size_t>(index);

@@ -34,24 +34,11 @@ namespace {
 
 using Dirs = std::vector<SwipeDirection>;
 
-plat::SpriteRenderer& hidden(LocationKit& kit, const std::string& name, const std::string& parent = {}) {
-    plat::SpriteRenderer& sr = kit.picture(name, parent);
-    sr.gameObject().setActive(false);
-    return sr;
-}
-
-// An item drawn as its picture that takes drops or clicks, built by the builder's own item().
-template <class T>
-T& pictured(LocationKit& kit, const std::string& name, const std::string& parent = {}) {
-    kit.picture(name, parent);
-    return kit.builder().item<T>(name);
-}
-
 void buildTower(LocationKit& kit, LocNY_StoreInside& loc) {
     LocationBuilder& b = kit.builder();
     const LocationLayout& layout = kit.layout();
-    auto& starter = pictured<ItemDefClick>(kit, "SmallWoodGame");
-    auto& done = hidden(kit, "SmallWoodGameDone");
+    auto& starter = kit.pictureItem<ItemDefClick>("SmallWoodGame");
+    auto& done = kit.hiddenPicture("SmallWoodGameDone");
     for (int i = 0; i < HanoiTowerRules::STICKS; ++i) {
         b.object("TowerPlace" + std::to_string(i));
     }
@@ -88,7 +75,7 @@ void buildTower(LocationKit& kit, LocNY_StoreInside& loc) {
     for (int n = 1; layout.hasObject("Weight" + std::to_string(n)); ++n) {
         const std::string name = "Weight" + std::to_string(n);
         const int stick = start.find(n).second;
-        auto& w = pictured<HanoiWeight>(kit, name, "HanoiSlot" + std::to_string(stick));
+        auto& w = kit.pictureItem<HanoiWeight>(name, "HanoiSlot" + std::to_string(stick));
         w._weight = n;
         w._slotsForMe = slots;
         w.slots = slots;
@@ -119,7 +106,7 @@ void buildTower(LocationKit& kit, LocNY_StoreInside& loc) {
 void buildPlane(LocationKit& kit, LocNY_StoreInside& loc) {
     LocationBuilder& b = kit.builder();
     const LocationLayout& layout = kit.layout();
-    auto& onTable = pictured<ItemDefClick>(kit, "PlaneOnTable");
+    auto& onTable = kit.pictureItem<ItemDefClick>("PlaneOnTable");
     auto& plane = kit.findable("FF_Plane", 1);
     plane.gameObject().setActive(false);
 
@@ -162,7 +149,7 @@ void buildPlane(LocationKit& kit, LocNY_StoreInside& loc) {
         all.emplace_back(&area);
     }
     const float radius = layout.tunable("brushDropRadius");
-    auto& dry = pictured<PlaneTableBrush_DragToSlots>(kit, "DryBrush", "PlaneGame");
+    auto& dry = kit.pictureItem<PlaneTableBrush_DragToSlots>("DryBrush", "PlaneGame");
     dry.slots = pots;
     dry.placingAreaRadius = radius;
     dry.disableInteractionAtFinish = false;
@@ -170,7 +157,7 @@ void buildPlane(LocationKit& kit, LocNY_StoreInside& loc) {
     game._tableBrush = &dry;
     auto loaded = [&](const std::string& name, plat::Color color) -> PlaneBrushDragToSlots& {
         b.object(name + "Holder", "PlaneGame");
-        auto& brush = pictured<PlaneBrushDragToSlots>(kit, name, name + "Holder");
+        auto& brush = kit.pictureItem<PlaneBrushDragToSlots>(name, name + "Holder");
         brush.slots = all;
         brush.placingAreaRadius = radius;
         brush.disableInteractionAtFinish = false;
@@ -204,7 +191,7 @@ void buildGirlAndJack(LocationKit& kit) {
     detector.disableInteractionAtFinish = false; // swipe after swipe until the yarn ball is out
     girl._swipeDetector = &detector;
     for (int i = 0; i < layout.numbered("HatState"); ++i) {
-        girl._hatStates.emplace_back(&hidden(kit, "HatState" + std::to_string(i), "Girl"));
+        girl._hatStates.emplace_back(&kit.hiddenPicture("HatState" + std::to_string(i), "Girl"));
     }
     auto& yarn = kit.findable("FF_YamBell", 2, {.startsDisabled = true});
     yarn.gameObject().setActive(false);
@@ -214,7 +201,7 @@ void buildGirlAndJack(LocationKit& kit) {
     b.object("JackBoxControl");
     auto& jack = b.add<JackBoxControl>("JackBoxControl");
     kit.picture("JackBox");
-    auto& crank = pictured<ItemDefSpin>(kit, "JackCrank");
+    auto& crank = kit.pictureItem<ItemDefSpin>("JackCrank");
     crank.RotateLapAmount = layout.tunable("crankLaps");
     jack._arm = &crank;
     jack._springSound = b.sound("springSound").clip;
@@ -226,7 +213,7 @@ void buildRibbonsAndSteam(LocationKit& kit) {
     const LocationLayout& layout = kit.layout();
     b.object("RibbonControl");
     auto& ribbons = b.add<RibbonControl_StoreInside>("RibbonControl");
-    auto& scissors = pictured<ScissorsDrag_KitchenInside>(kit, "Scissors");
+    auto& scissors = kit.pictureItem<ScissorsDrag_KitchenInside>("Scissors");
     scissors.isDecoy = true; // every snip flies back
     scissors.disableInteractionAtFinish = false;
     scissors.scissor_1 = &b.object("ScissorBlade", "Scissors");
@@ -240,13 +227,13 @@ void buildRibbonsAndSteam(LocationKit& kit) {
         // The place lies on the long ribbon: a cut ribbon refuses the scissors.
         scissors.destPlaces.emplace_back(&b.object("RibbonPlace" + n, "LongRibbon" + n));
         scissors.areasRadii.push_back(radius);
-        ribbon.ShortRibbon = &hidden(kit, "ShortRibbon" + n);
+        ribbon.ShortRibbon = &kit.hiddenPicture("ShortRibbon" + n);
         ribbons._ribbons.push_back(std::move(ribbon));
     }
     auto& floorFind = kit.findable("FF_Ribbon", 4);
     floorFind.gameObject().setActive(false);
     ribbons._ribbons.at(0).FloorRibbon = b.find("FF_Ribbon").getComponent<plat::SpriteRenderer>();
-    ribbons._ribbons.at(1).FloorRibbon = &hidden(kit, "FloorRibbon1");
+    ribbons._ribbons.at(1).FloorRibbon = &kit.hiddenPicture("FloorRibbon1");
     ribbons._scissors = &scissors;
     ribbons._scissorsSound = b.sound("scissorsSound").clip;
 
@@ -258,7 +245,7 @@ void buildRibbonsAndSteam(LocationKit& kit) {
     pot.destRotation = {0.0f, 0.0f, layout.tunable("teapotTilt")}; // it pours
     steam._teaPot = &pot;
     steam._teaPotPos = {layout.object("Teapot").pos, 0.0f};
-    auto& water = hidden(kit, "TeaWater", "Teapot");
+    auto& water = kit.hiddenPicture("TeaWater", "Teapot");
     steam._water = &water;
     plat::Handle<plat::SpriteRenderer> waterRef(&water);
     pot.actionFinishedEvent.addListener([waterRef] {
@@ -267,7 +254,7 @@ void buildRibbonsAndSteam(LocationKit& kit) {
         }
     });
     for (int i = 0; i < layout.numbered("Steam"); ++i) {
-        steam._spritesToFade.emplace_back(&hidden(kit, "Steam" + std::to_string(i)));
+        steam._spritesToFade.emplace_back(&kit.hiddenPicture("Steam" + std::to_string(i)));
     }
     auto& symbol = kit.findable("FF_Steam", 3, {.startsDisabled = true});
     symbol.gameObject().setActive(false);
@@ -279,7 +266,7 @@ void buildGoal(LocationKit& kit) {
     LocationBuilder& b = kit.builder();
     b.object("CluePaper");
     auto& clue = b.add<CluePaper_StoreInside>("CluePaper");
-    auto& paper = pictured<ItemDefClick>(kit, "FF_poster");
+    auto& paper = kit.pictureItem<ItemDefClick>("FF_poster");
     paper.disableInteractionAtStart = true;
     auto& poster = kit.swipeItem<ItemMovedAfterSwiped>("Poster", Dirs{SwipeDirection::up});
     poster.destPoint = kit.layout().tunableVec2("posterAway");
