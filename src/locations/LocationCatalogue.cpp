@@ -15,6 +15,10 @@
 #include "locations/part1/policeroom/PoliceRoomScene.h"
 #include "locations/part1/school/SchoolScene.h"
 #include "locations/part2/bunker/BunkerScene.h"
+#include "locations/part3/cellar/CellarScene.h"
+#include "locations/part3/forest_edge/ForestEdgeScene.h"
+#include "locations/part3/radad/RadadScene.h"
+#include "locations/part3/stone_house/StoneHouseScene.h"
 #include "platform/scene/Engine.h"
 
 #include <string>
@@ -45,6 +49,15 @@ const std::vector<LocationEntry>& locationCatalogue() {
          arcadeLayoutPath()},
         {LocName::CI_Forest, [](plat::Engine& e) -> plat::GameObject& { return buildForestCodeItem(e); },
          forestCodeItemLayoutPath()},
+        // The third part's opening.
+        {LocName::ForestEdge, [](plat::Engine& e) -> plat::GameObject& { return buildForestEdge(e); },
+         forestEdgeLayoutPath()},
+        {LocName::StoneHouse, [](plat::Engine& e) -> plat::GameObject& { return buildStoneHouse(e); },
+         stoneHouseLayoutPath()},
+        {LocName::Radad, [](plat::Engine& e) -> plat::GameObject& { return buildRadad(e); },
+         radadLayoutPath()},
+        {LocName::Cellar, [](plat::Engine& e) -> plat::GameObject& { return buildCellar(e); },
+         cellarLayoutPath()},
         // The festival town and its code-item scene.
         {LocName::FestCity, [](plat::Engine& e) -> plat::GameObject& { return buildFestCity(e); },
          festCityLayoutPath()},
