@@ -5,6 +5,7 @@
 #include "locations/code_items/forest/ForestCodeItemScene.h"
 #include "locations/code_items/school/SchoolCodeItemScene.h"
 #include "locations/new_year/kitchen/KitchenScene.h"
+#include "locations/new_year/store/StoreScene.h"
 #include "locations/part1/arcade/ArcadeScene.h"
 #include "locations/part1/backyard/BackyardScene.h"
 #include "locations/part1/bedroom/BedRoomScene.h"
@@ -80,6 +81,8 @@ const std::vector<LocationEntry>& locationCatalogue() {
         // The New Year chapter.
         {LocName::NY_Kitchen, [](plat::Engine& e) -> plat::GameObject& { return buildNYKitchen(e); },
          nyKitchenLayoutPath()},
+        {LocName::NY_StoreInside, [](plat::Engine& e) -> plat::GameObject& { return buildNYStoreInside(e); },
+         nyStoreInsideLayoutPath()},
     };
     return entries;
 }
