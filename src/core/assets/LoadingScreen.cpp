@@ -5,6 +5,7 @@
 #include "platform/log/Log.h"
 #include "platform/scene/Engine.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace game {
@@ -40,6 +41,11 @@ void LoadingScreen::Show() {
 
 void LoadingScreen::Hide() {
     gameObject().setActive(false);
+}
+
+void LoadingScreen::Cover() {
+    gameObject().setActive(true);
+    targetProgress = std::min(targetProgress, fill()); // the bar stays still
 }
 
 plat::Condition LoadingScreen::WaitUntilProgressFinishes() {

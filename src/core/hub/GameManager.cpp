@@ -1,5 +1,6 @@
 #include "core/hub/GameManager.h"
 
+#include "core/assets/LoadingScreen.h"
 #include "core/hub/IGameplayBar.h"
 #include "core/hub/ILocationHints.h"
 #include "core/hub/ILocationReports.h"
@@ -80,6 +81,15 @@ void GameManager::StartGame(MapType mapType, Location* loadedLocation) {
     if (!run) {
         return;
     }
+    // The location is active for a few frames before it is initialised: the loading screen stays
+    // over it until then, and the map goes now, so the two are never drawn together.
+    if (auto* maps = mapMenu.as<IMapMenu>()) {
+        maps->hide();
+    }
+    if (LoadingScreen* screen = loadingScreen.get()) {
+        screen->Cover();
+        covering_ = true;
+    }
     plat::Handle<GameManager> self(this);
     run->OnReadyCallback = [self](Location* loc) {
         if (GameManager* gm = self.get()) {
@@ -100,9 +110,7 @@ void GameManager::OnLocationReady(Location* location) {
     if (bar) {
         bar->resetUIItemsState();
     }
-    if (auto* maps = mapMenu.as<IMapMenu>()) {
-        maps->hide();
-    }
+    uncover();
     if (bar && run) {
         bar->Init(run->location(), run->findClueText());
     }
@@ -117,7 +125,15 @@ void GameManager::OnLocationReady(Location* location) {
     }
 }
 
+void GameManager::uncover() {
+    if (LoadingScreen* screen = loadingScreen.get(); screen && covering_) {
+        screen->Hide();
+    }
+    covering_ = false;
+}
+
 void GameManager::OnGameEnded(Location*) {
+    uncover(); // a run left before its location was ready
     OpenMap(currentMapTypeActive_, false);
     if (auto* bar = uiGamePlay.as<IGameplayBar>()) {
         bar->resetUIItemsState();

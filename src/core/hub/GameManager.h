@@ -78,8 +78,12 @@ public:
     void backButtonClicked();
 
 private:
+    // Hides the loading screen if it was kept over a location being set up.
+    void uncover();
+
     static inline GameManager* shared_ = nullptr;
     plat::Handle<Game> game_;
+    bool covering_ = false;
     glm::vec3 camOriginPos_{0.0f};
     float camOriginOrthoSize_ = 5.0f;
     MapType currentMapTypeActive_ = MapType::MapDefault;
