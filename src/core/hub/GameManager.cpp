@@ -16,6 +16,8 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/Engine.h"
 
+#include <cstdint>
+
 namespace game {
 
 namespace {
@@ -110,7 +112,12 @@ void GameManager::OnLocationReady(Location* location) {
     if (bar) {
         bar->resetUIItemsState();
     }
-    uncover();
+    if (covering_) {
+        // What this frame sets up (the opening line, the bar's items a frame later) makes its
+        // textures under the cover: the location is first seen once a frame made none.
+        stopRoutine(uncovering_);
+        uncovering_ = startRoutine(uncoverOnceMade());
+    }
     if (bar && run) {
         bar->Init(run->location(), run->findClueText());
     }
@@ -126,10 +133,27 @@ void GameManager::OnLocationReady(Location* location) {
 }
 
 void GameManager::uncover() {
+    stopRoutine(uncovering_);
+    dropCover();
+}
+
+void GameManager::dropCover() {
     if (LoadingScreen* screen = loadingScreen.get(); screen && covering_) {
         screen->Hide();
     }
     covering_ = false;
+}
+
+plat::Routine GameManager::uncoverOnceMade() {
+    auto* render = engine().findSystem<plat::RenderSystem>();
+    for (int i = 0; i < MAX_COVERED_FRAMES; ++i) {
+        const std::uint64_t made = render ? render->backend().counters().texturesMade : 0;
+        co_await plat::NextFrame{};
+        if (!render || render->backend().counters().texturesMade == made) {
+            break;
+        }
+    }
+    dropCover();
 }
 
 void GameManager::OnGameEnded(Location*) {
