@@ -11,6 +11,7 @@
 #include "locations/part1/policeroom/PoliceRoomScene.h"
 #include "locations/part1/school/SchoolScene.h"
 #include "locations/part2/bunker/BunkerScene.h"
+#include "locations/part2/interrogation/InterrogationScene.h"
 #include "platform/scene/Engine.h"
 
 #include <string>
@@ -41,6 +42,9 @@ const std::vector<LocationEntry>& locationCatalogue() {
          arcadeLayoutPath()},
         {LocName::CI_Forest, [](plat::Engine& e) -> plat::GameObject& { return buildForestCodeItem(e); },
          forestCodeItemLayoutPath()},
+        // Story part 2, from the interrogation room.
+        {LocName::Interrogation, [](plat::Engine& e) -> plat::GameObject& { return buildInterrogation(e); },
+         interrogationLayoutPath()},
     };
     return entries;
 }

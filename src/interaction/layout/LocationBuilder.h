@@ -40,6 +40,7 @@ public:
     // A new object placed by the layout, under parent (the root when empty).
     plat::GameObject& object(const std::string& name, const std::string& parent = {});
     plat::GameObject& find(const std::string& name) const;
+    bool has(const std::string& name) const { return objects_.count(name) != 0; }
 
     template <class T>
     T& get(const std::string& name) const {

@@ -199,4 +199,13 @@ std::string LocationLayout::tunableText(const std::string& name) const {
     return j.get<std::string>();
 }
 
+plat::Color LocationLayout::tunableColor(const std::string& name) const {
+    (void)tunableJson(name); // a missing one fails naming it
+    try {
+        return colorOf(tunables_, name.c_str(), plat::Color::white(), "tunables");
+    } catch (const std::exception& e) {
+        throw std::runtime_error(fmt::format("layout {}: {}", source_, e.what()));
+    }
+}
+
 } // namespace game

@@ -68,6 +68,8 @@ public:
     float tunable(const std::string& name) const;
     glm::vec2 tunableVec2(const std::string& name) const;
     std::string tunableText(const std::string& name) const;
+    // [r, g, b, a], each 0 to 1.
+    plat::Color tunableColor(const std::string& name) const;
 
 private:
     void read(const nlohmann::json& j);

@@ -1,0 +1,77 @@
+#include "locations/kit/ScenePieces.h"
+
+#include "core/camera/CamFocusData.h"
+#include "interaction/items/ClickCatcher.h"
+#include "locations/kit/ObjectSwitch.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/TextMesh.h"
+
+namespace game {
+
+plat::SpriteRenderer& picture(LocationBuilder& b, const std::string& name, const std::string& parent) {
+    b.object(name, parent);
+    return b.sprite(name);
+}
+
+ClickCatcher& clickTarget(LocationBuilder& b, const std::string& name, const std::string& target,
+                          const std::string& operation, const std::string& parent, bool pictured) {
+    b.object(name, parent);
+    if (pictured) {
+        b.sprite(name);
+    }
+    b.collider(name);
+    ClickCatcher& c = b.add<ClickCatcher>(name);
+    b.bind(c.OnClicked, target, operation);
+    return c;
+}
+
+plat::TextMesh& text(LocationBuilder& b, const std::string& name, const std::string& parent, float fontSize) {
+    b.object(name, parent);
+    const auto& l = b.layout().object(name);
+    auto& mesh = b.add<plat::TextMesh>(name);
+    mesh.setBoxSize(l.size);
+    mesh.setFontSize(fontSize);
+    mesh.setColor(l.color);
+    mesh.setAlignment(plat::HorizontalAlignment::Center, plat::VerticalAlignment::Middle);
+    mesh.setSortingLayerName(l.layer);
+    mesh.setSortingOrder(l.order);
+    return mesh;
+}
+
+ObjectSwitch& objectSwitch(LocationBuilder& b, const std::string& name,
+                           std::initializer_list<const char*> show, std::initializer_list<const char*> hide) {
+    auto& s = b.add<ObjectSwitch>(name);
+    for (const char* o : show) {
+        s.show.emplace_back(&b.find(o));
+    }
+    for (const char* o : hide) {
+        s.hide.emplace_back(&b.find(o));
+    }
+    return s;
+}
+
+CamFocusData& focusPoint(LocationBuilder& b, const std::string& name, const std::string& parent) {
+    b.object(name, parent);
+    auto& d = b.add<CamFocusData>(name);
+    const glm::vec2 sizeAndTime = b.layout().tunableVec2(name);
+    d.camOrthoSize = sizeAndTime.x;
+    d.focusAnimDuration = sizeAndTime.y;
+    return d;
+}
+
+plat::Sprite look(LocationBuilder& b, const std::string& object, const std::string& pictureTunable) {
+    const auto* sr = b.find(object).getComponent<plat::SpriteRenderer>();
+    if (!sr || !sr->sprite()) {
+        throw std::runtime_error("object '" + object + "' has no picture for a second look");
+    }
+    plat::Sprite s = *sr->sprite();
+    s.name = object + "_" + pictureTunable;
+    s.picture = b.layout().tunableText(pictureTunable);
+    return s;
+}
+
+plat::AudioClipRef clip(const LocationBuilder& b, const std::string& name) {
+    return b.sound(name).clip;
+}
+
+} // namespace game
