@@ -12,6 +12,7 @@
 #include "locations/part1/school/SchoolScene.h"
 #include "locations/part2/bunker/BunkerScene.h"
 #include "locations/part2/interrogation/InterrogationScene.h"
+#include "locations/part2/power_plant/PowerPlantScene.h"
 #include "platform/scene/Engine.h"
 
 #include <string>
@@ -45,6 +46,8 @@ const std::vector<LocationEntry>& locationCatalogue() {
         // Story part 2, from the interrogation room.
         {LocName::Interrogation, [](plat::Engine& e) -> plat::GameObject& { return buildInterrogation(e); },
          interrogationLayoutPath()},
+        {LocName::PowerPlant, [](plat::Engine& e) -> plat::GameObject& { return buildPowerPlant(e); },
+         powerPlantLayoutPath()},
     };
     return entries;
 }

@@ -5,15 +5,15 @@
 
 namespace game {
 
-namespace {
-const bool registered = [] {
-    plat::OperationRegistry::instance().add<ObjectSwitch>("apply", &ObjectSwitch::apply);
-    return true;
-}();
-} // namespace
+void ObjectSwitch::registerOperations() {
+    static const bool done = [] {
+        plat::OperationRegistry::instance().add<ObjectSwitch>("apply", &ObjectSwitch::apply);
+        return true;
+    }();
+    (void)done;
+}
 
 void ObjectSwitch::apply() {
-    (void)registered;
     for (const auto& go : hide) {
         if (go) {
             go->setActive(false);

@@ -20,6 +20,8 @@ public:
 
     // Bound in the scene.
     void apply();
+    // Makes apply callable by name; a builder calls it before binding.
+    static void registerOperations();
 };
 
 } // namespace game

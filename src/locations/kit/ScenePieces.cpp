@@ -2,6 +2,8 @@
 
 #include "core/camera/CamFocusData.h"
 #include "interaction/items/ClickCatcher.h"
+#include "interaction/puzzles/MiniGameUI.h"
+#include "interaction/puzzles/MiniGameUIBuilder.h"
 #include "locations/kit/ObjectSwitch.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/TextMesh.h"
@@ -40,6 +42,7 @@ plat::TextMesh& text(LocationBuilder& b, const std::string& name, const std::str
 
 ObjectSwitch& objectSwitch(LocationBuilder& b, const std::string& name,
                            std::initializer_list<const char*> show, std::initializer_list<const char*> hide) {
+    ObjectSwitch::registerOperations();
     auto& s = b.add<ObjectSwitch>(name);
     for (const char* o : show) {
         s.show.emplace_back(&b.find(o));
@@ -72,6 +75,20 @@ plat::Sprite look(LocationBuilder& b, const std::string& object, const std::stri
 
 plat::AudioClipRef clip(const LocationBuilder& b, const std::string& name) {
     return b.sound(name).clip;
+}
+
+MiniGameUI& puzzleStrip(LocationBuilder& b, const std::string& parent, const std::string& miniGameName,
+                        LocName location, const std::string& centreTunable, bool withHint, bool withRestart) {
+    MiniGameUI& ui = MiniGameUIBuilder::build(b.engine(), b.find(parent), miniGameName, location,
+                                              b.layout().tunableVec2(centreTunable));
+    for (plat::Transform* t : ui.transform().children()) {
+        const std::string& name = t->gameObject().name();
+        if ((name == "MiniGameHintButton" && !withHint) ||
+            (name == "MiniGameRestartButton" && !withRestart)) {
+            t->gameObject().setActive(false);
+        }
+    }
+    return ui;
 }
 
 } // namespace game

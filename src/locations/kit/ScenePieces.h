@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/LocName.h"
 #include "interaction/drag/ItemDefDrag_2.h"
 #include "interaction/items/ItemDefClick.h"
 #include "interaction/layout/LocationBuilder.h"
@@ -20,6 +21,7 @@ namespace game {
 class CamFocusData;
 class ClickCatcher;
 class Location;
+class MiniGameUI;
 class ObjectSwitch;
 
 // The pieces a builder puts together, each placed by its layout entry of the same name; an
@@ -72,5 +74,10 @@ CamFocusData& focusPoint(LocationBuilder& b, const std::string& name, const std:
 plat::Sprite look(LocationBuilder& b, const std::string& object, const std::string& pictureTunable);
 
 plat::AudioClipRef clip(const LocationBuilder& b, const std::string& name);
+
+// A puzzle's hint, skip and restart strip under parent, at the local point of the tunable; the
+// buttons the puzzle has no use for are left out, so none of them spends a hint for nothing.
+MiniGameUI& puzzleStrip(LocationBuilder& b, const std::string& parent, const std::string& miniGameName,
+                        LocName location, const std::string& centreTunable, bool withHint, bool withRestart);
 
 } // namespace game
