@@ -12,6 +12,7 @@
 #include "locations/part1/school/SchoolScene.h"
 #include "locations/part2/bunker/BunkerScene.h"
 #include "locations/part2/interrogation/InterrogationScene.h"
+#include "locations/part2/library/LibraryScene.h"
 #include "locations/part2/power_plant/PowerPlantScene.h"
 #include "platform/scene/Engine.h"
 
@@ -48,6 +49,8 @@ const std::vector<LocationEntry>& locationCatalogue() {
          interrogationLayoutPath()},
         {LocName::PowerPlant, [](plat::Engine& e) -> plat::GameObject& { return buildPowerPlant(e); },
          powerPlantLayoutPath()},
+        {LocName::Library, [](plat::Engine& e) -> plat::GameObject& { return buildLibrary(e); },
+         libraryLayoutPath()},
     };
     return entries;
 }
