@@ -14,6 +14,7 @@
 #include "locations/part2/interrogation/InterrogationScene.h"
 #include "locations/part2/library/LibraryScene.h"
 #include "locations/part2/power_plant/PowerPlantScene.h"
+#include "locations/part2/velmira_house/VelmiraHouseScene.h"
 #include "platform/scene/Engine.h"
 
 #include <string>
@@ -51,6 +52,8 @@ const std::vector<LocationEntry>& locationCatalogue() {
          powerPlantLayoutPath()},
         {LocName::Library, [](plat::Engine& e) -> plat::GameObject& { return buildLibrary(e); },
          libraryLayoutPath()},
+        {LocName::VelmiraHouse, [](plat::Engine& e) -> plat::GameObject& { return buildVelmiraHouse(e); },
+         velmiraHouseLayoutPath()},
     };
     return entries;
 }
