@@ -11,6 +11,11 @@ set(GAME_DATA_DESTINATION ${CMAKE_INSTALL_DATADIR}/${GAME_FOLDER})
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 install(PROGRAMS $<TARGET_FILE:game_app> DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME ${GAME_FOLDER})
+# --strip (and so the packages, CPACK_STRIP_FILES) strips only installed targets, not a program
+# installed as a file: stripped here, or the packages carry its debugging sections.
+install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+  execute_process(COMMAND \"${CMAKE_STRIP}\" \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${GAME_FOLDER}\" COMMAND_ERROR_IS_FATAL ANY)
+endif()")
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION ${GAME_DATA_DESTINATION} PATTERN README.md EXCLUDE)
 
 # Every layout file beside its code (locations, play-room games, test rooms) goes to layouts/ in the

@@ -53,6 +53,7 @@
 #include "ui/hints/HintsController.h"
 #include "ui/hud/UIGamePlay.h"
 #include "ui/hud/UIGamePlayBuilder.h"
+#include "ui/locale/LocalizedText.h"
 #include "ui/map/MapAssets.h"
 #include "ui/map/MapMenu.h"
 #include "ui/map/MapXmas.h"
@@ -125,14 +126,22 @@ LoadingScreen& buildLoadingScreen(plat::Engine& e, plat::GameObject& canvas) {
     return screen;
 }
 
-// Words of a string table, or the English stand-in when the table lacks them.
+// Words of a string table, or the English stand-in when the table lacks them or is not read yet.
 std::string tableText(plat::Engine& e, const char* table, const char* entry, const char* english) {
-    if (auto* locale = e.findSystem<plat::Localization>()) {
+    if (auto* locale = e.findSystem<plat::Localization>(); locale && locale->isInitialized()) {
         if (auto found = locale->getString(table, entry)) {
             return *found;
         }
     }
     return english;
+}
+
+// The text takes the selected language's words once the texts are read, and on every change.
+void followTable(plat::Text& text, const char* table, const char* entry, const char* english) {
+    auto& l = text.gameObject().addComponent<LocalizedText>();
+    l.table = table;
+    l.entry = entry;
+    l.english = english;
 }
 
 plat::Text& screenText(plat::Engine& e, plat::GameObject& parent, const char* name, const std::string& words,
@@ -148,10 +157,14 @@ void buildTitle(plat::Engine& e, plat::GameObject& screen) {
     image.setRaycastTarget(false);
     plat::RectTransform::of(star).setSize({220.0f, 220.0f});
     plat::RectTransform::of(star).setAnchoredPosition({0.0f, 230.0f});
-    screenText(e, screen, "Title", tableText(e, "GameTexts", "gameTitle", "Sheriff"), {1200.0f, 160.0f},
-               {0.0f, 30.0f}, 120.0f);
-    screenText(e, screen, "Subtitle", tableText(e, "GameTexts", "gameSubtitle", "A hidden-object adventure"),
-               {1200.0f, 80.0f}, {-0.0f, -90.0f}, 48.0f);
+    // The start screen comes up before the texts are read: the English words until they are.
+    followTable(screenText(e, screen, "Title", tableText(e, "GameTexts", "gameTitle", "Sheriff"),
+                           {1200.0f, 160.0f}, {0.0f, 30.0f}, 120.0f),
+                "GameTexts", "gameTitle", "Sheriff");
+    followTable(screenText(e, screen, "Subtitle",
+                           tableText(e, "GameTexts", "gameSubtitle", "A hidden-object adventure"),
+                           {1200.0f, 80.0f}, {-0.0f, -90.0f}, 48.0f),
+                "GameTexts", "gameSubtitle", "A hidden-object adventure");
 }
 
 } // namespace
@@ -290,7 +303,7 @@ void buildServicesAndSettings(plat::Engine& e, plat::GameObject& hubGo, MapMenu&
         }
     });
     if (PackageMenu* packs = menu.packsMenu.get()) {
-        DebugPanelBuilder::build(e, packs->gameObject(), menu);
+        DebugPanelBuilder::build(e, packs->gameObject(), PackageMenuBuilder::consoleStar(*packs), menu);
         packs->marketOpener = [](std::function<void()> closed) {
             if (DialogsManager* dialogs = DialogsManager::shared()) {
                 dialogs->ShowMarketDialog([closed](Market*) { closed(); });
@@ -389,6 +402,8 @@ void buildMainScene(plat::Engine& e) {
     hub.UICamera = &uiCam;
     UIGamePlay& bar = UIGamePlayBuilder::build(e, 32, &uiCam);
     hub.uiGamePlay = &bar;
+    // Leaving a location by the bar's back button is the metrics' "leave".
+    bar.backButton->clicked.bind(metrics, "OnBackClicked");
     bar.gameObject().setActive(false); // shown by the hub when a run starts
     hub.hintsController = &HintPanelsBuilder::build(e, bar);
     TutorialBuilder::build(e, hub.hintsController.get());

@@ -74,18 +74,12 @@ plat::Dropdown& dropdown(plat::Engine& e, plat::GameObject& parent, const char* 
 
 } // namespace
 
-void DebugPanelBuilder::build(plat::Engine& e, plat::GameObject& screen, MapMenu& menu) {
-    // The hidden button: the sheriff's badge in the corner of the chooser.
-    auto& badge = e.createObject("DebugConsoleButton", &screen);
-    auto& badgeImage = badge.addComponent<plat::Image>();
-    badgeImage.setPicture("\u2B50"); // a star badge
-    place(badge, {1.0f, 0.0f}, {90.0f, 90.0f}, {-80.0f, 80.0f});
-    auto& hidden = badge.addComponent<plat::Button>();
-
+void DebugPanelBuilder::build(plat::Engine& e, plat::GameObject& screen, plat::Button& hidden,
+                              MapMenu& menu) {
     auto& panelGo = e.createObject("DebugPanel", &screen);
     panelGo.addComponent<plat::Image>().setColor(kPanelColor);
     place(panelGo, {0.0f, 0.0f}, {560.0f, 220.0f}, {320.0f, 150.0f});
-    auto& controller = badge.addComponent<DebugController>();
+    auto& controller = hidden.gameObject().addComponent<DebugController>();
     controller.panel = &panelGo;
     controller.showAreaToggle = &toggle(e, panelGo, "ShowAreaToggle", "Placing areas", 50.0f);
     controller.showColliderToggle = &toggle(e, panelGo, "ShowColliderToggle", "Colliders", -50.0f);

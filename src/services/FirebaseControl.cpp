@@ -6,6 +6,7 @@
 #include "platform/scene/Handle.h"
 #include "platform/sdk/AnalyticsService.h"
 #include "platform/sdk/RemoteConfigService.h"
+#include "platform/sdk/Settings.h"
 #include "services/AnalyticsHelper.h"
 
 #include <fmt/format.h>
@@ -96,16 +97,25 @@ void FirebaseControl::onDestroyed() {
     }
 }
 
+nlohmann::ordered_json FirebaseControl::remoteDefaults() {
+    plat::Engine* e = plat::Engine::currentOrNull();
+    const plat::Settings* settings = e ? e->findSystem<plat::Settings>() : nullptr;
+    auto value = [settings](const char* key, int fallback) {
+        const std::string path = std::string(REMOTE_DEFAULTS_SETTING) + "." + key;
+        return settings ? settings->getInt(path, fallback) : std::int64_t{fallback};
+    };
+    return {{RC_REWARDED_TIME, value(RC_REWARDED_TIME, kDefaultRewardedDelay)},
+            {RC_XMAS_SHOW_FLAG, value(RC_XMAS_SHOW_FLAG, kDefaultXmasShow)}};
+}
+
 void FirebaseControl::SetRemoteConfigDefaults() {
     plat::Log::line("FIRE__ SetRemoteConfigDefaults");
     auto* rc = remoteConfig();
     if (!rc) {
         return;
     }
-    nlohmann::ordered_json defaults = {{RC_REWARDED_TIME, kDefaultRewardedDelay},
-                                       {RC_XMAS_SHOW_FLAG, kDefaultXmasShow}};
     plat::Handle<FirebaseControl> self(this);
-    rc->setDefaults(defaults, [self] {
+    rc->setDefaults(remoteDefaults(), [self] {
         if (FirebaseControl* fc = self.get()) {
             fc->FetchRemoteConfig(nullptr);
         }

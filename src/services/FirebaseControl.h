@@ -3,6 +3,7 @@
 #include "platform/scene/Component.h"
 
 #include <functional>
+#include <nlohmann/json.hpp>
 
 namespace game {
 
@@ -14,6 +15,9 @@ class FirebaseControl : public plat::Component {
 public:
     static constexpr const char* RC_REWARDED_TIME = "REWARDED_AD_DELAY";
     static constexpr const char* RC_XMAS_SHOW_FLAG = "XMAS_CHAPTER_SHOW";
+    // The remote defaults are the settings' "remoteConfigDefaults"; these stand in for a key the
+    // file lacks.
+    static constexpr const char* REMOTE_DEFAULTS_SETTING = "remoteConfigDefaults";
     static constexpr int kDefaultRewardedDelay = 2;
     static constexpr int kDefaultXmasShow = 0;
 
@@ -32,6 +36,9 @@ public:
     void SetRemoteConfigDefaults();
     void FetchRemoteConfig(std::function<void()> onFetchAndActivateSuccessful);
     void ActivateRetrievedRemoteConfigValues(std::function<void()> onFetchAndActivateSuccessful);
+
+    // The defaults table handed to the remote configuration service.
+    static nlohmann::ordered_json remoteDefaults();
 
 private:
     void onDependencyStatus(const std::string& status);

@@ -4,6 +4,7 @@
 #include "core/run/Location.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/OperationRegistry.h"
 #include "platform/sdk/DeviceMetricsService.h"
 #include "platform/time/ClockService.h"
 
@@ -12,6 +13,14 @@
 namespace game {
 
 namespace {
+
+// The gameplay bar's back button calls it by name.
+const bool registered = [] {
+    plat::OperationRegistry::instance().add<LocationMetricsTracker>("OnBackClicked",
+                                                                    &LocationMetricsTracker::OnBackClicked);
+    return true;
+}();
+
 plat::DeviceMetricsService* metrics() {
     plat::Engine* e = plat::Engine::currentOrNull();
     return e ? e->findSystem<plat::DeviceMetricsService>() : nullptr;
@@ -25,6 +34,7 @@ std::int64_t LocationMetricsTracker::clockSeconds() {
 }
 
 void LocationMetricsTracker::onCreated() {
+    (void)registered;
     gamesPlayedCount_ = PlayerPrefs::GetInt(GAME_PLAYED_COUNT_KEY_FOR_APP_METRIC, 1);
 }
 

@@ -93,6 +93,12 @@ void UserConsentLocalization::onEnabled() {
 
 void UserConsentLocalization::choose(const std::string& code) {
     currentLanguage = lower(code);
+    if (currentLanguage.empty()) {
+        // A desktop in the C locale names no language: English, as for a language not offered,
+        // but nothing has gone wrong.
+        plat::Log::line(std::string(kTag) + " no device language: " + lower(EnglishIso));
+        currentLanguage = lower(EnglishIso);
+    }
     int index = find(currentLanguage);
     if (index < 0) {
         plat::Log::error("Consent", "{} Can't find language with iso {}!", kTag, currentLanguage);

@@ -205,6 +205,19 @@ TEST_F(StartUpTest, LoadMainSceneFollowsTheLoadBehindTheScreenAndRetryStartsAgai
     EXPECT_EQ(scenesLoaded().back(), "MainScene");
 }
 
+// An ordinary start (consent given, intro and tutorial seen) to the part chooser writes no warning
+// or error: nothing has gone wrong.
+TEST(StartUpLines, AnOrdinaryStartReportsNothingWrong) {
+    test::GameHarness h;
+    game::UserConsentManager::SetInstance(nullptr);
+    PlayerPrefs::SetInt(game::UserConsentManager::kConsentKey, 1);
+    plat::Log::clearRecent();
+    ASSERT_NE(test::bootMainSceneToChooser(h), nullptr);
+    h.runFor(1.0f);
+    EXPECT_EQ(plat::Log::recentProblems(), std::vector<std::string>{});
+    game::UserConsentManager::SetInstance(nullptr);
+}
+
 TEST(StartUpLines, SecondsAreCutToTwoDecimals) {
     struct Case {
         double seconds;

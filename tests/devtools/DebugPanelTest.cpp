@@ -3,6 +3,7 @@
 #include "devtools/LocationsListsDebug.h"
 #include "interaction/codeitems/GameCodeItem.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/Image.h"
 #include "support/ScreenChecks.h"
 #include "ui/map/MapScreenFixture.h"
 
@@ -25,7 +26,7 @@ protected:
         MapScreenFixture::SetUp();
         packs->gameObject().setActive(true);
         h.step();
-        badge = findIn(packs->gameObject(), "DebugConsoleButton");
+        badge = findIn(packs->gameObject(), "ConsoleStar"); // the chooser's one star
         panel = findIn(packs->gameObject(), "DebugPanel");
         ASSERT_NE(badge, nullptr);
         ASSERT_NE(panel, nullptr);
@@ -54,6 +55,17 @@ protected:
         h.step();
     }
 };
+
+// One star on the chooser, and it is the one the developer tools listen to.
+TEST_F(DebugPanelTest, TheChooserShowsOneStar) {
+    int stars = 0;
+    for (plat::Transform* t : packs->transform().descendants()) {
+        auto* image = t->gameObject().getComponent<plat::Image>();
+        stars += image && t->gameObject().activeInHierarchy() && image->picture() == "\u2B50";
+    }
+    EXPECT_EQ(stars, 1);
+    EXPECT_NE(badge->getComponent<game::DebugController>(), nullptr);
+}
 
 TEST_F(DebugPanelTest, TheSeventhTapOpensThePanelAndTheNextClosesIt) {
     tapBadge(6);

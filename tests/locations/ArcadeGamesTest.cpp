@@ -1,208 +1,106 @@
-#include "interaction/items/ItemDefClick.h"
-#include "locations/part1/arcade/Fightman.h"
-#include "locations/part1/arcade/Girl.h"
-#include "locations/part1/arcade/ItemGirlFind.h"
-#include "locations/part1/arcade/SkippingRope.h"
-#include "platform/physics/BoxCollider2D.h"
-#include "platform/render/Sprite.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/scene/Engine.h"
-#include "platform/sdk/AnalyticsService.h"
-#include "platform/ui/TextMesh.h"
-#include "support/Harness.h"
-#include "support/MainSceneBoot.h"
+#include "locations/part1/arcade/FightmanLogic.h"
+#include "locations/part1/arcade/GirlJump.h"
+#include "locations/part1/arcade/JumpRopeLogic.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
-using game::Fightman;
-using game::SkippingRope;
-using State = Fightman::GameState;
+using game::FightmanLogic;
+using game::GirlJump;
+using game::JumpRopeLogic;
+using State = FightmanLogic::GameState;
 
-plat::Sprite picture(const std::string& name, const char* emoji) {
-    plat::Sprite s = plat::Sprite::placeholder(name, {80.0f, 80.0f}, 100.0f);
-    s.picture = emoji;
-    return s;
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kFaces = 4;
+constexpr int kMarks = 3;
+constexpr float kFaceSpeed = 1.5f; // faces a second
+
+// Steps the machine until the face the test wants shows (the last of the round or another one).
+void untilFace(FightmanLogic& m, bool last) {
+    for (int i = 0; i < 600; ++i) {
+        if (m.state() == State::playing && (m.curFaceIndex() == kFaces - 1) == last) {
+            return;
+        }
+        m.advance(kFrame);
+    }
+    FAIL() << "the face never came";
 }
 
-// The arcade's two timing games on the booted main scene, stepped at a chosen frame time.
-class ArcadeGamesTest : public ::testing::Test {
-protected:
-    test::GameHarness h;
-    plat::Engine& e = h.engine();
-    Fightman* machine = nullptr;
-    SkippingRope* rope = nullptr;
-    game::Girl* girl = nullptr;
-    game::ItemGirlFind* girlFind = nullptr;
-    static constexpr int kMarks = 3;
-    static constexpr int kFaces = 4;
+// Steps until the hit is over; what it brought, summed.
+FightmanLogic::Step untilHitOver(FightmanLogic& m) {
+    FightmanLogic::Step all;
+    for (int i = 0; i < 600 && !all.hitOver; ++i) {
+        const FightmanLogic::Step s = m.advance(kFrame);
+        all.hitLanded |= s.hitLanded;
+        all.right |= s.right;
+        all.hitOver |= s.hitOver;
+        all.won |= s.won;
+    }
+    return all;
+}
 
-    void SetUp() override {
-        ASSERT_NE(test::bootMainSceneToMap(h), nullptr);
-        plat::GameObject& root = e.createObject("ArcadeGames");
+TEST(PunchMachineRulesTest, AClickStartsTheRoundAndTheFirstFaceComesAtOnce) {
+    FightmanLogic m(kFaces, kMarks, kFaceSpeed);
+    EXPECT_EQ(m.state(), State::idle);
+    EXPECT_TRUE(m.click());
+    EXPECT_EQ(m.state(), State::playing);
+    EXPECT_TRUE(m.advance(kFrame).faceChanged);
+    EXPECT_EQ(m.curFaceIndex(), 0);
+}
 
-        auto& m = e.createObject("Fightman", &root);
-        m.addComponent<plat::BoxCollider2D>();
-        auto& face = e.createObject("Face", &m);
-        auto& faceSr = face.addComponent<plat::SpriteRenderer>(picture("Face", "😐"));
-        auto& fighter = e.createObject("FighterFind", &root);
-        fighter.addComponent<plat::SpriteRenderer>(picture("FighterFind", "🥊"));
-        auto& fighterFind = fighter.addComponent<game::ItemDefClick>();
-        machine = &m.addComponent<Fightman>();
-        machine->findableFightman = &fighterFind;
-        machine->faceSr = &faceSr;
-        machine->fistLeft = &e.createObject("FistLeft", &m);
-        machine->fistRight = &e.createObject("FistRight", &m);
-        for (const char* f : {"😐", "🙂", "😏", "😡"}) {
-            machine->faces.push_back(picture("Face", f));
-        }
-        for (int i = 0; i < kMarks; ++i) {
-            auto& mark = e.createObject("Mark" + std::to_string(i), &m);
-            machine->progressImages.emplace_back(
-                &mark.addComponent<plat::SpriteRenderer>(picture("Mark", "⚪")));
-        }
-        machine->faceChangeSpeed = 1.5f;
-        machine->hitFistScaleFactor = 1.3f;
-        machine->hitFaceScaleFactor = 1.2f;
-        machine->checkColor = {0.3f, 0.9f, 0.3f, 1.0f};
-        machine->defColorColor = {0.5f, 0.5f, 0.5f, 1.0f};
-
-        auto& r = e.createObject("Rope", &root);
-        auto& ropeCol = r.addComponent<plat::BoxCollider2D>();
-        auto& ropeSr = r.addComponent<plat::SpriteRenderer>(picture("RopeDown", "🪢"));
-        auto& g = e.createObject("Girl", &root);
-        girl = &g.addComponent<game::Girl>();
-        girl->jumpHeight = 0.8f;
-        girl->duration = 0.7f;
-        girl->groundedTimeThreshold = 0.2f;
-        girl->jumpCurve = plat::AnimationCurve(
-            {{0.0f, 0.0f, 4.0f, 4.0f}, {0.5f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, -4.0f, -4.0f}});
-        auto& found = e.createObject("GirlFind", &root);
-        found.addComponent<plat::SpriteRenderer>(picture("GirlFind", "👧"));
-        found.addComponent<plat::BoxCollider2D>();
-        girlFind = &found.addComponent<game::ItemGirlFind>();
-        girlFind->jumpingGirl = girl;
-        auto& score = e.createObject("Score", &root);
-        rope = &r.addComponent<SkippingRope>();
-        rope->girl = girl;
-        rope->itemGirlFind = girlFind;
-        rope->skipRope = &ropeSr;
-        rope->col = &ropeCol;
-        rope->scoreTxt = &score.addComponent<plat::TextMesh>();
-        rope->ropeUp = picture("RopeUp", "🪢");
-        rope->ropeDown = picture("RopeDown", "🪢");
-        rope->ropeSpeed = 1.25f;
-        girlFind->InitializeItem(nullptr);
-        h.step();
-    }
-
-    int events(const std::string& name) const {
-        const auto& all = e.system<plat::AnalyticsService>().events();
-        return static_cast<int>(
-            std::count_if(all.begin(), all.end(), [&](const auto& ev) { return ev.name == name; }));
-    }
-    void run(float seconds, float dt = test::Harness::kFrameTime) {
-        const double end = e.time().time() + seconds - 1e-9;
-        while (e.time().time() < end) {
-            e.step(dt);
-        }
-    }
-    // Plays until the last face shows, or any other face.
-    void waitForFace(bool last) {
-        for (int i = 0; i < 600; ++i) {
-            if (machine->state == State::playing && (machine->curFaceIndex == kFaces - 1) == last) {
-                return;
-            }
-            h.step();
-        }
-        FAIL() << "the face never came";
-    }
-    void hit(bool right) {
-        waitForFace(right);
-        machine->clicked();
-        EXPECT_EQ(machine->state, right ? State::clickRight : State::clickWrong);
-        h.step();
-    }
-    int lit() const {
-        int n = 0;
-        for (const auto& m : machine->progressImages) {
-            n += m->color() == machine->checkColor;
-        }
-        return n;
-    }
-    void press() {
-        rope->onPointerDown();
-        h.step();
-    }
-    // Steps until the rope is about to come down in the given number of seconds.
-    void untilDownIn(float seconds) {
-        const float period = 1.0f / rope->ropeSpeed;
-        for (int i = 0; i < 600; ++i) {
-            if (rope->isUp && period - rope->timer <= seconds) {
-                return;
-            }
-            h.step();
-        }
-        FAIL() << "the rope never came round";
-    }
-    // Steps until the rope has come down.
-    void comeDown() {
-        ASSERT_TRUE(h.runUntil([&] { return !rope->isUp; }, 120));
-    }
-};
-
-TEST_F(ArcadeGamesTest, PunchMachineStatesFollowTheHitsAndTheFace) {
-    EXPECT_EQ(machine->state, State::idle);
-    EXPECT_FALSE(machine->findableFightman->gameObject().activeSelf());
-    machine->clicked();
-    EXPECT_EQ(machine->state, State::playing);
-    EXPECT_EQ(events("fightman_started"), 1);
-    h.step();
-    EXPECT_EQ(machine->curFaceIndex, 0); // the first face at once
-
-    // A miss with no mark lit puts none out.
-    hit(false);
-    EXPECT_EQ(machine->progressIndex, -1);
-    EXPECT_EQ(events("fightman_missed"), 0); // the effect follows the hit's pause
-    machine->clicked();                      // during the pause
-    EXPECT_EQ(machine->state, State::clickWrong);
-    run(Fightman::HIT_PAUSE);
-    EXPECT_EQ(events("fightman_missed"), 1);
-    EXPECT_EQ(machine->progressIndex, -1);
-    run(Fightman::WRONG_PAUSE);
-    EXPECT_EQ(machine->state, State::playing);
-
-    struct Step {
+// Hits in turn: right on the last face lights the next mark, wrong on any other puts the last
+// lit one out (none when none is lit); the third net right hit of three marks wins.
+TEST(PunchMachineRulesTest, MarksFollowTheHitsAndTheLastOneWins) {
+    struct Hit {
         bool right;
-        int index;
+        int lit; // progressIndex after it
+        bool won;
     };
-    // Right, wrong, then three right: the third net right hit lights the last of three marks.
-    const std::vector<Step> steps{{true, 0}, {false, -1}, {true, 0}, {true, 1}};
-    for (const Step& s : steps) {
-        hit(s.right);
-        run(Fightman::HIT_PAUSE + 0.01f);
-        EXPECT_EQ(machine->progressIndex, s.index);
-        EXPECT_EQ(lit(), s.index + 1);
-        run(s.right ? Fightman::RIGHT_PAUSE : Fightman::WRONG_PAUSE);
-        EXPECT_EQ(machine->state, State::playing);
+    const std::vector<Hit> hits{{false, -1, false}, {true, 0, false}, {false, -1, false},
+                                {true, 0, false},   {true, 1, false}, {true, 2, true}};
+    FightmanLogic m(kFaces, kMarks, kFaceSpeed);
+    m.click();
+    for (std::size_t i = 0; i < hits.size(); ++i) {
+        SCOPED_TRACE("hit " + std::to_string(i));
+        untilFace(m, hits[i].right);
+        ASSERT_TRUE(m.click());
+        EXPECT_EQ(m.state(), hits[i].right ? State::clickRight : State::clickWrong);
+        EXPECT_FALSE(m.click()) << "a click during the hit is not taken";
+        const FightmanLogic::Step s = untilHitOver(m);
+        EXPECT_TRUE(s.hitLanded);
+        EXPECT_EQ(s.right, hits[i].right);
+        EXPECT_EQ(m.progressIndex(), hits[i].lit);
+        EXPECT_EQ(s.won, hits[i].won);
+        EXPECT_EQ(m.state(), hits[i].won ? State::gameOver : State::playing);
     }
-    EXPECT_EQ(events("fightman_hit"), 3);
-    hit(true);
-    run(Fightman::HIT_PAUSE + Fightman::RIGHT_PAUSE + 0.05f);
-    EXPECT_EQ(machine->state, State::gameOver);
-    EXPECT_EQ(lit(), kMarks);
-    EXPECT_TRUE(machine->findableFightman->gameObject().activeSelf());
-    EXPECT_FALSE(machine->faceSr->gameObject().activeSelf());
-    EXPECT_FALSE(machine->enabled());
-    EXPECT_EQ(events("fightman_finished"), 1);
-    machine->clicked();
-    EXPECT_EQ(machine->state, State::gameOver);
+    EXPECT_FALSE(m.click()) << "won: the machine takes no more clicks";
+    EXPECT_EQ(m.progressIndex(), 2);
 }
 
-TEST_F(ArcadeGamesTest, ProgressMarksStayWithinTheirRange) {
+// A hit lands after its pause and the machine rests after it: longer after a wrong hit.
+TEST(PunchMachineRulesTest, AHitLandsAfterItsPauseAndTheMachineRestsAfterIt) {
+    struct Case {
+        bool right;
+        float rest;
+    };
+    for (const Case c : {Case{true, FightmanLogic::RIGHT_PAUSE}, Case{false, FightmanLogic::WRONG_PAUSE}}) {
+        FightmanLogic m(kFaces, 5, kFaceSpeed);
+        m.click();
+        untilFace(m, c.right);
+        m.click();
+        EXPECT_FALSE(m.advance(FightmanLogic::HIT_PAUSE - 0.01f).hitLanded) << c.right;
+        EXPECT_TRUE(m.advance(0.02f).hitLanded) << c.right;
+        EXPECT_FALSE(m.advance(c.rest - 0.02f).hitOver) << c.right;
+        EXPECT_TRUE(m.advance(0.02f).hitOver) << c.right;
+        EXPECT_EQ(m.state(), State::playing);
+        EXPECT_TRUE(m.advance(kFrame).faceChanged) << "the next face on the first frame of play";
+    }
+}
+
+TEST(PunchMachineRulesTest, ProgressMarksStayWithinTheirRange) {
     struct Case {
         int from;
         int factor;
@@ -211,87 +109,127 @@ TEST_F(ArcadeGamesTest, ProgressMarksStayWithinTheirRange) {
     };
     for (const Case& c : {Case{-1, -1, -1, false}, Case{-1, 1, 0, false}, Case{1, 1, 2, true},
                           Case{2, 1, 2, true}, Case{2, -1, 1, false}, Case{0, 5, 0, false}}) {
-        machine->progressIndex = c.from;
-        EXPECT_EQ(machine->updateProgress(c.factor), c.allLit) << c.from << " by " << c.factor;
-        EXPECT_EQ(machine->progressIndex, c.to) << c.from << " by " << c.factor;
+        FightmanLogic m(kFaces, kMarks, kFaceSpeed);
+        for (int i = -1; i < c.from; ++i) {
+            m.updateProgress(1);
+        }
+        EXPECT_EQ(m.updateProgress(c.factor), c.allLit) << c.from << " by " << c.factor;
+        EXPECT_EQ(m.progressIndex(), c.to) << c.from << " by " << c.factor;
     }
 }
 
 // The girl is on the ground for the first and last fifth of a jump, before her first and after
-// each one.
-TEST_F(ArcadeGamesTest, TheGirlIsOnTheGroundAtTheEndsOfAJump) {
-    EXPECT_TRUE(girl->isOnGround());
+// each one; a press in the air starts no new jump.
+TEST(JumpRopeRulesTest, TheGirlIsOnTheGroundAtTheEndsOfAJump) {
+    constexpr float kDuration = 0.7f;
     struct Case {
         float at; // of the jump's duration
         bool onGround;
+        bool jumping;
     };
-    for (const Case& c : {Case{0.1f, true}, Case{0.3f, false}, Case{0.5f, false}, Case{0.75f, false},
-                          Case{0.9f, true}, Case{1.2f, true}}) {
-        girl->timer = c.at * girl->duration;
-        EXPECT_EQ(girl->isOnGround(), c.onGround) << c.at;
+    for (const Case& c : {Case{0.1f, true, true}, Case{0.3f, false, true}, Case{0.5f, false, true},
+                          Case{0.75f, false, true}, Case{0.9f, true, true}, Case{1.2f, true, false}}) {
+        GirlJump girl(kDuration, 0.2f);
+        EXPECT_TRUE(girl.isOnGround());
+        ASSERT_TRUE(girl.jump());
+        float t = 0.0f;
+        while (t + 1e-6f < c.at * kDuration) {
+            girl.advance(kFrame / 10.0f);
+            t += kFrame / 10.0f;
+        }
+        girl.advance(0.0f); // the landing is seen on the next step
+        EXPECT_EQ(girl.isOnGround(), c.onGround) << c.at;
+        EXPECT_EQ(girl.isJumping(), c.jumping) << c.at;
+        EXPECT_EQ(girl.jump(), !c.jumping) << c.at;
     }
 }
 
-TEST_F(ArcadeGamesTest, TheRopeCountsOnlyTheDownSwingsAndTheGirlInTheAir) {
-    EXPECT_EQ(rope->scoreTxt->text(), "10");
-    press(); // starts the game with a jump
-    EXPECT_EQ(rope->state, SkippingRope::State::playing);
-    EXPECT_EQ(events("girl_game_started"), 1);
-    const float y0 = girl->groundY;
-    run(0.35f);
-    EXPECT_GT(girl->transform().localPosition().y, y0 + 0.5f); // high in her jump
-    press();                                                   // in the air: no new jump
-    EXPECT_GT(girl->timer, 0.3f);
+// Steps the rope to its next swing with the girl where the test puts her; what the swing brought.
+JumpRopeLogic::Step swing(JumpRopeLogic& rope, bool onGround) {
+    for (int i = 0; i < 600; ++i) {
+        const JumpRopeLogic::Step s = rope.advance(kFrame, onGround);
+        if (s.flipped) {
+            return s;
+        }
+    }
+    ADD_FAILURE() << "the rope never swung";
+    return {};
+}
 
-    // The first swing goes up and counts nothing; the down swing finds her landed long ago.
-    untilDownIn(0.1f);
-    comeDown();
-    EXPECT_EQ(rope->score, 0); // a miss at 0 keeps 0
-    EXPECT_EQ(rope->scoreTxt->text(), "10");
-    EXPECT_EQ(events("girl_game_jump_false"), 0); // she was not jumping
-
-    struct Jump {
+// Only the down swings count: one more with the girl in the air, one less on the ground (never
+// below none); ten counted jumps win, once.
+TEST(JumpRopeRulesTest, TheRopeCountsOnlyTheDownSwingsAndTheGirlInTheAir) {
+    JumpRopeLogic rope(1.25f);
+    EXPECT_EQ(rope.advance(1.0f, false).flipped, false) << "not before the game is on";
+    EXPECT_EQ(rope.press(), JumpRopeLogic::Press::start);
+    EXPECT_EQ(rope.press(), JumpRopeLogic::Press::jump);
+    struct Swing {
         const char* what;
-        float before; // seconds before the down swing
+        bool onGround;
+        bool down;
         int score;
-        int trueJumps;
-        int falseJumps;
     };
-    const std::vector<Jump> jumps{
-        {"over the rope", 0.35f, 1, 1, 0},
-        {"over it again", 0.30f, 2, 2, 0},
-        {"too late: still taking off", 0.05f, 1, 2, 1},
-        {"too early: landing", 0.62f, 0, 2, 2},
+    const std::vector<Swing> swings{
+        {"up, in the air: nothing", false, false, 0},
+        {"down, on the ground at 0: stays 0", true, true, 0},
+        {"up, on the ground: nothing", true, false, 0},
+        {"down, in the air", false, true, 1},
+        {"up", false, false, 1},
+        {"down, in the air", false, true, 2},
+        {"up", true, false, 2},
+        {"down, on the ground", true, true, 1},
     };
-    for (const Jump& j : jumps) {
-        untilDownIn(j.before);
-        press();
-        comeDown();
-        EXPECT_EQ(rope->score, j.score) << j.what;
-        EXPECT_EQ(events("girl_game_jump_true"), j.trueJumps) << j.what;
-        EXPECT_EQ(events("girl_game_jump_false"), j.falseJumps) << j.what;
-        EXPECT_EQ(rope->scoreTxt->text(), std::to_string(10 - j.score)) << j.what;
-        // The swing up changes nothing.
-        h.runFor(1.0f / rope->ropeSpeed + 0.05f);
-        EXPECT_TRUE(rope->isUp);
-        EXPECT_EQ(rope->score, j.score) << j.what;
+    for (const Swing& w : swings) {
+        const JumpRopeLogic::Step s = swing(rope, w.onGround);
+        EXPECT_EQ(s.cameDown, w.down) << w.what;
+        EXPECT_EQ(rope.isUp(), !w.down) << w.what;
+        EXPECT_EQ(rope.score(), w.score) << w.what;
+        EXPECT_EQ(rope.jumpsLeft(), JumpRopeLogic::WIN_SCORE_COUNT - w.score) << w.what;
     }
-    for (int n = 0; n < SkippingRope::WIN_SCORE_COUNT; ++n) {
-        untilDownIn(0.35f);
-        press();
-        comeDown();
+    int wins = 0;
+    for (int n = 0; n < 40 && rope.state() == JumpRopeLogic::State::playing; ++n) {
+        wins += swing(rope, false).won ? 1 : 0;
     }
-    EXPECT_EQ(rope->state, SkippingRope::State::finish);
-    EXPECT_EQ(events("girl_game_finished"), 1);
-    EXPECT_FALSE(rope->enabled());
-    EXPECT_FALSE(rope->col->enabled());
-    EXPECT_FALSE(girl->gameObject().activeSelf());
-    EXPECT_TRUE(girlFind->gameObject().activeSelf());
+    EXPECT_EQ(rope.state(), JumpRopeLogic::State::finish);
+    EXPECT_EQ(wins, 1);
+    EXPECT_EQ(rope.score(), JumpRopeLogic::WIN_SCORE_COUNT);
+    EXPECT_EQ(rope.press(), JumpRopeLogic::Press::none);
+    EXPECT_FALSE(rope.advance(2.0f, false).flipped);
 }
 
-// Both games keep their beat on game time: a window's slower, uneven frames give the same count of
-// faces and swings as the fixed-step harness.
-TEST_F(ArcadeGamesTest, BothGamesKeepTheirBeatAtAnyFrameRate) {
+// A jump whose middle covers the down swing counts; one pressed too late or too early does not.
+TEST(JumpRopeRulesTest, AJumpCountsWhenItsMiddleCoversTheDownSwing) {
+    struct Case {
+        const char* what;
+        float before; // seconds before the down swing the press comes
+        bool counts;
+    };
+    for (const Case& c :
+         {Case{"over the rope", 0.35f, true}, Case{"a little early", 0.5f, true},
+          Case{"too late: still taking off", 0.05f, false}, Case{"too early: landing", 0.62f, false}}) {
+        JumpRopeLogic rope(1.25f);
+        GirlJump girl(0.7f, 0.2f);
+        rope.press();
+        while (!rope.isUp()) {
+            rope.advance(kFrame, girl.isOnGround());
+        }
+        while (rope.untilFlip() > c.before) {
+            rope.advance(kFrame, girl.isOnGround());
+        }
+        girl.jump();
+        int scoreBefore = rope.score();
+        bool cameDown = false;
+        while (!cameDown) {
+            girl.advance(kFrame);
+            cameDown = rope.advance(kFrame, girl.isOnGround()).cameDown;
+        }
+        EXPECT_EQ(rope.score() > scoreBefore, c.counts) << c.what;
+    }
+}
+
+// Both games keep their beat on game time: slower, uneven frames give the same count of faces and
+// swings as steady ones.
+TEST(ArcadeGameRulesTest, BothGamesKeepTheirBeatAtAnyFrameRate) {
     struct Rate {
         const char* what;
         std::vector<float> frames; // repeated
@@ -299,33 +237,22 @@ TEST_F(ArcadeGamesTest, BothGamesKeepTheirBeatAtAnyFrameRate) {
     const std::vector<Rate> rates{{"60 fps", {1.0f / 60.0f}},
                                   {"14 fps", {0.07f}},
                                   {"uneven", {1.0f / 30.0f, 1.0f / 90.0f, 1.0f / 45.0f, 0.05f}}};
-    std::vector<int> faces;
-    std::vector<int> swings;
     for (const Rate& r : rates) {
-        machine->state = State::idle;
-        machine->faceCounter = 0;
-        machine->clicked();
-        rope->state = SkippingRope::State::playing;
-        rope->timer = 0.0f;
-        rope->isUp = false;
-        int flips = 0;
-        bool was = rope->isUp;
-        const double end = e.time().time() + 10.9;
-        for (std::size_t i = 0; e.time().time() < end; ++i) {
-            e.step(r.frames[i % r.frames.size()]);
-            flips += rope->isUp != was;
-            was = rope->isUp;
+        FightmanLogic machine(kFaces, kMarks, kFaceSpeed);
+        JumpRopeLogic rope(1.25f);
+        machine.click();
+        rope.press();
+        int swings = 0;
+        double t = 0.0;
+        for (std::size_t i = 0; t < 10.9; ++i) {
+            const float dt = r.frames[i % r.frames.size()];
+            t += dt;
+            machine.advance(dt);
+            swings += rope.advance(dt, true).flipped ? 1 : 0;
         }
-        faces.push_back(machine->faceCounter);
-        swings.push_back(flips);
-        machine->stopAllRoutines();
+        EXPECT_EQ(machine.faceCounter(), 17) << r.what; // one at once, then one every 2/3 s
+        EXPECT_EQ(swings, 13) << r.what;                // one every 0.8 s
     }
-    for (std::size_t i = 1; i < rates.size(); ++i) {
-        EXPECT_EQ(faces[i], faces[0]) << rates[i].what;
-        EXPECT_EQ(swings[i], swings[0]) << rates[i].what;
-    }
-    EXPECT_EQ(faces[0], 17);  // one at once, then one every 2/3 s
-    EXPECT_EQ(swings[0], 13); // one every 0.8 s
 }
 
 } // namespace

@@ -1,8 +1,7 @@
 #include "core/progress/DataManager.h"
 #include "core/progress/PlayerPrefs.h"
+#include "core/progress/ResourceManager.h"
 #include "interaction/puzzles/wires/WiresGame.h"
-#include "locations/LocationCatalogue.h"
-#include "locations/part1/arcade/ArcadeScene.h"
 #include "locations/part1/arcade/Fightman.h"
 #include "locations/part1/arcade/ItemLastArcade.h"
 #include "locations/part1/arcade/ItemTitle.h"
@@ -10,115 +9,172 @@
 #include "locations/part1/arcade/LocArcade.h"
 #include "locations/part1/arcade/SkippingRope.h"
 #include "platform/physics/Collider2D.h"
-#include "support/ContentDriver.h"
-#include "support/FindInTurn.h"
-#include "support/ScreenChecks.h"
-#include "support/StoryLocationFixture.h"
+#include "support/LocationFixture.h"
 
 namespace {
 
 using game::SwipeDirection;
 
-// The arcade opened from the default map of the booted game, the story done up to the forest.
-class ArcadeTest : public test::StoryLocationFixture<game::LocArcade> {
+// The arcade as the player reaches it: the story done up to the forest, opened from the map.
+class ArcadeVisitTest : public test::LocationFixture {
 protected:
-    void SetUp() override { open(game::LocName::Arcade, game::arcadeLayoutPath()); }
-    int found() const { return StoryLocationFixture::found(game::LocName::Arcade); }
-
-    void findRobot() {
-        play.tap("Robot");
-        ASSERT_TRUE(shown("WiresPanel"));
-        auto& robot = item<game::IteRobo>("Robot");
-        for (std::size_t i = 0; i < robot.answer.size(); ++i) {
-            play.dragTo("Wire" + std::to_string(i), at("Target" + std::to_string(robot.answer[i])));
-        }
-        ASSERT_TRUE(robot.isActivated);
-        EXPECT_FALSE(shown("WiresPanel"));
-        play.tap("Robot");
-    }
-    void findTitle() {
-        play.doubleTap("Title");
-        h.runFor(0.8f);
-        play.tap("Title");
-    }
-    void findCup() {
-        use("Straw", "CupNoPipe");
-        play.tap("Cup");
-    }
-    void findLabyrinth() {
-        use("Screwdriver", "LabBg");
-        ASSERT_TRUE(play.runUntil([&] { return shown("Labyrinth"); }, 3.0f));
-        play.tap("Labyrinth");
-    }
-    void findFighter() {
-        auto& machine = item<game::Fightman>("Fightman");
-        play.tap("Fightman");
-        while (machine.state != game::Fightman::GameState::gameOver) {
-            ASSERT_TRUE(play.runUntil(
-                [&] {
-                    return machine.state == game::Fightman::GameState::gameOver ||
-                           (machine.state == game::Fightman::GameState::playing &&
-                            machine.curFaceIndex == static_cast<int>(machine.faces.size()) - 1);
-                },
-                5.0f));
-            if (machine.state != game::Fightman::GameState::gameOver) {
-                play.tap("Fightman");
+    // Each wire goes to the target of its own colour.
+    void connectTheWires() {
+        for (int w = 0; layout().hasObject("Wire" + std::to_string(w)); ++w) {
+            const plat::Color colour = layout().object("Wire" + std::to_string(w)).color;
+            for (int t = 0; layout().hasObject("Target" + std::to_string(t)); ++t) {
+                const std::string target = "Target" + std::to_string(t);
+                if (layout().object(target).color == colour) {
+                    play.dragTo("Wire" + std::to_string(w), play.at(target));
+                }
             }
         }
-        play.tap("Fighter");
     }
-    void findGirl() {
-        auto& rope = item<game::SkippingRope>("Rope");
-        const float period = 1.0f / rope.ropeSpeed;
-        play.tap("Rope");
-        while (rope.state != game::SkippingRope::State::finish) {
-            ASSERT_TRUE(play.runUntil([&] { return rope.isUp && period - rope.timer <= 0.35f; }, 3.0f));
-            play.tap("Rope");
-            ASSERT_TRUE(play.runUntil([&] { return !rope.isUp || !rope.enabled(); }, 2.0f));
+    // Hits the machine whenever the last face of its round shows, until the fighter is out.
+    void beatTheMachine() {
+        const std::string lastFace =
+            layout().object("Face" + std::to_string(layout().numbered("Face") - 1)).picture;
+        play.tap("Fightman"); // starts its round
+        while (!play.shown("Fighter")) {
+            ASSERT_TRUE(play.runUntil(
+                [&] { return play.shown("Fighter") || play.pictureOf("FighterFace") == lastFace; }, 5.0f));
+            if (play.shown("Fighter")) {
+                break;
+            }
+            play.tap("Fightman");
+            ASSERT_TRUE(play.runUntil(
+                [&] { return play.shown("Fighter") || play.pictureOf("FighterFace") != lastFace; }, 5.0f));
         }
-        play.tap("GirlFind");
+    }
+    // Makes the girl jump as the rope swings up, so she is in the air when it comes down.
+    void jumpTheRope() {
+        const std::string up = layout().object("RopeUp").picture;
+        play.tapNow("Rope"); // starts the game with a jump
+        while (!play.shown("GirlFind")) {
+            ASSERT_TRUE(
+                play.runUntil([&] { return play.shown("GirlFind") || play.pictureOf("Rope") == up; }, 3.0f));
+            if (play.shown("GirlFind")) {
+                break;
+            }
+            h.runFor(0.45f);
+            play.tapNow("Rope");
+            ASSERT_TRUE(
+                play.runUntil([&] { return play.shown("GirlFind") || play.pictureOf("Rope") != up; }, 3.0f));
+        }
+    }
+    test::FindSteps everything() {
+        return {
+            {"Robot",
+             [&] {
+                 play.tap("Robot");
+                 scopeScreenTo({"WiresPanel"});
+                 connectTheWires();
+                 scopeScreenTo({});
+                 EXPECT_FALSE(play.shown("WiresPanel"));
+                 play.tap("Robot");
+             }},
+            {"Title",
+             [&] {
+                 play.doubleTap("Title");
+                 h.runFor(0.8f);
+                 play.tap("Title");
+             }},
+            {"Cup",
+             [&] {
+                 use("Straw", "CupNoPipe");
+                 play.tap("Cup");
+             }},
+            {"Labyrinth",
+             [&] {
+                 use("Screwdriver", "LabBg");
+                 waitUntilShown("Labyrinth", 3.0f);
+                 play.tap("Labyrinth");
+             }},
+            {"Fighter",
+             [&] {
+                 beatTheMachine();
+                 play.tap("Fighter");
+             }},
+            {"GirlFind",
+             [&] {
+                 jumpTheRope();
+                 play.tap("GirlFind");
+             }},
+        };
+    }
+    // Only a swipe to the right pulls the veil off the photo; the camera closes in on it and the
+    // closing line is said.
+    void pullTheVeil() {
+        ASSERT_TRUE(play.runUntil([&] { return clueActivated(); }, kLastItemShow + 1.0f));
+        scopeScreenToTheGoal();
+        h.runFor(0.5f);
+        play.swipe("Veil", SwipeDirection::left);
+        play.swipe("Veil", SwipeDirection::right);
+        ASSERT_TRUE(play.runUntil([&] { return speech->isOpened(); }, 6.0f));
+        ASSERT_TRUE(play.closeSpeech());
     }
 };
 
-TEST_F(ArcadeTest, WalkthroughPlaysBothGamesFindsEverythingAndPullsTheVeil) {
-    const test::FindSteps steps{
-        {"Robot", [&] { findRobot(); }},     {"Title", [&] { findTitle(); }},
-        {"Cup", [&] { findCup(); }},         {"Labyrinth", [&] { findLabyrinth(); }},
-        {"Fighter", [&] { findFighter(); }}, {"Girl", [&] { findGirl(); }},
-    };
-    test::ScreenCheckOptions screen;
-    screen.seenAs = test::seenAsIn(game::arcadeLayoutPath());
-    EXPECT_SCREEN_OK(h, screen);
-    test::findInTurn(
-        h, steps, [&] { return found(); }, screen);
-    ASSERT_TRUE(play.runUntil([&] { return clue; }, kLastItemShow + 1.0f));
+TEST_F(ArcadeVisitTest, WalkthroughPlaysBothGamesFindsEverythingAndPullsTheVeil) {
+    playThrough(game::LocName::Arcade, test::Visit::first, everything(), [&] { pullTheVeil(); });
+}
+
+TEST_F(ArcadeVisitTest, TheCompletedArcadeIsPlayedAgainToThePhoto) {
+    playThrough(game::LocName::Arcade, test::Visit::replay, everything(), [&] { pullTheVeil(); });
+}
+
+// The first visit, started.
+class ArcadeTest : public ArcadeVisitTest {
+protected:
+    void SetUp() override {
+        open(game::LocName::Arcade);
+        startPlay();
+    }
+};
+
+TEST_F(ArcadeTest, OnlyASwipeRightPullsTheVeilAndTheCameraClosesInOnThePhoto) {
+    findInTurn(everything());
+    ASSERT_TRUE(play.runUntil([&] { return clueActivated(); }, kLastItemShow + 1.0f));
+    scopeScreenToTheGoal();
     h.runFor(0.5f);
     auto& goal = item<game::ItemLastArcade>("Veil");
-    play.swipe("Veil", SwipeDirection::left); // only a swipe right pulls it
+    play.swipe("Veil", SwipeDirection::left);
     EXPECT_TRUE(goal.attachedCollider()->enabled());
     play.swipe("Veil", SwipeDirection::right);
     ASSERT_TRUE(play.runUntil([&] { return speech->isOpened(); }, 6.0f));
     EXPECT_NEAR(gm->mainCamera->orthographicSize(), goal.camTargetOrthoSize, 0.01f);
-    endsOnTheMap(game::LocName::Arcade);
 }
 
 TEST_F(ArcadeTest, TheRobotIsNotFoundBeforeItsWiresAndTheOverlaySkipSolvesThem) {
     auto& robot = item<game::IteRobo>("Robot");
     play.tap("Robot");
-    EXPECT_EQ(found(), 0);
+    scopeScreenTo({"WiresPanel"});
+    EXPECT_EQ(storedMask(), 0);
     EXPECT_FALSE(robot.isActivated);
     play.dragTo("Wire0", at("Target0")); // a wrong target
     EXPECT_FALSE(robot.isActivated);
     play.tap("MiniGameSkipButton");
     ASSERT_TRUE(play.runUntil([&] { return robot.isActivated; }, 3.0f));
+    scopeScreenTo({});
     play.tap("Robot");
-    EXPECT_EQ(found(), 1);
+    EXPECT_EQ(storedMask(), 1);
+}
+
+// The wires have no hint to show: their hint button costs nothing.
+TEST_F(ArcadeTest, TheWiresHintButtonChargesNoHint) {
+    game::ResourceManager::shared().setHintsCount(2);
+    game::ResourceManager::shared().SaveHints();
+    play.tap("Robot");
+    scopeScreenTo({"WiresPanel"});
+    play.tap("MiniGameHintButton");
+    EXPECT_EQ(game::PlayerPrefs::GetInt(game::ResourceManager::HINTS_COUNT_KEY), 2);
+    EXPECT_TRUE(shown("WiresPanel"));
 }
 
 TEST_F(ArcadeTest, TheTitleLightsOnlyAfterItsFlickerAndTheDogSnoresOnlyWhenRested) {
     auto& title = item<game::ItemTitle>("Title");
     play.tap("Title");
-    EXPECT_EQ(found(), 0);
+    EXPECT_EQ(storedMask(), 0);
     play.doubleTap("Title");
     EXPECT_FALSE(title.isActivated); // flickering
     h.runFor(0.8f);

@@ -3,17 +3,13 @@
 #include "interaction/codeitems/CI_Collectable.h"
 #include "interaction/codeitems/CodeItemFX.h"
 #include "interaction/items/ItemDefClick.h"
-#include "locations/code_items/backyard/BackyardCodeItemScene.h"
 #include "locations/code_items/backyard/CI_Bird.h"
 #include "locations/code_items/backyard/CI_ItemGoose.h"
 #include "locations/code_items/backyard/CI_ItemMailBox.h"
 #include "locations/code_items/backyard/LocBackyardCodeItem.h"
-#include "locations/LocationCatalogue.h"
+#include "platform/anim/SkeletonAnimation.h"
 #include "platform/physics/Collider2D.h"
-#include "support/ContentDriver.h"
-#include "support/LocationRunFixture.h"
-#include "support/SceneLookup.h"
-#include "support/ScreenChecks.h"
+#include "support/LocationFixture.h"
 
 #include <set>
 
@@ -21,46 +17,55 @@ namespace {
 
 using game::SwipeDirection;
 
-// The code-item yard loaded by its key and started from the code-item map, as the hunt opens it.
-class BackyardCodeItemTest : public test::LocationRunFixture {
+// The code-item yard as the hunt reaches it, first on the code-item map after the bunker.
+class BackyardCodeItemVisitTest : public test::LocationFixture {
 protected:
-    test::ContentDriver play{h};
+    static int mask() { return game::PlayerPrefs::GetInt("bunker_code_items_state"); }
+    // The second swipe on the mailbox brings out the envelope with the code item.
+    void takeTheCodeItem() {
+        play.swipe("MailBox", SwipeDirection::left);
+        h.runFor(0.6f);
+        play.swipe("MailBox", SwipeDirection::left);
+        h.runFor(1.1f); // the envelope comes out
+        play.tap("CodeItem");
+        ASSERT_TRUE(play.runUntil([&] { return speech->isOpened(); }, 8.0f)); // the closing line
+        ASSERT_TRUE(play.closeSpeech());
+    }
+};
+
+TEST_F(BackyardCodeItemVisitTest, WalkthroughTheMailboxGivesTheCodeItem) {
+    playThrough(game::LocName::CI_Backyard, test::Visit::first, {}, [&] { takeTheCodeItem(); });
+    EXPECT_EQ(mask(), 1); // the code item's bit 0
+    EXPECT_EQ(maps->mapType, game::MapType::MapCodeItem);
+}
+
+TEST_F(BackyardCodeItemVisitTest, TheCompletedSceneIsPlayedAgainToTheCodeItem) {
+    playThrough(game::LocName::CI_Backyard, test::Visit::replay, {}, [&] { takeTheCodeItem(); });
+    EXPECT_EQ(mask(), 1);
+}
+
+// The first visit, started.
+class BackyardCodeItemTest : public BackyardCodeItemVisitTest {
+protected:
     plat::Handle<game::LocBackyardCodeItem> loc;
 
     void SetUp() override {
-        LocationRunFixture::SetUp();
-        play.seeAs(test::seenAsIn(game::backyardCodeItemLayoutPath()));
-        game::registerLocationCatalogue(e);
-        game::DataManager::SaveCodeItemInProgressFlag(true);
-        bool loaded = false;
-        auto load = assets->LoadPrefab<game::LocBackyardCodeItem>(
-            "CI_Backyard", [this, &loaded](game::LocBackyardCodeItem* l, std::exception_ptr) {
-                loc = l;
-                loaded = true;
-            });
-        ASSERT_TRUE(h.runUntil([&] { return loaded; }, 120));
+        open(game::LocName::CI_Backyard);
+        startPlay();
+        loc = location<game::LocBackyardCodeItem>();
         ASSERT_TRUE(loc);
-        gm->StartGame(game::MapType::MapCodeItem, loc.get());
-        h.runFor(0.12f);
-        ASSERT_TRUE(play.closeSpeech()); // the opening monologue
     }
 
     plat::Transform& node(const std::string& name) { return test::nodeNamed(loc->gameObject(), name); }
-    template <class T>
-    T& item(const std::string& name) {
-        return test::componentNamed<T>(loc->gameObject(), name);
-    }
     bool codeItemTouchable() {
         auto* c = item<game::ItemDefClick>("CodeItem").attachedCollider();
         return c && c->enabled();
     }
-    static int mask() { return game::PlayerPrefs::GetInt("bunker_code_items_state"); }
 };
 
 TEST_F(BackyardCodeItemTest, TheMailboxGivesTheEnvelopeOnItsSecondSwipeAndOnlyTheCodeItemEndsTheScene) {
     test::ScreenCheckOptions screen;
-    screen.seenAs = test::seenAsIn(game::backyardCodeItemLayoutPath());
-    EXPECT_SCREEN_OK(h, screen);
+    screen.seenAs = play.screen().seenAs;
     auto& mailBox = item<game::CI_ItemMailBox>("MailBox");
     // Its goal completed at once, and that ended nothing.
     EXPECT_FALSE(loc->isEnded());

@@ -1,5 +1,4 @@
 #include "core/hub/GameManager.h"
-#include "core/progress/DataManager.h"
 #include "core/run/Findable.h"
 #include "core/run/Game.h"
 #include "core/run/Location.h"
@@ -10,9 +9,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/RectTransform.h"
-#include "support/ContentDriver.h"
-#include "support/Harness.h"
-#include "support/MainSceneBoot.h"
+#include "support/LocationFixture.h"
 #include "ui/hud/UIGamePlay.h"
 
 #include <gtest/gtest.h>
@@ -28,10 +25,10 @@ struct PixelBox {
 };
 
 // The Backyard drawn by the real renderer under SDL's offscreen driver, read back as a screenshot.
-class BackyardOnScreenTest : public ::testing::Test {
+class BackyardOnScreenTest : public test::LocationFixture {
 protected:
-    test::GameHarness h{1234, std::make_unique<plat::SdlBackend>(plat::SdlBackendOptions{})};
-    plat::Engine& e = h.engine();
+    BackyardOnScreenTest() : LocationFixture(std::make_unique<plat::SdlBackend>(plat::SdlBackendOptions{})) {}
+
     plat::RenderSystem& rs = e.system<plat::RenderSystem>();
     test::TempDir shots;
     int shot_ = 0;
@@ -62,10 +59,10 @@ protected:
 };
 
 TEST_F(BackyardOnScreenTest, TheBarLiesAtTheBottomAndAFindableWhereItsRendererPutsIt) {
-    game::DataManager::SaveLocationCompleted(game::LocName::PoliceRoom, true);
-    ASSERT_NE(test::bootMainSceneToMap(h), nullptr);
-    test::ContentDriver play(h);
-    ASSERT_TRUE(play.playBackyardToTheEgg());
+    open(game::LocName::Backyard);
+    startPlay();
+    play.tap("WheatBag");
+    waitUntilShown("Egg");
     h.runFor(1.0f);
 
     const plat::ImageFile shown = screenshot();
@@ -76,7 +73,6 @@ TEST_F(BackyardOnScreenTest, TheBarLiesAtTheBottomAndAFindableWhereItsRendererPu
     };
 
     // The bar's panel: a band along the bottom edge, most of its top row in the panel's colour.
-    game::UIGamePlay* bar = game::GameManager::shared()->uiGamePlay.get();
     const auto panelRect = bar->bottomPanel->screenRect();
     const PixelBox panel = toPixels(panelRect.min, panelRect.max);
     EXPECT_GE(panel.y1, shown.height - 1);
@@ -92,7 +88,7 @@ TEST_F(BackyardOnScreenTest, TheBarLiesAtTheBottomAndAFindableWhereItsRendererPu
     // Every findable that can be found now changes exactly its own box: hidden, the rest of the frame is the
     // same.
     int checked = 0;
-    for (auto& handle : game::GameManager::shared()->game()->location()->findables) {
+    for (auto& handle : gm->game()->location()->findables) {
         game::Findable* f = handle.get();
         auto* r = f ? f->gameObject().getComponent<plat::SpriteRenderer>() : nullptr;
         auto* touch = f ? f->gameObject().getComponent<plat::Collider2D>() : nullptr;

@@ -1,66 +1,24 @@
 #include "core/progress/DataManager.h"
-#include "core/progress/PlayerPrefs.h"
 #include "core/sound/SoundManager.h"
-#include "locations/LocationCatalogue.h"
-#include "locations/part1/backyard/BackyardScene.h"
 #include "locations/part1/backyard/ItemBone.h"
 #include "locations/part1/backyard/ItemBoyInWindow.h"
 #include "locations/part1/backyard/ItemDogAndBone.h"
 #include "locations/part1/backyard/ItemGoose.h"
 #include "locations/part1/backyard/ItemSquirell.h"
 #include "locations/part1/backyard/LocBackyard.h"
+#include "platform/anim/SkeletonAnimation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/backend/null/NullBackend.h"
-#include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
-#include "support/ContentDriver.h"
-#include "support/LocationRunFixture.h"
-#include "support/ScreenChecks.h"
+#include "support/LocationFixture.h"
 
 namespace {
 
 using game::SwipeDirection;
 
-// The backyard loaded from the asset store by its key and started as a map starts it.
-class BackyardTest : public test::LocationRunFixture {
+// The backyard as the player reaches it: the police room done, opened from the default map.
+class BackyardVisitTest : public test::LocationFixture {
 protected:
-    test::ContentDriver play{h};
-    game::LocBackyard* loc = nullptr;
-
-    void SetUp() override {
-        LocationRunFixture::SetUp();
-        play.seeAs(test::seenAsIn(game::backyardLayoutPath()));
-        game::registerLocationCatalogue(e);
-        bool loaded = false;
-        auto load = assets->LoadPrefab<game::LocBackyard>(
-            "Backyard", [this, &loaded](game::LocBackyard* l, std::exception_ptr) {
-                loc = l;
-                loaded = true;
-            });
-        ASSERT_TRUE(h.runUntil([&] { return loaded; }, 120));
-        ASSERT_NE(loc, nullptr);
-        gm->StartGame(game::MapType::MapDefault, loc);
-        h.runFor(0.12f);
-        ASSERT_TRUE(play.closeSpeech()); // the opening monologue
-    }
-
-    template <class T>
-    T& item(const std::string& name) {
-        for (T* c : loc->gameObject().getComponentsInChildren<T>(true)) {
-            if (c->gameObject().name() == name) {
-                return *c;
-            }
-        }
-        throw std::runtime_error("no " + name);
-    }
-    std::string clipOf(const std::string& name) {
-        return item<plat::SkeletonAnimation>(name).currentAnimationName();
-    }
-    bool touchable(const std::string& name) {
-        auto* c = item<game::ItemInter>(name).attachedCollider();
-        return c && c->enabled() && c->gameObject().activeInHierarchy();
-    }
-    int found() const { return game::PlayerPrefs::GetInt("location_state_Backyard"); }
     // The clip last set on the location source, where every backyard sound plays.
     static std::string locationSound() {
         auto* source = game::SoundManager::shared().locationSoundsSource();
@@ -69,7 +27,7 @@ protected:
 
     void findEgg() {
         play.tap("WheatBag");
-        ASSERT_TRUE(play.runUntil([&] { return item<game::ItemInter>("Egg").gameObject().activeSelf(); }));
+        waitUntilShown("Egg");
         play.tap("Egg");
     }
     void findBone() {
@@ -82,6 +40,11 @@ protected:
         play.tap("Necklace");
     }
     void wakeSquirrel() { play.swipe("Branch", SwipeDirection::down); }
+    void findSquirrel() {
+        wakeSquirrel();
+        h.runFor(1.0f);
+        play.tap("Squirrel");
+    }
     void findShoe() {
         play.tap("Door");
         play.tap("Shoe");
@@ -96,73 +59,51 @@ protected:
         h.runFor(0.5f);
         play.tap("Letter");
     }
-    void findAll() {
-        findEgg();
-        findBone();
-        findNecklace();
-        wakeSquirrel();
-        h.runFor(1.0f);
-        play.tap("Squirrel");
-        findShoe();
-        findFlower();
-        findLetter();
+    test::FindSteps everything() {
+        return {{"Egg", [&] { findEgg(); }},           {"Bone", [&] { findBone(); }},
+                {"Necklace", [&] { findNecklace(); }}, {"Squirrel", [&] { findSquirrel(); }},
+                {"Shoe", [&] { findShoe(); }},         {"Flower", [&] { findFlower(); }},
+                {"Letter", [&] { findLetter(); }}};
+    }
+    // The boy at the window, once every find is made: after the short circuit he takes the touch.
+    void touchTheBoy() {
+        ASSERT_TRUE(play.runUntil([&] { return clueActivated(); }, kLastItemShow + 1.0f)); // the bar's show
+        scopeScreenToTheGoal();
+        h.runFor(0.6f); // the short circuit
+        play.tap("BoyInWindow");
+    }
+};
+
+// The first visit, started.
+class BackyardTest : public BackyardVisitTest {
+protected:
+    void SetUp() override {
+        open(game::LocName::Backyard);
+        startPlay();
     }
 };
 
 TEST_F(BackyardTest, WalkthroughFindsEverythingByGesturesAndEndsWithTheClue) {
-    const std::vector<std::pair<const char*, std::function<void()>>> steps{
-        {"Egg", [&] { findEgg(); }},
-        {"Bone", [&] { findBone(); }},
-        {"Necklace", [&] { findNecklace(); }},
-        {"Squirrel",
-         [&] {
-             wakeSquirrel();
-             h.runFor(1.0f);
-             play.tap("Squirrel");
-         }},
-        {"Shoe", [&] { findShoe(); }},
-        {"Flower", [&] { findFlower(); }},
-        {"Letter", [&] { findLetter(); }},
-    };
-    test::ScreenCheckOptions screen;
-    screen.seenAs = test::seenAsIn(game::backyardLayoutPath());
-    bool clue = false;
-    loc->OnClueActivated.add([&](game::Location*) { clue = true; });
-    int mask = 0;
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        steps[i].second();
-        mask |= 1 << i;
-        EXPECT_EQ(found(), mask) << steps[i].first;
-        EXPECT_TRUE(loc->findables[i]->isFound()) << steps[i].first;
-        if (i + 1 == steps.size()) {
-            ASSERT_TRUE(play.runUntil([&] { return clue; }, kLastItemShow + 1.0f)); // the bar's show
-        } else {
-            h.runFor(2.5f); // the found effect over
-        }
-        SCOPED_TRACE(std::string("after the ") + steps[i].first);
-        if (i + 1 == steps.size()) {
-            // The cards have flown out of their slots, which stay as the game has them: what is
-            // left to touch is the location and the goal's card.
-            screen.scope = {&loc->gameObject(), &bar->lastItem->gameObject()};
-        }
-        EXPECT_SCREEN_OK(h, screen);
-    }
-    h.runFor(0.6f); // the short circuit
-    EXPECT_EQ(clipOf("BoyInWindow"), game::ItemBoyInWindow::READY_FOR_INTERACTION_ANIM);
-    play.tap("BoyInWindow");
-    EXPECT_EQ(clipOf("BoyInWindow"), game::ItemBoyInWindow::AFTER_INTERACTION_ANIM);
+    findInTurn(everything());
+    touchTheBoy();
     EXPECT_FALSE(game::DataManager::IsLocationCompleted(game::LocName::Backyard));
     ASSERT_TRUE(play.closeSpeech()); // the closing monologue
-    EXPECT_EQ(found(), 127);
-    EXPECT_TRUE(game::DataManager::IsLocationCompleted(game::LocName::Backyard));
-    EXPECT_TRUE(maps->gameObject().activeSelf());
+    EXPECT_EQ(storedMask(), 127);
+    endsOnTheMap();
+}
+
+TEST_F(BackyardVisitTest, TheCompletedBackyardIsPlayedAgainToTheBoy) {
+    playThrough(game::LocName::Backyard, test::Visit::replay, everything(), [&] {
+        touchTheBoy();
+        ASSERT_TRUE(play.closeSpeech());
+    });
 }
 
 // Each findable, once it can be found, is what a player sees where it is touched: the bone in the
 // dog's mouth and the necklace under the tipped chair are drawn by those skeletons for them, the
 // shoe stands in the opened doorway.
 TEST_F(BackyardTest, WhatCanBeFoundIsSeenOnTopWhereItIsTouched) {
-    const auto seenAs = test::seenAsIn(game::backyardLayoutPath());
+    const auto seenAs = play.screen().seenAs;
     const std::vector<std::pair<const char*, std::function<void()>>> steps{
         {"Egg",
          [&] {
@@ -270,7 +211,7 @@ TEST_F(BackyardTest, TheDogGivesUpTheBoneOnTheSecondSwipeOnly) {
     EXPECT_EQ(clipOf("Dog"), game::ItemDogAndBone::HAPPY);
 
     play.tap("Bone");
-    EXPECT_EQ(found(), 2);
+    EXPECT_EQ(storedMask(), 2);
     EXPECT_EQ(clipOf("Dog"), game::ItemDogAndBone::IDLE_NO_BONE);
 }
 
@@ -299,7 +240,7 @@ TEST_F(BackyardTest, TheGooseProtestsUntilFedAndThenIgnoresTouches) {
     EXPECT_TRUE(item<game::ItemInter>("Egg").gameObject().activeSelf());
     EXPECT_EQ(clipOf("Goose"), game::ItemGoose::IDLE);
     play.tap("Egg");
-    EXPECT_EQ(found(), 1);
+    EXPECT_EQ(storedMask(), 1);
     EXPECT_EQ(clipOf("Goose"), game::ItemGoose::IDLE);
 }
 
@@ -329,17 +270,16 @@ TEST_F(BackyardTest, TheSquirrelLaughsEveryFiveSecondsUntilCollected) {
     EXPECT_EQ(laughs, 3);
 
     play.tap("Squirrel");
-    EXPECT_EQ(found(), 8);
+    EXPECT_EQ(storedMask(), 8);
     EXPECT_FALSE(moving.gameObject().activeSelf());
     h.runFor(11.0f);
     EXPECT_EQ(laughs, 3);
 }
 
 TEST_F(BackyardTest, TheWindowTakesTouchesOnlyAfterTheDelay) {
-    findAll();
-    bool clue = false;
-    loc->OnClueActivated.add([&](game::Location*) { clue = true; });
-    ASSERT_TRUE(play.runUntil([&] { return clue; }, kLastItemShow + 1.0f));
+    findInTurn(everything());
+    ASSERT_TRUE(play.runUntil([&] { return clueActivated(); }, kLastItemShow + 1.0f));
+    scopeScreenToTheGoal();
     EXPECT_FALSE(touchable("BoyInWindow"));
     play.pointer().tapObject("BoyInWindow");
     EXPECT_EQ(clipOf("BoyInWindow"), game::ItemBoyInWindow::PASSIVE_ANIM);

@@ -1,11 +1,11 @@
 #include "core/progress/DataManager.h"
 #include "core/progress/PlayerPrefs.h"
 #include "core/progress/ResourceManager.h"
+#include "core/run/Game.h"
 #include "interaction/puzzles/MiniGameUI.h"
 #include "interaction/puzzles/tvjump/ItemJoyStick.h"
 #include "interaction/puzzles/tvjump/MiniGame.h"
 #include "interaction/puzzles/tvjump/MiniPlayer.h"
-#include "locations/part1/bedroom/BedRoomScene.h"
 #include "locations/part1/bedroom/ItemClickedSocks.h"
 #include "locations/part1/bedroom/ItemLastMoon.h"
 #include "locations/part1/bedroom/ItemMirror.h"
@@ -18,10 +18,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteRenderer.h"
-#include "support/ContentDriver.h"
-#include "support/FindInTurn.h"
-#include "support/ScreenChecks.h"
-#include "support/StoryLocationFixture.h"
+#include "support/LocationFixture.h"
 #include "ui/map/Map.h"
 
 #include <algorithm>
@@ -32,26 +29,114 @@ using game::SwipeDirection;
 
 constexpr int kAllFound = 0b1111;
 
-// The bedroom opened from the default map of the booted game, the story done up to the living
-// room (and, where a test stores it, everything of the bedroom found already).
-class BedRoomTest : public test::StoryLocationFixture<game::LocBedRoom> {
+// The bedroom as the player reaches it: the living room done, opened from the default map.
+class BedRoomVisitTest : public test::LocationFixture {
 protected:
-    void SetUp() override { openBedRoom(); }
-    void openBedRoom() { open(game::LocName::BedRoom, game::bedRoomLayoutPath()); }
-
-    int found() const { return StoryLocationFixture::found(game::LocName::BedRoom); }
-    bool touchable(const std::string& name) {
-        auto* c = item<game::ItemInter>(name).attachedCollider();
-        return c && c->enabled() && c->gameObject().activeInHierarchy();
-    }
     int plays(const std::string& clip) {
         const auto& played = e.system<plat::AudioSystem>().played();
         return static_cast<int>(
             std::count_if(played.begin(), played.end(), [&](const auto& p) { return p.clip == clip; }));
     }
-    std::string clipOf(const std::string& name) {
-        return item<plat::SkeletonAnimation>(name).currentAnimationName();
+    // Presses the joystick whenever the figure falls back below its start: the route over every
+    // block; true at the flag, false at a loss.
+    bool playToTheFlag() {
+        const float start = play.at("Figure").y;
+        // 0.4 of the game's units, as it is drawn at 0.68 of its size inside the TV.
+        const float low = start - 0.4f * 0.68f;
+        float last = start;
+        play.tapNow("JoyStick");
+        for (int frame = 0; frame < 60 * 15; ++frame) {
+            if (!play.shown("MiniGame")) {
+                return true; // the flag reached, the TV went off
+            }
+            if (play.shown("RedScreen")) {
+                return false;
+            }
+            const float y = play.at("Figure").y;
+            const bool falling = y < last;
+            last = y;
+            if (y < low && falling) {
+                play.tapNow("JoyStick");
+            } else {
+                h.step();
+            }
+        }
+        ADD_FAILURE() << "the run neither ended nor was lost";
+        return false;
     }
+    test::FindSteps everything() {
+        return {
+            {"Key",
+             [&] {
+                 play.swipe("Spider", SwipeDirection::down);
+                 waitUntilShown("Key", 1.0f);
+                 h.runFor(0.5f); // faded in
+                 play.tap("Key");
+             }},
+            {"Star",
+             [&] {
+                 play.swipe("Telescope", SwipeDirection::right);
+                 waitUntilShown("Star", 2.0f);
+                 h.runFor(0.5f);
+                 play.tap("Star");
+             }},
+            {"Socks",
+             [&] {
+                 play.swipe("Socks", SwipeDirection::left);
+                 h.runFor(game::ItemClickedSocks::SLIDE_DURATION + 0.1f);
+                 play.tap("Socks");
+             }},
+            {"Trophy",
+             [&] {
+                 play.tap("TVBody");
+                 waitUntilShown("MiniGameUI", 3.0f);
+                 h.runFor(1.6f); // the joystick up in its play pose
+                 ASSERT_TRUE(playToTheFlag());
+                 waitUntilShown("Trophy", 1.0f);
+                 h.runFor(0.6f);
+                 play.tap("Trophy");
+             }},
+        };
+    }
+    // The moonlight falls in and the moon glides to its place; the mirror slid into the light
+    // reflects the ray and the portal opens.
+    void openThePortal() {
+        ASSERT_TRUE(play.runUntil([&] { return clueActivated(); }, kLastItemShow + 1.0f));
+        scopeScreenToTheGoal();
+        h.runFor(game::ItemLastMoon::MOVE_DURATION + 0.1f);
+        EXPECT_TRUE(play.shown("MoonLight"));
+        play.dragTo("Mirror", {play.at("MoonLight").x, play.at("Mirror").y + 1.0f});
+        EXPECT_TRUE(play.shown("Ray"));
+        EXPECT_TRUE(play.shown("Portal"));
+        ASSERT_TRUE(play.runUntil([&] { return speech->isOpened(); }, 3.0f)); // the closing line
+        ASSERT_TRUE(play.closeSpeech());
+    }
+};
+
+TEST_F(BedRoomVisitTest, WalkthroughFindsEverythingPlaysTheTVAndTheMoonlightOpensThePortalToTheSchool) {
+    playThrough(game::LocName::BedRoom, test::Visit::first, everything(), [&] { openThePortal(); });
+
+    // In story order the school is next, and its icon opens it.
+    ASSERT_TRUE(play.runUntil(
+        [&] { return maps->currentOpenedMap && maps->currentOpenedMap->isInteractionEnabled; }, 10.0f));
+    EXPECT_EQ(maps->currentOpenedMap->GetActiveLocName(), static_cast<int>(game::LocName::School));
+    ASSERT_TRUE(play.openLocationFromMap(game::LocName::School));
+    EXPECT_NE(dynamic_cast<game::LocSchool*>(gm->game()->location()), nullptr);
+}
+
+TEST_F(BedRoomVisitTest, TheCompletedBedRoomIsPlayedAgainToThePortal) {
+    playThrough(game::LocName::BedRoom, test::Visit::replay, everything(), [&] { openThePortal(); });
+}
+
+// The first visit (where a test stores it, with everything of the bedroom found already), started.
+class BedRoomTest : public BedRoomVisitTest {
+protected:
+    void SetUp() override { openBedRoom(); }
+    void openBedRoom(const std::function<void()>& before = {}) {
+        open(game::LocName::BedRoom, test::Visit::first, before);
+        startPlay();
+    }
+
     game::MiniGame& jumpGame() { return item<game::MiniGame>("MiniGame"); }
     game::ItemJoyStick& joyStick() { return item<game::ItemJoyStick>("JoyStick"); }
     game::ItemMirror& mirror() { return item<game::ItemMirror>("Mirror"); }
@@ -64,28 +149,6 @@ protected:
             [&] { return jumpGame().ui && jumpGame().ui->gameObject().activeInHierarchy(); }, 3.0f));
         ASSERT_TRUE(joyStick().isPlayable && joyStick().isOnTop);
     }
-    // Presses the joystick whenever the figure falls below the line: the route over every block;
-    // true at the flag, false at a loss.
-    bool playToTheFlag() {
-        auto& figure = item<game::MiniPlayer>("Figure");
-        auto pressJoyStick = [&] { play.pointer().tapObject("JoyStick"); };
-        pressJoyStick();
-        for (int frame = 0; frame < 60 * 15; ++frame) {
-            if (jumpGame().isFinishReached()) {
-                return true;
-            }
-            if (jumpGame().isGameOverEffect()) {
-                return false;
-            }
-            if (figure.transform().localPosition().y < -0.4f && figure.rb->velocity().y < 0.0f) {
-                pressJoyStick();
-            } else {
-                h.step();
-            }
-        }
-        ADD_FAILURE() << "the run neither ended nor was lost";
-        return false;
-    }
     // The mirror held and slid to local x (its band is read in local x; the room's root is not
     // moved, so that is the finger's world x).
     void holdMirrorAt(float x) {
@@ -94,81 +157,6 @@ protected:
         mirror().dragged(glm::vec3(x, mirror().transform().position().y, 0.0f));
     }
 };
-
-TEST_F(BedRoomTest, WalkthroughFindsEverythingPlaysTheTVAndTheMoonlightOpensThePortalToTheSchool) {
-    test::ScreenCheckOptions screen;
-    screen.seenAs = test::seenAsIn(game::bedRoomLayoutPath());
-    EXPECT_SCREEN_OK(h, screen);
-    const test::FindSteps steps{
-        {"Key",
-         [&] {
-             play.swipe("Spider", SwipeDirection::down);
-             ASSERT_TRUE(play.runUntil([&] { return shown("Key"); }, 1.0f));
-             h.runFor(0.5f); // faded in
-             play.tap("Key");
-         }},
-        {"Star",
-         [&] {
-             play.swipe("Telescope", SwipeDirection::right);
-             ASSERT_TRUE(play.runUntil([&] { return shown("Star"); }, 2.0f));
-             h.runFor(0.5f);
-             play.tap("Star");
-         }},
-        {"Socks",
-         [&] {
-             play.swipe("Socks", SwipeDirection::left);
-             h.runFor(game::ItemClickedSocks::SLIDE_DURATION + 0.1f);
-             play.tap("Socks");
-         }},
-        {"Trophy",
-         [&] {
-             turnOnTV();
-             EXPECT_SCREEN_OK(h, screen);
-             ASSERT_TRUE(playToTheFlag());
-             EXPECT_EQ(plays("miniGameWin"), 1);
-             EXPECT_FALSE(shown("MiniGame")); // the TV went off
-             ASSERT_TRUE(play.runUntil([&] { return shown("Trophy"); }, 1.0f));
-             h.runFor(0.6f);
-             EXPECT_SCREEN_OK(h, screen);
-             play.tap("Trophy");
-         }},
-    };
-    test::findInTurn(
-        h, steps, [&] { return found(); }, screen);
-    EXPECT_FALSE(joyStick().isPlayable);
-
-    // The moonlight falls in and the moon glides to its place.
-    ASSERT_TRUE(play.runUntil([&] { return clue; }, kLastItemShow + 1.0f));
-    EXPECT_TRUE(shown("MoonLight"));
-    auto& moon = item<game::ItemLastMoon>("Moon");
-    h.runFor(game::ItemLastMoon::MOVE_DURATION + 0.1f);
-    EXPECT_NEAR(moon.transform().localPosition().x, moon.endPos.x, 1e-3f);
-    EXPECT_NEAR(moon.transform().localPosition().y, moon.endPos.y, 1e-3f);
-    screen.scope = {&loc->gameObject(), &bar->lastItem->gameObject()};
-    EXPECT_SCREEN_OK(h, screen);
-
-    // Slid into the light the mirror reflects the ray and stays; the portal opens.
-    const float inLight = 0.5f * (mirror().leftLightPos + mirror().rightLightPos);
-    const glm::vec2 start = at("Mirror");
-    play.dragTo("Mirror", {inLight, start.y + 1.0f});
-    EXPECT_TRUE(mirror().isPlaced());
-    EXPECT_NEAR(mirror().transform().localPosition().x, inLight, 0.05f);
-    EXPECT_TRUE(rayShown());
-    EXPECT_EQ(plays("portalOpenSound"), 1);
-    EXPECT_TRUE(shown("Portal"));
-    EXPECT_EQ(clipOf("Portal"), game::ItemLastMoon::PORTAL_ANIM);
-    EXPECT_FALSE(game::DataManager::IsLocationCompleted(game::LocName::BedRoom));
-    ASSERT_TRUE(play.runUntil([&] { return speech->isOpened(); }, 3.0f)); // the closing line
-    endsOnTheMap(game::LocName::BedRoom);
-    EXPECT_EQ(found(), kAllFound);
-
-    // In story order the school is next, and its icon opens it.
-    ASSERT_TRUE(play.runUntil(
-        [&] { return maps->currentOpenedMap && maps->currentOpenedMap->isInteractionEnabled; }, 10.0f));
-    EXPECT_EQ(maps->currentOpenedMap->GetActiveLocName(), static_cast<int>(game::LocName::School));
-    ASSERT_TRUE(play.openLocationFromMap(game::LocName::School));
-    EXPECT_NE(dynamic_cast<game::LocSchool*>(gm->game()->location()), nullptr);
-}
 
 TEST_F(BedRoomTest, TheOverlaysSkipEndsTheGameTurnsTheTVOffAndLeavesTheTrophy) {
     turnOnTV();
@@ -195,14 +183,14 @@ TEST_F(BedRoomTest, TheOverlaysSkipEndsTheGameTurnsTheTVOffAndLeavesTheTrophy) {
     ASSERT_TRUE(play.runUntil([&] { return shown("Trophy"); }, 1.0f));
     h.runFor(0.6f);
     test::ScreenCheckOptions screen;
-    screen.seenAs = test::seenAsIn(game::bedRoomLayoutPath());
+    screen.seenAs = play.screen().seenAs;
     EXPECT_SCREEN_OK(h, screen);
     // The TV is played once: a click on it now turns nothing on.
     play.pointer().tapObject("TVBody");
     h.runFor(1.0f);
     EXPECT_FALSE(shown("MiniGame"));
     play.tap("Trophy");
-    EXPECT_EQ(found(), 1 << 3);
+    EXPECT_EQ(storedMask(), 1 << 3);
 }
 
 // A touch beside the TV puts the joystick down while the TV stays on; the joystick comes back up.
@@ -245,7 +233,7 @@ TEST_P(BedRoomSpiderTest, ASwipeDropsTheSpiderAndShowsTheKey) {
     // Dropped, it stays down: its clip's end does not bring the idle back.
     EXPECT_EQ(clipOf("Spider"), game::ItemSpider::MOVE_DOWN_ANIM);
     play.tap("Key");
-    EXPECT_EQ(found(), 1 << 0);
+    EXPECT_EQ(storedMask(), 1 << 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, BedRoomSpiderTest,
@@ -273,7 +261,7 @@ TEST_P(BedRoomTelescopeTest, ASidewaysSwipeTurnsItAndShowsTheStar) {
     EXPECT_EQ(shown("Star"), GetParam().turns);
     if (GetParam().turns) {
         play.tap("Star");
-        EXPECT_EQ(found(), 1 << 1);
+        EXPECT_EQ(storedMask(), 1 << 1);
     }
 }
 
@@ -302,14 +290,14 @@ TEST_F(BedRoomTest, TheStarShowsOnceHoweverOftenTheTelescopeTurns) {
         EXPECT_EQ(faintest, 1.0f) << "turn " << turn;
     }
     play.tap("Star");
-    EXPECT_EQ(found(), 1 << 1);
+    EXPECT_EQ(storedMask(), 1 << 1);
 }
 
 TEST_F(BedRoomTest, TheSocksAreCollectedOnlyAfterThePushAndTakeNoTouchWhileSliding) {
     auto& socks = item<game::ItemClickedSocks>("Socks");
     const glm::vec3 before = socks.transform().localPosition();
     play.tap("Socks");
-    EXPECT_EQ(found(), 0);
+    EXPECT_EQ(storedMask(), 0);
     EXPECT_EQ(socks.transform().localPosition(), before);
 
     play.pointer().dragObject("Socks", at("Socks") + glm::vec2(-1.0f, 0.0f), 3); // a quick swipe
@@ -317,7 +305,7 @@ TEST_F(BedRoomTest, TheSocksAreCollectedOnlyAfterThePushAndTakeNoTouchWhileSlidi
     EXPECT_FALSE(touchable("Socks"));
     EXPECT_EQ(plays("socksSwipe"), 1);
     play.pointer().tapObject("Socks"); // mid-slide
-    EXPECT_EQ(found(), 0);
+    EXPECT_EQ(storedMask(), 0);
     h.runFor(game::ItemClickedSocks::SLIDE_DURATION);
     EXPECT_TRUE(touchable("Socks"));
     EXPECT_NEAR(socks.transform().localPosition().x, socks.pointFinal.x, 1e-3f);
@@ -327,9 +315,9 @@ TEST_F(BedRoomTest, TheSocksAreCollectedOnlyAfterThePushAndTakeNoTouchWhileSlidi
     const int wrong = plays("wrongClicked");
     play.swipe("Socks", SwipeDirection::left);
     EXPECT_GT(plays("wrongClicked"), wrong);
-    EXPECT_EQ(found(), 0);
+    EXPECT_EQ(storedMask(), 0);
     play.tap("Socks");
-    EXPECT_EQ(found(), 1 << 2);
+    EXPECT_EQ(storedMask(), 1 << 2);
 }
 
 TEST_F(BedRoomTest, TheMirrorDroppedInTheLightBeforeTheMoonShinesGoesBackWithoutARay) {
@@ -350,9 +338,8 @@ TEST_F(BedRoomTest, TheMirrorDroppedInTheLightBeforeTheMoonShinesGoesBackWithout
 class BedRoomGoalTest : public BedRoomTest {
 protected:
     void SetUp() override {
-        game::PlayerPrefs::SetInt("location_state_BedRoom", kAllFound);
-        openBedRoom();
-        ASSERT_TRUE(play.runUntil([&] { return clue; }, kLastItemShow + 1.0f));
+        openBedRoom([] { game::PlayerPrefs::SetInt("location_state_BedRoom", kAllFound); });
+        ASSERT_TRUE(play.runUntil([&] { return clueActivated(); }, kLastItemShow + 1.0f));
         h.runFor(game::ItemLastMoon::MOVE_DURATION);
     }
 };

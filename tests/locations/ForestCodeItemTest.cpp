@@ -10,16 +10,11 @@
 #include "locations/code_items/forest/CI_LampForest.h"
 #include "locations/code_items/forest/CI_MiniGame.h"
 #include "locations/code_items/forest/CI_WormControl.h"
-#include "locations/code_items/forest/ForestCodeItemScene.h"
 #include "locations/code_items/forest/LocForest_CI.h"
-#include "locations/LocationCatalogue.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/render/SpriteRenderer.h"
-#include "support/ContentDriver.h"
-#include "support/LocationRunFixture.h"
-#include "support/SceneLookup.h"
-#include "support/ScreenChecks.h"
+#include "support/LocationFixture.h"
 
 #include <algorithm>
 
@@ -31,45 +26,77 @@ using game::SwipeDirection;
 
 constexpr int kForestBit = 1 << 2;
 
-// The forest's code-item scene opened from the code-item map of the booted game.
-class ForestCodeItemTest : public test::LocationRunFixture {
+// The forest's code-item scene as the hunt reaches it: the yard's and the school's code items
+// collected, opened from the code-item map.
+class ForestCodeItemVisitTest : public test::LocationFixture {
 protected:
-    test::ContentDriver play{h};
-    plat::Handle<game::LocForest_CI> loc;
-    CI_MiniGame* board = nullptr;
-    int collected = 0;
-
-    void SetUp() override {
-        game::DataManager::SaveCodeItemInProgressFlag(true);
-        // The hunt visits the code-item scenes in order: the forest's comes third.
-        game::DataManager::SaveLocationCompleted(game::LocName::CI_Backyard, true);
-        game::DataManager::SaveLocationCompleted(game::LocName::CI_School, true);
-        LocationRunFixture::SetUp();
-        game::registerLocationCatalogue(e);
-        play.seeAs(test::seenAsIn(game::forestCodeItemLayoutPath()));
-        ASSERT_EQ(maps->mapType, game::MapType::MapCodeItem);
-        ASSERT_TRUE(play.openLocationFromMap(game::LocName::CI_Forest));
-        loc = dynamic_cast<game::LocForest_CI*>(gm->game()->location());
-        ASSERT_TRUE(loc);
-        loc->OnCICollected.add([this](game::CI_Collectable*) { ++collected; });
-        ASSERT_TRUE(play.closeSpeech()); // the opening monologue
-        board = loc->gameObject().getComponentInChildren<CI_MiniGame>(true);
-        ASSERT_NE(board, nullptr);
-    }
-
-    template <class T>
-    T& item(const std::string& name) {
-        return test::componentNamed<T>(loc->gameObject(), name);
-    }
-    plat::Transform& node(const std::string& name) { return test::nodeNamed(loc->gameObject(), name); }
-    glm::vec2 at(const std::string& name) { return test::worldPosOf(loc->gameObject(), name); }
-    CI_GamePlank& plank(int k) { return *board->planks[static_cast<std::size_t>(k)]; }
     // Drops plank k with its pivot on the cell: the finger is held below what it carries.
     void dropPlank(int k, int cell) {
         play.dragTo("Plank" + std::to_string(k),
                     at("PlankTile_" + std::to_string(cell)) - glm::vec2(0.0f, CI_GamePlank::SHIFT_UP));
     }
-    bool shown(const std::string& name) { return node(name).gameObject().activeInHierarchy(); }
+    void lightAndOpenTheBox() {
+        // The hook is where the lamp hangs; the finger holds the lamp half a unit above itself.
+        use("Lamp", "LampPlace");
+        play.swipe("ChestBack", SwipeDirection::down);
+        waitUntilShown("ChestFront", 2.0f);
+        play.tap("ChestFront");
+        ASSERT_TRUE(play.shown("PuzzleClosed"));
+        play.tap("PuzzleClosed");
+        ASSERT_TRUE(play.shown("PlankBoard"));
+        scopeScreenTo({"PlankBoard"});
+    }
+    // The planks dropped on the cells of the board's answer, then the code item taken.
+    void fillTheBoard() {
+        const std::vector<int> answer = layout().tunableInts("plankSolution");
+        for (std::size_t k = 0; k < answer.size(); ++k) {
+            dropPlank(static_cast<int>(k), answer[k]);
+        }
+        waitUntilShown("CodeItem", 3.0f);
+        h.runFor(2.0f); // faded in
+        play.tap("CodeItem");
+        ASSERT_TRUE(play.runUntil([&] { return speech->isOpened(); }, 8.0f)); // the closing line
+        ASSERT_TRUE(play.closeSpeech());
+    }
+};
+
+TEST_F(ForestCodeItemVisitTest, WalkthroughLightsTheBoxFillsTheBoardByHandAndCollectsTheCodeItem) {
+    playThrough(game::LocName::CI_Forest, test::Visit::first, {}, [&] {
+        lightAndOpenTheBox();
+        fillTheBoard();
+    });
+    EXPECT_EQ(game::PlayerPrefs::GetInt("bunker_code_items_state"), 0b111);
+    EXPECT_EQ(maps->mapType, game::MapType::MapCodeItem);
+}
+
+TEST_F(ForestCodeItemVisitTest, TheCompletedSceneIsPlayedAgainToTheCodeItem) {
+    playThrough(game::LocName::CI_Forest, test::Visit::replay, {}, [&] {
+        lightAndOpenTheBox();
+        fillTheBoard();
+    });
+    EXPECT_EQ(game::PlayerPrefs::GetInt("bunker_code_items_state"), 0b111);
+}
+
+// The forest's code-item scene opened from the code-item map of the booted game.
+class ForestCodeItemTest : public ForestCodeItemVisitTest {
+protected:
+    plat::Handle<game::LocForest_CI> loc;
+    CI_MiniGame* board = nullptr;
+    int collected = 0;
+
+    void SetUp() override {
+        open(game::LocName::CI_Forest);
+        ASSERT_EQ(maps->mapType, game::MapType::MapCodeItem);
+        loc = location<game::LocForest_CI>();
+        ASSERT_TRUE(loc);
+        loc->OnCICollected.add([this](game::CI_Collectable*) { ++collected; });
+        startPlay();
+        board = loc->gameObject().getComponentInChildren<CI_MiniGame>(true);
+        ASSERT_NE(board, nullptr);
+    }
+
+    plat::Transform& node(const std::string& name) { return test::nodeNamed(loc->gameObject(), name); }
+    CI_GamePlank& plank(int k) { return *board->planks[static_cast<std::size_t>(k)]; }
     int timesPlayed(const std::string& clip) {
         const auto& played = e.system<plat::AudioSystem>().played();
         return static_cast<int>(
@@ -82,24 +109,7 @@ protected:
             [&starts](plat::TrackEntry& t) { ++starts[t.animationName()]; });
         return starts;
     }
-    std::string clipOf(const std::string& name) {
-        return item<plat::SkeletonAnimation>(name).currentAnimationName();
-    }
-    bool touchable(const std::string& name) {
-        return item<game::ItemInter>(name).attachedCollider()->enabled();
-    }
 
-    void lightAndOpenTheBox() {
-        // The hook is where the lamp hangs; the finger holds the lamp half a unit above itself.
-        play.dragTo("Lamp", at("LampPlace") - glm::vec2(0.0f, 0.5f));
-        ASSERT_TRUE(item<game::ItemInter>("Lamp").isPlaced());
-        play.swipe("ChestBack", SwipeDirection::down);
-        ASSERT_TRUE(play.runUntil([&] { return shown("ChestFront"); }, 2.0f));
-        play.tap("ChestFront");
-        ASSERT_TRUE(shown("PuzzleClosed"));
-        play.tap("PuzzleClosed");
-        ASSERT_TRUE(board->gameObject().activeSelf());
-    }
     const std::vector<int>& solution() const { return board->solution; }
     bool onSolution() {
         for (std::size_t k = 0; k < solution().size(); ++k) {
@@ -113,12 +123,12 @@ protected:
     }
     test::ScreenCheckOptions forestScreen() {
         test::ScreenCheckOptions o;
-        o.seenAs = test::seenAsIn(game::forestCodeItemLayoutPath());
+        o.seenAs = play.screen().seenAs;
         return o;
     }
     test::ScreenCheckOptions boardScreen() {
         test::ScreenCheckOptions o;
-        o.seenAs = test::seenAsIn(game::forestCodeItemLayoutPath());
+        o.seenAs = play.screen().seenAs;
         o.scope = {&board->gameObject()};
         return o;
     }
@@ -128,21 +138,17 @@ protected:
         EXPECT_SCREEN_OK(h, boardScreen());
         play.tap("CodeItem");
         ASSERT_TRUE(play.runUntil([&] { return collected == 1; }, 8.0f));
-        EXPECT_EQ(game::PlayerPrefs::GetInt("bunker_code_items_state"), kForestBit);
+        EXPECT_EQ(game::PlayerPrefs::GetInt("bunker_code_items_state") & kForestBit, kForestBit);
         EXPECT_FALSE(board->gameObject().activeSelf());
         ASSERT_TRUE(play.closeSpeech()); // the closing monologue
-        ASSERT_TRUE(play.runUntil([&] { return !loc && maps->gameObject().activeSelf(); }, 5.0f));
-        EXPECT_TRUE(game::DataManager::IsLocationCompleted(game::LocName::CI_Forest));
+        endsOnTheMap();
     }
 
 private:
     std::map<std::string, std::map<std::string, int>> clipStarts_;
 };
 
-TEST_F(ForestCodeItemTest, WalkthroughLightsTheBoxFillsTheBoardByHandAndCollectsTheCodeItem) {
-    test::ScreenCheckOptions start;
-    start.seenAs = test::seenAsIn(game::forestCodeItemLayoutPath());
-    EXPECT_SCREEN_OK(h, start);
+TEST_F(ForestCodeItemTest, ThePlacedLampStaysUnderTheOpenBoard) {
     lightAndOpenTheBox();
     h.runFor(0.2f);
     EXPECT_SCREEN_OK(h, boardScreen());
@@ -151,10 +157,6 @@ TEST_F(ForestCodeItemTest, WalkthroughLightsTheBoxFillsTheBoardByHandAndCollects
     for (std::size_t k = 0; k < solution().size(); ++k) {
         dropPlank(static_cast<int>(k), solution()[k]);
         EXPECT_EQ(board->logic()->planks[k].plankPosIndexOnBoard, solution()[k]) << "plank " << k;
-        if (k + 1 < solution().size()) {
-            EXPECT_FALSE(shown("CodeItem"));
-            EXPECT_SCREEN_OK(h, boardScreen());
-        }
     }
     EXPECT_TRUE(board->logic()->isGameOver());
     EXPECT_TRUE(onSolution());

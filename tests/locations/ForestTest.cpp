@@ -1,7 +1,4 @@
 #include "core/progress/DataManager.h"
-#include "core/progress/PlayerPrefs.h"
-#include "locations/LocationCatalogue.h"
-#include "locations/part1/forest/ForestScene.h"
 #include "locations/part1/forest/ItemBat.h"
 #include "locations/part1/forest/ItemChest.h"
 #include "locations/part1/forest/ItemKeyOfChest.h"
@@ -11,90 +8,104 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/time/Random.h"
-#include "support/ContentDriver.h"
-#include "support/FindInTurn.h"
-#include "support/ScreenChecks.h"
-#include "support/StoryLocationFixture.h"
+#include "support/LocationFixture.h"
 
 namespace {
 
 using game::SwipeDirection;
 
-// The forest opened from the default map of the booted game, the story done up to the school.
-class ForestTest : public test::StoryLocationFixture<game::LocForest> {
+// The forest as the player reaches it: the story done up to the school, opened from the map.
+class ForestVisitTest : public test::LocationFixture {
 protected:
-    void SetUp() override { open(game::LocName::Forest, game::forestLayoutPath()); }
-    int found() const { return StoryLocationFixture::found(game::LocName::Forest); }
-    bool touchable(const std::string& name) {
-        auto* c = item<game::ItemInter>(name).attachedCollider();
-        return c && c->enabled() && c->gameObject().activeInHierarchy();
+    test::FindSteps everything() {
+        return {
+            {"Bat",
+             [&] {
+                 play.swipe("Bat", SwipeDirection::down);
+                 h.runFor(1.1f); // the eyes blink open
+                 play.tap("Bat");
+             }},
+            {"Radio",
+             [&] {
+                 use("Shovel", "Chest");
+                 waitUntilShown("ChestJumpClick", 2.0f);
+                 play.tap("ChestJumpClick");
+                 h.runFor(0.9f);
+                 use("ChestKey", "Chest", 0.32f);
+                 h.runFor(0.9f);
+                 play.tap("Radio");
+             }},
+            {"Skunk",
+             [&] {
+                 use("Saw", "SkunkLog");
+                 h.runFor(2.1f); // sawn open, the skunk looks out
+                 play.tap("Skunk");
+             }},
+            {"Mushroom",
+             [&] {
+                 use("WateringCan", "MushroomHead");
+                 play.tap("Mushroom");
+             }},
+            {"Ship",
+             [&] {
+                 use("Sail", "Boat");
+                 play.tap("Ship");
+             }},
+            {"Worm",
+             [&] {
+                 play.swipe("Rock", SwipeDirection::right);
+                 h.runFor(1.1f);
+                 // Pulled up by more than 0.35 of the visible height.
+                 play.dragTo("WormPull", play.at("WormPull") + glm::vec2(0.0f, 3.8f));
+                 waitUntilShown("Worm", 2.0f);
+                 h.runFor(0.2f);
+                 play.tap("Worm");
+             }},
+        };
     }
-
-    void findBat() {
-        play.swipe("Bat", SwipeDirection::down);
-        h.runFor(1.1f); // the eyes blink open
-        play.tap("Bat");
-    }
-    void findRadio() {
-        use("Shovel", "Chest");
-        ASSERT_TRUE(play.runUntil([&] { return shown("ChestJumpClick"); }, 2.0f));
-        play.tap("ChestJumpClick");
-        h.runFor(0.9f);
-        use("ChestKey", "Chest", 0.32f);
-        h.runFor(0.9f);
-        play.tap("Radio");
-    }
-    void findSkunk() {
-        use("Saw", "SkunkLog");
-        ASSERT_TRUE(play.runUntil([&] { return touchable("Skunk"); }, 2.0f));
-        play.tap("Skunk");
-    }
-    void findMushroom() {
-        use("WateringCan", "MushroomHead");
-        play.tap("Mushroom");
-    }
-    void findShip() {
-        use("Sail", "Boat");
-        play.tap("Ship");
-    }
-    void findWorm() {
-        play.swipe("Rock", SwipeDirection::right);
-        h.runFor(1.1f);
-        // Pulled up by more than 0.35 of the visible height.
-        play.dragTo("WormPull", at("WormPull") + glm::vec2(0.0f, 3.8f));
-        ASSERT_TRUE(play.runUntil([&] { return shown("Worm"); }, 2.0f));
-        h.runFor(0.2f);
-        play.tap("Worm");
+    // The owl takes off with the ticket once everything is found; a touch makes it drop the
+    // ticket, the camera follows it down and the closing line is said.
+    void catchTheTicket() {
+        ASSERT_TRUE(play.runUntil([&] { return clueActivated(); }, kLastItemShow + 1.0f));
+        scopeScreenToTheGoal();
+        h.runFor(1.0f);
+        play.tap("Owl");
+        EXPECT_TRUE(play.shown("Ticket"));
+        ASSERT_TRUE(play.runUntil([&] { return speech->isOpened(); }, 6.0f)); // fall, zoom, closing line
+        ASSERT_TRUE(play.closeSpeech());
     }
 };
 
-TEST_F(ForestTest, WalkthroughFindsEverythingByGesturesAndTheOwlDropsTheTicket) {
-    const test::FindSteps steps{
-        {"Bat", [&] { findBat(); }},     {"Radio", [&] { findRadio(); }},
-        {"Skunk", [&] { findSkunk(); }}, {"Mushroom", [&] { findMushroom(); }},
-        {"Ship", [&] { findShip(); }},   {"Worm", [&] { findWorm(); }},
-    };
-    test::ScreenCheckOptions screen;
-    screen.seenAs = test::seenAsIn(game::forestLayoutPath());
-    EXPECT_SCREEN_OK(h, screen);
-    test::findInTurn(
-        h, steps, [&] { return found(); }, screen);
-    for (const auto& findable : loc->findables) {
-        EXPECT_TRUE(findable->isFound());
+TEST_F(ForestVisitTest, WalkthroughFindsEverythingByGesturesAndTheOwlDropsTheTicket) {
+    playThrough(game::LocName::Forest, test::Visit::first, everything(), [&] { catchTheTicket(); });
+}
+
+TEST_F(ForestVisitTest, TheCompletedForestIsPlayedAgainToTheTicket) {
+    playThrough(game::LocName::Forest, test::Visit::replay, everything(), [&] { catchTheTicket(); });
+}
+
+// The first visit, started.
+class ForestTest : public ForestVisitTest {
+protected:
+    void SetUp() override {
+        open(game::LocName::Forest);
+        startPlay();
     }
+};
+
+// The owl drops its ticket once, and the camera closes in on where it lands.
+TEST_F(ForestTest, TheOwlDropsTheTicketOnceAndTheCameraFollowsItDown) {
+    const auto steps = everything();
+    findInTurn(steps);
     auto& owl = item<game::ItemOwlLast>("Owl");
     ASSERT_TRUE(play.runUntil([&] { return owl.isMoving; }, kLastItemShow + 1.0f));
-    EXPECT_TRUE(clue);
     h.runFor(1.0f);
-    screen.scope = {&loc->gameObject()};
-    EXPECT_SCREEN_OK(h, screen);
+    scopeScreenToTheGoal();
     play.tap("Owl");
     EXPECT_FALSE(owl.attachedCollider()->enabled()); // the ticket drops once
-    EXPECT_TRUE(shown("Ticket"));
-    ASSERT_TRUE(play.runUntil([&] { return speech->isOpened(); }, 6.0f)); // fall, zoom, closing line
+    ASSERT_TRUE(play.runUntil([&] { return speech->isOpened(); }, 6.0f));
     EXPECT_NEAR(gm->mainCamera->orthographicSize(), 1.5f, 0.01f);
     EXPECT_LT(glm::length(glm::vec2(gm->mainCamera->transform().position()) - at("TicketTarget")), 0.01f);
-    endsOnTheMap(game::LocName::Forest);
 }
 
 TEST_F(ForestTest, SleepingBatWakesOnlyToASwipeDownAndTheOwlOnlyCroaksBeforeTheEnd) {
@@ -104,7 +115,7 @@ TEST_F(ForestTest, SleepingBatWakesOnlyToASwipeDownAndTheOwlOnlyCroaksBeforeTheE
         play.swipe("Bat", d);
     }
     EXPECT_FALSE(bat.isWoken);
-    EXPECT_EQ(found(), 0);
+    EXPECT_EQ(storedMask(), 0);
     EXPECT_FALSE(shown("BatEye1"));
     play.swipe("Bat", SwipeDirection::down);
     EXPECT_TRUE(bat.isWoken);

@@ -2,7 +2,6 @@
 
 #include "app/GameBoot.h"
 #include "BuildPaths.h"
-#include "core/progress/DataManager.h"
 #include "core/run/Findable.h"
 #include "core/run/Location.h"
 #include "interaction/gestures/GestureDetector.h"
@@ -17,10 +16,8 @@
 #include "platform/render/PictureCache.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/OperationRegistry.h"
-#include "support/ContentDriver.h"
 #include "support/Harness.h"
-#include "support/MainSceneBoot.h"
-#include "support/ScreenChecks.h"
+#include "support/LocationFixture.h"
 
 #include <filesystem>
 #include <fstream>
@@ -124,41 +121,54 @@ TEST_P(LocationCatalogueTest, EveryFindableAndTouchableHasAPicture) {
             picture = sk->picture();
         }
         ASSERT_FALSE(picture.empty()) << go->name() << " has no picture";
-        if (!plat::PictureCache::namesFile(picture)) {
+        if (plat::PictureCache::namesFile(picture)) {
+            EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(GAME_ASSETS_DIR) / picture))
+                << go->name() << ": no picture file " << picture;
+        } else {
             EXPECT_TRUE(font.rasterise(picture).has_value())
                 << go->name() << ": '" << picture << "' is no emoji";
         }
     }
 }
 
-// Opened from its map in the booted game, with every location before it done: what it shows at its
-// start passes the screen checks, so each findable that can be found at once is seen where it is
-// touched (those found later are checked by the location's walkthrough, whose touches are refused
-// where nothing of them is seen).
-TEST_P(LocationCatalogueTest, OpensFromItsMapAndPassesTheScreenChecks) {
-    const LocationEntry& entry = GetParam();
-    // A code-item scene is played during the hunt: after the bunker's first visit, from the
-    // code-item map, once the scenes before it there are done; a story location after the story
-    // before it.
-    const bool codeItem = entry.name >= game::LocName::CI_Backyard && entry.name <= game::LocName::CI_Garage;
-    const int storyDone = static_cast<int>(codeItem ? game::LocName::Bunker : entry.name);
-    for (int i = 0; i < storyDone; ++i) {
-        game::DataManager::SaveLocationCompleted(static_cast<game::LocName>(i), true);
+// Every hint describes its own object: hint i names findable i, the last one the goal, and each
+// reads its text from the entry named after that object.
+TEST_P(LocationCatalogueTest, EveryHintNamesItsOwnFindable) {
+    plat::GameObject* root = nullptr;
+    {
+        plat::Engine::Batch batch(e);
+        root = &GetParam().build(e);
     }
-    for (int i = static_cast<int>(game::LocName::CI_Backyard); codeItem && i < static_cast<int>(entry.name);
-         ++i) {
-        game::DataManager::SaveLocationCompleted(static_cast<game::LocName>(i), true);
+    auto* loc = root->getComponent<game::Location>();
+    const auto& hints = loc->locTextsData.hintsData;
+    ASSERT_EQ(hints.size(), loc->findables.size() + 1);
+    std::vector<std::string> names;
+    for (const auto& f : loc->findables) {
+        names.push_back(f ? f->gameObject().name() : std::string{});
     }
-    game::DataManager::SaveCodeItemInProgressFlag(codeItem);
-    ASSERT_NE(test::bootMainSceneToMap(h), nullptr);
-    test::ContentDriver play(h);
-    ASSERT_TRUE(play.openLocationFromMap(entry.name));
-    ASSERT_TRUE(play.closeSpeech());
-    h.runFor(1.5f); // the bar's start scroll
-    test::ScreenCheckOptions options;
-    options.seenAs = test::seenAsIn(entry.layout);
-    EXPECT_SCREEN_OK(h, options);
+    auto* goal = loc->lastElementToFindItem.as<game::ItemLastElementToFind>();
+    names.push_back(goal ? goal->gameObject().name() : std::string{});
+    const std::string prefix = std::string(game::toString(loc->locName())) + "_hint_";
+    for (std::size_t i = 0; i < hints.size(); ++i) {
+        EXPECT_EQ(hints[i].itemName, names[i]) << "hint " << i;
+        EXPECT_EQ(hints[i].hintTextKey.entry, prefix + names[i]) << "hint " << i;
+    }
 }
+
+class CatalogueFromMapTest : public test::LocationFixture,
+                             public ::testing::WithParamInterface<LocationEntry> {};
+
+// Opened from its map in the booted game, with the progress a player has by then: what it shows at
+// its start passes the screen checks, so each findable that can be found at once is seen where it
+// is touched (those found later are checked by the location's walkthrough, whose touches are
+// refused where nothing of them is seen).
+TEST_P(CatalogueFromMapTest, OpensFromItsMapAndPassesTheScreenChecks) {
+    open(GetParam().name);
+    startPlay();
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, CatalogueFromMapTest, ::testing::ValuesIn(game::locationCatalogue()),
+                         nameOf);
 
 TEST_P(LocationCatalogueTest, IsRegisteredInTheAssetStoreUnderItsName) {
     game::registerLocationCatalogue(e);

@@ -124,11 +124,7 @@ TEST(PlankFillLogicTest, TheScenesSolutionFillsTheTwentyTwoFreeCells) {
         }
         planks.push_back(cells);
     }
-    std::vector<int> solution;
-    std::stringstream s(t.at("plankSolution").get<std::string>());
-    for (int v = 0; s >> v;) {
-        solution.push_back(v);
-    }
+    const std::vector<int> solution = t.at("plankSolution").get<std::vector<int>>();
     ASSERT_EQ(solution.size(), planks.size());
     CI_GameLogic logic(planks);
     for (std::size_t k = 0; k < solution.size(); ++k) {

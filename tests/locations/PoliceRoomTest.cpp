@@ -1,11 +1,8 @@
-#include "app/GameBoot.h"
-#include "app/GameInitialization.h"
 #include "core/hub/GameManager.h"
 #include "core/progress/DataManager.h"
 #include "core/progress/PlayerPrefs.h"
 #include "core/progress/ResourceManager.h"
 #include "core/run/Findable.h"
-#include "core/run/Game.h"
 #include "interaction/finds/ItemShelf_2.h"
 #include "locations/part1/policeroom/ItemLastPolice.h"
 #include "locations/part1/policeroom/ItemPaperCrumpled.h"
@@ -13,32 +10,21 @@
 #include "locations/part1/policeroom/ItemPhonePolice.h"
 #include "locations/part1/policeroom/ItemRecycleBin.h"
 #include "locations/part1/policeroom/LocPoliceRoom.h"
-#include "locations/part1/policeroom/PoliceRoomScene.h"
 #include "platform/anim/SkeletonAnimation.h"
-#include "platform/scene/Engine.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/sdk/AnalyticsService.h"
-#include "platform/tween/TweenManager.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "support/ContentDriver.h"
-#include "support/FindInTurn.h"
-#include "support/Harness.h"
-#include "support/MainSceneBoot.h"
-#include "support/ScreenChecks.h"
-#include "support/SpeechDriver.h"
+#include "support/LocationFixture.h"
 #include "ui/hints/HintsController.h"
-#include "ui/hud/UIGamePlay.h"
 #include "ui/map/Map.h"
-#include "ui/map/MapMenu.h"
 #include "ui/menus/PackageMenu.h"
 #include "ui/narrative/NarrativeCloud.h"
 #include "ui/tutorial/LocationForTutorial.h"
 #include "ui/tutorial/TutorialManager.h"
 
 #include <algorithm>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -48,46 +34,55 @@ using game::PlayerPrefs;
 using game::SwipeDirection;
 using game::TutorialManager;
 
-// The police room as the game runs it: on a first run straight from the boot, with the tutorial;
-// on a replay from the default map, without it.
-class PoliceRoomTest : public ::testing::Test {
+// The police room from the default map, the tutorial played before: the phone rings when its
+// turn comes, as in the tutorial but without its guidance.
+class PoliceRoomVisitTest : public test::LocationFixture {
 protected:
-    test::GameHarness h;
-    plat::Engine& e = h.engine();
-    test::ContentDriver play{h};
-    game::LocPoliceRoom* loc = nullptr;
-    TutorialManager* tm = nullptr;
-
-    void SetUp() override { play.seeAs(test::seenAsIn(game::policeRoomLayoutPath())); }
-
-    // A new player who has seen the intro: the boot goes to the police room.
-    void firstRun() {
-        PlayerPrefs::SetInt(game::GameInitialization::IS_CUT_SCENE_SHOW, 1);
-        game::bootGame(e);
-        ASSERT_TRUE(play.runUntil(
-            [&] {
-                test::acceptConsentWindow(h);
-                return (loc = running()) != nullptr;
-            },
-            20.0f));
-        tm = TutorialManager::shared();
-        ASSERT_NE(tm, nullptr);
+    test::FindSteps everything() {
+        return {
+            {"SheriffBadge", [&] { play.tap("SheriffBadge"); }},
+            {"Gun",
+             [&] {
+                 play.tap("ShelfClosed");
+                 play.tap("Gun");
+             }},
+            {"RecycleBin",
+             [&] {
+                 play.tap("RecycleBin"); // nothing in it yet: nothing happens
+                 play.doubleTap("PaperTop");
+                 play.swipe("PaperCrumpled0", SwipeDirection::right);
+                 h.runFor(1.5f);
+                 play.tap("RecycleBin");
+             }},
+            {"Handcuffs",
+             [&] {
+                 play.swipe("Hat", SwipeDirection::right);
+                 h.runFor(1.0f);
+                 play.tap("Handcuffs");
+             }},
+            {"Flower", [&] { play.tap("Flower"); }},
+            {"PhoneHandset",
+             [&] {
+                 // The desk is tidy: the phone rings. Answered, the voice speaks from it; then the
+                 // handset is left to take.
+                 play.tap("Phone");
+                 ASSERT_TRUE(play.closeCloud("PhoneCloud"));
+                 waitUntilShown("PhoneHandset", 2.0f);
+                 h.runFor(0.3f);
+                 play.tap("PhoneHandset");
+             }},
+            {"Tolvan", [&] { play.tap("Tolvan"); }},
+        };
     }
-    game::LocPoliceRoom* running() const {
-        game::GameManager* gm = game::GameManager::shared();
-        game::Location* l = gm && gm->game() ? gm->game()->location() : nullptr;
-        return l && l->gameObject().activeSelf() ? dynamic_cast<game::LocPoliceRoom*>(l) : nullptr;
-    }
-    game::LocationForTutorial& tut() { return *loc->gameObject().getComponent<game::LocationForTutorial>(); }
-    int found() const { return DataManager::GetLocationState(LocName::PoliceRoom); }
-    bool isFound(const char* name) {
-        plat::GameObject* go = nullptr;
-        for (auto* f : loc->gameObject().getComponentsInChildren<game::Findable>(true)) {
-            if (f->gameObject().name() == name) {
-                go = &f->gameObject();
-            }
-        }
-        return go && go->getComponent<game::Findable>()->isFound();
+    // The folder flaps open once everything is found; a touch opens it and the closing line
+    // follows.
+    void openTheFolder() {
+        ASSERT_TRUE(play.runUntil([&] { return clueActivated(); }, kLastItemShow + 1.0f));
+        scopeScreenToTheGoal();
+        h.runFor(0.5f);
+        play.tap("Folder");
+        h.runFor(1.2f);                  // it opens fully
+        ASSERT_TRUE(play.closeSpeech()); // the closing line
     }
     std::vector<std::string> tutorialEvents() {
         std::vector<std::string> out;
@@ -98,12 +93,61 @@ protected:
         }
         return out;
     }
+};
+
+TEST_F(PoliceRoomVisitTest, WalkthroughFindsEverythingByGesturesTheTidyDeskRingsThePhoneAndTheFolderOpens) {
+    playThrough(LocName::PoliceRoom, test::Visit::first, everything(), [&] {
+        EXPECT_FALSE(TutorialManager::shared()->gameObject().activeInHierarchy()) << "no tutorial now";
+        openTheFolder();
+    });
+    // The location's own events only: the phone and the clue.
+    EXPECT_EQ(tutorialEvents(), (std::vector<std::string>{"tutorial_phone_answered", "tutorial_clue_found"}));
+}
+
+TEST_F(PoliceRoomVisitTest, TheCompletedPoliceRoomIsPlayedAgainAndItsPhoneRingsAgain) {
+    playThrough(LocName::PoliceRoom, test::Visit::replay, everything(), [&] { openTheFolder(); });
+}
+
+// The police room as the game runs it: on a first run straight from the boot, with the tutorial;
+// on later runs from the default map, without it.
+class PoliceRoomTest : public PoliceRoomVisitTest {
+protected:
+    game::LocPoliceRoom* loc = nullptr;
+    TutorialManager* tm = nullptr;
+
+    // A new player who has seen the intro: the boot goes to the police room.
+    void firstRun() {
+        openAsNewPlayer();
+        loc = location<game::LocPoliceRoom>();
+        ASSERT_NE(loc, nullptr);
+        tm = TutorialManager::shared();
+        ASSERT_NE(tm, nullptr);
+    }
+    // From the default map, the tutorial played before.
+    void laterRun() {
+        open(LocName::PoliceRoom);
+        loc = location<game::LocPoliceRoom>();
+        ASSERT_NE(loc, nullptr);
+        tm = TutorialManager::shared();
+        startPlay();
+    }
+    game::LocationForTutorial& tut() { return *loc->gameObject().getComponent<game::LocationForTutorial>(); }
+    int found() const { return storedMask(); }
+    bool isFound(const char* name) {
+        plat::GameObject* go = nullptr;
+        for (auto* f : loc->gameObject().getComponentsInChildren<game::Findable>(true)) {
+            if (f->gameObject().name() == name) {
+                go = &f->gameObject();
+            }
+        }
+        return go && go->getComponent<game::Findable>()->isFound();
+    }
     bool shows(const plat::RectTransform* rt) { return rt && rt->gameObject().activeInHierarchy(); }
     // What the player sees while the tutorial darkens the screen: the tutorial's own canvas and
     // the lit object.
     test::ScreenCheckOptions litScope(const plat::GameObject& lit) {
         test::ScreenCheckOptions o;
-        o.seenAs = test::seenAsIn(game::policeRoomLayoutPath());
+        o.seenAs = play.screen().seenAs;
         o.scope = {&tm->gameObject(), &lit};
         return o;
     }
@@ -126,12 +170,11 @@ protected:
     }
     void answerPhone() {
         play.tap("Phone");
-        auto* cloud = loc->gameObject().getComponentsInChildren<game::NarrativeCloud>(true).front();
-        test::SpeechDriver speech(h);
-        ASSERT_TRUE(speech.closeCloud(*cloud));
+        ASSERT_TRUE(play.closeCloud("PhoneCloud"));
         ASSERT_TRUE(play.runUntil([&] { return e.findObject("PhoneHandset") != nullptr; }, 5.0f));
         h.runFor(0.3f);
     }
+    bool ringing() { return tut().phone->skAnim->currentAnimationName() == "ringing"; }
     void finishWithTheFolder() {
         auto* folder = dynamic_cast<game::ItemLastPolice*>(loc->lastElementToFindItem.get());
         ASSERT_TRUE(play.runUntil([&] { return folder->skAnim->currentAnimationName() == "2 open"; }, 10.0f));
@@ -260,65 +303,8 @@ TEST_F(PoliceRoomTest, AFlowerStillMissingSixSecondsAfterThePhoneIsPointedAt) {
                                         "tutorial_completed"}));
 }
 
-TEST_F(PoliceRoomTest, AReplayRunsWithoutTheTutorialByGesturesOnly) {
-    ASSERT_NE(test::bootMainSceneToMap(h), nullptr); // the tutorial was played before
-    ASSERT_TRUE(play.openLocationFromMap(LocName::PoliceRoom));
-    loc = running();
-    ASSERT_NE(loc, nullptr);
-    tm = TutorialManager::shared();
-    EXPECT_FALSE(tm->gameObject().activeInHierarchy());
-    ASSERT_TRUE(play.closeSpeech());
-    h.runFor(2.0f);
-    test::ScreenCheckOptions screen;
-    screen.seenAs = test::seenAsIn(game::policeRoomLayoutPath());
-    EXPECT_SCREEN_OK(h, screen);
-    const test::FindSteps steps{
-        {"SheriffBadge", [&] { play.tap("SheriffBadge"); }},
-        {"Gun",
-         [&] {
-             play.tap("ShelfClosed");
-             play.tap("Gun");
-         }},
-        {"RecycleBin",
-         [&] {
-             play.tap("RecycleBin"); // nothing in it yet: nothing happens
-             EXPECT_FALSE(isFound("RecycleBin"));
-             play.doubleTap("PaperTop");
-             play.swipe(crumpledPaper()->name(), SwipeDirection::right);
-             h.runFor(1.5f);
-             play.tap("RecycleBin");
-         }},
-        {"Handcuffs",
-         [&] {
-             play.swipe("Hat", SwipeDirection::right);
-             h.runFor(1.0f);
-             play.tap("Handcuffs");
-         }},
-        {"Flower", [&] { play.tap("Flower"); }},
-        {"PhoneHandset",
-         [&] {
-             // Without the tutorial nobody calls: the phone stays silent and the handset hidden.
-             EXPECT_NE(tut().phone->skAnim->currentAnimationName(), "ringing");
-             tut().phone->startRinging();
-             answerPhone();
-             play.tap("PhoneHandset");
-         }},
-        {"Tolvan", [&] { play.tap("Tolvan"); }},
-    };
-    test::findInTurn(
-        h, steps, [&] { return found(); }, screen);
-    h.runFor(2.5f);
-    finishWithTheFolder();
-    // The location's own events only: the phone and the clue.
-    EXPECT_EQ(tutorialEvents(), (std::vector<std::string>{"tutorial_phone_answered", "tutorial_clue_found"}));
-}
-
 TEST_F(PoliceRoomTest, PapersPastTheBinsRestingPointsFadeAndGoWithTheirTweens) {
-    ASSERT_NE(test::bootMainSceneToMap(h), nullptr);
-    ASSERT_TRUE(play.openLocationFromMap(LocName::PoliceRoom));
-    loc = running();
-    ASSERT_TRUE(play.closeSpeech());
-    h.runFor(2.0f);
+    laterRun();
     auto* top = loc->gameObject().getComponentsInChildren<game::ItemPaperTop>(true).front();
     auto* bin = loc->gameObject().getComponentsInChildren<game::ItemRecycleBin>(true).front();
     const int spots = static_cast<int>(bin->crumplePaperPos.size());
@@ -340,6 +326,61 @@ TEST_F(PoliceRoomTest, PapersPastTheBinsRestingPointsFadeAndGoWithTheirTweens) {
     ASSERT_TRUE(play.runUntil([&] { return !extra; }, 5.0f));
     EXPECT_EQ(loc->gameObject().getComponentsInChildren<game::ItemPaperCrumpled>(false).size(),
               static_cast<std::size_t>(spots));
+}
+
+// Without the tutorial the phone rings once the desk is tidy: badge, gun, bin and handcuffs found,
+// in whatever order; the flower and the photo do not count.
+TEST_F(PoliceRoomTest, ALaterRunRingsThePhoneOnceTheDeskIsTidy) {
+    laterRun();
+    play.tap("Flower");
+    play.tap("Tolvan");
+    play.tap("SheriffBadge");
+    play.tap("ShelfClosed");
+    play.tap("Gun");
+    play.swipe("Hat", SwipeDirection::right);
+    h.runFor(1.0f);
+    play.tap("Handcuffs");
+    h.runFor(5.0f);
+    EXPECT_FALSE(ringing()) << "the bin is still to be found";
+    EXPECT_FALSE(tut().phone->attachedCollider()->enabled());
+    play.doubleTap("PaperTop");
+    play.swipe("PaperCrumpled0", SwipeDirection::right);
+    h.runFor(1.5f);
+    play.tap("RecycleBin");
+    EXPECT_FALSE(ringing());
+    ASSERT_TRUE(play.runUntil([&] { return ringing(); }, 3.0f));
+    EXPECT_TRUE(tut().phone->attachedCollider()->enabled());
+}
+
+// The desk was tidied on an earlier visit that was left: the phone rings soon after the start.
+TEST_F(PoliceRoomTest, AVisitWithTheDeskTidiedBeforeRingsSoonAfterItsStart) {
+    open(LocName::PoliceRoom, test::Visit::first,
+         [] { PlayerPrefs::SetInt(DataManager::locationStateKey(LocName::PoliceRoom), 0b1111); });
+    loc = location<game::LocPoliceRoom>();
+    ASSERT_NE(loc, nullptr);
+    EXPECT_FALSE(ringing()) << "not before the opening line is closed";
+    startPlay();
+    ASSERT_TRUE(play.runUntil([&] { return ringing(); }, 3.0f));
+}
+
+// Answered, the phone stops ringing and shaking at once; only the handset waits for the voice's
+// cloud to close.
+TEST_F(PoliceRoomTest, AnAnsweredPhoneFallsSilentAtOnceAndTheHandsetWaitsForTheCloud) {
+    open(LocName::PoliceRoom, test::Visit::first,
+         [] { PlayerPrefs::SetInt(DataManager::locationStateKey(LocName::PoliceRoom), 0b1111); });
+    loc = location<game::LocPoliceRoom>();
+    startPlay();
+    ASSERT_TRUE(play.runUntil([&] { return ringing(); }, 3.0f));
+    auto* source = tut().phone->gameObject().getComponent<plat::AudioSource>();
+    ASSERT_TRUE(source->isPlaying());
+    play.tap("Phone");
+    EXPECT_TRUE(item<game::NarrativeCloud>("PhoneCloud").isOpened());
+    EXPECT_EQ(tut().phone->skAnim->currentAnimationName(), "ringing2"); // held still
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_FALSE(play.shown("PhoneHandset"));
+    ASSERT_TRUE(play.closeCloud("PhoneCloud"));
+    EXPECT_TRUE(play.shown("PhoneHandset"));
+    EXPECT_EQ(tutorialEvents(), (std::vector<std::string>{"tutorial_phone_answered"}));
 }
 
 } // namespace

@@ -1,6 +1,4 @@
-#include "core/progress/DataManager.h"
 #include "core/progress/ResourceManager.h"
-#include "core/run/Findable.h"
 #include "interaction/goals/ItemSafeNumBtn.h"
 #include "locations/part2/power_plant/ItemLast_PowerPlant.h"
 #include "locations/part2/power_plant/ItemPuzzle_15.h"
@@ -11,9 +9,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
-#include "support/FindInTurn.h"
-#include "support/SpeechDriver.h"
-#include "support/StoryLocationFixture.h"
+#include "support/LocationFixture.h"
 #include "ui/narrative/NarrativeCloud.h"
 
 #include <algorithm>
@@ -71,212 +67,233 @@ std::vector<SwipeDirection> solution(const Puzzle_15_Logic::Board& start) {
     return {};
 }
 
-// The power plant opened from the part-2 map, the story done up to it: in the dark first.
-class PowerPlantTest : public test::StoryLocationFixture<game::LocPowerPlant> {
-protected:
-    void openPlant() { open(LocName::PowerPlant, game::powerPlantLayoutPath()); }
-    int found() const { return StoryLocationFixture::found(LocName::PowerPlant); }
-    test::ScreenCheckOptions screen() const {
-        test::ScreenCheckOptions s;
-        s.seenAs = test::seenAsIn(game::powerPlantLayoutPath());
-        return s;
+// The board as the player sees it: each tile's cell read from where it is drawn, rows from the
+// top and columns from the left; the cell no tile covers is the blank.
+Puzzle_15_Logic::Board boardSeen(const test::ContentDriver& play) {
+    std::vector<glm::vec2> at;
+    for (int i = 0; i + 1 < Puzzle_15_Logic::B_SIZE; ++i) {
+        at.push_back(play.at("Tile" + std::to_string(i)));
     }
-    bool touchable(const std::string& name) {
-        auto* c = item<game::ItemInter>(name).attachedCollider();
-        return c && c->enabled() && c->gameObject().activeInHierarchy();
+    const auto rank = [&](float v, bool byX) {
+        std::vector<float> values;
+        for (const glm::vec2& p : at) {
+            const float w = byX ? p.x : -p.y;
+            if (std::none_of(values.begin(), values.end(),
+                             [&](float u) { return std::abs(u - w) < 1e-2f; })) {
+                values.push_back(w);
+            }
+        }
+        std::sort(values.begin(), values.end());
+        const float w = byX ? v : -v;
+        return static_cast<int>(
+            std::find_if(values.begin(), values.end(), [&](float u) { return std::abs(u - w) < 1e-2f; }) -
+            values.begin());
+    };
+    Puzzle_15_Logic::Board board{};
+    for (auto& row : board) {
+        row.fill(Puzzle_15_Logic::EMPTY);
     }
-    ItemPuzzle_15& tiles() { return item<ItemPuzzle_15>("Puzzle"); }
-    game::ItemLast_PowerPlant& computer() { return item<game::ItemLast_PowerPlant>("Computer"); }
+    for (std::size_t i = 0; i < at.size(); ++i) {
+        board[rank(at[i].y, false)][rank(at[i].x, true)] = static_cast<int>(i) + 1;
+    }
+    return board;
+}
 
-    // The dark entry: the camera close on the broken cable until the tape mends it, then the
-    // lamps catch with a flicker and the hall shows.
-    void mendTheCable() {
-        EXPECT_FALSE(shown("Content"));
-        EXPECT_NEAR(gm->mainCamera->orthographicSize(), 2.6f, 0.01f);
-        use("Tape", "TapeTarget");
-        EXPECT_TRUE(shown("Content"));
-        lightFlickers(3);
-    }
-    // The light seen at least lit times before it stays.
+// The power plant as the player reaches it: opened from the part-2 map, in the dark.
+class PowerPlantVisitTest : public test::LocationFixture {
+protected:
+    // The light seen at least `lit` times before it stays.
     void lightFlickers(int lit) {
-        auto& light = item<plat::SpriteRenderer>("LightFX");
         std::vector<float> alphas;
         ASSERT_TRUE(play.runUntil(
             [&] {
-                const float a = light.finalColor().a;
+                const float a = item<plat::SpriteRenderer>("LightFX").finalColor().a;
                 if (alphas.empty() || alphas.back() != a) {
                     alphas.push_back(a);
                 }
-                return !shown("FirstEnter");
+                return !play.shown("FirstEnter");
             },
             3.0f));
-        // Lit, dark, lit, dark, lit before it stays.
         EXPECT_GE(std::count_if(alphas.begin(), alphas.end(), [](float a) { return a > 0.1f; }), lit)
             << alphas.size();
         h.runFor(1.2f); // the camera back
     }
-
-    void findWrench() {
-        play.tap("BoxClicker"); // it drops from the shelf
-        h.runFor(1.0f);
-        play.tap("BoxClicker"); // and opens
-        h.runFor(1.0f);
-        for (SwipeDirection d : {SwipeDirection::left, SwipeDirection::right, SwipeDirection::left}) {
-            play.swipe("Box", d);
-            h.runFor(0.7f);
+    // The dark entry: the camera close on the broken cable until the tape mends it (or the strip
+    // skips it), then the lamps catch with a flicker and the hall shows.
+    void mendTheCable(bool bySkip) {
+        EXPECT_FALSE(shown("Content"));
+        EXPECT_NEAR(gm->mainCamera->orthographicSize(), 2.6f, 0.01f);
+        if (bySkip) {
+            play.tap("MiniGameSkipButton");
+            EXPECT_FALSE(play.shown("Tape"));
+        } else {
+            use("Tape", "TapeTarget");
         }
-        play.tap("Wrench");
-    }
-    void findPlug() {
-        play.tap("Valve");
-        use("Gloves", "HatchSpot");
-        play.tap("Plug");
-    }
-    void findNeon() {
-        play.swipe("FlapClose", SwipeDirection::up);
-        use("Pliers", "NeonSpot");
-        ASSERT_TRUE(play.runUntil([&] { return touchable("Neon"); }, 3.0f)); // it glows up first
-        play.tap("Neon");
-    }
-    void findSensor() {
-        for (SwipeDirection d : {SwipeDirection::up, SwipeDirection::down, SwipeDirection::up}) {
-            play.swipe("SensorSwitch", d);
-            h.runFor(1.0f);
-        }
-        play.tap("SensorCollect");
+        EXPECT_TRUE(shown("Content"));
+        lightFlickers(bySkip ? 1 : 3); // a tap's pause has seen the first of it
     }
     void openRadar() {
         use("RadarKey", "RadarKeySpot");
         h.runFor(1.0f); // the screen warms up
         play.tap("ScreenClicker");
-        ASSERT_TRUE(play.runUntil([&] { return tiles().isOpened(); }, 2.0f));
+        h.runFor(0.8f);
+        scopeScreenTo({"Radar"});
     }
     void solveTiles() {
-        for (SwipeDirection d : solution(tiles().logic()->board())) {
+        for (SwipeDirection d : solution(boardSeen(play))) {
             play.swipe("Puzzle", d);
-            ASSERT_TRUE(play.runUntil([&] { return !tiles().isMoving(); }, 1.0f));
         }
     }
-    void findMap(bool bySkip) {
-        openRadar();
-        if (bySkip) {
-            play.tap("MiniGameSkipButton");
-        } else {
-            solveTiles();
-        }
-        ASSERT_TRUE(tiles().isGameFinished());
-        ASSERT_TRUE(play.runUntil([&] { return !tiles().isOpened(); }, 2.0f)); // the map shows
-        h.runFor(1.0f);                                                        // the radar back
-        play.tap("MapCollect");
-    }
-    void findMeter(bool bySkip) {
-        use("Screwdriver", "PanelSpot");
-        h.runFor(0.3f);
-        play.tap("PanelOpener");
-        h.runFor(1.5f); // the camera comes close
-        if (bySkip) {
-            play.tap("MiniGameSkipButton");
-        } else {
-            play.tap("Switch0");
-            play.tap("Switch3");
-        }
-        EXPECT_EQ(item<game::MeterControl>("MeterPanel").curSwitchState(), 9);
-        play.tap("Meter");
-        h.runFor(1.5f); // the panel closes and the camera goes back
-    }
-
-    void findEverything(bool stored, bool bySkips) {
-        const test::FindSteps steps{
-            {"Wrench", [&] { findWrench(); }},
-            {"Plug", [&] { findPlug(); }},
-            {"Neon", [&] { findNeon(); }},
-            {"SensorCollect", [&] { findSensor(); }},
-            {"MapCollect", [&] { findMap(bySkips); }},
-            {"Meter", [&] { findMeter(bySkips); }},
+    test::FindSteps everything(bool bySkips) {
+        return {
+            {"Wrench",
+             [&] {
+                 play.tap("BoxClicker"); // it drops from the shelf
+                 h.runFor(1.0f);
+                 play.tap("BoxClicker"); // and opens
+                 h.runFor(1.0f);
+                 for (SwipeDirection d :
+                      {SwipeDirection::left, SwipeDirection::right, SwipeDirection::left}) {
+                     play.swipe("Box", d);
+                     h.runFor(0.7f);
+                 }
+                 play.tap("Wrench");
+             }},
+            {"Plug",
+             [&] {
+                 play.tap("Valve");
+                 use("Gloves", "HatchSpot");
+                 play.tap("Plug");
+             }},
+            {"Neon",
+             [&] {
+                 play.swipe("FlapClose", SwipeDirection::up);
+                 use("Pliers", "NeonSpot");
+                 h.runFor(2.2f); // it glows up
+                 play.tap("Neon");
+             }},
+            {"SensorCollect",
+             [&] {
+                 for (SwipeDirection d : {SwipeDirection::up, SwipeDirection::down, SwipeDirection::up}) {
+                     play.swipe("SensorSwitch", d);
+                     h.runFor(1.0f);
+                 }
+                 play.tap("SensorCollect");
+             }},
+            {"MapCollect",
+             [&, bySkips] {
+                 openRadar();
+                 if (bySkips) {
+                     play.tap("MiniGameSkipButton");
+                 } else {
+                     solveTiles();
+                 }
+                 h.runFor(3.0f); // the map shows and the radar goes back
+                 scopeScreenTo({});
+                 play.tap("MapCollect");
+             }},
+            {"Meter",
+             [&, bySkips] {
+                 use("Screwdriver", "PanelSpot");
+                 h.runFor(0.3f);
+                 play.tap("PanelOpener");
+                 h.runFor(1.5f); // the camera comes close
+                 scopeScreenTo({"MeterPanel"});
+                 if (bySkips) {
+                     play.tap("MiniGameSkipButton");
+                 } else {
+                     play.tap("Switch0");
+                     play.tap("Switch3");
+                 }
+                 play.tap("Meter");
+                 h.runFor(1.5f); // the panel closes and the camera goes back
+                 scopeScreenTo({});
+             }},
         };
-        EXPECT_SCREEN_OK(h, screen());
-        test::findInTurn(
-            h, steps, [&] { return stored ? found() : foundNow(); }, screen());
-    }
-    // On a replay nothing is stored: the finds are read from the findables.
-    int foundNow() const {
-        int mask = 0;
-        for (const auto& f : loc->findables) {
-            mask |= f && f->isFound() ? 1 << f->index() : 0;
-        }
-        return mask;
     }
 
-    // Simon's code, from the note on the wall, typed on the zoomed screen.
+    // Simon's code, read from his note on the wall, typed on the zoomed screen.
     void typeTheCode() {
-        ASSERT_TRUE(play.runUntil([&] { return shown("CompOpener"); }, kLastItemShow + 2.0f));
+        ASSERT_TRUE(play.runUntil([&] { return clueActivated(); }, kLastItemShow + 1.0f));
+        scopeScreenToTheGoal();
+        waitUntilShown("CompOpener");
         play.tap("CompOpener");
         h.runFor(1.2f);
-        const auto& code = computer().PASSWORD;
+        scopeScreenTo({"Computer"});
+        const std::string code = play.textOf("CodeNoteDigits");
+        ASSERT_EQ(code.size(), 4u);
         for (std::size_t i = 0; i < code.size(); ++i) {
             const std::string name = "CodeBtn" + std::to_string(i);
-            for (int n = 0; n < 10 && item<game::ItemSafeNumBtn>(name).CurrentNumber() != code[i]; ++n) {
+            for (int n = 0; n < 10 && play.shown(name) && play.textOf(name + "Digit") != code.substr(i, 1);
+                 ++n) {
                 play.tap(name);
             }
         }
-        EXPECT_TRUE(computer().isCodeAccepted());
     }
-    // Plays the talk to the map; the number of Simon's lines.
+    // The talk with Simon to its end; the number of his lines.
     int talkToTheEnd() {
         int simonsLines = 0;
-        auto& simon = item<game::NarrativeCloud>("SimonCloud");
-        test::SpeechDriver talk(h);
         EXPECT_TRUE(play.runUntil(
             [&] {
-                if (!loc) {
+                if (!locationRuns()) {
                     return true;
                 }
                 if (speech->isOpened()) {
                     EXPECT_TRUE(play.closeSpeech());
-                } else if (simon.isOpened()) {
+                } else if (play.shown("SimonCloud")) {
                     ++simonsLines;
-                    EXPECT_TRUE(talk.closeCloud(simon));
+                    EXPECT_TRUE(play.closeCloud("SimonCloud"));
                 }
                 return false;
             },
             25.0f));
-        EXPECT_TRUE(play.runUntil([&] { return maps->gameObject().activeSelf(); }, 5.0f));
-        EXPECT_TRUE(game::DataManager::IsLocationCompleted(LocName::PowerPlant));
         return simonsLines;
+    }
+    void theGoal() {
+        typeTheCode();
+        EXPECT_EQ(talkToTheEnd(), 2);
+    }
+    void everyPuzzleSkippable() {
+        game::ResourceManager::shared().setSkipsCount(3);
+        game::ResourceManager::shared().SaveSkips();
     }
 };
 
-TEST_F(PowerPlantTest, WalkthroughMendsTheLightSolvesTheTilesAndThePanelAndTakesSimonsCode) {
-    openPlant();
-    mendTheCable();
-    findEverything(true, false);
-    typeTheCode();
-    talkToTheEnd();
+TEST_F(PowerPlantVisitTest, WalkthroughMendsTheLightSolvesTheTilesAndThePanelAndTakesSimonsCode) {
+    open(LocName::PowerPlant);
+    startPlay();
+    mendTheCable(false);
+    findInTurn(everything(false));
+    theGoal();
+    endsOnTheMap();
 }
 
 // A replay is dark again; this time the light, the tiles and the panel are skipped.
-TEST_F(PowerPlantTest, AReplayIsDarkAgainAndEveryPuzzleCanBeSkipped) {
-    game::ResourceManager::shared().setSkipsCount(3);
-    game::ResourceManager::shared().SaveSkips();
-    game::DataManager::SaveLocationCompleted(LocName::PowerPlant, true);
-    openPlant();
-    EXPECT_FALSE(shown("Content"));
-    play.tap("MiniGameSkipButton");
-    EXPECT_TRUE(shown("Content"));
-    EXPECT_FALSE(shown("Tape"));
-    lightFlickers(1); // the tap's pause has seen the first of it
-    findEverything(false, true);
-    typeTheCode();
-    talkToTheEnd();
+TEST_F(PowerPlantVisitTest, AReplayIsDarkAgainAndEveryPuzzleCanBeSkipped) {
+    open(LocName::PowerPlant, test::Visit::replay, [&] { everyPuzzleSkippable(); });
+    startPlay();
+    mendTheCable(true);
+    findInTurn(everything(true));
+    theGoal();
+    endsOnTheMap();
 }
+
+// The plant's edge cases, reaching into the running location.
+class PowerPlantTest : public PowerPlantVisitTest {
+protected:
+    ItemPuzzle_15& tiles() { return item<ItemPuzzle_15>("Puzzle"); }
+    game::ItemLast_PowerPlant& computer() { return item<game::ItemLast_PowerPlant>("Computer"); }
+};
 
 // Once the code is taken the lock is over: the buttons take no more touches, the screen does not
 // open again and the talk comes once.
 TEST_F(PowerPlantTest, TheCodeIsTakenOnceAndASecondEntryIsIgnored) {
-    openPlant();
-    mendTheCable();
-    findEverything(true, false);
+    open(LocName::PowerPlant);
+    startPlay();
+    mendTheCable(false);
+    findInTurn(everything(false));
     typeTheCode();
+    EXPECT_TRUE(computer().isCodeAccepted());
     for (const auto& btn : computer().safeBtns) {
         EXPECT_FALSE(touchable(btn->gameObject().name()));
     }
@@ -288,15 +305,15 @@ TEST_F(PowerPlantTest, TheCodeIsTakenOnceAndASecondEntryIsIgnored) {
     h.runFor(0.5f);
     EXPECT_EQ(item<game::ItemSafeNumBtn>("CodeBtn0").CurrentNumber(), before);
     EXPECT_EQ(talkToTheEnd(), 2); // his two lines, once
+    endsOnTheMap();
 }
 
 // A skip or a restart while a tile slides stops the slide where it is owed: the board and the
 // tiles agree, the finish comes once, and a closed and reopened radar takes swipes again.
 TEST_F(PowerPlantTest, SkipOrRestartDuringASlideEndsTheSlideAndReopeningTakesSwipes) {
-    game::ResourceManager::shared().setSkipsCount(1);
-    game::ResourceManager::shared().SaveSkips();
-    openPlant();
-    mendTheCable();
+    open(LocName::PowerPlant, test::Visit::first, [&] { everyPuzzleSkippable(); });
+    startPlay();
+    mendTheCable(false);
     openRadar();
     auto& p = tiles();
     int finishes = 0;

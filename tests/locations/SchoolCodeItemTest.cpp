@@ -5,53 +5,59 @@
 #include "locations/code_items/school/CI_SchoolControl.h"
 #include "locations/code_items/school/CI_Skeleton.h"
 #include "locations/code_items/school/LocSchool_CI.h"
-#include "locations/code_items/school/SchoolCodeItemScene.h"
-#include "support/LocationPlayFixture.h"
+#include "support/LocationFixture.h"
 
 namespace {
 
-// The school's code-item scene, loaded by its key and started from the code-item map.
-class SchoolCodeItemTest : public test::LocationPlayFixture<game::LocSchool_CI> {
+// The school's code-item scene as the hunt reaches it: the yard's code item collected, opened
+// from the code-item map.
+class SchoolCodeItemVisitTest : public test::LocationFixture {
+protected:
+    // The teacher needs her glasses to see the code item in her hand.
+    void giveTheTeacherHerGlasses() {
+        play.tap("Teacher"); // she cannot see a thing
+        EXPECT_FALSE(play.shown("CodeItem"));
+        play.drag("Glasses", "Teacher");
+        h.runFor(1.1f); // she puts them on
+        play.tap("Teacher");
+        waitUntilShown("CodeItem", 1.0f);
+        play.tap("CodeItem");
+        ASSERT_TRUE(play.runUntil([&] { return speech->isOpened(); }, 8.0f)); // the closing line
+        ASSERT_TRUE(play.closeSpeech());
+    }
+};
+
+TEST_F(SchoolCodeItemVisitTest, WalkthroughTheTeacherGivesTheCodeItemOnceSheHasHerGlasses) {
+    playThrough(game::LocName::CI_School, test::Visit::first, {}, [&] { giveTheTeacherHerGlasses(); });
+    EXPECT_EQ(game::PlayerPrefs::GetInt("bunker_code_items_state"), 0b11); // the yard's and the school's
+    EXPECT_EQ(maps->mapType, game::MapType::MapCodeItem);
+}
+
+TEST_F(SchoolCodeItemVisitTest, TheCompletedSceneIsPlayedAgainToTheCodeItem) {
+    playThrough(game::LocName::CI_School, test::Visit::replay, {}, [&] { giveTheTeacherHerGlasses(); });
+    EXPECT_EQ(game::PlayerPrefs::GetInt("bunker_code_items_state"), 0b11);
+}
+
+// The first visit, started.
+class SchoolCodeItemTest : public SchoolCodeItemVisitTest {
 protected:
     void SetUp() override {
-        LocationPlayFixture::SetUp();
-        game::DataManager::SaveCodeItemInProgressFlag(true);
-        play.seeAs(test::seenAsIn(game::schoolCodeItemLayoutPath()));
-        bool loaded = false;
-        auto load = assets->LoadPrefab<game::LocSchool_CI>(
-            "CI_School", [this, &loaded](game::LocSchool_CI* l, std::exception_ptr) {
-                loc = l;
-                loaded = true;
-            });
-        ASSERT_TRUE(h.runUntil([&] { return loaded; }, 120));
-        gm->StartGame(game::MapType::MapCodeItem, loc);
-        h.runFor(0.12f);
-        ASSERT_TRUE(play.closeSpeech());
-        h.runFor(1.5f); // the bar's start scroll
+        open(game::LocName::CI_School);
+        startPlay();
     }
     bool active(const std::string& name) { return e.findObject(name) != nullptr; }
 };
 
-TEST_F(SchoolCodeItemTest, TheTeacherGivesTheCodeItemOnlyOnceSheHasHerGlasses) {
-    test::ScreenCheckOptions screen;
-    screen.seenAs = test::seenAsIn(game::schoolCodeItemLayoutPath());
-    EXPECT_SCREEN_OK(h, screen);
+TEST_F(SchoolCodeItemTest, TheTeacherTakesNoClickWhilePuttingHerGlassesOn) {
     play.tap("Teacher");
     EXPECT_EQ(clipOf("Teacher"), game::CI_SchoolControl::CLICK);
-    EXPECT_FALSE(active("CodeItem"));
     play.drag("Glasses", "Teacher");
     EXPECT_EQ(clipOf("Teacher"), game::CI_SchoolControl::GLASS_PUT);
     play.pointer().tapObject("Teacher"); // ignored while she puts them on
     EXPECT_FALSE(active("CodeItem"));
     ASSERT_TRUE(play.runUntil([&] { return clipOf("Teacher") == game::CI_SchoolControl::GLASS_IDLE; }, 2.0f));
     play.tap("Teacher");
-    ASSERT_TRUE(active("CodeItem"));
-    EXPECT_SCREEN_OK(h, screen);
-    play.tap("CodeItem");
-    ASSERT_TRUE(play.runUntil([&] { return speech->isOpened(); }, 8.0f)); // the closing line
-    EXPECT_EQ(game::PlayerPrefs::GetInt("bunker_code_items_state"), 1 << 1);
-    ASSERT_TRUE(play.closeSpeech());
-    EXPECT_TRUE(game::DataManager::IsLocationCompleted(game::LocName::CI_School));
+    EXPECT_TRUE(active("CodeItem"));
 }
 
 TEST_F(SchoolCodeItemTest, FlasksLiftOneByOneAndAllComeDownAfterTheLast) {

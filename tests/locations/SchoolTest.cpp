@@ -3,11 +3,11 @@
 #include "locations/part1/school/ItemCodePaper.h"
 #include "locations/part1/school/ItemSafe.h"
 #include "locations/part1/school/LocSchool.h"
-#include "locations/part1/school/SchoolScene.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/log/Log.h"
 #include "platform/time/Random.h"
-#include "support/LocationPlayFixture.h"
+#include "support/LocationFixture.h"
 
 #include <algorithm>
 
@@ -15,132 +15,119 @@ namespace {
 
 using game::SwipeDirection;
 
-class SchoolTest : public test::LocationPlayFixture<game::LocSchool> {
+// The school as the player reaches it: the bedroom done, opened from the default map.
+class SchoolVisitTest : public test::LocationFixture {
 protected:
-    void SetUp() override {
-        LocationPlayFixture::SetUp();
-        startLocation("School", game::schoolLayoutPath());
-    }
-
-    game::ItemSafe& safe() { return item<game::ItemSafe>("Safe"); }
-    bool active(const std::string& name) { return e.findObject(name) != nullptr; }
     int plays(const std::string& clip) {
         const auto& played = e.system<plat::AudioSystem>().played();
         return static_cast<int>(
             std::count_if(played.begin(), played.end(), [&](const auto& p) { return p.clip == clip; }));
     }
+    // Clicks each digit button on to the code the riddle tells, reading the digit it shows.
+    void enterCode() {
+        const auto& code = game::ItemCodePaper::code();
+        for (std::size_t i = 0; i < code.size(); ++i) {
+            const std::string name = "SafeBtn" + std::to_string(i);
+            for (int c = 0; c < 10 && play.textOf(name + "Digit") != std::to_string(code[i]); ++c) {
+                play.tap(name);
+            }
+        }
+    }
+    test::FindSteps everything() {
+        return {
+            {"Nest",
+             [&] {
+                 play.swipe("Bird", SwipeDirection::right);
+                 ASSERT_TRUE(play.runUntil([&] { return !play.shown("Bird"); }, 2.0f));
+                 play.tap("Nest");
+             }},
+            {"Hand",
+             [&] {
+                 play.swipe("Globe", SwipeDirection::left);
+                 waitUntilShown("Hand", 2.0f);
+                 play.tap("Hand");
+             }},
+            {"Flower",
+             [&] {
+                 play.drag("WateringCan", "Flower");
+                 h.runFor(1.3f); // it grows its bloom
+                 play.tap("Flower");
+             }},
+            {"PaperThere",
+             [&] {
+                 play.doubleTap("RecycleBin");
+                 ASSERT_TRUE(play.shown("Lens"));
+                 play.drag("Lens", "PaperThere");
+                 h.runFor(0.6f);
+                 play.tap("PaperThere");
+             }},
+            {"Skull",
+             [&] {
+                 play.drag("RemoteControl", "SchoolTV");
+                 waitUntilShown("BowTie", 1.0f);
+                 play.drag("BowTie", "Skeleton");
+                 play.tap("Skull");
+             }},
+            {"ZZZ", [&] { play.tap("ZZZ"); }},
+            {"Trophy",
+             [&] {
+                 play.tap("PaperEmpty");
+                 ASSERT_TRUE(play.shown("PaperCode"));
+                 scopeScreenTo({"PaperCode"});
+                 play.tap("PaperCode");
+                 scopeScreenTo({});
+                 play.tap("SafeClick");
+                 h.runFor(game::ItemSafe::MINIMIZE_DUR);
+                 scopeScreenTo({"SafePanel"});
+                 enterCode();
+                 scopeScreenTo({});
+                 waitUntilShown("SafeOpened", 2.0f);
+                 play.tap("Trophy");
+             }},
+        };
+    }
+    // The sponge cleans the blackboard, and the closing line follows.
+    void cleanTheBoard() {
+        ASSERT_TRUE(play.runUntil([&] { return clueActivated(); }, kLastItemShow + 1.0f));
+        scopeScreenToTheGoal();
+        play.drag("Sponge", "Blackboard");
+        ASSERT_TRUE(play.runUntil([&] { return speech->isOpened(); }, 3.0f)); // the closing monologue
+        EXPECT_EQ(plays("spongeSound"), 1);
+        ASSERT_TRUE(play.closeSpeech());
+    }
+};
+
+TEST_F(SchoolVisitTest, WalkthroughFindsEverythingByGesturesAndTheSpongeCleansTheBoard) {
+    playThrough(game::LocName::School, test::Visit::first, everything(), [&] { cleanTheBoard(); });
+}
+
+TEST_F(SchoolVisitTest, TheCompletedSchoolIsPlayedAgainToTheCleanBoard) {
+    playThrough(game::LocName::School, test::Visit::replay, everything(), [&] { cleanTheBoard(); });
+}
+
+// The first visit, opened and shown up to its opening line.
+class SchoolTest : public SchoolVisitTest {
+protected:
+    void SetUp() override { open(game::LocName::School); }
+
+    game::ItemSafe& safe() { return item<game::ItemSafe>("Safe"); }
+    bool active(const std::string& name) { return e.findObject(name) != nullptr; }
     void openPanel() {
         h.runFor(1.5f); // the bar's start scroll is over
         play.tap("SafeClick");
         h.runFor(game::ItemSafe::MINIMIZE_DUR);
     }
-    // Clicks each digit button on to the code, as the riddle tells it.
-    void enterCode() {
-        const auto& code = game::ItemCodePaper::code();
-        for (std::size_t i = 0; i < code.size(); ++i) {
-            const std::string name = "SafeBtn" + std::to_string(i);
-            const int clicks = (code[i] - safe().btns[i]->CurrentNumber() + 10) % 10;
-            for (int c = 0; c < clicks; ++c) {
-                play.tap(name);
-            }
-        }
-    }
 };
-
-TEST_F(SchoolTest, WalkthroughFindsEverythingByGesturesAndTheSpongeCleansTheBoard) {
-    ASSERT_TRUE(play.closeSpeech());
-    test::ScreenCheckOptions screen;
-    screen.seenAs = test::seenAsIn(game::schoolLayoutPath());
-    EXPECT_SCREEN_OK(h, screen);
-    const std::vector<std::pair<const char*, std::function<void()>>> steps{
-        {"Nest",
-         [&] {
-             play.swipe("Bird", SwipeDirection::right);
-             ASSERT_TRUE(play.runUntil([&] { return !active("Bird"); }, 2.0f));
-             play.tap("Nest");
-         }},
-        {"Hand",
-         [&] {
-             play.swipe("Globe", SwipeDirection::left);
-             ASSERT_TRUE(play.runUntil([&] { return active("Hand"); }, 2.0f));
-             play.tap("Hand");
-         }},
-        {"Flower",
-         [&] {
-             play.drag("WateringCan", "Flower");
-             ASSERT_TRUE(play.runUntil([&] { return touchable("Flower"); }, 2.0f));
-             play.tap("Flower");
-         }},
-        {"PaperThere",
-         [&] {
-             EXPECT_FALSE(touchable("PaperThere")); // drawn only under the lens
-             play.doubleTap("RecycleBin");
-             ASSERT_TRUE(active("Lens"));
-             play.drag("Lens", "PaperThere");
-             EXPECT_TRUE(touchable("PaperThere"));
-             h.runFor(0.6f);
-             play.tap("PaperThere");
-         }},
-        {"Skull",
-         [&] {
-             play.drag("RemoteControl", "SchoolTV");
-             ASSERT_TRUE(play.runUntil([&] { return active("BowTie"); }, 1.0f));
-             play.drag("BowTie", "Skeleton");
-             play.tap("Skull");
-         }},
-        {"ZZZ", [&] { play.tap("ZZZ"); }},
-        {"Trophy",
-         [&] {
-             play.tap("PaperEmpty");
-             ASSERT_TRUE(active("PaperCode"));
-             EXPECT_SCREEN_OK(h, screen);
-             play.tap("PaperCode");
-             openPanel();
-             EXPECT_SCREEN_OK(h, screen);
-             enterCode();
-             ASSERT_TRUE(play.runUntil([&] { return active("SafeOpened"); }, 2.0f));
-             play.tap("Trophy");
-         }},
-    };
-    bool clue = false;
-    loc->OnClueActivated.add([&](game::Location*) { clue = true; });
-    int mask = 0;
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        SCOPED_TRACE(std::string("at the ") + steps[i].first);
-        steps[i].second();
-        mask |= 1 << i;
-        EXPECT_EQ(found(), mask);
-        if (i + 1 == steps.size()) {
-            ASSERT_TRUE(play.runUntil([&] { return clue; }, kLastItemShow + 1.0f));
-            screen.scope = {&loc->gameObject(), &bar->lastItem->gameObject()};
-        } else {
-            h.runFor(2.5f); // the found effect over
-        }
-        EXPECT_SCREEN_OK(h, screen);
-    }
-    EXPECT_EQ(clipOf("Blackboard"), "animation");
-    EXPECT_TRUE(touchable("Sponge"));
-    play.drag("Sponge", "Blackboard");
-    EXPECT_FALSE(touchable("Sponge"));
-    EXPECT_EQ(item<plat::Animator>("Blackboard").currentStateName(), "MoveSponge");
-    ASSERT_TRUE(play.runUntil([&] { return speech->isOpened(); }, 3.0f)); // the closing monologue
-    EXPECT_EQ(plays("spongeSound"), 1);
-    EXPECT_FALSE(game::DataManager::IsLocationCompleted(game::LocName::School));
-    ASSERT_TRUE(play.closeSpeech());
-    EXPECT_EQ(found(), 127);
-    EXPECT_TRUE(game::DataManager::IsLocationCompleted(game::LocName::School));
-    EXPECT_TRUE(maps->gameObject().activeSelf());
-}
 
 TEST_F(SchoolTest, TheStartClipPlaysWhenTheOpeningLineIsClosed) {
     h.runFor(1.0f);
     EXPECT_EQ(plays("schoolLocStart"), 0);
-    ASSERT_TRUE(play.closeSpeech());
+    startPlay();
     EXPECT_EQ(plays("schoolLocStart"), 1);
 }
 
 TEST_F(SchoolTest, AWrongSwipeOnlyMakesTheBirdProtest) {
-    ASSERT_TRUE(play.closeSpeech());
+    startPlay();
     for (SwipeDirection d : {SwipeDirection::left, SwipeDirection::up, SwipeDirection::down}) {
         play.swipe("Bird", d);
         EXPECT_EQ(clipOf("Bird"), game::ItemBirdInWindow::WRONG);
@@ -166,8 +153,9 @@ TEST_F(SchoolTest, NoDigitButtonStartsOnItsCodeDigit) {
 }
 
 TEST_F(SchoolTest, TheSafeOpensAtTheClickThatCompletesTheCodeAndThePaperStaysPlain) {
-    ASSERT_TRUE(play.closeSpeech());
+    startPlay();
     openPanel();
+    scopeScreenTo({"SafePanel"});
     ASSERT_TRUE(active("SafeDarkBg"));
     // Two of three digits right, the third one short: still shut.
     const auto& code = game::ItemCodePaper::code();
@@ -187,20 +175,21 @@ TEST_F(SchoolTest, TheSafeOpensAtTheClickThatCompletesTheCodeAndThePaperStaysPla
     EXPECT_FALSE(active("SafeDarkBg")); // zooming back
     ASSERT_TRUE(play.runUntil([&] { return active("SafeOpened"); }, 2.0f));
     EXPECT_FALSE(active("Safe"));
+    scopeScreenTo({});
     play.tap("PaperEmpty");
     EXPECT_FALSE(active("PaperCode"));
     EXPECT_TRUE(active("PaperEmpty"));
 }
 
 TEST_F(SchoolTest, ClicksDuringTheZoomAreIgnored) {
-    ASSERT_TRUE(play.closeSpeech());
-    h.runFor(1.5f); // the bar's start scroll is over
+    startPlay();
     play.pointer().tapObject("SafeClick");
     ASSERT_TRUE(safe().isAnimating);
     play.pointer().tapObject("SafeDarkBg");
     EXPECT_TRUE(active("SafeDarkBg"));
     h.runFor(game::ItemSafe::MINIMIZE_DUR);
     EXPECT_FALSE(safe().isAnimating);
+    scopeScreenTo({"SafePanel", "SafeDarkBg"});
     play.tap("SafeDarkBg");
     EXPECT_FALSE(active("SafeDarkBg"));
     EXPECT_TRUE(plat::Log::contains("ANALYTICS math_riddle_opened"));

@@ -5,6 +5,7 @@
 #include "platform/sdk/AnalyticsService.h"
 #include "platform/sdk/RemoteConfigService.h"
 #include "platform/sdk/ServiceJournal.h"
+#include "platform/sdk/Settings.h"
 #include "services/FirebaseControl.h"
 #include "support/Harness.h"
 
@@ -156,6 +157,36 @@ TEST(FirebaseControlTest, RemoteValuesOverDefaultsOnlyAfterASuccessfulFetch) {
             : c.fetchStatus == std::string("pending") ? plat::RemoteConfigService::FetchStatus::Pending
                                                       : plat::RemoteConfigService::FetchStatus::Success);
         s.config.setServerValues(c.server);
+        s.start();
+        EXPECT_EQ(FirebaseControl::GetTimeForRewarded(), c.rewardedDelay) << c.label;
+        EXPECT_EQ(FirebaseControl::IsXmasAvailable(), c.xmas) << c.label;
+    }
+}
+
+struct DefaultsCase {
+    const char* label;
+    nlohmann::ordered_json fileDefaults; // the settings' "remoteConfigDefaults"
+    int rewardedDelay;
+    bool xmas;
+};
+
+// Without fetched values the game runs on the settings' defaults; the code's stand in only for a
+// key the file lacks or gets wrong.
+TEST(FirebaseControlTest, TheDefaultsInForceAreTheSettingsOnes) {
+    const std::vector<DefaultsCase> cases = {
+        {"as shipped", nullptr, 2, false},
+        {"the file's values", {{"REWARDED_AD_DELAY", 45}, {"XMAS_CHAPTER_SHOW", 1}}, 45, true},
+        {"a key missing", {{"XMAS_CHAPTER_SHOW", 1}}, 2, true},
+        {"no section", nlohmann::ordered_json::object(), 2, false},
+        {"a wrong type", {{"REWARDED_AD_DELAY", "soon"}, {"XMAS_CHAPTER_SHOW", 0}}, 2, false},
+    };
+    for (const auto& c : cases) {
+        Services s;
+        if (!c.fileDefaults.is_null()) {
+            s.h.engine().system<plat::Settings>().setOverride(FirebaseControl::REMOTE_DEFAULTS_SETTING,
+                                                              c.fileDefaults);
+        }
+        s.config.setFetchStatus(plat::RemoteConfigService::FetchStatus::Failure);
         s.start();
         EXPECT_EQ(FirebaseControl::GetTimeForRewarded(), c.rewardedDelay) << c.label;
         EXPECT_EQ(FirebaseControl::IsXmasAvailable(), c.xmas) << c.label;

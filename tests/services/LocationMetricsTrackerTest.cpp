@@ -7,6 +7,8 @@
 #include "platform/sdk/ServiceJournal.h"
 #include "platform/time/ClockService.h"
 #include "platform/time/TestWallClock.h"
+#include "platform/ui/Button.h"
+#include "support/ContentDriver.h"
 #include "support/LocationRunFixture.h"
 
 #include <gtest/gtest.h>
@@ -81,5 +83,46 @@ TEST_F(LocationMetricsTrackerTest, PausedTimeLeavesAWinButStaysInALeave) {
         }
     }
 }
+
+struct QuitCase {
+    const char* name;
+    bool leftByBack;
+    const char* storedRecord; // under game_quit_key after the quit; empty for none
+};
+
+class LocationMetricsQuitTest : public LocationMetricsTrackerTest,
+                                public ::testing::WithParamInterface<QuitCase> {};
+
+// The player leaves the Forest by the bar's back button (or not) and quits the game: a location
+// left is reported as "leave" at once and leaves no record for the next start.
+TEST_P(LocationMetricsQuitTest, TheBarsBackButtonReportsALeaveAndAQuitAfterItStoresNothing) {
+    const QuitCase& c = GetParam();
+    auto& clock = e.system<plat::ClockService>().useTestClock();
+    auto b = buildLocation(3, game::LocName::Forest);
+    start(b);
+    closeSpeech();
+    clock.advance(plat::TimeSpan::fromSeconds(12));
+    if (c.leftByBack) {
+        test::ContentDriver(h).click(bar->backButton->gameObject());
+        h.step(2);
+        ASSERT_TRUE(maps->gameObject().activeSelf());
+        ASSERT_FALSE(sent().empty());
+        EXPECT_EQ(sent().back().name, "level_finish");
+        EXPECT_EQ(sent().back().values.dump(),
+                  R"({"level_number":"6","level_name":"Forest","level_count":2,"result":"leave","time":12})");
+    }
+    const auto reported = sent().size();
+    e.quit();
+    EXPECT_EQ(sent().size(), reported); // a quit reports nothing itself
+    EXPECT_EQ(PlayerPrefs::GetString(LocationMetricsTracker::NOT_PUBLISHED_DATA), c.storedRecord);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Leaving, LocationMetricsQuitTest,
+    ::testing::Values(QuitCase{"LeftByTheBackButton", true, ""},
+                      QuitCase{"QuitInTheLocation", false,
+                               R"({"level_number":6,"level_name":"Forest","level_count":2,"time":12,)"
+                               R"("result":"closed_game"})"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "services/RewardedTimeManager.h"
 #include "support/Harness.h"
 #include "support/ScreenChecks.h"
+#include "ui/market/RewardedAdButtonBuilder.h"
+#include "ui/menus/CaptionButton.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +21,8 @@ namespace {
 using game::RewardedAdButton;
 using game::RewardedTimeManager;
 
-// A free-hint button with its bar, time text and the text's backing, over a cool-down manager whose
-// delay comes from remote configuration.
+// The game's free-hint button with its bar, time text and the text's backing, over a cool-down
+// manager whose delay comes from remote configuration.
 struct FreeButton {
     test::GameHarness h;
     plat::Engine& e = h.engine();
@@ -40,33 +42,12 @@ struct FreeButton {
 
         auto& canvas = e.createObject("Canvas");
         canvas.addComponent<plat::Canvas>();
-        auto& go = e.createObject("FreeHintButton", &canvas);
-        go.addComponent<plat::Image>().setColor({0.95f, 0.78f, 0.3f, 1.0f});
-        plat::RectTransform::of(go).setSize({300.0f, 120.0f});
-        button = &go.addComponent<plat::Button>();
-        auto& barGo = e.createObject("Bar", &go);
-        bar = &barGo.addComponent<plat::Image>();
-        bar->setColor({0.1f, 0.1f, 0.1f, 0.5f});
-        bar->setFillMethod(plat::Image::FillMethod::Horizontal);
-        bar->setRaycastTarget(false);
-        plat::RectTransform::of(barGo).setSize({300.0f, 20.0f});
-        plat::RectTransform::of(barGo).setAnchoredPosition({0.0f, -50.0f});
-        auto& bgGo = e.createObject("TimerBg", &go);
-        bgGo.addComponent<plat::Image>().setColor({0.0f, 0.0f, 0.0f, 1.0f});
-        bgGo.getComponent<plat::Image>()->setRaycastTarget(false);
-        plat::RectTransform::of(bgGo).setSize({160.0f, 60.0f});
-        timeBg = &bgGo;
-        auto& textGo = e.createObject("TimerText", &bgGo);
-        time = &textGo.addComponent<plat::Text>();
-        time->setRaycastTarget(false);
-        time->setAlignment(plat::HorizontalAlignment::Center, plat::VerticalAlignment::Middle);
-        plat::RectTransform::of(textGo).setSize({160.0f, 60.0f});
-        go.setActive(false);
-        ad = &go.addComponent<RewardedAdButton>();
-        ad->progressImage = bar;
-        ad->timerText = time;
-        ad->timerBg = &bgGo;
-        go.setActive(true);
+        button = &game::CaptionButton::build(e, canvas, "FreeHintButton", "Watch an ad for a hint",
+                                             {560.0f, 130.0f});
+        ad = &game::RewardedAdButtonBuilder::build(e, *button);
+        bar = ad->progressImage.get();
+        time = ad->timerText.get();
+        timeBg = ad->timerBg.get();
     }
 };
 

@@ -95,7 +95,9 @@ TEST(UserConsentManagerTest, TheFirstStartShowsTheWindowInTheSystemLanguageAndWa
         EXPECT_EQ(w._headerText->font(), c.font);
         EXPECT_NE(w._gdprText->text().find(t.company), std::string::npos);
         EXPECT_EQ(UserConsentManager::Instance().localization()->currentLanguage, c.iso);
-        EXPECT_EQ(plat::Log::contains("Can't find language with iso"), std::string(c.iso) == "en-us");
+        // Only a language the window does not offer is worth an error; no language at all is not.
+        EXPECT_EQ(plat::Log::contains("Can't find language with iso"),
+                  std::string(c.systemLocale).rfind("sw", 0) == 0);
         EXPECT_TRUE(plat::Log::contains("GDPR answer was received: False."));
         EXPECT_SCREEN_OK(t.h);
 

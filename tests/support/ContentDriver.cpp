@@ -4,20 +4,63 @@
 #include "core/run/Game.h"
 #include "core/run/Location.h"
 #include "locations/part1/backyard/BackyardScene.h"
+#include "platform/anim/SkeletonAnimation.h"
 #include "platform/input/PointerInput.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TextMesh.h"
 #include "support/ScreenChecks.h"
 #include "support/SpeechDriver.h"
 #include "ui/map/Map.h"
 #include "ui/map/MapIcon.h"
 #include "ui/map/MapMenu.h"
+#include "ui/narrative/CharacterNarrative.h"
+#include "ui/narrative/CharacterNarrativeController.h"
+#include "ui/narrative/NarrativeCloud.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 
 namespace test {
 
-const plat::GameObject* ContentDriver::touchable(const std::string& object) const {
+void ContentDriver::seeAs(SeenAs seenAs) {
+    seenAs_ = std::move(seenAs);
+    unchecked_.seenAs = seenAs_;
+}
+
+void ContentDriver::checkScreenBeforeEachTouch(ScreenCheckOptions options, std::function<void()> settle) {
+    checking_ = std::move(options);
+    settle_ = std::move(settle);
+}
+
+ScreenCheckOptions& ContentDriver::screen() {
+    return checking_ ? *checking_ : unchecked_;
+}
+
+void ContentDriver::checkScreen(const plat::GameObject* modal) {
+    auto* game = dynamic_cast<GameHarness*>(harness_);
+    if (!checking_ || !game || !game->recorder()) {
+        return;
+    }
+    if (settle_) {
+        settle_();
+    }
+    ScreenCheckOptions options = *checking_;
+    if (modal) {
+        // A line the player closes before anything else; its letters, still fading in and
+        // typing, are the speech window's own tests' to judge.
+        options.scope = {modal};
+        options.texts = false;
+    }
+    for (const std::string& problem : screenProblems(*game, options)) {
+        ADD_FAILURE() << "before a touch: " << problem;
+    }
+}
+
+const plat::GameObject* ContentDriver::touchable(const std::string& object) {
+    checkScreen();
     const plat::GameObject* go = harness_->engine().findObject(object);
     if (!go) {
         ADD_FAILURE() << "no active object named " << object;
@@ -38,6 +81,12 @@ void ContentDriver::tap(const std::string& object) {
     }
     pointer_.tapObject(object);
     harness_->runFor(kPauseAfterTap);
+}
+
+void ContentDriver::tapNow(const std::string& object) {
+    if (touchable(object)) {
+        pointer_.tapObject(object);
+    }
 }
 
 void ContentDriver::click(glm::vec2 screen) {
@@ -156,13 +205,76 @@ void ContentDriver::hold(const std::string& object, float seconds) {
 }
 
 bool ContentDriver::closeSpeech() {
+    if (auto* speech = game::CharacterNarrativeController::Instance()) {
+        // Once its cloud has faded in, as the player sees it.
+        game::CharacterNarrative* window = speech->plainWindow();
+        plat::Image* cloud = window && window->isOpened() ? window->currentCloud() : nullptr;
+        if (cloud) {
+            runUntil([cloud] { return cloud->color().a >= 1.0f; }, 1.0f);
+        }
+        checkScreen(&speech->gameObject());
+    }
     const bool closed = SpeechDriver(*harness_).closeSpeech();
+    harness_->step();
+    return closed;
+}
+
+bool ContentDriver::closeCloud(const std::string& cloud) {
+    plat::GameObject* go = harness_->engine().findObject(cloud);
+    game::NarrativeCloud* c = go ? go->getComponent<game::NarrativeCloud>() : nullptr;
+    if (!c) {
+        ADD_FAILURE() << "no speech cloud named " << cloud;
+        return false;
+    }
+    checkScreen(go);
+    const bool closed = SpeechDriver(*harness_).closeCloud(*c);
     harness_->step();
     return closed;
 }
 
 bool ContentDriver::runUntil(const std::function<bool()>& predicate, float maxSeconds) {
     return harness_->runUntil(predicate, static_cast<int>(std::ceil(maxSeconds / Harness::kFrameTime)));
+}
+
+bool ContentDriver::shown(const std::string& object) const {
+    return harness_->engine().findObject(object) != nullptr;
+}
+
+std::string ContentDriver::pictureOf(const std::string& object) const {
+    const plat::GameObject* go = harness_->engine().findObject(object);
+    if (!go) {
+        return {};
+    }
+    if (auto* sr = go->getComponent<plat::SpriteRenderer>(); sr && sr->enabled() && sr->sprite()) {
+        return sr->sprite()->picture;
+    }
+    if (auto* sk = go->getComponent<plat::SkeletonAnimation>()) {
+        return sk->picture();
+    }
+    return {};
+}
+
+std::string ContentDriver::textOf(const std::string& object) const {
+    const plat::GameObject* go = harness_->engine().findObject(object);
+    if (!go) {
+        return {};
+    }
+    if (auto* mesh = go->getComponent<plat::TextMesh>()) {
+        return mesh->text();
+    }
+    if (auto* text = go->getComponent<plat::Text>()) {
+        return text->text();
+    }
+    return {};
+}
+
+glm::vec2 ContentDriver::at(const std::string& object) const {
+    const plat::GameObject* go = harness_->engine().findObject(object);
+    if (!go) {
+        ADD_FAILURE() << "no active object named " << object;
+        return glm::vec2(0.0f);
+    }
+    return glm::vec2(go->transform().position());
 }
 
 } // namespace test

@@ -2,6 +2,7 @@
 
 #include "BuildPaths.h"
 
+#include <cmath>
 #include <random>
 #include <stdexcept>
 
@@ -50,11 +51,20 @@ void Harness::runFor(float seconds) {
 }
 
 bool Harness::runUntil(const std::function<bool()>& predicate, int maxFrames) {
+    return stepUntil(predicate, maxFrames, kFrameTime);
+}
+
+bool Harness::fastForwardUntil(const std::function<bool()>& predicate, float maxSeconds) {
+    const float frame = longFrames_ ? kLongFrameTime : kFrameTime;
+    return stepUntil(predicate, static_cast<int>(std::ceil(maxSeconds / frame)), frame);
+}
+
+bool Harness::stepUntil(const std::function<bool()>& predicate, int maxFrames, float frameTime) {
     for (int i = 0; i < maxFrames; ++i) {
         if (predicate()) {
             return true;
         }
-        step();
+        engine_->step(frameTime);
     }
     return predicate();
 }
@@ -77,10 +87,19 @@ GameHarness::GameHarness(std::uint64_t seed, std::unique_ptr<plat::RenderBackend
     options.offline = true;
     options.audioDevice = false;
     plat::installPlatformServices(engine(), options);
+    drawEveryFrame(false);
+}
+
+void GameHarness::drawEveryFrame(bool on) {
+    engine().system<plat::RenderSystem>().setDrawsFrames(on);
 }
 
 plat::NullBackend& GameHarness::backend() {
-    return engine().system<plat::RenderSystem>().backendAs<plat::NullBackend>();
+    auto& rs = engine().system<plat::RenderSystem>();
+    if (rs.drawnFrame() != engine().time().frameCount()) {
+        rs.render(engine());
+    }
+    return rs.backendAs<plat::NullBackend>();
 }
 
 plat::NullBackend* GameHarness::recorder() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/backend/AppRunner.h"
 #include "platform/scene/Engine.h"
 
 #include <filesystem>
@@ -25,6 +26,9 @@ private:
 class Harness {
 public:
     static constexpr float kFrameTime = 1.0f / 60.0f;
+    // For stretches of game time no test watches, such as the boot: the longest frame the game
+    // steps, so the same code runs as on a slow machine, in a sixth of the frames.
+    static constexpr float kLongFrameTime = plat::AppRunner::kLongestFrame;
 
     explicit Harness(std::uint64_t seed = 1234);
     virtual ~Harness();
@@ -37,10 +41,17 @@ public:
     void runFor(float seconds);
     // Steps until the predicate holds; false when it still does not after maxFrames.
     bool runUntil(const std::function<bool()>& predicate, int maxFrames = 60 * 60);
+    // As runUntil, in long frames; false when the predicate still does not hold after maxSeconds.
+    bool fastForwardUntil(const std::function<bool()>& predicate, float maxSeconds);
+    // Off, fastForwardUntil steps ordinary frames, so a test can compare the two.
+    void useLongFrames(bool on) { longFrames_ = on; }
 
 private:
+    bool stepUntil(const std::function<bool()>& predicate, int maxFrames, float frameTime);
+
     TempDir data_;
     std::unique_ptr<plat::Engine> engine_;
+    bool longFrames_ = true;
 };
 
 } // namespace test
@@ -55,11 +66,16 @@ namespace test {
 // The harness with every headless platform service installed, as the game runs them: the null
 // renderer (1280 x 720, its draw records readable), preferences in the temporary data folder,
 // offline web recorders, no sound device, input and collider world.
+//
+// Frames are laid out but not drawn: a frame is drawn when a test looks at it, by the screen
+// checks or through backend(). drawEveryFrame(true) draws each frame as the game does.
 class GameHarness : public Harness {
 public:
     explicit GameHarness(std::uint64_t seed = 1234);
     // With another renderer (a real window under SDL's offscreen driver).
     GameHarness(std::uint64_t seed, std::unique_ptr<plat::RenderBackend> renderer);
+    void drawEveryFrame(bool on);
+    // The null backend holding the current frame's records (drawn now when the loop skipped it).
     plat::NullBackend& backend();
     // The null backend's records, or null under another renderer.
     plat::NullBackend* recorder();

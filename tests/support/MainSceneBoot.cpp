@@ -25,7 +25,7 @@ bool acceptConsentWindow(GameHarness& h) {
     return true;
 }
 
-game::PackageMenu* bootMainSceneToChooser(GameHarness& h, int maxFrames) {
+game::PackageMenu* bootMainSceneToChooser(GameHarness& h, float maxSeconds) {
     plat::Engine& e = h.engine();
     if (!game::PlayerPrefs::HasKey(game::TutorialManager::IS_TUT_SHOWN_KEY)) {
         game::PlayerPrefs::SetInt(game::TutorialManager::IS_TUT_SHOWN_KEY, 1);
@@ -35,13 +35,13 @@ game::PackageMenu* bootMainSceneToChooser(GameHarness& h, int maxFrames) {
     }
     game::bootGame(e);
     game::PackageMenu* packs = nullptr;
-    const bool ready = h.runUntil(
+    const bool ready = h.fastForwardUntil(
         [&] {
             acceptConsentWindow(h);
             packs = e.findObjectOfType<game::PackageMenu>();
             return packs && chooserCell(*packs, 0) && !e.findObject("LoadingScreen");
         },
-        maxFrames);
+        maxSeconds);
     return ready ? packs : nullptr;
 }
 
@@ -59,9 +59,9 @@ game::PackageCell* chooserCell(game::PackageMenu& chooser, int partIndex) {
     return nullptr;
 }
 
-game::MapMenu* bootMainSceneToMap(GameHarness& h, int maxFrames) {
+game::MapMenu* bootMainSceneToMap(GameHarness& h, float maxSeconds) {
     plat::Engine& e = h.engine();
-    game::PackageMenu* packs = bootMainSceneToChooser(h, maxFrames);
+    game::PackageMenu* packs = bootMainSceneToChooser(h, maxSeconds);
     if (!packs) {
         return nullptr;
     }
@@ -73,12 +73,12 @@ game::MapMenu* bootMainSceneToMap(GameHarness& h, int maxFrames) {
     input.pointerReleased(at);
     h.step();
     game::MapMenu* menu = nullptr;
-    const bool ready = h.runUntil(
+    const bool ready = h.fastForwardUntil(
         [&] {
             menu = e.findObjectOfType<game::MapMenu>();
             return menu && menu->currentOpenedMap && menu->currentOpenedMap->isInteractionEnabled;
         },
-        maxFrames);
+        maxSeconds);
     return ready ? menu : nullptr;
 }
 

@@ -14,14 +14,15 @@ namespace test {
 // part chooser shows and takes clicks; null when it never does. On a first start the player
 // accepts the consent window with a click on its accept button. The player has played the
 // tutorial and seen the intro before: their flags are stored unless a test stored its own.
-game::PackageMenu* bootMainSceneToChooser(GameHarness& h, int maxFrames = 900);
+// No test watches the boot: its waits (the loading bar, the timed pauses) pass in long frames.
+game::PackageMenu* bootMainSceneToChooser(GameHarness& h, float maxSeconds = 15.0f);
 
 // The chooser's visible cell of a part (0 part 1 ... 3 the next part), or null.
 game::PackageCell* chooserCell(game::PackageMenu& chooser, int partIndex);
 
 // Boots to the chooser, then opens part 1 from it as the player does, and steps until the map
 // screen shows a map that takes clicks; null when it never does.
-game::MapMenu* bootMainSceneToMap(GameHarness& h, int maxFrames = 900);
+game::MapMenu* bootMainSceneToMap(GameHarness& h, float maxSeconds = 15.0f);
 
 // Clicks the consent window's accept button, as the player does, when the window is up; false when
 // no window is shown.

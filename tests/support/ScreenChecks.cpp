@@ -259,7 +259,9 @@ std::string touchProblemIn(const Frame& f, const plat::GameObject& go, Box& targ
         return fmt::format("'{}' has no rect and no collider to touch", pathOf(go));
     }
     const glm::vec2 p = f.toOutput(screen);
-    if (auto* c = touchCollider(go)) {
+    // Its collider's bounds, even while it is switched off: a touch then is simply not taken.
+    auto* collider = go.getComponent<plat::Collider2D>();
+    if (auto* c = collider && !go.getComponent<plat::RectTransform>() ? collider : nullptr) {
         const plat::Bounds b = c->bounds();
         const plat::Camera* cam = plat::Camera::main();
         const glm::vec2 a =
@@ -291,6 +293,16 @@ std::string touchProblemIn(const Frame& f, const plat::GameObject& go, Box& targ
     return {};
 }
 
+std::string sizeProblem(const Frame& f, const plat::GameObject& go, const Box& target) {
+    const float minPx = kMinTarget * f.scaleTo720();
+    const glm::vec2 size = target.max - target.min;
+    if (size.x + kTolerance < minPx || size.y + kTolerance < minPx) {
+        return fmt::format("'{}' is a touch target of {:.0f} x {:.0f} px, under {:.0f} x {:.0f}", pathOf(go),
+                           size.x, size.y, minPx, minPx);
+    }
+    return {};
+}
+
 } // namespace
 
 std::string pathOf(const plat::GameObject& go) {
@@ -318,7 +330,8 @@ bool touchPointOf(const plat::GameObject& go, glm::vec2& screen) {
 std::string touchProblem(GameHarness& h, const plat::GameObject& go, const SeenAs& seenAs) {
     Frame f(h);
     Box target;
-    return touchProblemIn(f, go, target, seenAs);
+    std::string problem = touchProblemIn(f, go, target, seenAs);
+    return problem.empty() ? sizeProblem(f, go, target) : problem;
 }
 
 SeenAs seenAsIn(const std::filesystem::path& layoutFile) {
@@ -351,7 +364,6 @@ std::vector<std::string> screenProblems(GameHarness& h, const ScreenCheckOptions
     }
 
     if (o.touchables) {
-        const float minPx = kMinTarget * f.scaleTo720();
         for (plat::GameObject* go : objects) {
             if (!inScope(*go, o) || !(isUiTouchable(*go) || touchCollider(*go))) {
                 continue;
@@ -364,11 +376,8 @@ std::vector<std::string> screenProblems(GameHarness& h, const ScreenCheckOptions
             if (!problem.empty()) {
                 problems.push_back(std::move(problem));
             }
-            const glm::vec2 size = target.max - target.min;
-            if (size.x + kTolerance < minPx || size.y + kTolerance < minPx) {
-                problems.push_back(
-                    fmt::format("'{}' is a touch target of {:.0f} x {:.0f} px, under {:.0f} x {:.0f}",
-                                pathOf(*go), size.x, size.y, minPx, minPx));
+            if (std::string small = sizeProblem(f, *go, target); !small.empty()) {
+                problems.push_back(std::move(small));
             }
         }
     }

@@ -46,8 +46,8 @@ std::vector<std::string> screenProblems(GameHarness& h, const ScreenCheckOptions
 bool touchPointOf(const plat::GameObject& go, glm::vec2& screen);
 
 // Why a touch at the object's touch point would not reach what the player sees of it (not drawn
-// there, drawn outside the game area, or covered by another object, both named); empty when it
-// would.
+// there, drawn outside the game area, covered by another object, both named, or a target under
+// 32 x 32 px at 1280 x 720); empty when it would.
 std::string touchProblem(GameHarness& h, const plat::GameObject& go, const SeenAs& seenAs = {});
 
 // "Canvas/MapMenu/BackButton".

@@ -18,7 +18,6 @@ namespace game {
 namespace {
 
 constexpr const char* kTable = "LocationTexts";
-constexpr int kWires = 3;
 // Wire i belongs on the target of its colour: red, blue and yellow from the top.
 const std::vector<int> kAnswer{2, 0, 1};
 
@@ -72,7 +71,7 @@ plat::GameObject& buildWiresTest(plat::Engine& engine, const LocationLayout& lay
     b.bind(game.OnGameFinished, "Panel", "OnWiresConnected");
     goal.wiresGame = &game;
 
-    WiresBuilder::build(b, game, "Wires", kWires, layout.tunable("lineWidth"), "Items");
+    WiresBuilder::build(b, game, "Wires", layout.tunable("lineWidth"), "Items");
     // The overlay shows with the puzzle.
     goal.ui = &MiniGameUIBuilder::build(engine, game.gameObject(), "wires", loc.locName(),
                                         layout.tunableVec2("overlayPos"));

@@ -1,5 +1,6 @@
 #include "interaction/goals/ItemSafeBase.h"
 
+#include "interaction/goals/DigitLockRules.h"
 #include "interaction/goals/ItemSafeNumBtn.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Engine.h"
@@ -31,17 +32,13 @@ void ItemSafeBase::setUp(std::vector<int> pass, int maxIndexValueForButton) {
 
 int ItemSafeBase::GetInitialValue(int index) {
     const bool hasCode = index >= 0 && index < static_cast<int>(password_.size());
-    const int code = hasCode ? password_[static_cast<std::size_t>(index)] : -1;
     // A single possible value that is the code leaves nothing else to draw: start on it rather
     // than draw forever.
-    if (maxIndexValue_ <= 0) {
-        if (code == 0) {
-            plat::Log::warn("SAFE", "'{}': no start value differs from the code at {}", gameObject().name(),
-                            index);
-        }
-        return 0;
+    if (maxIndexValue_ <= 0 && hasCode && password_[static_cast<std::size_t>(index)] == 0) {
+        plat::Log::warn("SAFE", "'{}': no start value differs from the code at {}", gameObject().name(),
+                        index);
     }
-    return ItemSafeNumBtn::RandomStartValue(engine().random(), maxIndexValue_, code);
+    return DigitLockRules(password_, maxIndexValue_).startDigit(engine().random(), index);
 }
 
 bool ItemSafeBase::isPasswordMatched() {

@@ -1,6 +1,7 @@
 #include "interaction/goals/ItemSafeNumBtn.h"
 
 #include "core/sound/SoundManager.h"
+#include "interaction/goals/DigitLockRules.h"
 #include "platform/time/Random.h"
 #include "platform/ui/TextMesh.h"
 
@@ -24,7 +25,7 @@ void ItemSafeNumBtn::clicked() {
 }
 
 void ItemSafeNumBtn::ChangeNumber() {
-    currentNumber_ = currentNumber_ + 1 > maxIndex ? 0 : currentNumber_ + 1;
+    currentNumber_ = DigitLockRules::next(currentNumber_, maxIndex);
 }
 
 void ItemSafeNumBtn::UpdateState() {
@@ -37,11 +38,7 @@ void ItemSafeNumBtn::UpdateState() {
 }
 
 int ItemSafeNumBtn::RandomStartValue(plat::Random& random, int maxValue, int avoid) {
-    int value = 0;
-    do {
-        value = random.range(0, maxValue + 1);
-    } while (value == avoid);
-    return value;
+    return DigitLockRules::drawStart(random, maxValue, avoid);
 }
 
 } // namespace game

@@ -2,7 +2,7 @@
 
 #include "core/run/Findable.h"
 #include "core/sound/SoundManager.h"
-#include "interaction/anim/SpriteFade.h"
+#include "interaction/anim/Fade.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenManager.h"
@@ -53,7 +53,7 @@ plat::Routine ItemDefClick::showCoin(float waitTime) {
     gameObject().setActive(true);
     if (plat::SpriteRenderer* r = sr_.get()) {
         r->setColor(plat::Color{1.0f, 1.0f, 1.0f, 0.0f});
-        fadeSprite(*r, 1.0f, 0.5f);
+        fade(*r, 1.0f, 0.5f);
     }
 }
 

@@ -108,13 +108,23 @@ plat::SpriteRenderer& LocationBuilder::sprite(const std::string& name) {
     return sprite(name, layout_->object(name));
 }
 
-plat::SpriteRenderer& LocationBuilder::sprite(const std::string& name,
-                                              const LocationLayout::ObjectLayout& l) {
+namespace {
+plat::Sprite spriteOf(const std::string& name, const LocationLayout::ObjectLayout& l) {
     plat::Sprite s = plat::Sprite::placeholder(name, l.size * kPixelsPerUnit, kPixelsPerUnit);
     s.color = l.color; // the box's, when the picture cannot be drawn
     s.picture = l.picture;
     s.pivot = l.pivot;
-    auto& sr = add<plat::SpriteRenderer>(name, s);
+    return s;
+}
+} // namespace
+
+plat::Sprite LocationBuilder::look(const std::string& name) const {
+    return spriteOf(name, layout_->object(name));
+}
+
+plat::SpriteRenderer& LocationBuilder::sprite(const std::string& name,
+                                              const LocationLayout::ObjectLayout& l) {
+    auto& sr = add<plat::SpriteRenderer>(name, spriteOf(name, l));
     sr.setSortingLayerName(l.layer);
     sr.setSortingOrder(l.order);
     sprites_[name] = &sr;

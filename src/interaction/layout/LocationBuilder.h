@@ -17,6 +17,7 @@ namespace plat {
 class Engine;
 class SkeletonAnimation;
 class SpriteRenderer;
+struct Sprite;
 } // namespace plat
 
 namespace game {
@@ -62,23 +63,14 @@ public:
         addGestureDetector(name);
         return add<T>(name);
     }
-    // A findable click item: its own picture and collider, found at its fixed index.
-    template <class T>
-    T& findableItem(Location& location, const std::string& name, int index, bool startDisabled,
-                    const std::string& parent = {}) {
-        object(name, parent);
-        sprite(name);
-        T& it = item<T>(name);
-        it.disableInteractionAtStart = startDisabled;
-        findable(location, name, index);
-        return it;
-    }
     // A tunable naming a swipe direction ("up", "down", "left", "right").
     SwipeDirection swipeTunable(const std::string& tunable) const;
     void collider(const std::string& name);
     // The layout's picture (else a box of its colour) in its size, layer and order. A skeleton
     // that can show an attachment of this object's name draws this sprite in it.
     plat::SpriteRenderer& sprite(const std::string& name);
+    // The layout's look of that name as a sprite of its own, for a state an object shows later.
+    plat::Sprite look(const std::string& name) const;
     // A skeleton from the layout's skeleton of the same name, which must hold every clip the
     // code plays on it; drawn as the object's picture.
     plat::SkeletonAnimation& skeleton(const std::string& name, const std::vector<std::string>& clips);

@@ -208,4 +208,51 @@ plat::Color LocationLayout::tunableColor(const std::string& name) const {
     }
 }
 
+std::vector<int> LocationLayout::tunableInts(const std::string& name) const {
+    const auto& j = tunableJson(name);
+    std::vector<int> out;
+    for (const auto& v : j.is_array() ? j : nlohmann::json::array({nullptr})) {
+        const auto n = JsonNumber::get<int>(v);
+        if (!n) {
+            throw std::runtime_error(
+                fmt::format("layout {}: tunable '{}' is not a list of whole numbers", source_, name));
+        }
+        out.push_back(*n);
+    }
+    return out;
+}
+
+plat::AnimationCurve LocationLayout::tunableCurve(const std::string& name) const {
+    const auto& j = tunableJson(name);
+    std::vector<plat::AnimationCurve::Key> keys;
+    const std::string field = "tunables." + name;
+    try {
+        if (!j.is_array() || j.empty()) {
+            throw std::runtime_error(fmt::format("'{}' is not valid: {}", field, j.dump()));
+        }
+        for (const auto& k : j) {
+            if (!k.is_array() || k.size() != 4) {
+                throw std::runtime_error(fmt::format("'{}' is not valid: {}", field, k.dump()));
+            }
+            keys.push_back({JsonNumber::require<float>(k[0], field), JsonNumber::require<float>(k[1], field),
+                            JsonNumber::require<float>(k[2], field),
+                            JsonNumber::require<float>(k[3], field)});
+        }
+    } catch (const std::exception& e) {
+        throw std::runtime_error(fmt::format("layout {}: {}", source_, e.what()));
+    }
+    return plat::AnimationCurve(std::move(keys));
+}
+
+int LocationLayout::numbered(const std::string& prefix) const {
+    int n = 0;
+    while (hasObject(prefix + std::to_string(n))) {
+        ++n;
+    }
+    if (n == 0) {
+        missing("object", prefix + "0");
+    }
+    return n;
+}
+
 } // namespace game

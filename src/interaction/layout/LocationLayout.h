@@ -2,6 +2,7 @@
 
 #include "platform/anim/SkeletonData.h"
 #include "platform/render/Color.h"
+#include "platform/tween/AnimationCurve.h"
 
 #include <filesystem>
 #include <glm/glm.hpp>
@@ -61,6 +62,9 @@ public:
     const std::string& source() const { return source_; }
     const ObjectLayout& object(const std::string& name) const;
     bool hasObject(const std::string& name) const { return objects_.count(name) != 0; }
+    // How many objects it lists as prefix0, prefix1, ... in a row: the count of a builder's row of
+    // like objects (keys, slots, planks), never typed in code.
+    int numbered(const std::string& prefix) const;
     // Empty for a layout without a background.
     const std::optional<Background>& background() const { return background_; }
     std::shared_ptr<const plat::SkeletonData> skeleton(const std::string& name) const;
@@ -70,6 +74,10 @@ public:
     std::string tunableText(const std::string& name) const;
     // [r, g, b, a], each 0 to 1.
     plat::Color tunableColor(const std::string& name) const;
+    // [1, 2, 0]
+    std::vector<int> tunableInts(const std::string& name) const;
+    // Keys of a curve on 0..1: [[time, value, inTangent, outTangent], ...].
+    plat::AnimationCurve tunableCurve(const std::string& name) const;
 
 private:
     void read(const nlohmann::json& j);

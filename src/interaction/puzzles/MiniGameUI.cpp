@@ -33,6 +33,10 @@ void setShown(plat::Component* c, bool shown) {
 } // namespace
 
 void MiniGameUI::hintClicked() {
+    // A puzzle that shows no hint is never paid for one, nor offered an ad for one.
+    if (onHintClicked.empty()) {
+        return;
+    }
     ResourceManager& rm = ResourceManager::shared();
     if (IsHintUsed.invoke(false)) {
         onHintClicked.invoke();

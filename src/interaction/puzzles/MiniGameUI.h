@@ -24,7 +24,8 @@ class ClickCatcher;
 // skips (the puzzle never does), offers a rewarded ad when none is left, and calls the puzzle back.
 //
 // A puzzle controller adds its handlers in its onStarted:
-//   onHintClicked    show the puzzle's hint (a hint has been paid for, or it is already shown)
+//   onHintClicked    show the puzzle's hint (a hint has been paid for, or it is already shown);
+//                    a puzzle that adds none has no hint, and its hint button charges nothing
 //   onSkipClicked    leave the puzzle solved; runs before the skip count drops
 //   onRestartClicked put the puzzle back to its start (free)
 //   IsHintUsed       optional: true while the puzzle's hint is on screen, so it is not paid twice

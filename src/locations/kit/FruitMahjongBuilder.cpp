@@ -16,8 +16,7 @@ namespace {
 constexpr float kGlowScale = 1.3f;
 }
 
-void FruitMahjongBuilder::build(LocationBuilder& b, FruitMahjongControl& control,
-                                const std::vector<std::vector<std::string>>& groups, LocName host) {
+void FruitMahjongBuilder::build(LocationBuilder& b, FruitMahjongControl& control, const Groups& groups) {
     const std::string parent = control.gameObject().name();
     control._mahjongSelectSound = b.sound("mahjongSelect").clip;
     control._mahjongDisappearSound = b.sound("mahjongDisappear").clip;
@@ -51,6 +50,11 @@ void FruitMahjongBuilder::build(LocationBuilder& b, FruitMahjongControl& control
         }
         control._fruitPairs.push_back(std::move(pairs));
     }
+}
+
+void FruitMahjongBuilder::buildWithOverlay(LocationBuilder& b, FruitMahjongControl& control,
+                                           const Groups& groups, LocName host) {
+    build(b, control, groups);
     control.miniGameUI = &MiniGameUIBuilder::build(b.engine(), control.gameObject(), "fruit_mahjong", host,
                                                    b.layout().tunableVec2("mahjongOverlayPos"));
 }

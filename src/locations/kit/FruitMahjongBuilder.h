@@ -12,14 +12,18 @@ class LocationBuilder;
 
 // Lays out fruit matching in a location: every fruit named in groups is an object of the layout
 // (picture, collider) under the controller's object, with a glow behind it; the layout's sounds
-// "mahjongSelect", "mahjongDisappear" and "mahjongIncorrect" are the controller's clips, and its
-// hint, skip and restart strip stands at the tunable "mahjongOverlayPos" (local to the controller's
-// object). The host adds its controller (its own class or FruitMahjongControl) and wires
-// OnMiniGameComplete.
+// "mahjongSelect", "mahjongDisappear" and "mahjongIncorrect" are the controller's clips. The host
+// adds its controller (its own class or FruitMahjongControl) and wires OnMiniGameComplete.
 class FruitMahjongBuilder {
 public:
-    static void build(LocationBuilder& b, FruitMahjongControl& control,
-                      const std::vector<std::vector<std::string>>& groups, LocName host);
+    using Groups = std::vector<std::vector<std::string>>;
+
+    // The spread alone: no hint, skip or restart strip.
+    static void build(LocationBuilder& b, FruitMahjongControl& control, const Groups& groups);
+    // With the hint, skip and restart strip of the host location, at the layout's tunable
+    // "mahjongOverlayPos" (local to the controller's object).
+    static void buildWithOverlay(LocationBuilder& b, FruitMahjongControl& control, const Groups& groups,
+                                 LocName host);
 };
 
 } // namespace game

@@ -4,40 +4,21 @@
 #include "interaction/items/ClickCatcher.h"
 #include "interaction/puzzles/MiniGameUI.h"
 #include "interaction/puzzles/MiniGameUIBuilder.h"
+#include "locations/kit/LocationKit.h"
 #include "locations/kit/ObjectSwitch.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/TextMesh.h"
 
 namespace game {
 
-plat::SpriteRenderer& picture(LocationBuilder& b, const std::string& name, const std::string& parent) {
-    b.object(name, parent);
-    return b.sprite(name);
-}
-
-ClickCatcher& clickTarget(LocationBuilder& b, const std::string& name, const std::string& target,
+ClickCatcher& clickTarget(LocationKit& kit, const std::string& name, const std::string& target,
                           const std::string& operation, const std::string& parent, bool pictured) {
-    b.object(name, parent);
     if (pictured) {
-        b.sprite(name);
+        kit.picture(name, parent);
+    } else {
+        kit.builder().object(name, parent);
     }
-    b.collider(name);
-    ClickCatcher& c = b.add<ClickCatcher>(name);
-    b.bind(c.OnClicked, target, operation);
-    return c;
-}
-
-plat::TextMesh& text(LocationBuilder& b, const std::string& name, const std::string& parent, float fontSize) {
-    b.object(name, parent);
-    const auto& l = b.layout().object(name);
-    auto& mesh = b.add<plat::TextMesh>(name);
-    mesh.setBoxSize(l.size);
-    mesh.setFontSize(fontSize);
-    mesh.setColor(l.color);
-    mesh.setAlignment(plat::HorizontalAlignment::Center, plat::VerticalAlignment::Middle);
-    mesh.setSortingLayerName(l.layer);
-    mesh.setSortingOrder(l.order);
-    return mesh;
+    return kit.clickTarget(name, target, operation);
 }
 
 ObjectSwitch& objectSwitch(LocationBuilder& b, const std::string& name,

@@ -21,46 +21,17 @@ namespace game {
 class CamFocusData;
 class ClickCatcher;
 class Location;
+class LocationKit;
 class MiniGameUI;
 class ObjectSwitch;
 
 // The pieces a builder puts together, each placed by its layout entry of the same name; an
 // object is built under parent (the location's root when empty).
 
-// An object drawn as its layout picture.
-plat::SpriteRenderer& picture(LocationBuilder& b, const std::string& name, const std::string& parent = {});
-
-// A pictured click item; findable at index when index is not negative.
-template <class T = ItemDefClick>
-T& clickItem(LocationBuilder& b, Location& loc, const std::string& name, int index = -1,
-             const std::string& parent = {}) {
-    picture(b, name, parent);
-    T& item = b.item<T>(name);
-    if (index >= 0) {
-        b.findable(loc, name, index);
-    }
-    return item;
-}
-
-// A pictured drag item dropped on target's place, within target's layout radius. The target is
-// built here when the layout has it as a point of its own, else it is the object already built.
-template <class T = ItemDefDrag_2>
-T& dropItem(LocationBuilder& b, const std::string& name, const std::string& target,
-            const std::string& parent = {}) {
-    picture(b, name, parent);
-    T& item = b.item<T>(name);
-    item.destPosTransform = b.has(target) ? &b.find(target) : &b.object(target, parent);
-    item.placingAreaRadius = b.layout().object(target).radius;
-    return item;
-}
-
-// A click target whose click calls the operation of target; drawn as its picture unless it is
-// only an area of something drawn already.
-ClickCatcher& clickTarget(LocationBuilder& b, const std::string& name, const std::string& target,
+// A click target built here whose click calls the operation of target; drawn as its picture
+// unless it is only an area of something drawn already.
+ClickCatcher& clickTarget(LocationKit& kit, const std::string& name, const std::string& target,
                           const std::string& operation, const std::string& parent = {}, bool pictured = true);
-
-// A text box of the layout's size and colour; its text is set by the game.
-plat::TextMesh& text(LocationBuilder& b, const std::string& name, const std::string& parent, float fontSize);
 
 // A switch on object name that shows and hides the named objects when an event calls it.
 ObjectSwitch& objectSwitch(LocationBuilder& b, const std::string& name,

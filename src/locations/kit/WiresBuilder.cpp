@@ -17,8 +17,9 @@ plat::GameObject& shown(LocationBuilder& b, const std::string& name, const std::
 
 } // namespace
 
-void WiresBuilder::build(LocationBuilder& b, WiresGame& game, const std::string& panel, int count,
-                         float lineWidth, const std::string& lineLayer) {
+void WiresBuilder::build(LocationBuilder& b, WiresGame& game, const std::string& panel, float lineWidth,
+                         const std::string& lineLayer) {
+    const int count = b.layout().numbered("Wire");
     for (int i = 0; i < count; ++i) {
         game.targetWires.emplace_back(&shown(b, "Target" + std::to_string(i), panel));
     }

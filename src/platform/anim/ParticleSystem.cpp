@@ -27,7 +27,8 @@ ParticleSystem::ParticleSystem(const ParticleSystem& other)
     : Renderer(other), duration_(other.duration_), loop_(other.loop_), emissionRate_(other.emissionRate_),
       startLifetime_(other.startLifetime_), startSpeed_(other.startSpeed_), startSize_(other.startSize_),
       startColor_(other.startColor_), maxParticles_(other.maxParticles_), bursts_(other.bursts_),
-      playOnStart_(other.playOnStart_), ignoreTimeScale_(other.ignoreTimeScale_) {}
+      playOnStart_(other.playOnStart_), ignoreTimeScale_(other.ignoreTimeScale_),
+      screenSpace_(other.screenSpace_) {}
 
 void ParticleSystem::play() {
     if (playing_ && emitting_) {

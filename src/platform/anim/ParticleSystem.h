@@ -65,6 +65,10 @@ public:
     void setPlayOnStart(bool play) { playOnStart_ = play; }
     bool ignoreTimeScale() const { return ignoreTimeScale_; }
     void setIgnoreTimeScale(bool ignore) { ignoreTimeScale_ = ignore; }
+    // On an interface canvas: positions, speed and size in canvas pixels, drawn by the canvas in
+    // tree order.
+    bool screenSpace() const override { return screenSpace_; }
+    void setScreenSpace(bool s) { screenSpace_ = s; }
 
     // Advances by seconds (the frame loop calls it from onFrame).
     void simulate(float seconds);
@@ -97,6 +101,7 @@ private:
     std::vector<Burst> bursts_;
     bool playOnStart_ = true;
     bool ignoreTimeScale_ = false;
+    bool screenSpace_ = false;
 
     bool playing_ = false;
     bool emitting_ = false;

@@ -20,7 +20,6 @@ namespace plat {
 
 namespace {
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
-constexpr float kMaxFrame = 0.1f;
 // Without vsync a window would spin; about 60 frames a second is plenty for this game.
 constexpr std::chrono::microseconds kMinFrame{16000};
 } // namespace
@@ -90,7 +89,7 @@ int AppRunner::run(const StartUp& startUp) {
     const bool headless = sdl == nullptr;
     const bool fixed = headless || options_.fixedFrameTime > 0.0f;
     const float fixedDt =
-        options_.fixedFrameTime > 0.0f ? std::min(options_.fixedFrameTime, kMaxFrame) : kHeadlessFrame;
+        options_.fixedFrameTime > 0.0f ? std::min(options_.fixedFrameTime, kLongestFrame) : kHeadlessFrame;
     if (!backend) {
         backend = std::make_unique<NullBackend>();
     }
@@ -126,7 +125,7 @@ int AppRunner::run(const StartUp& startUp) {
                 std::this_thread::sleep_for(kMinFrame - spent);
                 now = std::chrono::steady_clock::now();
             }
-            dt = std::min(kMaxFrame, std::chrono::duration<float>(now - last).count());
+            dt = std::min(kLongestFrame, std::chrono::duration<float>(now - last).count());
             last = now;
         }
         engine.step(dt);

@@ -23,6 +23,8 @@ public:
     static constexpr int kScriptNotDone =
         1; // a requested screenshot not written, or the tap route unfinished
     static constexpr int kBadDataFolder = 2; // the folder given as dataDir cannot be made
+    // The longest frame the game steps: a slower real frame is stepped as this long.
+    static constexpr float kLongestFrame = 0.1f;
 
     // The exit code: 0 or one of the above. Without a dataDir, an unusable usual data folder falls
     // back to a private one (DataFolder::privateFallback), else the store lives in memory.

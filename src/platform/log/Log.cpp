@@ -62,6 +62,16 @@ std::vector<std::string> Log::recent() {
     return lines;
 }
 
+std::vector<std::string> Log::recentProblems() {
+    std::vector<std::string> lines;
+    for (const auto& msg : sinks().ring->last_raw()) {
+        if (msg.level >= spdlog::level::warn) {
+            lines.emplace_back(msg.payload.data(), msg.payload.size());
+        }
+    }
+    return lines;
+}
+
 bool Log::contains(std::string_view fragment) {
     for (const auto& l : recent()) {
         if (l.find(fragment) != std::string::npos) {

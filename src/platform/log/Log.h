@@ -31,6 +31,8 @@ public:
     // The lines kept in memory, oldest first (at most a few thousand).
     static std::vector<std::string> recent();
     static bool contains(std::string_view fragment);
+    // The kept lines written as warnings or errors, oldest first.
+    static std::vector<std::string> recentProblems();
     static void clearRecent();
     static void setEchoToStderr(bool echo);
 

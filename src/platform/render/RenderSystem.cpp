@@ -11,6 +11,7 @@
 #include "platform/render/SortingLayers.h"
 #include "platform/render/SpriteMask.h"
 #include "platform/scene/Engine.h"
+#include "platform/ui/Canvas.h"
 
 #include <algorithm>
 
@@ -67,13 +68,33 @@ void RenderSystem::runPhase(FramePhase phase, Engine& engine) {
             input && input->keyboard().wasPressed(DEBUG_VIEW_KEY)) {
             debugView_ = !debugView_;
         }
-        render(engine);
+        if (drawsFrames_) {
+            render(engine);
+        } else {
+            layOut(engine);
+        }
     }
 }
 
 void RenderSystem::syncCameras(Engine& engine) {
     for (Camera* c : engine.findObjectsOfType<Camera>()) {
         c->setPixelSize({static_cast<float>(gameArea_.w), static_cast<float>(gameArea_.h)});
+    }
+}
+
+void RenderSystem::layOut(Engine& engine) {
+    refreshLayout();
+    // A drawn canvas takes the game area's size, and game code reads it between frames: a frame
+    // that is not drawn still sizes every canvas that would have drawn. One walk for both kinds.
+    const glm::vec2 size{static_cast<float>(gameArea_.w), static_cast<float>(gameArea_.h)};
+    const bool canvases = gameArea_.w > 0 && gameArea_.h > 0;
+    for (Component* c : engine.findObjectsOfType<Component>()) {
+        if (auto* camera = dynamic_cast<Camera*>(c)) {
+            camera->setPixelSize(size);
+        } else if (auto* canvas = dynamic_cast<Canvas*>(c);
+                   canvases && canvas && canvas->isActiveAndEnabled()) {
+            canvas->setScreenSize(size);
+        }
     }
 }
 
@@ -136,10 +157,9 @@ void RenderSystem::fillArea(Color c) {
 void RenderSystem::render(Engine& engine) {
     assetsDir_ = engine.config().assetsDir;
     pictures_->setAssetsDir(assetsDir_);
-    refreshLayout();
+    layOut(engine);
     stats_ = {};
-
-    syncCameras(engine);
+    drawnFrame_ = engine.time().frameCount();
     std::vector<Camera*> cameras;
     for (Camera* c : engine.findObjectsOfType<Camera>()) {
         if (c->isActiveAndEnabled()) {

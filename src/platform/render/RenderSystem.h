@@ -46,6 +46,13 @@ public:
     // Draws one frame now (the render phase calls it).
     void render(Engine& engine);
 
+    // Off, the render phase only lays the frame out (the game area, the cameras' and canvases'
+    // sizes, as a drawn frame leaves them) and draws nothing: headless tests step many frames
+    // whose pictures no one looks at. The game always draws.
+    void setDrawsFrames(bool on) { drawsFrames_ = on; }
+    // The frame count at the last render; 0 before the first.
+    std::uint64_t drawnFrame() const { return drawnFrame_; }
+
     // Recomputes the game area from the output size (on resize; every frame does it too, and
     // gives the cameras its size at the start of the frame).
     void refreshLayout();
@@ -83,6 +90,7 @@ public:
 
 private:
     void syncCameras(Engine& engine);
+    void layOut(Engine& engine);
     void drawWorld(Engine& engine, const Camera& camera, const std::vector<Renderer*>& renderers);
     void fillArea(Color c);
     RenderPassContext::Sources sources();
@@ -95,6 +103,8 @@ private:
     std::set<std::string> missing_;
     std::unique_ptr<PictureCache> pictures_;
     bool debugView_ = false;
+    bool drawsFrames_ = true;
+    std::uint64_t drawnFrame_ = 0;
     FrameStats stats_;
 };
 

@@ -114,6 +114,8 @@ void AdsService::show(AdId id, ShowCallbacks callbacks) {
         return;
     }
     showing_ = std::make_pair(id, std::move(callbacks));
+    // A full-screen ad covers the game as another app would: the game is paused until it closes.
+    engine_.pause(true);
     if (autoClose_) {
         runOnLaterFrame(engine_, [this, id] {
             if (showing_ && showing_->first == id) {
@@ -144,6 +146,7 @@ void AdsService::closeShowing() {
     auto it = ads_.find(id);
     const bool reward = it != ads_.end() && scripts_[index(it->second.kind)].show == ShowOutcome::Reward;
     journal_.append({{"call", "closed"}, {"reward", reward}});
+    engine_.pause(false);
     runOnLaterFrame(engine_, [reward, callbacks = std::move(callbacks)] {
         if (reward && callbacks.onReward) {
             callbacks.onReward();

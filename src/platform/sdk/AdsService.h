@@ -20,7 +20,9 @@ class Settings;
 // "failed", "errorCode", "errorMessage", "adapterClass", "answerFrames", "answers": false for a load
 // that never answers, "show": "reward", "closed" or "failed", "showError"}; services.ads.adapters:
 // name to true/false) or by setScript. A shown ad stays on until closeShowing() (the game's stand-in
-// ad screen calls it when the player closes it). Calls go to ads.jsonl without unit ids or keywords.
+// ad screen calls it when the player closes it); meanwhile the game is paused, as under a real
+// full-screen ad (onAppPaused true on show, false on close, before the ad's own answers). Calls go to
+// ads.jsonl without unit ids or keywords.
 class AdsService : public EngineSystem {
 public:
     enum class Kind { Interstitial, Rewarded };

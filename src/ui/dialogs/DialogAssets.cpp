@@ -16,8 +16,9 @@
 #include "ui/dialogs/LirriPromoDialog.h"
 #include "ui/dialogs/PartCompletedDialog.h"
 #include "ui/dialogs/RateDialog.h"
-#include "ui/market/Market.h"
 #include "ui/dialogs/SettingsAssets.h"
+#include "ui/market/Market.h"
+#include "ui/market/RewardedAdButtonBuilder.h"
 #include "ui/menus/CaptionButton.h"
 
 #include <functional>
@@ -140,6 +141,7 @@ plat::GameObject& buildMarket(plat::Engine& e) {
     d.freeButton =
         &offer(e, *panel, "FreeHintButton", "\U0001F4A1", 0.0f, callOn(d, &Market::showRewardedVideoForHint),
                "button_free_hint", "Watch an ad for a hint");
+    RewardedAdButtonBuilder::build(e, *d.freeButton); // the skip waits for no cool-down
     d.freeSkipButton =
         &offer(e, *panel, "FreeSkipButton", "\u23ED\uFE0F", -170.0f, callOn(d, &Market::ShowRewardedForSkips),
                "button_free_skip", "Watch an ad for a skip");

@@ -2,6 +2,7 @@
 
 #include "core/hub/GameManager.h"
 #include "core/progress/ResourceManager.h"
+#include "platform/anim/ParticleSystem.h"
 #include "platform/input/PointerInput.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -183,16 +184,24 @@ plat::Routine CollectHintFX::showFXCoroutine(int n) {
     isClicked_ = false;
     co_await plat::WaitUntil{[this] { return isClicked_; }};
 
+    // The gain keeps pulsing as it fades out with the flight.
     tweens.killTweensOf(icon->gameObject());
     tweens.killTweensOf(iconRt);
+    if (plat::Text* tap = tapText.get()) {
+        tweens.killTweensOf(tap->gameObject());
+    }
+    if (plat::Text* count = hintsCountText.get()) {
+        tweens.killTweensOf(*count);
+    }
     for (plat::Text* t : {tapText.get(), hintsCountText.get()}) {
         if (t) {
-            tweens.killTweensOf(t->gameObject());
-            tweens.killTweensOf(*t);
             fade(*t, 0.0f, TEX_FADE_DURATION);
         }
     }
     fade(*dark, 0.0f, TEX_FADE_DURATION, TEX_FADE_DURATION);
+    if (plat::ParticleSystem* sparks = particles.get()) {
+        sparks->setEmissionRate(FLIGHT_EMISSION_RATE);
+    }
     co_await plat::WaitForSeconds{MoveHintUp(n, MOVE_DURATION)};
     if (OnHintAdded) {
         OnHintAdded(n, n);
@@ -200,6 +209,16 @@ plat::Routine CollectHintFX::showFXCoroutine(int n) {
 
     if (plat::GameObject* blocker = canvasBlocker.get()) {
         blocker->setActive(false);
+    }
+    if (plat::ParticleSystem* sparks = particles.get()) {
+        sparks->stop();
+        co_await plat::WaitForSeconds{sparks->startLifetime()};
+    }
+    for (plat::Text* t : {tapText.get(), hintsCountText.get()}) {
+        if (t) {
+            tweens.killTweensOf(t->gameObject());
+            tweens.killTweensOf(*t);
+        }
     }
     if (OnFXFinished) {
         OnFXFinished();
@@ -220,6 +239,10 @@ float CollectHintFX::MoveHintUp(int n, float d) {
         auto& copy =
             engine().clone(icon->gameObject(),
                            icon->transform().parent() ? &icon->transform().parent()->gameObject() : nullptr);
+        // Only the hint icon itself leaves a trail.
+        if (!copy.transform().children().empty()) {
+            engine().destroy(copy.transform().children().front()->gameObject());
+        }
         auto* image = copy.getComponent<plat::Image>();
         image->setColor(plat::Color::white().withAlpha(0.0f));
         flying.push_back(image);
@@ -283,9 +306,19 @@ float CollectHintFX::MoveHintUp(int n, float d) {
                             },
                             0.0f, 0.4f)
                         .onComplete([imgRef] {
-                            if (plat::Image* done = imgRef.get()) {
-                                done->gameObject().setActive(false);
+                            plat::Image* done = imgRef.get();
+                            if (!done) {
+                                return;
                             }
+                            // The trail stays where the icon arrived and dies out by itself.
+                            plat::Transform& t = done->transform();
+                            if (!t.children().empty() && t.parent()) {
+                                t.children().front()->setParent(t.parent());
+                            }
+                            auto& tweens = done->engine().tweens();
+                            tweens.killTweensOf(plat::RectTransform::of(done->gameObject()));
+                            tweens.killTweensOf(done->gameObject());
+                            done->gameObject().setActive(false);
                         });
                 }
             });

@@ -12,22 +12,24 @@ namespace plat {
 class GameObject;
 class Graphic;
 class Image;
+class ParticleSystem;
 class RectTransform;
 class Text;
 } // namespace plat
 
 namespace game {
 
-// The hint-collect effect: a hint rises over a dark backdrop with the gain, waits for a touch
-// anywhere, then one hint per gained hint (at most 13) flies to the bar's hint counter, which
-// counts up as they arrive. GameManager holds an inactive template; each show plays on a copy
-// that destroys itself at the end.
+// The hint-collect effect: a hint rises in sparkles over a dark backdrop with the gain pulsing
+// under it, waits for a touch anywhere, then the sparkles burst and one hint per gained hint (at
+// most 13) flies to the bar's hint counter, which counts up as they arrive. GameManager holds an
+// inactive template; each show plays on a copy that destroys itself at the end.
 class CollectHintFX : public plat::Component {
 public:
     static constexpr float TEX_FADE_DURATION = 0.7f;
     static constexpr float ICON_MOVE_UP_DURATION = 1.5f;
     static constexpr float MOVE_DURATION = 1.4f;
     static constexpr int MAX_FLYING_ICONS = 13;
+    static constexpr float FLIGHT_EMISSION_RATE = 140.0f;
 
     plat::Handle<plat::GameObject> canvasBlocker; // keeps touches off the interface meanwhile
     plat::Handle<plat::Image> darkBg;
@@ -35,6 +37,7 @@ public:
     plat::Handle<plat::RectTransform> hintIconMoveTarget; // the bar's counter; none without the bar
     plat::Handle<plat::Text> hintsCountText;
     plat::Handle<plat::Text> tapText;
+    plat::Handle<plat::ParticleSystem> particles; // the icon's first child: its sparkles and trail
     float darkBgTransparency = 0.75f;
 
     std::function<void()> OnFXFinished;

@@ -1,5 +1,6 @@
 #include "ui/hints/CollectHintFXBuilder.h"
 
+#include "platform/anim/ParticleSystem.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -16,6 +17,7 @@ namespace game {
 namespace {
 
 constexpr plat::Color kGold{1.0f, 0.86f, 0.35f, 1.0f};
+constexpr float kSparklesRate = 40.0f; // a second, while the icon rises and waits
 
 plat::RectTransform& stretched(plat::GameObject& go) {
     auto& rt = plat::RectTransform::of(go);
@@ -61,6 +63,20 @@ CollectHintFX& CollectHintFXBuilder::build(plat::Engine& e) {
     fx.hintSR = &icon.addComponent<plat::Image>();
     fx.hintSR->setPicture("\U0001F4A1"); // light bulb, as on the bar's counter
     fx.hintSR->setRaycastTarget(false);
+
+    // Golden sparkles around the icon, its first child: they rise with it and trail its flight.
+    auto& sparksGo = e.createObject("Sparkles", &icon);
+    sparksGo.setActive(false);
+    auto& sparks = sparksGo.addComponent<plat::ParticleSystem>();
+    sparks.setScreenSpace(true);
+    sparks.setEmissionRate(kSparklesRate);
+    sparks.setStartLifetime(0.7f);
+    sparks.setStartSpeed(300.0f);
+    sparks.setStartSize(14.0f);
+    sparks.setStartColor(kGold);
+    sparks.setMaxParticles(300);
+    sparksGo.setActive(true);
+    fx.particles = &sparks;
 
     fx.hintsCountText = &caption(e, root, "HintsCount", 72.0f, {300.0f, 100.0f}, -100.0f);
     fx.tapText = &caption(e, root, "TapText", 40.0f, {600.0f, 70.0f}, -200.0f);

@@ -3,31 +3,8 @@
 #include "core/run/Findable.h"
 #include "core/run/Location.h"
 #include "core/texts/HintData.h"
-#include "platform/log/Log.h"
-
-#include <fmt/format.h>
 
 namespace game::HintAnalytics {
-
-namespace {
-void event(std::string_view name, LocName loc, std::string_view item, std::string_view extra = {}) {
-    if (extra.empty()) {
-        plat::Log::line(fmt::format("ANALYTICS {} {} {}", name, toString(loc), item));
-    } else {
-        plat::Log::line(fmt::format("ANALYTICS {} {} {} {}", name, toString(loc), item, extra));
-    }
-}
-} // namespace
-
-void logHintUsed(LocName loc, std::string_view itemName) {
-    event("hint_used", loc, itemName);
-}
-void logHintMarketOpened(LocName loc, std::string_view itemName) {
-    event("hint_market_opened", loc, itemName);
-}
-void logHintMarketAction(LocName loc, std::string_view itemName, std::string_view action) {
-    event("hint_market_action", loc, itemName, action);
-}
 
 const HintData* hintDataFor(const Location* loc, int itemIndex) {
     if (!loc || itemIndex < 0) {

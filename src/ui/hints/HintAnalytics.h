@@ -1,9 +1,6 @@
 #pragma once
 
-#include "data/LocName.h"
-
 #include <string>
-#include <string_view>
 
 namespace game {
 
@@ -11,13 +8,9 @@ class Findable;
 class Location;
 struct HintData;
 
-// The hint events, written as the analytics stand-in writes its events ("ANALYTICS <event>
-// <values>"), and the item names they carry.
+// What the hint panels look up for an icon: its hint entry, and the item name their analytics
+// events carry (AnalyticsHelper sends them).
 namespace HintAnalytics {
-
-void logHintUsed(LocName loc, std::string_view itemName);
-void logHintMarketOpened(LocName loc, std::string_view itemName);
-void logHintMarketAction(LocName loc, std::string_view itemName, std::string_view action);
 
 // The location's hint entry for a bar icon (the goal's is at the number of findables), or null
 // when the location's texts have none.

@@ -5,6 +5,7 @@
 #include "core/run/Location.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "services/AnalyticsHelper.h"
 #include "services/RewardedOffer.h"
 #include "ui/hints/CollectHintFX.h"
 #include "ui/hints/HintAnalytics.h"
@@ -14,7 +15,7 @@ namespace game {
 void HintMarketPanel::Show(Location* location, Findable* item, std::function<void()> onShown) {
     loc = location;
     if (location) {
-        HintAnalytics::logHintMarketOpened(location->locName(), HintAnalytics::itemNameFor(location, item));
+        AnalyticsHelper::logHintMarketOpened(location->locName(), HintAnalytics::itemNameFor(location, item));
     }
     HintPanelBase::show(item, std::move(onShown));
     findable = item;
@@ -58,8 +59,8 @@ void HintMarketPanel::adClicked() {
             return;
         }
         if (Location* l = p->loc.get()) {
-            HintAnalytics::logHintMarketAction(l->locName(), HintAnalytics::itemNameFor(l, p->findable.get()),
-                                               "rewarded");
+            AnalyticsHelper::logHintMarketAction("rewarded", l->locName(),
+                                                 HintAnalytics::itemNameFor(l, p->findable.get()));
         }
         ResourceManager::shared().AddHint(1);
         CollectHintFX::ShowFX(1, nullptr);

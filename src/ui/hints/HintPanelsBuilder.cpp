@@ -12,6 +12,7 @@
 #include "ui/hints/HintsController.h"
 #include "ui/hints/HintShownPanel.h"
 #include "ui/hud/UIGamePlay.h"
+#include "ui/market/RewardedAdButtonBuilder.h"
 #include "ui/menus/CaptionButton.h"
 
 #include <string>
@@ -152,6 +153,7 @@ HintsController& HintPanelsBuilder::build(plat::Engine& e, UIGamePlay& bar) {
               dialogText("button_free_hint", "Watch an ad for a hint"), &HintMarketPanel::adClicked);
     market.freeText = &adOffer.amount;
     market.freeBtn = &adOffer.button;
+    RewardedAdButtonBuilder::build(e, adOffer.button);
     controller.hintMarketPanel = &market;
 
     // Just under the bar's panel, which covers them until they rise, and over the goal icon that

@@ -6,6 +6,7 @@
 #include "core/run/Location.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "services/AnalyticsHelper.h"
 #include "ui/hints/HintAnalytics.h"
 
 namespace game {
@@ -15,7 +16,7 @@ void HintShownPanel::show(Findable* findable, std::function<void()> onShown) {
     GameManager* gm = GameManager::shared();
     Location* loc = gm && gm->game() ? gm->game()->location() : nullptr;
     if (loc) {
-        HintAnalytics::logHintUsed(loc->locName(), HintAnalytics::itemNameFor(loc, findable));
+        AnalyticsHelper::logHintUsed(loc->locName(), HintAnalytics::itemNameFor(loc, findable));
     }
 }
 

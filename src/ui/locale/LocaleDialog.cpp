@@ -51,10 +51,8 @@ void LocaleDialog::init() {
     isInitialized = true;
     auto* loc = engine().findSystem<plat::Localization>();
     if (loc) {
-        const auto& locales = loc->availableLocales();
-        for (std::size_t i = 0; i < locales.size(); ++i) {
-            localesData.emplace_back(locales[i].code, locales[i].nativeName, static_cast<int>(i),
-                                     locales[i].displayName);
+        for (LocaleItemData& data : LocaleItemData::available(*loc)) {
+            localesData.push_back(std::move(data));
         }
     }
     localeToFontMap = {{"ja", japaneseFont}, {"zh", chineseFont}, {"ko", koreanFont}, {"ar", arabicFont}};

@@ -1,8 +1,12 @@
 #pragma once
 
-#include "platform/scene/Action.h"
-
+#include <functional>
 #include <string>
+#include <vector>
+
+namespace plat {
+class Localization;
+}
 
 namespace game {
 
@@ -13,9 +17,12 @@ public:
     std::string localeNameLocalized; // the display name of the localisation settings
     std::string localeCode;
     int index = 0;
-    plat::Action<LocaleItemData&> OnClickedAction;
+    // What a carousel cell runs when tapped; it travels with the data into the cell.
+    std::function<void(LocaleItemData&)> OnClickedAction;
 
     LocaleItemData(std::string code, std::string name, int index, std::string localizedName);
+    // Every locale the localisation offers, in its order.
+    static std::vector<LocaleItemData> available(const plat::Localization& localization);
     // "Locale: Deutsch, code: de, index: 2".
     std::string toString() const;
 };

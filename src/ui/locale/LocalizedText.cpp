@@ -11,7 +11,7 @@ namespace game {
 void LocalizedText::onCreated() {
     if (auto* loc = engine().findSystem<plat::Localization>()) {
         plat::Handle<LocalizedText> self(this);
-        token_ = loc->localeChanged.add([self](const plat::LocaleInfo&) {
+        token_ = loc->localeInForce.add([self](const plat::LocaleInfo&) {
             if (LocalizedText* t = self.get()) {
                 t->refresh();
             }
@@ -22,7 +22,7 @@ void LocalizedText::onCreated() {
 void LocalizedText::onDestroyed() {
     if (token_ != 0) {
         if (auto* loc = engine().findSystem<plat::Localization>()) {
-            loc->localeChanged.remove(token_);
+            loc->localeInForce.remove(token_);
         }
         token_ = 0;
     }

@@ -7,9 +7,9 @@
 
 namespace game {
 
-// Keeps the text on its object in the selected language: set when it is created and again on
-// every change of language, so an open screen switches at once. The English words stand in while
-// the table lacks the entry.
+// Keeps the text on its object in the selected language: set once the texts are read and again
+// on every change of language, so an open screen switches at once. The English words stand in
+// while the table lacks the entry.
 class LocalizedText : public plat::Component {
 public:
     std::string table;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/scene/Handle.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/Button.h"
 #include "ui/menus/CarouselContext.h"
 #include "ui/menus/PooledCell.h"
 
@@ -34,6 +36,22 @@ public:
             c->CarouselCellRefreshed.invoke(this);
         }
     }
+    // Binds this copy's button to op: the pool makes cells by copying a template, whose button
+    // would otherwise still call the template.
+    template <class Self>
+    void bindClick(plat::Button* button, void (Self::*op)()) {
+        if (!button) {
+            return;
+        }
+        plat::Handle<Self> self(static_cast<Self*>(this));
+        button->onClick.clear();
+        button->onClick.add([self, op] {
+            if (Self* s = self.get()) {
+                (s->*op)();
+            }
+        });
+    }
+
     void UpdatePosition(float position) override {
         const float p = std::clamp(position, 0.0f, 1.0f);
         const CarouselContext* c = this->Context();

@@ -11,15 +11,7 @@ namespace game {
 
 void PackageCell::Initialize() {
     CarouselCell<PackageDataAdapter>::Initialize();
-    if (plat::Button* b = button.get()) {
-        plat::Handle<PackageCell> self(this);
-        b->onClick.clear();
-        b->onClick.add([self] {
-            if (self) {
-                self->packageClicked();
-            }
-        });
-    }
+    bindClick(button.get(), &PackageCell::packageClicked);
 }
 
 void PackageCell::Refresh(const PackageDataAdapter& data) {

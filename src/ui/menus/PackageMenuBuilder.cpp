@@ -18,6 +18,7 @@ namespace game {
 namespace {
 
 constexpr const char* kTable = "PartTexts";
+constexpr const char* kConsoleStar = "ConsoleStar";
 constexpr plat::Color kBackColor{0.13f, 0.16f, 0.24f, 1.0f};
 constexpr plat::Color kCellColor{0.96f, 0.91f, 0.80f, 1.0f};
 constexpr plat::Color kInkColor{0.16f, 0.11f, 0.07f, 1.0f};
@@ -109,7 +110,7 @@ PackageMenu& PackageMenuBuilder::build(plat::Engine& e, plat::GameObject& canvas
     menu.part_4_LirriData = pack("\u23F3", MapType::NextPartComing, "part_4");    // still to come
 
     // The sheriff's star; every seventh tap shows the developer console.
-    auto& star = picture(e, go, "ConsoleStar", "\u2B50", {110.0f, 110.0f}, {0.0f, 460.0f});
+    auto& star = picture(e, go, kConsoleStar, "\u2B50", {110.0f, 110.0f}, {0.0f, 460.0f});
     star.setRaycastTarget(true);
     star.gameObject().addComponent<plat::Button>().onClick.add(call(&PackageMenu::OnGameConsoleClicked));
 
@@ -166,6 +167,15 @@ PackageMenu& PackageMenuBuilder::build(plat::Engine& e, plat::GameObject& canvas
     settings.onClick.add(call(&PackageMenu::OnSettingClicked));
     menu.settingsButton = &settings;
     return menu;
+}
+
+plat::Button& PackageMenuBuilder::consoleStar(PackageMenu& menu) {
+    plat::Transform* star = menu.transform().find(kConsoleStar);
+    plat::Button* button = star ? star->gameObject().getComponent<plat::Button>() : nullptr;
+    if (!button) {
+        throw std::logic_error("the part chooser has no console star");
+    }
+    return *button;
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 namespace plat {
+class Button;
 class Engine;
 class GameObject;
 } // namespace plat
@@ -19,6 +20,9 @@ public:
     static constexpr float kCellSpacing = 140.0f;
 
     static PackageMenu& build(plat::Engine& e, plat::GameObject& canvas);
+    // The sheriff's star over the carousel, the chooser's only hidden button: the developer tools
+    // listen to it too.
+    static plat::Button& consoleStar(PackageMenu& menu);
 };
 
 } // namespace game

@@ -262,14 +262,15 @@ CharacterNarrative_Scrollable::ShowMonologWaitForClose(Narrative narrative,
 void CharacterNarrative_Scrollable::OnNarrativeCloseButtonClicked() {
     isOpened_ = false;
     gameObject().setActive(false);
-    plat::Action<> callbacks = std::move(_closeCallback);
-    _closeCallback.clear();
-    callbacks.invoke();
-    plat::Log::line("invoke callback");
+    // The line is over before anyone hears of it, so a line opened from a callback is its own.
     SoundManager::shared().SetBgMusicVolume(_bgMusicVolumeBeforeShowing);
     if (NarrativeCloud_Scrollable* cloud = _currentCloud.get()) {
         cloud->CloseNarrative();
     }
+    plat::Action<> callbacks = std::move(_closeCallback);
+    _closeCallback.clear();
+    callbacks.invoke();
+    plat::Log::line("invoke callback");
 }
 
 } // namespace game

@@ -79,13 +79,14 @@ plat::Routine NarrativeCloud_Scrollable::ShowWaitForClose(Narrative narrative) {
 void NarrativeCloud_Scrollable::CloseNarrative() {
     gameObject().setActive(false);
     current_.reset();
-    plat::Action<> chain = std::move(OnNarrativeClose);
-    OnNarrativeClose.clear();
-    chain.invoke();
+    // Stopped first: a line shown from the chain plays its own recording.
     if (plat::AudioSource* source = _voiceOverSource.get()) {
         source->stop();
     }
     _voiceOverSource = {};
+    plat::Action<> chain = std::move(OnNarrativeClose);
+    OnNarrativeClose.clear();
+    chain.invoke();
 }
 
 void NarrativeCloud_Scrollable::SetUpClouds(const NarrativeCloudTouchToType& referenceCloud) {

@@ -118,6 +118,7 @@ struct HintCase {
     int hintsAfter;
     int puzzleCalls;
     std::vector<std::string> events;
+    bool puzzleHasAHint = true; // false: the puzzle adds no hint handler
 };
 
 class MiniGameUIHintTest : public MiniGameUITest, public ::testing::WithParamInterface<HintCase> {};
@@ -127,6 +128,9 @@ TEST_P(MiniGameUIHintTest, SpendsAHintOrOffersAnAdForOne) {
     const HintCase& c = GetParam();
     setCounts(c.hints, 2);
     puzzle.hintOnScreen = c.hintOnScreen;
+    if (!c.puzzleHasAHint) {
+        ui->onHintClicked.clear();
+    }
     EXPECT_EQ(visible(ui->adSignHint.get()), c.hints == 0);
     EXPECT_EQ(visible(ui->hintCountTxt.get()), c.hints != 0);
     press("MiniGameHintButton");
@@ -149,7 +153,10 @@ INSTANTIATE_TEST_SUITE_P(
                       HintCase{"AlreadyOnScreen", 1, true, 1, 1, {}},
                       // The ad only adds the hint: the puzzle shows it on the next press.
                       HintCase{"NoneLeftTheAdGivesOne", 0, false, 1, 0, {"mini_game_wires_HintRewardedUsed"}},
-                      HintCase{"NoneLeftButOnScreen", 0, true, 0, 1, {}}),
+                      HintCase{"NoneLeftButOnScreen", 0, true, 0, 1, {}},
+                      // A puzzle with no hint to show is neither charged nor offered an ad.
+                      HintCase{"NoHintToShow", 2, false, 2, 0, {}, false},
+                      HintCase{"NoHintToShowNoneLeft", 0, false, 0, 0, {}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MiniGameUITest, ASkipRunsThePuzzlesHandlersBeforeTheCountDrops) {

@@ -122,10 +122,12 @@ TEST(ParticleCloneTest, CloneTakesSettingsAndStartsAfresh) {
     auto& p = go.addComponent<plat::ParticleSystem>();
     p.setPlayOnStart(false);
     p.setEmissionRate(30.0f);
+    p.setScreenSpace(true);
     p.play();
     h.runFor(0.5f);
     auto& copy = *h.engine().clone(go).getComponent<plat::ParticleSystem>();
     EXPECT_FLOAT_EQ(copy.emissionRate(), 30.0f);
+    EXPECT_TRUE(copy.screenSpace());
     EXPECT_FALSE(copy.isPlaying());
     EXPECT_EQ(copy.particleCount(), 0u);
 }

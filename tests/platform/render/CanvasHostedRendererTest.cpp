@@ -1,3 +1,4 @@
+#include "platform/anim/ParticleSystem.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -50,6 +51,36 @@ TEST_F(CanvasHostedRendererTest, ScreenSkeletonUnderACanvasDrawsThroughItInTreeO
     EXPECT_EQ(fills, 1);
     ASSERT_GE(figureAt, 0);
     EXPECT_LT(figureAt, coverAt);
+}
+
+// Sparkles on an interface canvas: emitted, moved and sized in canvas pixels, drawn by the canvas.
+TEST_F(CanvasHostedRendererTest, ScreenParticlesUnderACanvasDrawInItsPixels) {
+    auto& canvasGo = e.createObject("Canvas");
+    auto& canvas = canvasGo.addComponent<plat::Canvas>();
+    canvas.setReferenceResolution({2560, 1440}); // half scale at 1280 x 720
+    auto& sparksGo = e.createObject("Sparks", &canvasGo);
+    plat::RectTransform::of(sparksGo).setAnchoredPosition({400, 0});
+    sparksGo.setActive(false);
+    auto& sparks = sparksGo.addComponent<plat::ParticleSystem>();
+    sparks.setScreenSpace(true);
+    sparks.setEmissionRate(0.0f);
+    sparks.setBurstCount(1);
+    sparks.setStartSpeed(0.0f);
+    sparks.setStartSize(20.0f);
+    const plat::Color gold{1.0f, 0.8f, 0.2f, 1.0f};
+    sparks.setStartColor(gold);
+    sparksGo.setActive(true);
+    h.step();
+
+    int dots = 0;
+    for (const auto& r : nb.records()) {
+        if (r.kind == plat::DrawRecord::Kind::Triangles && r.color.r == gold.r && r.color.b == gold.b) {
+            ++dots;
+            EXPECT_NEAR((r.min.x + r.max.x) * 0.5f, 840.0f, 1.0f);
+            EXPECT_NEAR(r.max.x - r.min.x, 10.0f, 1.0f);
+        }
+    }
+    EXPECT_EQ(dots, 1);
 }
 
 // A canvas inside a canvas draws its own subtree, once, in its own sorting order: above its parent

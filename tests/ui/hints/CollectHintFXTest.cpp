@@ -1,7 +1,10 @@
 #include "ui/hints/CollectHintFX.h"
 
 #include "core/progress/ResourceManager.h"
+#include "platform/anim/ParticleSystem.h"
 #include "platform/input/PointerInput.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "support/LocationRunFixture.h"
 #include "support/ScreenChecks.h"
@@ -82,6 +85,46 @@ INSTANTIATE_TEST_SUITE_P(Gains, CollectHintGainTest,
                          ::testing::Values(GainCase{1, {0, 1}}, GainCase{3, {0, 1, 2, 3}},
                                            GainCase{20, {0, 1, 3, 5, 6, 8, 10, 11, 13, 15, 16, 18, 20}}),
                          [](const auto& info) { return "Gain" + std::to_string(info.param.gain); });
+
+// The icon rises in its sparkles; the tap bursts them for the flight while the gain keeps pulsing as
+// it fades; only the hint icon trails them, and they die out after the last hint has arrived.
+TEST_F(CollectHintFXTest, TheIconRisesInSparklesThatBurstForTheFlightWhileTheGainPulses) {
+    CollectHintFX::ShowFX(3, nullptr);
+    h.step();
+    plat::Handle<CollectHintFX> fx(shownCopy());
+    ASSERT_TRUE(fx);
+    plat::ParticleSystem* sparks = fx->particles.get();
+    ASSERT_NE(sparks, nullptr);
+    plat::GameObject& icon = fx->hintSR->gameObject();
+    EXPECT_EQ(&sparks->transform().parent()->gameObject(), &icon);
+    h.runFor(0.5f); // rising
+    EXPECT_TRUE(sparks->isEmitting());
+    EXPECT_GT(sparks->particleCount(), 0u);
+    ASSERT_TRUE(h.runUntil([&] { return fx->isWaitingForTap(); }));
+    plat::GameObject& gain = fx->hintsCountText->gameObject();
+    EXPECT_TRUE(e.tweens().isTweening(gain)); // pulsing
+    const float calm = sparks->emissionRate();
+
+    tapAnywhere();
+    EXPECT_FLOAT_EQ(sparks->emissionRate(), CollectHintFX::FLIGHT_EMISSION_RATE);
+    EXPECT_GT(CollectHintFX::FLIGHT_EMISSION_RATE, calm);
+    for (plat::Transform* t : icon.transform().parent()->children()) {
+        const bool flyingCopy = &t->gameObject() != &icon && t->gameObject().name() == icon.name();
+        if (flyingCopy) {
+            EXPECT_TRUE(t->children().empty()) << "a copy without a trail";
+        }
+    }
+    h.runFor(0.5f); // in flight
+    EXPECT_TRUE(e.tweens().isTweening(gain));
+    EXPECT_LT(fx->hintsCountText->color().a, 1.0f);
+    EXPECT_GT(sparks->particleCount(), 0u);
+
+    ASSERT_TRUE(h.runUntil([&] { return !sparks->isEmitting(); }));
+    ASSERT_TRUE(h.runUntil([&] { return !icon.activeSelf(); })); // arrived and faded
+    EXPECT_TRUE(sparks->gameObject().activeInHierarchy());       // left behind to die out
+    EXPECT_TRUE(fx);
+    ASSERT_TRUE(h.runUntil([&] { return !fx; }));
+}
 
 TEST_F(CollectHintFXTest, ATapDuringTheRiseIsNotTakenAndNothingTimesOut) {
     CollectHintFX::ShowFX(1, nullptr);

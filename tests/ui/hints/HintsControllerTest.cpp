@@ -1,12 +1,16 @@
 #include "core/progress/DataManager.h"
 #include "core/progress/PlayerPrefs.h"
 #include "core/progress/ResourceManager.h"
+#include "core/util/Utils.h"
 #include "platform/input/PointerInput.h"
 #include "platform/sdk/AdsService.h"
+#include "platform/sdk/AnalyticsService.h"
+#include "platform/sdk/RemoteConfigService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "services/RewardedAdButton.h"
 #include "services/RewardedOffer.h"
 #include "services/RewardedTimeManager.h"
 #include "support/AdsOnline.h"
@@ -27,6 +31,13 @@ using game::HintPanelBase;
 using game::PanelType;
 using game::PlayerPrefs;
 using game::ResourceManager;
+using Event = plat::AnalyticsService::Event;
+using P = plat::AnalyticsService::Parameter;
+
+// One hint event as the analytics service receives it.
+Event hintEvent(const char* name, const char* parameter, const char* value) {
+    return {name, {P{parameter, std::string(value)}}};
+}
 
 // Every slide over: a show takes 0.8 s, a hide 0.4 s.
 constexpr float kSlides = HintPanelBase::SHOW_DUR + HintPanelBase::HIDE_DUR + 0.1f;
@@ -64,7 +75,17 @@ protected:
     }
     bool shown(HintPanelBase* p) const { return p->gameObject().activeSelf() && p->isShown(); }
     std::string hintText() const { return hints->hintShownPanel->hintText->text(); }
-    static std::vector<std::string> events() { return logged({"ANALYTICS hint"}); }
+    // The hint events the analytics service received since the last clearEvents.
+    std::vector<Event> events() const {
+        std::vector<Event> out;
+        for (const Event& ev : e.system<plat::AnalyticsService>().events()) {
+            if (ev.name.rfind("hint_", 0) == 0) {
+                out.push_back(ev);
+            }
+        }
+        return out;
+    }
+    void clearEvents() { e.system<plat::AnalyticsService>().clearEvents(); }
 };
 
 struct PanelCase {
@@ -72,7 +93,7 @@ struct PanelCase {
     int hints;
     bool spentBefore; // a hint was spent on the item in an earlier run
     PanelType panel;
-    std::vector<std::string> events;
+    std::vector<Event> events;
 };
 
 class HintPanelChoiceTest : public HintsControllerTest, public ::testing::WithParamInterface<PanelCase> {};
@@ -85,7 +106,7 @@ TEST_P(HintPanelChoiceTest, OpensThePanelTheCountsCallForAndSpendsNothing) {
         ResourceManager::shared().SaveHintUsedForItem(b.location, 1);
     }
     setHints(c.hints);
-    plat::Log::clearRecent();
+    clearEvents();
     tapIcon(1);
     h.runFor(kSlides);
     EXPECT_EQ(currentType(), static_cast<int>(c.panel));
@@ -98,17 +119,25 @@ TEST_P(HintPanelChoiceTest, OpensThePanelTheCountsCallForAndSpendsNothing) {
     EXPECT_SCREEN_OK(h, panel);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Counts, HintPanelChoiceTest,
-    ::testing::Values(
-        PanelCase{
-            "SpentWithNoneLeft", 0, true, PanelType::HINT_SHOWN, {"ANALYTICS hint_used Backyard item1"}},
-        PanelCase{
-            "SpentWithSomeLeft", 2, true, PanelType::HINT_SHOWN, {"ANALYTICS hint_used Backyard item1"}},
-        PanelCase{"UnspentWithOne", 1, false, PanelType::HINT_BTN, {}},
-        PanelCase{
-            "UnspentWithNone", 0, false, PanelType::MARKET, {"ANALYTICS hint_market_opened Backyard item1"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Counts, HintPanelChoiceTest,
+                         ::testing::Values(PanelCase{"SpentWithNoneLeft",
+                                                     0,
+                                                     true,
+                                                     PanelType::HINT_SHOWN,
+                                                     {hintEvent("hint_used", "item_name", "Backyard_item1")}},
+                                           PanelCase{"SpentWithSomeLeft",
+                                                     2,
+                                                     true,
+                                                     PanelType::HINT_SHOWN,
+                                                     {hintEvent("hint_used", "item_name", "Backyard_item1")}},
+                                           PanelCase{"UnspentWithOne", 1, false, PanelType::HINT_BTN, {}},
+                                           PanelCase{"UnspentWithNone",
+                                                     0,
+                                                     false,
+                                                     PanelType::MARKET,
+                                                     {hintEvent("hint_market_opened", "item_name",
+                                                                "Backyard_item1")}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct OfferCase {
     const char* name;
@@ -158,7 +187,9 @@ TEST_P(HintOfferTest, TheOfferFollowsTheAdAndTheCoolDownAndItsRewardLetsTheHintB
     EXPECT_FALSE(free.interactable());
     EXPECT_NE(e.findObjectOfType<game::CollectHintFX>(), nullptr);
     EXPECT_EQ(currentType(), static_cast<int>(PanelType::HINT_BTN));
-    EXPECT_EQ(logged({"ANALYTICS hint_market_action"}).size(), 1u);
+    EXPECT_EQ(events(), (std::vector<Event>{
+                            hintEvent("hint_market_opened", "item_name", "Backyard_item1"),
+                            hintEvent("hint_market_action", "hint_purchased", "rewarded_Backyard_item1")}));
     h.runFor(kSlides);
     EXPECT_FALSE(ResourceManager::shared().IsHintUsedFor(b.location, 1)); // not spent yet
 }
@@ -183,6 +214,75 @@ TEST_F(HintsControllerTest, TheEndOfTheCoolDownWakesTheOpenOffer) {
     EXPECT_TRUE(hints->hintMarketPanel->freeBtn->interactable());
 }
 
+class HintOfferCoolDownTest : public HintsControllerTest {
+protected:
+    void SetUp() override {
+        e.system<plat::RemoteConfigService>().setServerValues({{"REWARDED_AD_DELAY", 20}});
+        HintsControllerTest::SetUp();
+    }
+    // Taps the gain's effect away and plays its flight to the end.
+    void collectTheGain() {
+        auto copy = [&] {
+            for (auto* fx : e.findObjectsOfType<game::CollectHintFX>()) {
+                if (fx != gm->collectHintFX.get()) {
+                    return fx;
+                }
+            }
+            return static_cast<game::CollectHintFX*>(nullptr);
+        };
+        ASSERT_TRUE(h.runUntil([&] { return copy() && copy()->isWaitingForTap(); }));
+        auto& input = e.system<plat::PointerInput>();
+        input.pointerPressed({640.0f, 400.0f});
+        h.step();
+        input.pointerReleased({640.0f, 400.0f});
+        ASSERT_TRUE(h.runUntil([&] { return copy() == nullptr; }));
+    }
+};
+
+// The free hint's cool-down as the player meets it: the next time the offer comes up its button
+// is off, with the bar draining and the time left on it, until the cool-down is over.
+TEST_F(HintOfferCoolDownTest, TheOfferShowsTheCoolDownOnItsButtonUntilItEnds) {
+    auto b = play(3);
+    ASSERT_TRUE(h.runUntil([] { return game::RewardedOffer::isRewardedVideoReady(); }, 600));
+    setHints(0);
+    tapIcon(1);
+    h.runFor(kSlides);
+    plat::Button& free = *hints->hintMarketPanel->freeBtn;
+    auto* ad = free.gameObject().getComponent<game::RewardedAdButton>();
+    ASSERT_NE(ad, nullptr);
+    EXPECT_FALSE(ad->progressImage->gameObject().activeSelf());
+    EXPECT_FALSE(ad->timerBg->activeSelf());
+    click(free.gameObject());
+    collectTheGain();
+    useHint(); // the gained hint, on the icon touched
+    h.runFor(kSlides);
+    ASSERT_TRUE(ResourceManager::shared().IsHintUsedFor(b.location, 1));
+
+    tapIcon(2); // no hint left for this one: the offer again, cooling down
+    h.runFor(kSlides);
+    ASSERT_EQ(currentType(), static_cast<int>(PanelType::MARKET));
+    auto& timer = *game::RewardedTimeManager::shared();
+    ASSERT_FALSE(timer.CanUseRewarded());
+    EXPECT_FALSE(free.interactable());
+    EXPECT_TRUE(ad->progressImage->gameObject().activeInHierarchy());
+    EXPECT_TRUE(ad->timerBg->activeInHierarchy());
+    const float fill = ad->progressImage->fillAmount();
+    EXPECT_LT(fill, 1.0f);
+    h.runFor(1.05f);
+    EXPECT_EQ(ad->timerText->text(),
+              game::Utils::ConvertSecondsToHumanReadableTime(timer.TimeLeft(), false, true));
+    EXPECT_EQ(ad->timerText->text().substr(0, 3), "00:");
+    EXPECT_LT(ad->progressImage->fillAmount(), fill);
+    test::ScreenCheckOptions panel;
+    panel.scope = {&hints->hintMarketPanel->gameObject()};
+    EXPECT_SCREEN_OK(h, panel);
+
+    ASSERT_TRUE(h.runUntil([&] { return timer.CanUseRewarded(); }));
+    EXPECT_TRUE(free.interactable());
+    EXPECT_FALSE(ad->progressImage->gameObject().activeSelf());
+    EXPECT_FALSE(ad->timerBg->activeSelf());
+}
+
 TEST_F(HintsControllerTest, UsingAHintShowsItsTextAfterTheButtonSlidesDownAndChargesOnce) {
     auto b = play(3);
     b.location->locTextsData.hintsData[2].hintTextKey = {"LocationTexts", "Backyard_hint_Necklace"};
@@ -191,7 +291,7 @@ TEST_F(HintsControllerTest, UsingAHintShowsItsTextAfterTheButtonSlidesDownAndCha
     h.runFor(kSlides);
     ASSERT_EQ(currentType(), static_cast<int>(PanelType::HINT_BTN));
     EXPECT_EQ(hints->hintButtonPanel->hintCountText->text(), "1");
-    plat::Log::clearRecent();
+    clearEvents();
     useHint();
     EXPECT_EQ(ResourceManager::shared().HintsCount(), 1);
     EXPECT_EQ(PlayerPrefs::GetInt(ResourceManager::hintUsedKey(*b.location, 2)), 1);
@@ -199,7 +299,7 @@ TEST_F(HintsControllerTest, UsingAHintShowsItsTextAfterTheButtonSlidesDownAndCha
     h.runFor(HintPanelBase::HIDE_DUR + 0.05f);
     EXPECT_TRUE(shown(hints->hintShownPanel.get()));
     EXPECT_EQ(hintText(), "Something shiny is hidden under the garden chair.");
-    EXPECT_EQ(events(), std::vector<std::string>{"ANALYTICS hint_used Backyard item2"});
+    EXPECT_EQ(events(), std::vector<Event>{hintEvent("hint_used", "item_name", "Backyard_item2")});
 
     // Closed and reopened: the text again, free of charge, and the event again.
     hints->CloseCurrentPanel();
@@ -341,7 +441,7 @@ TEST_F(HintsControllerTest, TheGoalIconsHintNamesTheClue) {
     }
     h.runFor(kLastItemShow + 1.0f);
     setHints(1);
-    plat::Log::clearRecent();
+    clearEvents();
     click(bar->lastItem->gameObject());
     h.runFor(kSlides);
     ASSERT_EQ(currentType(), static_cast<int>(PanelType::HINT_BTN));
@@ -349,7 +449,7 @@ TEST_F(HintsControllerTest, TheGoalIconsHintNamesTheClue) {
     h.runFor(kSlides);
     EXPECT_EQ(hintText(), "Feed the hungry goose and see what she brings.");
     EXPECT_TRUE(ResourceManager::shared().IsHintUsedFor(b.location, 3));
-    EXPECT_EQ(events(), std::vector<std::string>{"ANALYTICS hint_used Backyard CLUE"});
+    EXPECT_EQ(events(), std::vector<Event>{hintEvent("hint_used", "item_name", "Backyard_CLUE")});
 }
 
 // The real Backyard: a player spends a hint from the bar and reads where the item is.

@@ -4,10 +4,14 @@
 #include "core/progress/DataManager.h"
 #include "core/progress/PlayerPrefs.h"
 #include "core/progress/ResourceManager.h"
+#include "core/util/Utils.h"
 #include "platform/locale/Localization.h"
 #include "platform/sdk/AdsService.h"
+#include "platform/sdk/RemoteConfigService.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "services/RewardedAdButton.h"
 #include "services/RewardedOffer.h"
 #include "services/RewardedTimeManager.h"
 #include "support/AdsOnline.h"
@@ -70,6 +74,17 @@ protected:
         return h.runUntil([&] { return e.findObjectOfType<Market>() == nullptr; }, 300);
     }
     static game::RewardedTimeManager& timer() { return *game::RewardedTimeManager::shared(); }
+    // Boots with the police room done and plays the Backyard from the map to its bar; null when a
+    // step fails.
+    game::UIGamePlay* playInTheBackyard(test::ContentDriver& play) {
+        game::DataManager::SaveLocationCompleted(game::LocName::PoliceRoom, true);
+        boot();
+        if (!play.openLocationFromMap(game::LocName::Backyard) || !play.closeSpeech()) {
+            return nullptr;
+        }
+        h.runFor(game::UIGamePlay::STARTING_SCROLL_ITEM_DURATION + 0.1f);
+        return game::GameManager::shared()->uiGamePlay.get();
+    }
     void expectDrawnWell(Market& market) {
         test::ScreenCheckOptions only;
         only.scope = {&market.gameObject()};
@@ -141,6 +156,8 @@ TEST_F(MarketTest, AFreeHintAddsOneStartsTheCoolDownShowsTheGainAndCloses) {
 }
 
 TEST_F(MarketTest, AFreeSkipWorksDuringTheCoolDownAndLeavesItAlone) {
+    // A minute's cool-down outlasts the ad that covers the game meanwhile.
+    e.system<plat::RemoteConfigService>().setServerValues({{"REWARDED_AD_DELAY", 60}});
     boot();
     timer().RewardedAdUsed();
     const int left = timer().TimeLeft();
@@ -181,13 +198,9 @@ TEST_F(MarketTest, AnAdClosedWithoutItsRewardChangesNothing) {
 // From the Backyard's bar: the market opens over the bar, holds its buttons while open and gives
 // them back when closed.
 TEST_F(MarketTest, TheBarsMarketButtonOpensTheMarketAndItsCloseGivesTheBarBack) {
-    game::DataManager::SaveLocationCompleted(game::LocName::PoliceRoom, true);
-    boot();
     test::ContentDriver play(h);
-    ASSERT_TRUE(play.openLocationFromMap(game::LocName::Backyard));
-    ASSERT_TRUE(play.closeSpeech());
-    h.runFor(game::UIGamePlay::STARTING_SCROLL_ITEM_DURATION + 0.1f);
-    game::UIGamePlay* bar = game::GameManager::shared()->uiGamePlay.get();
+    game::UIGamePlay* bar = playInTheBackyard(play);
+    ASSERT_NE(bar, nullptr);
     const int skips = ResourceManager::shared().SkipsCount();
 
     for (plat::Button* opener : {bar->marketButton.get(), bar->skipMarketButton.get()}) {
@@ -214,6 +227,51 @@ TEST_F(MarketTest, TheBarsMarketButtonOpensTheMarketAndItsCloseGivesTheBarBack) 
     EXPECT_EQ(ResourceManager::shared().SkipsCount(), skips + 1);
     EXPECT_EQ(bar->skipCountText->text(), std::to_string(skips + 1));
     EXPECT_TRUE(bar->marketButton->interactable());
+}
+
+// The free hint taken from the Backyard's bar: the next time the player opens the market its hint
+// offer is off, with the bar draining and the time left on it, until the cool-down ends.
+TEST_F(MarketTest, TheFreeHintsCoolDownShowsOnItsButtonWhenTheMarketOpensAgain) {
+    e.system<plat::RemoteConfigService>().setServerValues({{"REWARDED_AD_DELAY", 20}});
+    test::ContentDriver play(h);
+    game::UIGamePlay* bar = playInTheBackyard(play);
+    ASSERT_NE(bar, nullptr);
+    play.click(bar->marketButton->gameObject());
+    Market* market = settledMarket();
+    ASSERT_NE(market, nullptr);
+    auto* ad = market->freeButton->gameObject().getComponent<game::RewardedAdButton>();
+    ASSERT_NE(ad, nullptr);
+    EXPECT_FALSE(ad->timerBg->activeSelf());
+    play.click(market->freeButton->gameObject());
+    ASSERT_TRUE(marketGone());
+    ASSERT_TRUE(h.runUntil([&] {
+        auto* fx = e.findObjectOfType<game::CollectHintFX>();
+        return fx && fx->isWaitingForTap();
+    }));
+    play.click(glm::vec2{640.0f, 400.0f}); // the gain is collected
+    ASSERT_TRUE(
+        h.runUntil([&] { return bar->marketButton->interactable() && bar->gameObject().activeSelf(); }));
+    h.runFor(3.0f);
+
+    play.click(bar->marketButton->gameObject());
+    market = settledMarket();
+    ASSERT_NE(market, nullptr);
+    ad = market->freeButton->gameObject().getComponent<game::RewardedAdButton>();
+    ASSERT_FALSE(timer().CanUseRewarded());
+    EXPECT_FALSE(market->freeButton->interactable());
+    EXPECT_TRUE(market->freeSkipButton->interactable()); // a skip waits for no cool-down
+    EXPECT_TRUE(ad->progressImage->gameObject().activeInHierarchy());
+    EXPECT_TRUE(ad->timerBg->activeInHierarchy());
+    h.runFor(1.05f);
+    EXPECT_EQ(ad->timerText->text(),
+              game::Utils::ConvertSecondsToHumanReadableTime(timer().TimeLeft(), false, true));
+    EXPECT_NEAR(ad->progressImage->fillAmount(), static_cast<float>(timer().TimeLeft()) / 20.0f, 0.06f);
+    expectDrawnWell(*market);
+
+    ASSERT_TRUE(h.runUntil([&] { return timer().CanUseRewarded(); }));
+    EXPECT_TRUE(market->freeButton->interactable());
+    EXPECT_FALSE(ad->progressImage->gameObject().activeSelf());
+    EXPECT_FALSE(ad->timerBg->activeSelf());
 }
 
 // Items placed below a market are collected on its show; an ad item's reward adds a hint and

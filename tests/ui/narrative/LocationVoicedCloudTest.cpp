@@ -1,11 +1,9 @@
 #include "core/sound/SoundManager.h"
 #include "core/texts/LocalExtension.h"
-#include "locations/part1/living_room/LivingRoomScene.h"
-#include "locations/part1/living_room/LocLivingRoom.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/scene/GameObject.h"
-#include "support/LocationPlayFixture.h"
+#include "support/LocationFixture.h"
 #include "support/ScreenChecks.h"
 #include "support/SpeechDriver.h"
 #include "support/VoicedLine.h"
@@ -22,13 +20,12 @@ using game::SoundManager;
 
 // The living room's mother: her cloud in the location with a line that carries a recording (no
 // file: silent for its listed length). Voice-over reports off here, so the line is made voiced.
-class LocationVoicedCloudTest : public test::LocationPlayFixture<game::LocLivingRoom> {
+class LocationVoicedCloudTest : public test::LocationFixture {
 protected:
     game::NarrativeCloud* cloud = nullptr;
 
     void SetUp() override {
-        LocationPlayFixture::SetUp();
-        startLocation("LivingRoom", game::livingRoomLayoutPath());
+        open(game::LocName::LivingRoom);
         ASSERT_TRUE(play.closeSpeech());
         cloud = &item<game::NarrativeCloud>("MomCloud");
         ASSERT_TRUE(test::SpeechDriver(h).closeCloud(*cloud)); // her opening words
@@ -115,6 +112,23 @@ TEST_F(LocationVoicedCloudTest, ClosingWhileTheRecordingPlaysStopsItAtOnce) {
     play.pointer().tap(cloudMargin());
     EXPECT_FALSE(source && source->isPlaying());
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(LocationVoicedCloudTest, ALineShownFromTheCloseChainKeepsItsRecording) {
+    int secondClosed = 0;
+    cloud->Show(voicedLine("Supper is ready, dear."),
+                [&] { cloud->Show(voicedLine("And wash your hands."), [&] { ++secondClosed; }); });
+    h.runFor(0.5f);
+    play.pointer().tap(cloudMargin());
+    EXPECT_TRUE(cloud->isOpened());
+    EXPECT_TRUE(voiced().gameObject().activeInHierarchy());
+    plat::Handle<plat::AudioSource> source(voiced().voiceOverSource());
+    ASSERT_TRUE(source && source->isPlaying());
+    h.runFor(0.5f);
+    EXPECT_EQ(voiced()._text.text().rfind("And", 0), 0u);
+    play.pointer().tap(cloudMargin());
+    EXPECT_EQ(secondClosed, 1);
+    EXPECT_FALSE(source && source->isPlaying());
 }
 
 TEST_F(LocationVoicedCloudTest, WithVoiceOverReportedOffTheLineIsTyped) {

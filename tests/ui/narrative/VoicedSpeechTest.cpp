@@ -113,6 +113,35 @@ TEST_F(VoicedSpeechTest, ClosingWhileTheRecordingPlaysStopsItAtOnceAndRunsTheCha
     EXPECT_EQ(closed, 1);
 }
 
+// A close callback that speaks again: the new line stays, with its own recording, and the music
+// comes back to the level from before the first line when it closes.
+TEST_F(VoicedSpeechTest, ALineOpenedByTheCloseCallbackStaysOpenAndTheMusicReturnsToItsLevel) {
+    int secondClosed = 0;
+    speech->ShowDialog(voicedLine("Howdy, partner."), true, [&] {
+        speech->ShowMonolog(voicedLine("Now, where was I?"), [&] { ++secondClosed; });
+    });
+    h.runFor(0.6f);
+    tapClose();
+    EXPECT_TRUE(voiced->isOpened());
+    EXPECT_TRUE(voiced->gameObject().activeSelf());
+    EXPECT_TRUE(cloud().gameObject().activeInHierarchy());
+    ASSERT_TRUE(cloud().current().has_value());
+    EXPECT_EQ(cloud().current()->Message, "Now, where was I?");
+    plat::AudioSource* source = cloud().voiceOverSource();
+    ASSERT_NE(source, nullptr);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_FLOAT_EQ(SoundManager::shared().GetBgMusicVolume(), 0.8f * 0.45f);
+    h.runFor(1.0f);
+    EXPECT_TRUE(voiced->isOpened());
+    EXPECT_EQ(text().text().rfind("Now", 0), 0u);
+    EXPECT_SCREEN_OK(h, test::ScreenCheckOptions{{&voiced->gameObject()}, true, true, {}});
+
+    tapClose();
+    EXPECT_EQ(secondClosed, 1);
+    EXPECT_FALSE(voiced->isOpened());
+    EXPECT_FLOAT_EQ(SoundManager::shared().GetBgMusicVolume(), 0.8f);
+}
+
 TEST_F(VoicedSpeechTest, ALongTextClimbsByItselfUntilAScrollTouchAndThenDragsBetweenItsEnds) {
     std::string longText;
     for (int i = 0; i < 12; ++i) {

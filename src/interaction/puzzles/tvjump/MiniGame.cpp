@@ -43,8 +43,6 @@ void MiniGame::onStarted() {
                 g->resetGame();
             }
         });
-        // The run has no hint to show: a press of the hint button is never paid for.
-        overlay->IsHintUsed.add([] { return true; });
         overlay->gameObject().setActive(false);
     }
 }

@@ -12,7 +12,7 @@
 #include "locations/code_items/backyard/CI_ItemMailBox.h"
 #include "locations/code_items/backyard/LocBackyardCodeItem.h"
 #include "locations/kit/CodeItemBuilder.h"
-#include "locations/kit/SceneParts.h"
+#include "locations/kit/LocationKit.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -35,20 +35,16 @@ plat::GameObject& buildBackyardCodeItem(plat::Engine& engine, const LocationLayo
     LocationBuilder b(engine, layout);
     plat::GameObject& root = b.root("CI_Backyard");
     auto& loc = root.addComponent<LocBackyardCodeItem>();
-    setSheriffSpeeches(loc);
-    addHint(loc, "CodeItem");
+    LocationKit kit(b, loc);
 
     // The mailbox, its letter and the envelope that holds the code item.
-    b.object("MailBox");
-    b.sprite("MailBox");
+    kit.picture("MailBox");
     auto& mailBox = b.item<CI_ItemMailBox>("MailBox");
     mailBox.letterDestScale = layout.tunable("letterDestScale");
     mailBox.destPos = layout.tunableVec2("letterDestPos");
     mailBox.envelopeDstPos = layout.tunableVec2("envelopeDstPos");
-    mailBox.letter = &b.object("MailLetter", "MailBox");
-    b.sprite("MailLetter");
-    mailBox.codeItemEnvelope = &b.object("Envelope", "MailBox");
-    b.sprite("Envelope");
+    mailBox.letter = &kit.picture("MailLetter", "MailBox").gameObject();
+    mailBox.codeItemEnvelope = &kit.picture("Envelope", "MailBox").gameObject();
     CI_Collectable& codeItem = CodeItemBuilder::build(b, loc, "CodeItem", kCodeItemIndex);
     codeItem.transform().setParent(&b.find("Envelope").transform(), false);
     auto& codeItemClick = b.get<ItemDefClick>("CodeItem");
@@ -87,11 +83,8 @@ plat::GameObject& buildBackyardCodeItem(plat::Engine& engine, const LocationLayo
 
     // The goal stands for the code item on the bar's goal card; it is not drawn in the yard and
     // takes no touch.
-    b.object("CI_ItemLast_Backyard");
-    b.sprite("CI_ItemLast_Backyard").setEnabled(false);
-    auto& goal = b.item<CI_ItemLast_Backyard>("CI_ItemLast_Backyard");
-    goal.disableInteractionAtStart = true;
-    loc.lastElementToFindItem = &goal;
+    kit.picture("CodeItemGoal").setEnabled(false);
+    kit.goal(b.item<CI_ItemLast_Backyard>("CodeItemGoal")).disableInteractionAtStart = true;
     return root;
 }
 

@@ -10,15 +10,12 @@ void CI_ItemBranch::Initialize(Location* loc) {
     ItemDefSwipe_2::Initialize(loc);
     audioSource_ = gameObject().getComponent<plat::AudioSource>();
     auto* sk = skAnim.get();
-    if (!sk || subscribed_) {
+    if (!sk) {
         return;
     }
-    subscribed_ = true;
-    plat::Handle<CI_ItemBranch> self(this);
-    sk->onComplete.add([self](plat::TrackEntry& e) {
-        CI_ItemBranch* b = self.get();
-        if (b && e.animationName() == BRANCH_ANIM) {
-            SoundManager::shared().PlaySound(b->audioSource_.get(), b->slothSound, false, 0.0f);
+    clips_.onEvery(*sk, [this](const plat::TrackEntry& e) {
+        if (e.animationName() == BRANCH_ANIM) {
+            SoundManager::shared().PlaySound(audioSource_.get(), slothSound, false, 0.0f);
         }
     });
 }

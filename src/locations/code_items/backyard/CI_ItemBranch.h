@@ -1,6 +1,7 @@
 #pragma once
 
 #include "interaction/swipe/ItemDefSwipe_2.h"
+#include "locations/kit/ClipReactions.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -23,7 +24,7 @@ public:
 
 private:
     plat::Handle<plat::AudioSource> audioSource_;
-    bool subscribed_ = false;
+    ClipReactions clips_;
 };
 
 } // namespace game

@@ -14,16 +14,11 @@ void CI_ItemGoose::Initialize(Location* loc) {
         return;
     }
     sk->setAnimation(0, IDLE, true);
-    if (!subscribed_) {
-        subscribed_ = true;
-        plat::Handle<CI_ItemGoose> self(this);
-        sk->onComplete.add([self](plat::TrackEntry& e) {
-            CI_ItemGoose* g = self.get();
-            if (g && e.animationName() == CLICK && g->skAnim) {
-                g->skAnim->setAnimation(0, WALK, true);
-            }
-        });
-    }
+    clips_.onEvery(*sk, [this](const plat::TrackEntry& e) {
+        if (e.animationName() == CLICK && skAnim) {
+            skAnim->setAnimation(0, WALK, true);
+        }
+    });
 }
 
 void CI_ItemGoose::doubleClicked() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "interaction/items/ItemInter.h"
+#include "locations/kit/ClipReactions.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -25,7 +26,7 @@ public:
 
 private:
     plat::Handle<plat::AudioSource> audioSource_;
-    bool subscribed_ = false;
+    ClipReactions clips_;
 };
 
 } // namespace game

@@ -48,20 +48,11 @@ void CI_BearControl::showBear(int i) {
     }
     isAnimating = true;
     s->setAnimation(0, APPEAR, false);
-    if (plat::SkeletonAnimation* old =
-            subscribedBear_ >= 0 ? bears[static_cast<std::size_t>(subscribedBear_)].get() : nullptr) {
-        old->onComplete.remove(completeToken_);
-    }
-    plat::Handle<CI_BearControl> self(this);
-    subscribedBear_ = i;
-    completeToken_ = s->onComplete.add([self, i](plat::TrackEntry& e) {
-        if (CI_BearControl* c = self.get()) {
-            c->bearAnimEnded(i, e);
-        }
-    });
+    clips_.clear(); // only the bear out now
+    clips_.onEvery(*s, [this, i](const plat::TrackEntry& e) { bearAnimEnded(i, e); });
 }
 
-void CI_BearControl::bearAnimEnded(int i, plat::TrackEntry& e) {
+void CI_BearControl::bearAnimEnded(int i, const plat::TrackEntry& e) {
     plat::SkeletonAnimation* s = bears[static_cast<std::size_t>(i)].get();
     if (!s) {
         return;
@@ -73,8 +64,7 @@ void CI_BearControl::bearAnimEnded(int i, plat::TrackEntry& e) {
         s->setAnimation(0, DISAPPEAR, false);
     } else if (name == DISAPPEAR) {
         s->gameObject().setActive(false);
-        s->onComplete.remove(completeToken_);
-        subscribedBear_ = -1;
+        clips_.clear();
         isAnimating = false;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "locations/kit/ClipReactions.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/routine/Routine.h"
@@ -41,11 +42,10 @@ public:
 private:
     plat::Routine appearing();
     void showBear(int i);
-    void bearAnimEnded(int i, plat::TrackEntry& e);
+    void bearAnimEnded(int i, const plat::TrackEntry& e);
 
     plat::Handle<plat::AudioSource> audio_;
-    plat::ListenerToken completeToken_{};
-    int subscribedBear_ = -1;
+    ClipReactions clips_;
 };
 
 } // namespace game

@@ -10,12 +10,7 @@ void CI_HedgehogControl::onStarted() {
         return;
     }
     sk->setAnimation(0, IDLE, true);
-    plat::Handle<CI_HedgehogControl> self(this);
-    sk->onComplete.add([self](plat::TrackEntry& e) {
-        if (CI_HedgehogControl* h = self.get()) {
-            h->animCompleted(e);
-        }
-    });
+    clips_.onEvery(*sk, [this](const plat::TrackEntry& e) { animCompleted(e); });
 }
 
 void CI_HedgehogControl::hedgehogClicked() {
@@ -31,7 +26,7 @@ void CI_HedgehogControl::ringPlaced() {
     }
 }
 
-void CI_HedgehogControl::animCompleted(plat::TrackEntry& e) {
+void CI_HedgehogControl::animCompleted(const plat::TrackEntry& e) {
     if (e.animationName() == IDLE) {
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "locations/kit/ClipReactions.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
@@ -21,7 +22,9 @@ public:
     void ringPlaced();
 
 private:
-    void animCompleted(plat::TrackEntry& e);
+    void animCompleted(const plat::TrackEntry& e);
+
+    ClipReactions clips_;
 };
 
 } // namespace game

@@ -31,14 +31,8 @@ void CI_WormControl::Initialize(Location* loc) {
     stretchPullOutLength = 1.5f * wormSize.x;
     stretchMaxLength = 4.0f * wormSize.x;
     loop(IDLE);
-    if (plat::SkeletonAnimation* sk = skAnim.get(); sk && !subscribed_) {
-        subscribed_ = true;
-        plat::Handle<CI_WormControl> self(this);
-        sk->onComplete.add([self](plat::TrackEntry& e) {
-            if (CI_WormControl* c = self.get()) {
-                c->animCompleted(e);
-            }
-        });
+    if (plat::SkeletonAnimation* sk = skAnim.get()) {
+        clips_.onEvery(*sk, [this](const plat::TrackEntry& e) { animCompleted(e); });
     }
     if (w) {
         w->gameObject().setActive(false);
@@ -89,7 +83,7 @@ void CI_WormControl::touchUp(bool isDragged) {
     shouldPulOut = false;
 }
 
-void CI_WormControl::animCompleted(plat::TrackEntry& e) {
+void CI_WormControl::animCompleted(const plat::TrackEntry& e) {
     if (e.animationName() != GETTING_BACK) {
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "interaction/items/ItemInter.h"
+#include "locations/kit/ClipReactions.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/scene/GameObject.h"
@@ -37,11 +38,11 @@ public:
     void touchUp(bool isDragged) override;
 
 private:
-    void animCompleted(plat::TrackEntry& e);
+    void animCompleted(const plat::TrackEntry& e);
     void loop(const char* anim);
     plat::Transform* wormTransform() const;
 
-    bool subscribed_ = false;
+    ClipReactions clips_;
 };
 
 } // namespace game

@@ -25,7 +25,7 @@
 #include "locations/code_items/forest/CI_WormControl.h"
 #include "locations/code_items/forest/LocForest_CI.h"
 #include "locations/kit/CodeItemBuilder.h"
-#include "locations/kit/SceneParts.h"
+#include "locations/kit/LocationKit.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/Sprite.h"
@@ -40,8 +40,6 @@ namespace game {
 namespace {
 
 constexpr int kCodeItemIndex = 2; // the forest's bit among the five code items: never changes
-constexpr int kPlanks = 6;
-constexpr int kBears = 3;
 
 void registerOperations() {
     static const bool done = [] {
@@ -77,35 +75,11 @@ std::vector<Pair> pairsOf(const LocationLayout& layout, const std::string& tunab
     return out;
 }
 
-std::vector<int> intsOf(const LocationLayout& layout, const std::string& tunable) {
-    std::vector<int> out;
-    std::stringstream all(layout.tunableText(tunable));
-    int v = 0;
-    while (all >> v) {
-        out.push_back(v);
-    }
-    if (!all.eof()) {
-        throw std::runtime_error(
-            fmt::format("layout {}: tunable '{}' is not a list of numbers", layout.source(), tunable));
-    }
-    return out;
-}
-
-plat::SpriteRenderer& picture(LocationBuilder& b, const std::string& name, const std::string& parent = {}) {
-    b.object(name, parent);
-    return b.sprite(name);
-}
-
-ClickCatcher& clickTarget(LocationBuilder& b, const std::string& name, const std::string& parent = {}) {
-    picture(b, name, parent);
-    b.collider(name);
-    return b.add<ClickCatcher>(name);
-}
-
 // A plank: the pivot cell is its own picture and first collider, every further cell a copy of the
 // picture beside it and one more collider, so the plank is touched on any of its cells.
-CI_GamePlank& plank(LocationBuilder& b, const std::string& name, std::vector<Pair> cells, float cell) {
-    plat::SpriteRenderer& own = picture(b, name, "PlankBoard");
+CI_GamePlank& plank(LocationKit& kit, const std::string& name, std::vector<Pair> cells, float cell) {
+    LocationBuilder& b = kit.builder();
+    plat::SpriteRenderer& own = kit.picture(name, "PlankBoard");
     CI_GamePlank& p = b.item<CI_GamePlank>(name);
     p.tilesCoordinates = std::move(cells);
     p.tileSprites.emplace_back(&own);
@@ -140,34 +114,30 @@ void keepLayerWhenPlaced(LocationBuilder& b, ItemDefDrag_2& item, const std::str
     item.destSortingOrder = b.layout().object(name).order;
 }
 
-void buildHedgehog(LocationBuilder& b) {
+void buildHedgehog(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
     b.object("HedgehogControl");
     auto& hedgehog = b.add<CI_HedgehogControl>("HedgehogControl");
     b.object("Hedgehog");
     hedgehog.skAnim = &b.skeleton(
         "Hedgehog", {CI_HedgehogControl::IDLE, CI_HedgehogControl::CLICK, CI_HedgehogControl::ANGRY});
-    b.collider("Hedgehog");
-    b.bind(b.add<ClickCatcher>("Hedgehog").OnClicked, "HedgehogControl", "hedgehogClicked");
-    b.object("RingPlace");
-    picture(b, "Ring");
-    auto& ring = b.item<ItemDefDrag_2>("Ring");
-    ring.destPosTransform = &b.find("RingPlace");
+    kit.clickTarget("Hedgehog", "HedgehogControl", "hedgehogClicked");
+    auto& ring = kit.dragItem("Ring", "RingPlace");
     keepLayerWhenPlaced(b, ring, "Ring"); // on the spines, not over the board
     b.bind(ring.actionFinishedEvent, "HedgehogControl", "ringPlaced");
 }
 
 // The worm's hole is what the finger holds; the worm itself, hidden until then, is a body with
 // its pivot at the hole, so that scaling it draws it out to the left, and its head at the far end.
-void buildWorm(LocationBuilder& b) {
-    b.object("WormHead");
-    b.sprite("WormHead").setEnabled(false); // drawn by the hole's skeleton while the worm peeks out
+void buildWorm(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
+    kit.picture("WormHead").setEnabled(false); // drawn by the hole's skeleton while the worm peeks out
     b.object("WormHole");
     auto& worm = b.item<CI_WormControl>("WormHole");
     worm.skAnim = &b.skeleton(
         "WormHole", {CI_WormControl::IDLE, CI_WormControl::NO_WORM_IDLE, CI_WormControl::GETTING_BACK});
-    b.object("Worm", "WormHole");
-    b.sprite("Worm");
-    picture(b, "WormPulledHead", "Worm");
+    kit.picture("Worm", "WormHole");
+    kit.picture("WormPulledHead", "Worm");
     worm.worm = &b.find("Worm");
     worm.wormStretchedSound = b.sound("wormStretched").clip;
     worm.wormPulledOut = b.sound("wormPulledOut").clip;
@@ -189,31 +159,27 @@ plat::GameObject& buildForestCodeItem(plat::Engine& engine, const LocationLayout
     LocationBuilder b(engine, layout);
     plat::GameObject& root = b.root("CI_Forest");
     auto& loc = root.addComponent<LocForest_CI>();
-    setSheriffSpeeches(loc);
-    addHint(loc, "CodeItemGoal");
+    LocationKit kit(b, loc);
 
     b.object("ForestControl");
     auto& control = b.add<CI_ControlForest>("ForestControl");
     control.chestFrontPos = layout.tunableVec2("chestFrontPos");
 
     // The box in the dark and the lamp that lights it.
-    picture(b, "ChestBack");
+    kit.picture("ChestBack");
     auto& chestBack = b.item<ItemDefSwipe_2>("ChestBack");
     chestBack.swipeDirection = {SwipeDirection::down};
     chestBack.disableInteractionAtStart = true;
     control.chestBack = &chestBack;
     b.bind(chestBack.actionFinishedEvent, "ForestControl", "chestSwipedDown");
-    plat::SpriteRenderer& darkness = picture(b, "BoxDarkness");
+    plat::SpriteRenderer& darkness = kit.picture("BoxDarkness");
 
-    picture(b, "LampPlace");
-    picture(b, "LampLit");
-    picture(b, "LampUnlit");
+    kit.picture("LampPlace");
+    kit.picture("LampLit");
+    kit.picture("LampUnlit");
     b.object("DarkFadePoint");
     b.object("PointOnRadius");
-    b.object("Lamp");
-    b.sprite("Lamp");
-    auto& lamp = b.item<CI_LampForest>("Lamp");
-    lamp.destPosTransform = &b.find("LampPlace");
+    auto& lamp = kit.dragItem<CI_LampForest>("Lamp", "LampPlace");
     keepLayerWhenPlaced(b, lamp, "Lamp");
     lamp.boxDarkness = &darkness;
     lamp.darkFadePoint = &b.find("DarkFadePoint");
@@ -226,41 +192,40 @@ plat::GameObject& buildForestCodeItem(plat::Engine& engine, const LocationLayout
     control.lamp = &lamp;
     b.bind(lamp.actionFinishedEvent, "ForestControl", "lampPlaced");
 
-    ClickCatcher& chestFront = clickTarget(b, "ChestFront");
+    kit.picture("ChestFront");
+    ClickCatcher& chestFront = kit.clickTarget("ChestFront", "ForestControl", "chestClicked");
     chestFront.gameObject().setActive(false);
     control.chestFront = &chestFront;
-    b.bind(chestFront.OnClicked, "ForestControl", "chestClicked");
-    ClickCatcher& closedPuzzle = clickTarget(b, "PuzzleClosed");
+    kit.picture("PuzzleClosed");
+    ClickCatcher& closedPuzzle = kit.clickTarget("PuzzleClosed", "ForestControl", "openGame");
     closedPuzzle.gameObject().setActive(false);
     control.gameClosedScreen = &closedPuzzle.gameObject();
-    b.bind(closedPuzzle.OnClicked, "ForestControl", "openGame");
 
     // The plank board over the forest: a veil that takes the touches meant for the forest, the
     // board, its cells, its planks, its close button and the overlay's strip.
     b.object("PlankBoard");
     auto& game = b.add<CI_MiniGame>("PlankBoard");
     control.game = &game;
-    picture(b, "BoardVeil", "PlankBoard");
+    kit.picture("BoardVeil", "PlankBoard");
     b.collider("BoardVeil");
-    picture(b, "BoardBack", "PlankBoard");
-    picture(b, "BgTileStart", "PlankBoard");
-    picture(b, "BgTileEnd", "PlankBoard");
+    kit.picture("BoardBack", "PlankBoard");
+    kit.picture("BgTileStart", "PlankBoard");
+    kit.picture("BgTileEnd", "PlankBoard");
     game.bgTileStart = &b.find("BgTileStart");
     game.bgTileEnd = &b.find("BgTileEnd");
     b.object("PlanksCenter", "PlankBoard");
     game.planksCenter = &b.find("PlanksCenter");
     const float cell = (layout.object("BgTileEnd").pos.x - layout.object("BgTileStart").pos.x) / 4.0f;
-    for (int k = 0; k < kPlanks; ++k) {
+    for (int k = 0; k < layout.numbered("Plank"); ++k) {
         const std::string name = "Plank" + std::to_string(k);
-        game.planks.emplace_back(&plank(b, name, pairsOf(layout, name + "Tiles"), cell));
+        game.planks.emplace_back(&plank(kit, name, pairsOf(layout, name + "Tiles"), cell));
     }
-    game.solution = intsOf(layout, "plankSolution");
-    // Out past the start and back, then a smooth glide home.
-    game.planksMove1 = plat::AnimationCurve({{0.0f, 0.0f, 0.0f, 2.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
-    game.planksMove2 = plat::AnimationCurve::easeInOut(0.0f, 0.0f, 1.0f, 1.0f);
-    ClickCatcher& closer = clickTarget(b, "BoardCloser", "PlankBoard");
-    game.gameCloser = &closer;
-    b.bind(closer.OnClicked, "PlankBoard", "closeGame");
+    game.solution = layout.tunableInts("plankSolution");
+    // The skip's flight: out past the start and back, then a smooth glide home.
+    game.planksMove1 = layout.tunableCurve("planksMove1");
+    game.planksMove2 = layout.tunableCurve("planksMove2");
+    kit.picture("BoardCloser", "PlankBoard");
+    game.gameCloser = &kit.clickTarget("BoardCloser", "PlankBoard", "closeGame");
     game.miniGameUI = &MiniGameUIBuilder::build(engine, game.gameObject(), "plank_fill", LocName::CI_Forest,
                                                 layout.tunableVec2("plankOverlayPos"));
 
@@ -275,11 +240,10 @@ plat::GameObject& buildForestCodeItem(plat::Engine& engine, const LocationLayout
     auto& bears = b.add<CI_BearControl>("BearControl");
     b.add<plat::AudioSource>("BearControl");
     bears.bearSound = b.sound("bearSound").clip;
-    for (int i = 0; i < kBears; ++i) {
+    for (int i = 0; i < layout.numbered("Bear"); ++i) {
         const std::string name = "Bear" + std::to_string(i);
         b.object(name);
-        b.collider(name);
-        auto& catcher = b.add<ClickCatcher>(name);
+        auto& catcher = kit.clickTarget(name);
         bears.bears.emplace_back(&b.skeleton(name, {CI_BearControl::APPEAR, CI_BearControl::IDLE,
                                                     CI_BearControl::CLICK, CI_BearControl::DISAPPEAR}));
         catcher.OnClicked.bind(bears, "clicked", plat::OpArg{i});
@@ -302,19 +266,16 @@ plat::GameObject& buildForestCodeItem(plat::Engine& engine, const LocationLayout
     salamander.lizardSound = b.sound("lizardSound").clip;
     b.object("Skunk");
     b.item<CI_Skunk>("Skunk").anim = &b.skeleton("Skunk", {"animation", "animation2"});
-    buildHedgehog(b);
+    buildHedgehog(kit);
     b.object("Racoon");
     b.skeleton("Racoon", {"idle", "click"});
     b.item<_items_elements::_interactables::_forest::CI_GarbageRacoon>("Racoon").soundAnimEnded =
         b.sound("racoonRummage").clip;
-    buildWorm(b);
+    buildWorm(kit);
 
     // The goal ends nothing here (the code item does); it is the moon over the wood.
-    b.object("CodeItemGoal");
-    b.sprite("CodeItemGoal");
-    auto& goal = b.item<CI_ItemLastElementToFind>("CodeItemGoal");
-    goal.disableInteractionAtStart = true;
-    loc.lastElementToFindItem = &goal;
+    kit.picture("CodeItemGoal");
+    kit.goal(b.item<CI_ItemLastElementToFind>("CodeItemGoal")).disableInteractionAtStart = true;
     return root;
 }
 

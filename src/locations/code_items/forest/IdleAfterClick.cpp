@@ -11,13 +11,9 @@ void IdleAfterClick::start(plat::SkeletonAnimation* sk, bool loopIdle) {
         return;
     }
     sk->setAnimation(0, "idle", loopIdle);
-    if (subscribed_) {
-        return;
-    }
-    subscribed_ = true;
-    plat::Handle<plat::SkeletonAnimation> self(sk);
-    sk->onComplete.add([self](plat::TrackEntry& e) {
-        if (plat::SkeletonAnimation* s = self.get(); s && e.animationName() == "click") {
+    plat::Handle<plat::SkeletonAnimation> skeleton(sk);
+    clips_.onEvery(*sk, [skeleton](const plat::TrackEntry& e) {
+        if (plat::SkeletonAnimation* s = skeleton.get(); s && e.animationName() == "click") {
             s->setAnimation(0, "idle", true);
         }
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "locations/kit/ClipReactions.h"
 namespace plat {
 class SkeletonAnimation;
 }
@@ -10,12 +11,12 @@ namespace game {
 // loop again whenever the click ends.
 class IdleAfterClick {
 public:
-    // The idle clip, looped or once; the return to idle is hooked up the first time only.
+    // The idle clip, looped or once, and the return to it after every click.
     void start(plat::SkeletonAnimation* sk, bool loopIdle);
     static void click(plat::SkeletonAnimation* sk);
 
 private:
-    bool subscribed_ = false;
+    ClipReactions clips_;
 };
 
 } // namespace game

@@ -15,12 +15,7 @@ void CI_SchoolControl::onStarted() {
         return;
     }
     sk->setAnimation(0, IDLE, true);
-    plat::Handle<CI_SchoolControl> self(this);
-    sk->onComplete.add([self](plat::TrackEntry& e) {
-        if (CI_SchoolControl* c = self.get()) {
-            c->onComplete(e);
-        }
-    });
+    clips_.onEvery(*sk, [this](const plat::TrackEntry& e) { onComplete(e); });
 }
 
 void CI_SchoolControl::onComplete(const plat::TrackEntry& entry) {

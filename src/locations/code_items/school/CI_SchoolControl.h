@@ -1,6 +1,7 @@
 #pragma once
 
 #include "interaction/items/ClickCatcher.h"
+#include "locations/kit/ClipReactions.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/scene/Component.h"
@@ -29,6 +30,8 @@ public:
 private:
     void onComplete(const plat::TrackEntry& entry);
     ClickCatcher* catcher() const;
+
+    ClipReactions clips_;
 };
 
 } // namespace game

@@ -8,18 +8,11 @@ void CI_Skeleton::Initialize(Location* loc) {
     if (!sk) {
         return;
     }
-    if (!subscribed_) {
-        subscribed_ = true;
-        plat::Handle<CI_Skeleton> self(this);
-        sk->onComplete.add([self](plat::TrackEntry& e) {
-            CI_Skeleton* s = self.get();
-            if (s && e.animationName() == HOP_HOP) {
-                if (auto* a = s->skAnim.get()) {
-                    a->setAnimation(0, IDLE, true);
-                }
-            }
-        });
-    }
+    clips_.onEvery(*sk, [this](const plat::TrackEntry& e) {
+        if (e.animationName() == HOP_HOP && skAnim) {
+            skAnim->setAnimation(0, IDLE, true);
+        }
+    });
     sk->setAnimation(0, IDLE, true);
 }
 

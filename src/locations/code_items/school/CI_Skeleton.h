@@ -1,6 +1,7 @@
 #pragma once
 
 #include "interaction/items/ItemInter.h"
+#include "locations/kit/ClipReactions.h"
 #include "platform/anim/SkeletonAnimation.h"
 
 namespace game {
@@ -17,7 +18,7 @@ public:
     void clicked() override;
 
 private:
-    bool subscribed_ = false;
+    ClipReactions clips_;
 };
 
 } // namespace game

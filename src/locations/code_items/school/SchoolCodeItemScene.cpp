@@ -12,7 +12,7 @@
 #include "locations/code_items/school/CI_Skeleton.h"
 #include "locations/code_items/school/LocSchool_CI.h"
 #include "locations/kit/CodeItemBuilder.h"
-#include "locations/kit/SceneParts.h"
+#include "locations/kit/LocationKit.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/OperationRegistry.h"
 
@@ -35,10 +35,10 @@ void registerOperations() {
 }
 
 // A drag piece with its places, each an object of the layout, and the layout's drop radius.
-ItemDragReusable& reusable(LocationBuilder& b, const std::string& name,
+ItemDragReusable& reusable(LocationKit& kit, const std::string& name,
                            const std::vector<std::string>& places) {
-    b.object(name);
-    b.sprite(name);
+    LocationBuilder& b = kit.builder();
+    kit.picture(name);
     auto& item = b.item<ItemDragReusable>(name);
     for (const auto& p : places) {
         item.destPlaces.emplace_back(&b.find(p));
@@ -65,7 +65,7 @@ plat::GameObject& buildSchoolCodeItem(plat::Engine& engine, const LocationLayout
     LocationBuilder b(engine, layout);
     plat::GameObject& root = b.root("CI_School");
     auto& loc = root.addComponent<LocSchool_CI>();
-    setSheriffSpeeches(loc);
+    LocationKit kit(b, loc);
 
     // The teacher, her glasses and the code item she holds.
     b.object("SchoolControl");
@@ -73,11 +73,9 @@ plat::GameObject& buildSchoolCodeItem(plat::Engine& engine, const LocationLayout
     b.object("Teacher");
     control.teacherAnim = &b.skeleton("Teacher", {CI_SchoolControl::IDLE, CI_SchoolControl::CLICK,
                                                   CI_SchoolControl::GLASS_PUT, CI_SchoolControl::GLASS_IDLE});
-    b.collider("Teacher");
-    b.bind(b.add<ClickCatcher>("Teacher").OnClicked, "SchoolControl", "teacherClicked");
+    kit.clickTarget("Teacher", "SchoolControl", "teacherClicked");
     control.womenVoice = b.sound("womenVoice").clip;
-    auto& glasses = dragItem<ItemDefDrag>(b, "Glasses", "Teacher");
-    glasses.hideAfterInteraction = true;
+    auto& glasses = kit.dragItem<ItemDefDrag>("Glasses", "Teacher", {.usedUp = true});
     b.bind(glasses.actionFinishedEvent, "SchoolControl", "glassesPut");
     CI_Collectable& codeItem = CodeItemBuilder::build(b, loc, "CodeItem", kCodeItemIndex);
     codeItem.gameObject().setActive(false); // in the teacher's hand once she can see
@@ -85,21 +83,16 @@ plat::GameObject& buildSchoolCodeItem(plat::Engine& engine, const LocationLayout
 
     // The notebook under the pencil and the eraser.
     b.object("NotebookPlace");
-    b.object("DeskSpot");
-    b.sprite("DeskSpot");
+    kit.picture("DeskSpot");
     b.collider("DeskSpot"); // a tray on the desk
-    b.object("Notebook");
-    b.sprite("Notebook");
-    auto& notebook = b.item<ItemDefDrag_2>("Notebook");
+    auto& notebook = kit.dragItem("Notebook", "NotebookPlace");
     notebook.disableInteractionAtStart = true; // under the eraser
-    notebook.destPosTransform = &b.find("NotebookPlace");
-    notebook.placingAreaRadius = layout.tunable("dropRadius");
     b.object("NotebookSpot", "Notebook");
     b.object("NotebookControl");
     auto& notes = b.add<CI_NotebookControl>("NotebookControl");
     notes.notebook = &notebook;
-    auto& pencil = reusable(b, "Pencil", {"NotebookSpot"});
-    auto& eraser = reusable(b, "Eraser", {"NotebookSpot", "DeskSpot"});
+    auto& pencil = reusable(kit, "Pencil", {"NotebookSpot"});
+    auto& eraser = reusable(kit, "Eraser", {"NotebookSpot", "DeskSpot"});
     notes.pencil = &pencil;
     notes.eraser = &eraser;
     notes.isPencilPlacedOnNoteBook = false; // it starts in its cup
@@ -108,25 +101,18 @@ plat::GameObject& buildSchoolCodeItem(plat::Engine& engine, const LocationLayout
     b.bind(eraser.OnTouchUpOutsideArea, "NotebookControl", "eraserDroppedOutside");
 
     // Flasks and skeleton.
-    b.object("Flasks");
-    b.sprite("Flasks");
+    kit.picture("Flasks");
     auto& flasks = b.item<CI_FlasksControl>("Flasks");
     flasks.upShift = layout.tunable("flaskUpShift");
-    for (int i = 0; i < static_cast<int>(layout.tunable("flaskCount")); ++i) {
-        const std::string name = "Flask" + std::to_string(i);
-        flasks.flasks.emplace_back(&b.object(name, "Flasks"));
-        b.sprite(name);
+    for (int i = 0; i < layout.numbered("Flask"); ++i) {
+        flasks.flasks.emplace_back(&kit.picture("Flask" + std::to_string(i), "Flasks").gameObject());
     }
     b.object("Skeleton");
     auto& skeleton = b.item<CI_Skeleton>("Skeleton");
     skeleton.skAnim = &b.skeleton("Skeleton", {CI_Skeleton::IDLE, CI_Skeleton::HOP_HOP});
 
-    b.object("CodeItemGoal");
-    b.sprite("CodeItemGoal");
-    auto& goal = b.item<CI_ItemLastElementToFind>("CodeItemGoal");
-    goal.disableInteractionAtStart = true;
-    loc.lastElementToFindItem = &goal;
-    addHint(loc, "CodeItemGoal");
+    kit.picture("CodeItemGoal");
+    kit.goal(b.item<CI_ItemLastElementToFind>("CodeItemGoal")).disableInteractionAtStart = true;
     return root;
 }
 

@@ -7,7 +7,7 @@
 #include "interaction/puzzles/MiniGameUI.h"
 #include "interaction/puzzles/MiniGameUIBuilder.h"
 #include "interaction/puzzles/wires/WiresGame.h"
-#include "locations/kit/SceneParts.h"
+#include "locations/kit/LocationKit.h"
 #include "locations/kit/WiresBuilder.h"
 #include "locations/part1/arcade/DogAss.h"
 #include "locations/part1/arcade/Fightman.h"
@@ -31,12 +31,6 @@ namespace game {
 
 namespace {
 
-constexpr int kWires = 3;
-constexpr int kMarks = 3;
-constexpr int kScrews = 4;
-// Wire i belongs on the target of its colour: red on the middle one, blue below, yellow on top.
-const std::vector<int> kWiresAnswer{1, 2, 0};
-
 void registerOperations() {
     static const bool done = [] {
         auto& ops = plat::OperationRegistry::instance();
@@ -49,44 +43,22 @@ void registerOperations() {
     (void)done;
 }
 
-plat::GameObject& shown(LocationBuilder& b, const std::string& name, const std::string& parent = {}) {
-    plat::GameObject& go = b.object(name, parent);
-    b.sprite(name);
-    return go;
-}
-
-template <class T>
-T& findableItem(LocationBuilder& b, Location& loc, const std::string& name, int index) {
-    shown(b, name);
-    T& item = b.item<T>(name);
-    b.add<plat::AudioSource>(name);
-    b.findable(loc, name, index);
-    return item;
-}
-
-plat::Sprite pictureOf(LocationBuilder& b, const std::string& name) {
-    const auto& l = b.layout().object(name);
-    plat::Sprite s = plat::Sprite::placeholder(name, l.size * 100.0f, 100.0f);
-    s.color = l.color;
-    s.picture = l.picture;
-    s.pivot = l.pivot;
-    return s;
-}
-
-void buildWires(LocationBuilder& b, IteRobo& robot) {
+void buildWires(LocationKit& kit, IteRobo& robot) {
+    LocationBuilder& b = kit.builder();
     const LocationLayout& layout = b.layout();
-    shown(b, "WiresPanel");
+    kit.picture("WiresPanel");
     b.collider("WiresPanel"); // takes the touches meant for the hall behind it
     auto& game = b.add<WiresGame>("WiresPanel");
     game.radius = layout.tunable("wiresRadius");
     game.shiftUp = layout.tunable("wiresShiftUp");
-    WiresBuilder::build(b, game, "WiresPanel", kWires, layout.tunable("wiresLineWidth"), "Foreground");
+    WiresBuilder::build(b, game, "WiresPanel", layout.tunable("wiresLineWidth"), "Foreground");
     b.bind(game.OnGameFinished, "Robot", "activate");
     MiniGameUI& ui = MiniGameUIBuilder::build(b.engine(), b.find("WiresPanel"), "wires", LocName::Arcade,
                                               layout.tunableVec2("wiresOverlayPos"));
     b.bind(ui.onSkipClickedEvent, "WiresPanel", "skip");
     robot.game = &game;
-    robot.answer = kWiresAnswer;
+    // Wire i belongs on the target of its colour.
+    robot.answer = layout.tunableInts("wiresAnswer");
 }
 
 } // namespace
@@ -105,6 +77,7 @@ plat::GameObject& buildArcade(plat::Engine& engine, const LocationLayout& layout
     LocationBuilder b(engine, layout);
     plat::GameObject& root = b.root("Arcade");
     auto& loc = root.addComponent<LocArcade>();
+    LocationKit kit(b, loc);
     loc.bgMusic = b.sound("arcadeMusic");
     ArcadeSounds& s = loc.sounds;
     s.fightManHit = b.sound("fightManHit").clip;
@@ -115,71 +88,59 @@ plat::GameObject& buildArcade(plat::Engine& engine, const LocationLayout& layout
     s.metalFlap = b.sound("metalFlap").clip;
     s.robotEnablingSound = b.sound("robotEnabling").clip;
     s.clothMovingUmbrella = b.sound("clothMoving").clip;
-    setSheriffSpeeches(loc);
+    const LocationKit::Look ownSounds{.ownAudioSource = true};
 
     // The robot and its wires.
-    auto& robot = findableItem<IteRobo>(b, loc, "Robot", 0);
-    robot.disabledState = pictureOf(b, "Robot");
-    robot.activeState = pictureOf(b, "RobotOn");
-    shown(b, "FlapOpened");
-    robot.flapOpened = &b.find("FlapOpened");
+    auto& robot = kit.findable<IteRobo>("Robot", 0, ownSounds);
+    robot.disabledState = b.look("Robot");
+    robot.activeState = b.look("RobotOn");
+    robot.flapOpened = &kit.picture("FlapOpened").gameObject();
     robot.openedFlapAS = &b.add<plat::AudioSource>("FlapOpened");
-    buildWires(b, robot);
+    buildWires(kit, robot);
 
     // The sign.
-    auto& title = findableItem<ItemTitle>(b, loc, "Title", 1);
-    title.active = &shown(b, "TitleLit", "Title");
-    title.passive = &shown(b, "TitleUnlit", "Title");
+    auto& title = kit.findable<ItemTitle>("Title", 1, ownSounds);
+    title.active = &kit.picture("TitleLit", "Title").gameObject();
+    title.passive = &kit.picture("TitleUnlit", "Title").gameObject();
 
     // The cup and its straw.
-    shown(b, "CupNoPipe");
-    auto& cup = findableItem<ItemCupPipe>(b, loc, "Cup", 2);
+    kit.picture("CupNoPipe");
+    auto& cup = kit.findable<ItemCupPipe>("Cup", 2, ownSounds);
     cup.cupNoPipe = &b.find("CupNoPipe");
-    shown(b, "Straw");
-    auto& straw = b.item<ItemDefDrag_2>("Straw");
-    straw.destPosTransform = &b.find("CupNoPipe");
-    straw.itemToActivate = &cup;
-    straw.hideAfterInteraction = true;
+    kit.dragItem("Straw", "CupNoPipe", {.activates = &cup, .usedUp = true});
 
     // The labyrinth behind its screwed cover.
-    shown(b, "LabBg");
-    auto& labyrinth = findableItem<ItemLabyrinth>(b, loc, "Labyrinth", 3);
+    kit.picture("LabBg");
+    auto& labyrinth = kit.findable<ItemLabyrinth>("Labyrinth", 3, ownSounds);
     labyrinth.labBg = &b.find("LabBg");
-    shown(b, "Screwdriver");
-    auto& driver = b.item<ItemScrewTurn>("Screwdriver");
-    driver.destPosTransform = &b.find("LabBg");
-    driver.hideAfterInteraction = true;
+    auto& driver = kit.dragItem<ItemScrewTurn>("Screwdriver", "LabBg", {.usedUp = true});
     driver.endDestTransformOn = false; // the cover goes once its screws are out
     driver.screwing = b.sound("screwing").clip;
     b.object("ScrewdriverTurning");
     driver.skAnim = &b.skeleton("ScrewdriverTurning", {"animation"});
-    for (int i = 0; i < kScrews; ++i) {
-        driver.screws.emplace_back(&shown(b, "Screw" + std::to_string(i), "LabBg"));
+    for (int i = 0; i < layout.numbered("Screw"); ++i) {
+        driver.screws.emplace_back(&kit.picture("Screw" + std::to_string(i), "LabBg").gameObject());
     }
     b.bind(driver.actionFinishedEvent, "Labyrinth", "activateItemFunctionality");
 
-    // The punch machine.
-    shown(b, "Fightman");
-    b.collider("Fightman");
+    // The punch machine: its faces in the order they come, the last the one to hit.
+    kit.picture("Fightman");
     b.add<plat::AudioSource>("Fightman");
-    auto& machineClick = b.add<ClickCatcher>("Fightman");
     auto& machine = b.add<Fightman>("Fightman");
-    b.bind(machineClick.OnClicked, "Fightman", "clicked");
+    kit.clickTarget("Fightman", "Fightman", "clicked");
     machine.location = &loc;
-    machine.findableFightman = &findableItem<ItemDefClick>(b, loc, "Fighter", 4);
-    machine.faceSr = &b.get<plat::SpriteRenderer>(shown(b, "FighterFace", "Fightman").name());
-    for (const char* f : {"FighterFace", "FaceCalm", "FaceSly", "FaceAngry"}) {
-        machine.faces.push_back(pictureOf(b, f));
+    machine.findableFightman = &kit.findable("Fighter", 4, ownSounds);
+    machine.faceSr = &kit.picture("FighterFace", "Fightman");
+    for (int i = 0; i < layout.numbered("Face"); ++i) {
+        machine.faces.push_back(b.look("Face" + std::to_string(i)));
     }
-    machine.fistLeft = &shown(b, "FistLeft", "Fightman");
-    machine.fistRight = &shown(b, "FistRight", "Fightman");
-    for (int i = 0; i < kMarks; ++i) {
-        const std::string name = "Mark" + std::to_string(i);
-        shown(b, name, "Fightman");
-        machine.progressImages.emplace_back(&b.get<plat::SpriteRenderer>(name));
+    machine.fistLeft = &kit.picture("FistLeft", "Fightman").gameObject();
+    machine.fistRight = &kit.picture("FistRight", "Fightman").gameObject();
+    for (int i = 0; i < layout.numbered("Mark"); ++i) {
+        machine.progressImages.emplace_back(&kit.picture("Mark" + std::to_string(i), "Fightman"));
     }
-    machine.rightFXSr = &b.get<plat::SpriteRenderer>(shown(b, "RightFlash", "Fightman").name());
-    machine.wrongFXSr = &b.get<plat::SpriteRenderer>(shown(b, "WrongFlash", "Fightman").name());
+    machine.rightFXSr = &kit.picture("RightFlash", "Fightman");
+    machine.wrongFXSr = &kit.picture("WrongFlash", "Fightman");
     machine.faceChangeSpeed = layout.tunable("faceChangeSpeed");
     machine.hitFistScaleFactor = layout.tunable("hitFistScaleFactor");
     machine.hitFaceScaleFactor = layout.tunable("hitFaceScaleFactor");
@@ -187,50 +148,42 @@ plat::GameObject& buildArcade(plat::Engine& engine, const LocationLayout& layout
     machine.defColorColor = layout.object("Mark0").color;
 
     // The jump rope and the girl.
-    b.object("JumpingGirl");
-    b.sprite("JumpingGirl");
+    kit.picture("JumpingGirl");
     auto& girl = b.add<Girl>("JumpingGirl");
     girl.location = &loc;
     girl.jumpHeight = layout.tunable("girlJumpHeight");
     girl.duration = layout.tunable("girlJumpDuration");
     girl.groundedTimeThreshold = layout.tunable("girlGroundedShare");
-    // Up fast, a moment at the top, down fast.
-    girl.jumpCurve = plat::AnimationCurve(
-        {{0.0f, 0.0f, 4.0f, 4.0f}, {0.5f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, -4.0f, -4.0f}});
-    auto& girlFind = findableItem<ItemGirlFind>(b, loc, "GirlFind", 5);
+    girl.jumpCurve = layout.tunableCurve("girlJumpCurve");
+    auto& girlFind = kit.findable<ItemGirlFind>("GirlFind", 5, ownSounds);
     girlFind.jumpingGirl = &girl;
-    shown(b, "Rope");
+    plat::SpriteRenderer& ropePicture = kit.picture("Rope");
     b.collider("Rope");
     auto& rope = b.add<SkippingRope>("Rope");
     rope.girl = &girl;
     rope.itemGirlFind = &girlFind;
-    rope.skipRope = &b.get<plat::SpriteRenderer>("Rope");
+    rope.skipRope = &ropePicture;
     rope.col = b.find("Rope").getComponent<plat::Collider2D>();
-    rope.ropeUp = pictureOf(b, "RopeUp");
-    rope.ropeDown = pictureOf(b, "Rope");
+    rope.ropeUp = b.look("RopeUp");
+    rope.ropeDown = b.look("Rope");
     rope.ropeSpeed = layout.tunable("ropeSpeed");
-    b.object("RopeScore");
-    auto& score = b.add<plat::TextMesh>("RopeScore");
-    score.setFontSize(layout.tunable("ropeScoreSize"));
-    score.setSortingLayerName("Items");
-    score.setSortingOrder(8);
-    rope.scoreTxt = &score;
+    rope.scoreTxt = &kit.text("RopeScore", {}, layout.tunable("ropeScoreSize"));
 
     // The sleeping dog.
-    shown(b, "Dog");
+    kit.picture("Dog");
     auto& dog = b.item<DogAss>("Dog");
     b.object("DogZzz", "Dog");
     auto& zzz = b.add<plat::ParticleSystem>("DogZzz");
     zzz.setDuration(layout.tunable("snoreDuration"));
-    zzz.setEmissionRate(3.0f);
+    zzz.setEmissionRate(layout.tunable("snoreRate"));
     dog.zzzz = &zzz;
 
     // The goal: the veil over the photo.
-    shown(b, "Photo");
-    shown(b, "PointerOn");
-    shown(b, "PointerOff");
-    shown(b, "Veil");
-    auto& goal = b.item<ItemLastArcade>("Veil");
+    kit.picture("Photo");
+    kit.picture("PointerOn");
+    kit.picture("PointerOff");
+    kit.picture("Veil");
+    auto& goal = kit.goal(b.item<ItemLastArcade>("Veil"));
     b.add<plat::AudioSource>("Veil");
     goal.veil = &goal.gameObject();
     goal.photo = &b.find("Photo");
@@ -239,11 +192,6 @@ plat::GameObject& buildArcade(plat::Engine& engine, const LocationLayout& layout
     goal.veilTargetScale = layout.tunable("veilTargetScale");
     goal.camTargetOrthoSize = layout.tunable("camTargetOrthoSize");
     goal.camTargetPos = layout.object("Photo").pos;
-    loc.lastElementToFindItem = &goal;
-
-    for (const char* name : {"Robot", "Title", "Cup", "Labyrinth", "Fighter", "GirlFind", "Veil"}) {
-        addHint(loc, name);
-    }
     return root;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/run/Location.h"
 #include "core/sound/SoundManager.h"
+#include "interaction/anim/Fade.h"
 #include "interaction/items/ItemDefClick.h"
 #include "locations/part1/arcade/LocArcade.h"
 #include "platform/audio/AudioSource.h"
@@ -12,9 +13,6 @@
 #include "platform/tween/TweenManager.h"
 #include "services/AnalyticsHelper.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace game {
 
 namespace {
@@ -23,19 +21,6 @@ void playOn(const plat::Handle<plat::AudioSource>& source, const plat::AudioClip
     if (plat::AudioSource* s = source.get()) {
         SoundManager::shared().PlaySound(s, clip, false, 0.0f);
     }
-}
-
-// A flash shown at alpha `from`, faded to `to`, then hidden.
-plat::TweenRef fade(plat::SpriteRenderer& sr, float to, float dur) {
-    plat::Handle<plat::SpriteRenderer> h(&sr);
-    return sr.engine().tweens().alpha(
-        sr.gameObject(), [h] { return h ? h->color() : plat::Color::white(); },
-        [h](const plat::Color& c) {
-            if (h) {
-                h->setColor(c);
-            }
-        },
-        to, dur);
 }
 
 } // namespace
@@ -55,56 +40,53 @@ void Fightman::onStarted() {
         faceOriginScale_ = face->transform().localScale();
         faceHitSale_ = {faceOriginScale_.x / hitFaceScaleFactor, faceOriginScale_.y, 0.0f};
     }
-    state = GameState::idle;
     for (auto* fx : {rightFXSr.get(), wrongFXSr.get()}) {
         if (fx) {
             fx->gameObject().setActive(false);
         }
     }
-    for (auto& mark : progressImages) {
-        if (plat::SpriteRenderer* m = mark.get()) {
-            m->setColor(defColorColor);
-        }
-    }
+    logic_.emplace(static_cast<int>(faces.size()), static_cast<int>(progressImages.size()), faceChangeSpeed);
+    showMarks();
 }
 
 void Fightman::clicked() {
-    switch (state) {
-    case GameState::idle:
-        startGame();
+    if (!logic_) {
         return;
-    case GameState::playing:
-        state = curFaceIndex >= static_cast<int>(faces.size()) - 1 ? GameState::clickRight
-                                                                   : GameState::clickWrong;
-        return;
-    default:
+    }
+    const bool starting = logic_->state() == GameState::idle;
+    if (!logic_->click()) {
         return; // a hit is under way, or the game is over
     }
-}
-
-void Fightman::startGame() {
-    state = GameState::playing;
-    // The first face at once (a beat has passed), as long as a beat is at most a second.
-    timeCounter = faceChangeSpeed > 0.0f ? std::min(1.0f, 1.0f / faceChangeSpeed) : 1.0f;
-    progressIndex = -1;
-    startRoutine(hit());
-    AnalyticsHelper::LogFightManStarted();
+    if (starting) {
+        AnalyticsHelper::LogFightManStarted();
+    } else {
+        scaleHit(true);
+    }
 }
 
 void Fightman::onFrame() {
-    if (state != GameState::playing || faces.empty() || faceChangeSpeed <= 0.0f) {
+    if (!logic_) {
         return;
     }
-    const float period = 1.0f / faceChangeSpeed;
-    timeCounter += engine().time().deltaTime();
-    if (timeCounter > period) {
-        // The overshoot carries over, so the faces keep the same beat at any frame rate.
-        timeCounter = std::fmod(timeCounter - period, period);
-        curFaceIndex = faceCounter % static_cast<int>(faces.size());
+    const FightmanLogic::Step step = logic_->advance(engine().time().deltaTime());
+    if (step.faceChanged) {
         if (plat::SpriteRenderer* face = faceSr.get()) {
-            face->setSprite(faces[static_cast<std::size_t>(curFaceIndex)]);
+            face->setSprite(faces[static_cast<std::size_t>(logic_->curFaceIndex())]);
         }
-        ++faceCounter;
+    }
+    if (step.hitLanded) {
+        if (step.right) {
+            rightEffect(FX_RIGHT_DUR);
+        } else {
+            wrongEffect(FX_WRONG_DUR);
+        }
+        showMarks();
+    }
+    if (step.hitOver) {
+        scaleHit(false);
+    }
+    if (step.won) {
+        gameOver();
     }
 }
 
@@ -119,58 +101,13 @@ void Fightman::scaleHit(bool hitting) {
     }
 }
 
-plat::Routine Fightman::hit() {
-    while (true) {
-        if (state == GameState::gameOver) {
-            gameOver();
-            co_return;
+void Fightman::showMarks() {
+    const int lit = logic_ ? logic_->progressIndex() : -1;
+    for (std::size_t i = 0; i < progressImages.size(); ++i) {
+        if (plat::SpriteRenderer* m = progressImages[i].get()) {
+            m->setColor(static_cast<int>(i) <= lit ? checkColor : defColorColor);
         }
-        co_await plat::WaitUntil{
-            [this] { return state == GameState::clickWrong || state == GameState::clickRight; }};
-        const bool right = state == GameState::clickRight;
-        scaleHit(true);
-        co_await plat::WaitForSeconds{HIT_PAUSE};
-        bool allLit = false;
-        if (right) {
-            rightEffect(FX_RIGHT_DUR);
-            allLit = updateProgress(1);
-        } else {
-            wrongEffect(FX_WRONG_DUR);
-            updateProgress(-1);
-        }
-        // The next face comes on the first frame of play after the pause; no more than one beat
-        // is counted, so the overshoot carried over stays within a beat.
-        timeCounter = std::floor(timeCounter) + 1.0f;
-        if (faceChangeSpeed > 0.0f) {
-            timeCounter = std::min(timeCounter, 1.0f / faceChangeSpeed);
-        }
-        co_await plat::WaitForSeconds{right ? RIGHT_PAUSE : WRONG_PAUSE};
-        state = allLit ? GameState::gameOver : GameState::playing;
-        scaleHit(false);
     }
-}
-
-bool Fightman::updateProgress(int increaseFactor) {
-    const int marks = static_cast<int>(progressImages.size());
-    bool allLit = false;
-    if (increaseFactor == 1) {
-        ++progressIndex;
-        if (progressIndex >= 0 && progressIndex < marks) {
-            if (plat::SpriteRenderer* m = progressImages[static_cast<std::size_t>(progressIndex)].get()) {
-                m->setColor(checkColor);
-            }
-        }
-        allLit = progressIndex >= marks - 1;
-    } else if (increaseFactor == -1) {
-        if (progressIndex >= 0 && progressIndex < marks) {
-            if (plat::SpriteRenderer* m = progressImages[static_cast<std::size_t>(progressIndex)].get()) {
-                m->setColor(defColorColor);
-            }
-        }
-        --progressIndex;
-    }
-    progressIndex = std::clamp(progressIndex, -1, std::max(-1, marks - 1));
-    return allLit;
 }
 
 void Fightman::rightEffect(float dur) {
@@ -206,7 +143,6 @@ void Fightman::wrongEffect(float dur) {
 }
 
 void Fightman::gameOver() {
-    state = GameState::gameOver;
     if (ItemDefClick* f = findableFightman.get()) {
         f->gameObject().setActive(true);
     }

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "locations/part1/arcade/FightmanLogic.h"
 #include "platform/render/Color.h"
 #include "platform/render/Sprite.h"
-#include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 
 #include <glm/glm.hpp>
+#include <optional>
 #include <vector>
 
 namespace plat {
@@ -22,17 +23,14 @@ class ArcadeSounds;
 class ItemDefClick;
 class Location;
 
-// The punch machine: its fighter's face changes at a steady rate; a hit while the last face shows
-// lights a progress mark, any other hit puts one out; all marks lit show the fighter to find.
-// Everything runs on the game's frame clock, so any frame rate gives the same game.
+// The punch machine as the player sees it: its rules are FightmanLogic's, and this shows them:
+// the face of the moment, the fists and face squeezed during a hit, the flashes, the marks, and
+// the fighter to find once the machine is won.
 class Fightman : public plat::Component {
 public:
-    enum class GameState { idle = 0, playing = 1, clickWrong = 2, clickRight = 3, gameOver = 4 };
+    using GameState = FightmanLogic::GameState;
     static constexpr float FX_RIGHT_DUR = 0.3f;
     static constexpr float FX_WRONG_DUR = 1.0f;
-    static constexpr float HIT_PAUSE = 0.3f;
-    static constexpr float RIGHT_PAUSE = 0.8f;
-    static constexpr float WRONG_PAUSE = 1.5f;
 
     plat::Handle<Location> location;
     plat::Handle<ItemDefClick> findableFightman;
@@ -40,7 +38,7 @@ public:
     plat::Handle<plat::SpriteRenderer> faceSr;
     plat::Handle<plat::GameObject> fistLeft;
     plat::Handle<plat::GameObject> fistRight;
-    std::vector<plat::Sprite> faces;
+    std::vector<plat::Sprite> faces; // in the order they come; the last is the one to hit
     plat::Handle<plat::SpriteRenderer> rightFXSr;
     plat::Handle<plat::SpriteRenderer> wrongFXSr;
     float hitFistScaleFactor = 1.0f;
@@ -49,25 +47,22 @@ public:
     plat::Color checkColor = plat::Color::white();
     plat::Color defColorColor = plat::Color::white();
 
-    GameState state = GameState::idle;
-    int progressIndex = -1;
-    int faceCounter = 0;
-    int curFaceIndex = 0;
-    float timeCounter = 0.0f;
+    // The rules in play (none before the machine has started).
+    const FightmanLogic* logic() const { return logic_ ? &*logic_ : nullptr; }
 
     void onStarted() override;
     void onFrame() override;
+    // Bound in the scene to a click on the machine.
     void clicked();
-    void startGame();
-    bool updateProgress(int increaseFactor);
     void rightEffect(float dur);
     void wrongEffect(float dur);
     void gameOver();
 
 private:
-    plat::Routine hit();
     void scaleHit(bool hitting);
+    void showMarks();
 
+    std::optional<FightmanLogic> logic_;
     ArcadeSounds* sounds_ = nullptr;
     plat::Handle<plat::AudioSource> audioSource_;
     plat::Handle<plat::Collider2D> colliderSelf_;

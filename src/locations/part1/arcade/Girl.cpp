@@ -9,41 +9,27 @@ namespace game {
 
 void Girl::onStarted() {
     sounds_ = arcadeSoundsOf(location.get());
-    isJumping_ = false;
+    jump_.emplace(duration, groundedTimeThreshold);
     const glm::vec3 p = transform().localPosition();
     groundX = p.x;
     groundY = p.y;
 }
 
 void Girl::jump() {
-    if (isJumping_) {
+    if (!jump_ || !jump_->jump()) {
         return;
     }
-    isJumping_ = true;
-    timer = 0.0f;
     if (sounds_) {
         SoundManager::PlaySound(sounds_->girlJumps, 1.0f);
     }
 }
 
 void Girl::onFrame() {
-    if (!isJumping_ || duration <= 0.0f) {
+    if (!isJumping()) {
         return;
     }
-    const float f = timer / duration;
-    timer += engine().time().deltaTime();
+    const float f = jump_->advance(engine().time().deltaTime());
     transform().setLocalPosition({groundX, groundY + jumpCurve.evaluate(f) * jumpHeight, 0.0f});
-    if (f > 1.0f) {
-        isJumping_ = false;
-    }
-}
-
-bool Girl::isOnGround() const {
-    if (duration <= 0.0f) {
-        return true;
-    }
-    const float f = timer / duration;
-    return f > 1.0f - groundedTimeThreshold || f < groundedTimeThreshold;
 }
 
 } // namespace game

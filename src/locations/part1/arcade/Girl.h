@@ -1,16 +1,18 @@
 #pragma once
 
+#include "locations/part1/arcade/GirlJump.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/tween/AnimationCurve.h"
+
+#include <optional>
 
 namespace game {
 
 class ArcadeSounds;
 class Location;
 
-// The girl at the jump rope: a press makes her jump along her height curve; near the start and
-// the end of a jump she counts as on the ground.
+// The girl at the jump rope: a press makes her jump along her height curve, as GirlJump times it.
 class Girl : public plat::Component {
 public:
     plat::Handle<Location> location;
@@ -19,20 +21,19 @@ public:
     float groundedTimeThreshold = 0.2f;
     plat::AnimationCurve jumpCurve;
 
-    float timer = 0.0f;
     float groundX = 0.0f;
     float groundY = 0.0f;
 
-    bool isJumping() const { return isJumping_; }
+    bool isJumping() const { return jump_ && jump_->isJumping(); }
 
     void onStarted() override;
     void onFrame() override;
     void jump();
-    bool isOnGround() const;
+    bool isOnGround() const { return !jump_ || jump_->isOnGround(); }
 
 private:
     ArcadeSounds* sounds_ = nullptr;
-    bool isJumping_ = false;
+    std::optional<GirlJump> jump_;
 };
 
 } // namespace game

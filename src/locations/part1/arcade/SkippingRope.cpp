@@ -13,8 +13,6 @@
 #include "platform/ui/TextMesh.h"
 #include "services/AnalyticsHelper.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 
 namespace game {
@@ -25,28 +23,26 @@ constexpr plat::Color kMissColor{1.0f, 0.0f, 0.0f, 1.0f};
 } // namespace
 
 void SkippingRope::onStarted() {
-    timer = 0.0f;
-    isUp = false;
-    score = 0;
+    logic_.emplace(ropeSpeed);
     updateRopeState();
-    state = State::idle;
 }
 
 void SkippingRope::updateRopeState() {
+    const bool up = logic_ && logic_->isUp();
     if (plat::SpriteRenderer* rope = skipRope.get()) {
-        rope->setSprite(isUp ? ropeUp : ropeDown);
+        rope->setSprite(up ? ropeUp : ropeDown);
     }
     if (plat::TextMesh* t = scoreTxt.get()) {
-        t->setText(std::to_string(WIN_SCORE_COUNT - score));
+        t->setText(std::to_string(logic_ ? logic_->jumpsLeft() : WIN_SCORE_COUNT));
     }
 }
 
 void SkippingRope::onPointerDown() {
-    if (state == State::finish) {
+    const JumpRopeLogic::Press press = logic_ ? logic_->press() : JumpRopeLogic::Press::none;
+    if (press == JumpRopeLogic::Press::none) {
         return;
     }
-    if (state == State::idle) {
-        state = State::playing;
+    if (press == JumpRopeLogic::Press::start) {
         AnalyticsHelper::logGirlGameStarted();
     }
     if (Girl* g = girl.get()) {
@@ -55,34 +51,25 @@ void SkippingRope::onPointerDown() {
 }
 
 void SkippingRope::onFrame() {
-    if (state != State::playing || ropeSpeed <= 0.0f) {
+    Girl* g = girl.get();
+    if (!logic_ || !g) {
         return;
     }
-    const float period = 1.0f / ropeSpeed;
-    timer += engine().time().deltaTime();
-    if (timer <= period) {
-        return;
+    const JumpRopeLogic::Step step = logic_->advance(engine().time().deltaTime(), g->isOnGround());
+    if (step.cameDown) {
+        ropeCameDown(step.counted, g->isJumping());
     }
-    // The overshoot carries over, so the rope keeps its beat at any frame rate.
-    timer = std::fmod(timer - period, period);
-    const bool cameDown = isUp;
-    isUp = !isUp;
-    if (cameDown) {
-        ropeCameDown();
-    }
-    if (state == State::playing) {
+    if (step.won) {
+        updateRopeState();
+        finishGame();
+    } else if (step.flipped) {
         updateRopeState();
     }
 }
 
-void SkippingRope::ropeCameDown() {
-    Girl* g = girl.get();
-    if (!g) {
-        return;
-    }
+void SkippingRope::ropeCameDown(bool counted, bool girlJumping) {
     plat::TextMesh* t = scoreTxt.get();
-    if (g->isOnGround()) {
-        score = std::clamp(score - 1, 0, 1000);
+    if (!counted) {
         if (t) {
             t->setColor(plat::Color::white());
             plat::Handle<plat::TextMesh> h(t);
@@ -100,26 +87,20 @@ void SkippingRope::ropeCameDown() {
                 }
             });
         }
-        if (g->isJumping()) {
+        if (girlJumping) {
             AnalyticsHelper::logGirlJumpsFalse();
         }
         return;
     }
-    ++score;
     if (t) {
         engine().tweens().punchScale(t->gameObject(), glm::vec3(0.1f), 0.2f, 1, 1.0f);
     }
-    if (g->isJumping()) {
+    if (girlJumping) {
         AnalyticsHelper::logGirlJumpsTrue();
-    }
-    if (score >= WIN_SCORE_COUNT) {
-        updateRopeState();
-        finishGame();
     }
 }
 
 void SkippingRope::finishGame() {
-    state = State::finish;
     if (plat::Collider2D* c = col.get()) {
         c->setEnabled(false);
     }

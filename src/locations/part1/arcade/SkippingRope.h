@@ -1,5 +1,6 @@
 #pragma once
 
+#include "locations/part1/arcade/JumpRopeLogic.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
@@ -17,13 +18,13 @@ namespace game {
 class Girl;
 class ItemGirlFind;
 
-// The jump rope: the rope swings up and down at a steady beat; each time it comes down with the
-// girl in the air counts one jump, with her on the ground it takes one back; ten counted jumps
-// show the girl to find. Runs on the game's frame clock, so any frame rate gives the same game.
+// The jump rope as the player sees it: its rules are JumpRopeLogic's, and this shows them: the
+// rope up or down, the jumps still to make, a red flash for one taken back, the girl to find once
+// it is won.
 class SkippingRope : public plat::Component {
 public:
-    enum class State { idle = 0, playing = 1, finish = 2 };
-    static constexpr int WIN_SCORE_COUNT = 10;
+    using State = JumpRopeLogic::State;
+    static constexpr int WIN_SCORE_COUNT = JumpRopeLogic::WIN_SCORE_COUNT;
 
     plat::Handle<ItemGirlFind> itemGirlFind;
     plat::Handle<Girl> girl;
@@ -34,10 +35,8 @@ public:
     std::optional<plat::Sprite> ropeUp;
     std::optional<plat::Sprite> ropeDown;
 
-    State state = State::idle;
-    float timer = 0.0f;
-    bool isUp = false;
-    int score = 0;
+    // The rules in play (none before the rope has started).
+    const JumpRopeLogic* logic() const { return logic_ ? &*logic_ : nullptr; }
 
     void onStarted() override;
     void onFrame() override;
@@ -46,7 +45,9 @@ public:
     void finishGame();
 
 private:
-    void ropeCameDown();
+    void ropeCameDown(bool counted, bool girlJumping);
+
+    std::optional<JumpRopeLogic> logic_;
 };
 
 } // namespace game

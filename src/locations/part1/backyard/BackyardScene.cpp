@@ -3,7 +3,7 @@
 #include "core/run/Findable.h"
 #include "interaction/layout/LocationBuilder.h"
 #include "interaction/layout/LocationLayoutDir.h"
-#include "locations/kit/SceneParts.h"
+#include "locations/kit/LocationKit.h"
 #include "locations/part1/backyard/ItemBone.h"
 #include "locations/part1/backyard/ItemBoyInWindow.h"
 #include "locations/part1/backyard/ItemBranch.h"
@@ -52,6 +52,7 @@ plat::GameObject& buildBackyard(plat::Engine& engine, const LocationLayout& layo
     LocationBuilder b(engine, layout);
     plat::GameObject& root = b.root("Backyard");
     auto& loc = root.addComponent<LocBackyard>();
+    LocationKit kit(b, loc);
     loc.bgMusic = b.sound("backyardMusic");
     loc.sounds.gooseVoice = b.sound("gooseVoice");
     loc.sounds.gooseWrongClick = b.sound("gooseWrongClick");
@@ -61,7 +62,6 @@ plat::GameObject& buildBackyard(plat::Engine& engine, const LocationLayout& layo
     loc.sounds.dogHappy = b.sound("dogHappy");
     loc.sounds.squirrelLoughs = b.sound("squirrelLoughs");
     loc.sounds.chairSound = b.sound("chairSound");
-    setSheriffSpeeches(loc);
 
     // Wheat, goose and egg.
     b.object("WheatBag");
@@ -77,7 +77,7 @@ plat::GameObject& buildBackyard(plat::Engine& engine, const LocationLayout& layo
     b.object("Goose");
     auto& goose = b.item<ItemGoose>("Goose");
     goose.skAnim = &b.skeleton("Goose", {ItemGoose::IDLE, ItemGoose::BRING_EGG, ItemGoose::FALSE_CLICK});
-    auto& egg = b.findableItem<ItemDefClick>(loc, "Egg", 0, false);
+    auto& egg = kit.findable("Egg", 0);
     egg.gameObject().setActive(false); // laid by the goose
     goose.egg = &egg;
     b.bind(bag.actionFinishedEvent, "Goose", "FeedMe");
@@ -88,7 +88,7 @@ plat::GameObject& buildBackyard(plat::Engine& engine, const LocationLayout& layo
     auto& dog = b.item<ItemDogAndBone>("Dog");
     dog.skAnim = &b.skeleton("Dog", {ItemDogAndBone::ANGRY_DOG, ItemDogAndBone::IDLE_NO_BONE,
                                      ItemDogAndBone::HAPPY, ItemDogAndBone::IDLE_EATING});
-    auto& bone = b.findableItem<ItemBone>(loc, "Bone", 1, true);
+    auto& bone = kit.findable<ItemBone>("Bone", 1, {.startsDisabled = true});
     bone.dog = &dog;
     dog.bone = &bone;
 
@@ -96,7 +96,7 @@ plat::GameObject& buildBackyard(plat::Engine& engine, const LocationLayout& layo
     b.object("Chair");
     auto& chair = b.item<ItemChair>("Chair");
     chair.skAnim = &b.skeleton("Chair", {ItemChair::STATE_1, ItemChair::STATE_2, ItemChair::STATE_3});
-    auto& necklace = b.findableItem<ItemNecklace>(loc, "Necklace", 2, false);
+    auto& necklace = kit.findable<ItemNecklace>("Necklace", 2);
     necklace.chair = &chair;
     chair.necklace = &necklace;
 
@@ -105,52 +105,42 @@ plat::GameObject& buildBackyard(plat::Engine& engine, const LocationLayout& layo
     auto& branch = b.item<ItemBranch>("Branch");
     branch.skAnim = &b.skeleton("Branch", {ItemBranch::BRANCH_ANIM});
     branch.swipeDirection = b.swipeTunable("branchSwipe");
-    auto& squirrel = b.findableItem<ItemSquirell>(loc, "Squirrel", 3, true);
+    auto& squirrel = kit.findable<ItemSquirell>("Squirrel", 3, {.startsDisabled = true});
     b.object("SquirrelMoving");
     squirrel.skAnim = &b.skeleton("SquirrelMoving", {ItemSquirell::IDLE});
     branch.squirrel = &squirrel;
 
     // Door and shoe.
-    b.object("Door");
-    b.sprite("Door");
+    kit.picture("Door");
     auto& door = b.item<ItemDoor>("Door");
-    auto& shoe = b.findableItem<ItemDefClick>(loc, "Shoe", 4, true);
+    auto& shoe = kit.findable("Shoe", 4, {.startsDisabled = true});
     door.shoe = &shoe;
 
     // Dwarf and flower.
-    b.object("Dwarf");
-    b.sprite("Dwarf");
+    kit.picture("Dwarf");
     auto& dwarf = b.item<ItemDwarf>("Dwarf");
     dwarf.swipeDirection = b.swipeTunable("dwarfSwipe");
     dwarf.flowerClickPos = layout.tunable("flowerClickPos");
-    dwarf.flower = &b.findableItem<ItemDefClick>(loc, "Flower", 5, true);
+    dwarf.flower = &kit.findable("Flower", 5, {.startsDisabled = true});
 
     // Mailbox and letter.
-    b.object("MailBox");
-    b.sprite("MailBox");
+    kit.picture("MailBox");
     auto& mailBox = b.item<ItemMailBox>("MailBox");
     mailBox.swipeDirection = b.swipeTunable("mailBoxSwipe");
     mailBox.letterDestScale = layout.tunable("letterDestScale");
     mailBox.destPos = layout.tunableVec2("destPos");
-    auto& letter = b.findableItem<ItemDefClick>(loc, "Letter", 6, true);
+    auto& letter = kit.findable("Letter", 6, {.startsDisabled = true});
     letter.transform().setLocalScale(glm::vec3(layout.tunable("letterStartScale")));
     mailBox.letter = &letter;
 
     // The goal.
     b.object("BoyInWindow");
-    auto& boy = b.item<ItemBoyInWindow>("BoyInWindow");
+    auto& boy = kit.goal(b.item<ItemBoyInWindow>("BoyInWindow"));
     boy.skAnim = &b.skeleton("BoyInWindow",
                              {ItemBoyInWindow::PASSIVE_ANIM, ItemBoyInWindow::READY_FOR_INTERACTION_ANIM,
                               ItemBoyInWindow::AFTER_INTERACTION_ANIM, ItemBoyInWindow::IDLE_ANIM});
     boy.audioSource = &b.add<plat::AudioSource>("BoyInWindow");
     boy.disableInteractionAtStart = true;
-    loc.lastElementToFindItem = &boy;
-
-    // One hint per findable in index order, then the goal icon's.
-    for (const char* name :
-         {"Egg", "Bone", "Necklace", "Squirrel", "Shoe", "Flower", "Letter", "BoyInWindow"}) {
-        addHint(loc, name);
-    }
     return root;
 }
 

@@ -14,18 +14,11 @@ void ItemDogAndBone::Initialize(Location* loc) {
         return;
     }
     sk->setAnimation(0, IDLE_EATING, true);
-    if (!subscribed_) {
-        subscribed_ = true;
-        plat::Handle<ItemDogAndBone> self(this);
-        sk->onComplete.add([self](plat::TrackEntry& e) {
-            ItemDogAndBone* dog = self.get();
-            if (dog && e.animationName() == ANGRY_DOG) {
-                if (auto* s = dog->skAnim.get()) {
-                    s->setAnimation(0, IDLE_EATING, true);
-                }
-            }
-        });
-    }
+    clips_.onEvery(*sk, [this](const plat::TrackEntry& e) {
+        if (e.animationName() == ANGRY_DOG && skAnim) {
+            skAnim->setAnimation(0, IDLE_EATING, true);
+        }
+    });
 }
 
 void ItemDogAndBone::clicked() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "interaction/items/ItemInter.h"
+#include "locations/kit/ClipReactions.h"
 #include "platform/anim/SkeletonAnimation.h"
 
 namespace game {
@@ -28,7 +29,7 @@ private:
     void becomeHappy();
 
     BackyardSounds* sounds_ = nullptr;
-    bool subscribed_ = false;
+    ClipReactions clips_;
 };
 
 } // namespace game

@@ -13,15 +13,7 @@ void ItemGoose::Initialize(Location* loc) {
         return;
     }
     sk->setAnimation(0, IDLE, true);
-    if (!subscribed_) {
-        subscribed_ = true;
-        plat::Handle<ItemGoose> self(this);
-        sk->onComplete.add([self](plat::TrackEntry& e) {
-            if (ItemGoose* g = self.get()) {
-                g->onAnimationComplete(e);
-            }
-        });
-    }
+    clips_.onEvery(*sk, [this](const plat::TrackEntry& e) { onAnimationComplete(e); });
 }
 
 void ItemGoose::protest() {

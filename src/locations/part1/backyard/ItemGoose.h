@@ -1,6 +1,7 @@
 #pragma once
 
 #include "interaction/items/ItemInter.h"
+#include "locations/kit/ClipReactions.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/routine/Routine.h"
 
@@ -33,7 +34,7 @@ private:
     plat::Routine layingSounds();
 
     BackyardSounds* sounds_ = nullptr;
-    bool subscribed_ = false;
+    ClipReactions clips_;
 };
 
 } // namespace game

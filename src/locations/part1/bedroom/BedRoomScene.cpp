@@ -7,7 +7,7 @@
 #include "interaction/puzzles/tvjump/ItemJoyStick.h"
 #include "interaction/puzzles/tvjump/MiniGame.h"
 #include "interaction/puzzles/tvjump/MiniPlayer.h"
-#include "locations/kit/SceneParts.h"
+#include "locations/kit/LocationKit.h"
 #include "locations/kit/TvJumpBuilder.h"
 #include "locations/part1/bedroom/ItemClickedSocks.h"
 #include "locations/part1/bedroom/ItemLastMoon.h"
@@ -45,7 +45,8 @@ void registerOperations() {
 
 // The TV and its jump game: a click on the set turns it on, the turn-on shows the game, the won
 // game turns it off and leaves the trophy on its screen.
-void buildTV(LocationBuilder& b, LocBedRoom& loc) {
+void buildTV(LocationKit& kit, LocBedRoom& loc) {
+    LocationBuilder& b = kit.builder();
     const LocationLayout& layout = b.layout();
     b.object("TV");
     auto& tv = b.add<TV>("TV");
@@ -58,11 +59,8 @@ void buildTV(LocationBuilder& b, LocBedRoom& loc) {
                      {layout.tunable("showGameAt") / layout.tunable("turnOnSeconds"), "showMiniGame", {}});
     b.add<plat::Animator>("TV", turnOn);
 
-    b.object("TVBody", "TV");
-    b.sprite("TVBody");
-    b.collider("TVBody");
-    auto& set = b.add<ClickCatcher>("TVBody");
-    b.bind(set.OnClicked, "TV", "turnOn");
+    kit.picture("TVBody", "TV");
+    auto& set = kit.clickTarget("TVBody", "TV", "turnOn");
     plat::Handle<ClickCatcher> setRef(&set);
     set.OnClicked.addListener([setRef] {
         if (setRef) {
@@ -70,10 +68,8 @@ void buildTV(LocationBuilder& b, LocBedRoom& loc) {
         }
     });
 
-    b.object("TVScreen", "TV");
-    b.sprite("TVScreen");
-    b.object("TurnOnEffect", "TVScreen");
-    tv.turnOnEffect = &b.sprite("TurnOnEffect");
+    kit.picture("TVScreen", "TV");
+    tv.turnOnEffect = &kit.picture("TurnOnEffect", "TVScreen");
 
     TvJumpParts parts = TvJumpBuilder::build(b, "TVScreen", loc.locName());
     tv.miniGame = &parts.game;
@@ -85,7 +81,7 @@ void buildTV(LocationBuilder& b, LocBedRoom& loc) {
     auto& body = b.get<plat::Rigidbody2D>("Figure");
     body.setGravityScale(body.gravityScale() * scale);
 
-    auto& trophy = b.findableItem<ItemDefClick>(loc, "Trophy", 3, false);
+    auto& trophy = kit.findable("Trophy", 3);
     trophy.gameObject().setActive(false);
     b.bind(parts.figure.OnGameFinishedEvent, "TV", "turnOff");
     plat::Handle<TV> tvRef(&tv);
@@ -99,14 +95,13 @@ void buildTV(LocationBuilder& b, LocBedRoom& loc) {
 }
 
 // The goal: the moon, its light, the mirror with its ray and the portal.
-void buildMoon(LocationBuilder& b, LocBedRoom& loc) {
+void buildMoon(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
     const LocationLayout& layout = b.layout();
-    b.object("MoonLight");
-    b.sprite("MoonLight");
+    kit.picture("MoonLight");
 
-    b.object("Moon");
-    b.sprite("Moon");
-    auto& moon = b.item<ItemLastMoon>("Moon");
+    kit.picture("Moon");
+    auto& moon = kit.goal(b.item<ItemLastMoon>("Moon"));
     moon.disableInteractionAtStart = true;
     moon.endPos = layout.tunableVec2("moonEndPos");
     moon.moonLight = &b.find("MoonLight");
@@ -114,10 +109,8 @@ void buildMoon(LocationBuilder& b, LocBedRoom& loc) {
     moon.narrative = &b.add<NarrativeCloud>("MoonCloud");
     b.object("Portal");
     moon.portal = &b.skeleton("Portal", {ItemLastMoon::PORTAL_ANIM});
-    loc.lastElementToFindItem = &moon;
 
-    b.object("Mirror");
-    auto& mirrorSr = b.sprite("Mirror");
+    auto& mirrorSr = kit.picture("Mirror");
     auto& mirror = b.item<ItemMirror>("Mirror");
     mirror.moon = &moon;
     mirror.leftLightPos = layout.tunable("leftLightPos");
@@ -151,11 +144,11 @@ plat::GameObject& buildBedRoom(plat::Engine& engine, const LocationLayout& layou
     LocationBuilder b(engine, layout);
     plat::GameObject& root = b.root("BedRoom");
     auto& loc = root.addComponent<LocBedRoom>();
+    LocationKit kit(b, loc);
     loc.bgMusic = b.sound("bedRoomMusic");
     loc.sounds.miniGameStart = b.sound("miniGameStart");
     loc.sounds.miniGameWin = b.sound("miniGameWin");
     loc.sounds.miniGameLose = b.sound("miniGameLose");
-    setSheriffSpeeches(loc);
 
     // The spider on its web, and the key it sits on.
     b.object("Spider");
@@ -164,26 +157,22 @@ plat::GameObject& buildBedRoom(plat::Engine& engine, const LocationLayout& layou
         "Spider", {ItemSpider::IDLE_ANIM, ItemSpider::DISTURBED_ANIM, ItemSpider::MOVE_DOWN_ANIM});
     spider.swipeDirection = b.swipeTunable("spiderSwipe");
     spider.webTouchSound = b.sound("webTouchSound").clip;
-    spider.itemDefUnderSpider = &b.findableItem<ItemDefClick>(loc, "Key", 0, false);
+    spider.itemDefUnderSpider = &kit.findable("Key", 0);
 
     // The telescope and the star it finds.
     b.object("Telescope");
     auto& telescope = b.item<Telescope>("Telescope");
     b.skeleton("Telescope", {Telescope::TURN_ANIM});
     telescope.swipeDirection = b.swipeTunable("telescopeSwipe");
-    telescope.starItemDef = &b.findableItem<ItemDefClick>(loc, "Star", 1, false);
+    telescope.starItemDef = &kit.findable("Star", 1);
 
     // The socks under the bed.
-    auto& socks = b.findableItem<ItemClickedSocks>(loc, "Socks", 2, false);
+    auto& socks = kit.findable<ItemClickedSocks>("Socks", 2);
     socks.pointFinal = glm::vec3(layout.tunableVec2("socksFinal"), 0.0f);
     socks._swipe = b.sound("socksSwipe").clip;
 
-    buildTV(b, loc);
-    buildMoon(b, loc);
-
-    for (const char* name : {"Key", "Star", "Socks", "Trophy", "Moon"}) {
-        addHint(loc, name);
-    }
+    buildTV(kit, loc);
+    buildMoon(kit);
     return root;
 }
 

@@ -51,12 +51,7 @@ void ItemLastMoon::mirrorPlaced() {
     if (plat::SkeletonAnimation* p = portal.get()) {
         p->gameObject().setActive(true);
         p->setAnimation(0, PORTAL_ANIM, false);
-        plat::Handle<ItemLastMoon> self(this);
-        portalToken_ = p->onComplete.add([self](plat::TrackEntry&) {
-            if (ItemLastMoon* moon = self.get()) {
-                moon->complete();
-            }
-        });
+        clips_.once(*p, PORTAL_ANIM, [this] { complete(); });
     }
     if (ItemMirror* m = subscribedMirror_.get()) {
         m->mirrorPlacedCallback.remove(mirrorToken_);
@@ -74,9 +69,7 @@ void ItemLastMoon::complete() {
         return;
     }
     isCompleted_ = true;
-    if (plat::SkeletonAnimation* p = portal.get()) {
-        p->onComplete.remove(portalToken_);
-    }
+    clips_.clear();
     lastActionCompletedCallback.invoke(true);
 }
 

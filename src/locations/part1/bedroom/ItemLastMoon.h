@@ -1,6 +1,7 @@
 #pragma once
 
 #include "interaction/goals/ItemLastElementToFind.h"
+#include "locations/kit/ClipReactions.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/scene/Handle.h"
 
@@ -39,7 +40,7 @@ private:
 
     plat::ListenerToken mirrorToken_ = 0;
     plat::Handle<ItemMirror> subscribedMirror_;
-    plat::ListenerToken portalToken_ = 0;
+    ClipReactions clips_;
     bool isCompleted_ = false;
 };
 

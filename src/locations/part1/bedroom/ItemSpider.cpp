@@ -17,26 +17,12 @@ void ItemSpider::Initialize(Location* loc) {
     if (ItemDefClick* under = itemDefUnderSpider.get()) {
         under->gameObject().setActive(false);
     }
-    unsubscribe();
     if (auto* sk = skAnim.get()) {
-        plat::Handle<ItemSpider> self(this);
-        completeToken_ = sk->onComplete.add([self](plat::TrackEntry& e) {
-            if (ItemSpider* s = self.get()) {
-                s->onAnimCompleted(e);
-            }
-        });
-        subscribedTo_ = sk;
+        clips_.onEvery(*sk, [this](const plat::TrackEntry& e) { onAnimCompleted(e); });
     }
 }
 
-void ItemSpider::unsubscribe() {
-    if (auto* sk = subscribedTo_.get()) {
-        sk->onComplete.remove(completeToken_);
-    }
-    subscribedTo_ = {};
-}
-
-void ItemSpider::onAnimCompleted(plat::TrackEntry& entry) {
+void ItemSpider::onAnimCompleted(const plat::TrackEntry& entry) {
     if (entry.animationName() == DISTURBED_ANIM) {
         play(IDLE_ANIM, true);
     }
@@ -53,7 +39,7 @@ void ItemSpider::swiped(SwipeDirection dir) {
     }
     play(MOVE_DOWN_ANIM, false);
     enableInteraction(false);
-    unsubscribe();
+    clips_.clear(); // dropped, it stays down
     SoundManager::PlaySound(webTouchSound, 1.0f);
 }
 

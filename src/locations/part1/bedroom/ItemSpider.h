@@ -2,6 +2,7 @@
 
 #include "interaction/items/ItemDefClick.h"
 #include "interaction/swipe/ItemDefSwipe.h"
+#include "locations/kit/ClipReactions.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/audio/AudioClip.h"
 
@@ -26,11 +27,9 @@ public:
 
 private:
     void play(const char* name, bool loop);
-    void onAnimCompleted(plat::TrackEntry& entry);
-    void unsubscribe();
+    void onAnimCompleted(const plat::TrackEntry& entry);
 
-    plat::ListenerToken completeToken_ = 0;
-    plat::Handle<plat::SkeletonAnimation> subscribedTo_;
+    ClipReactions clips_;
 };
 
 } // namespace game

@@ -22,21 +22,12 @@ void Telescope::swiped(SwipeDirection dir) {
         return;
     }
     sk->setAnimation(0, TURN_ANIM, false);
-    // One handler, and the star shown once: a second turn must not bring back a star already
-    // found and flown to the bar.
-    if (isStarHandlerAdded_) {
-        return;
-    }
-    isStarHandlerAdded_ = true;
-    plat::Handle<Telescope> self(this);
-    sk->onComplete.add([self](plat::TrackEntry& e) {
-        Telescope* t = self.get();
-        if (!t || e.animationName() != TURN_ANIM || t->isStarShown_) {
-            return;
-        }
-        if (ItemDefClick* star = t->starItemDef.get()) {
-            t->isStarShown_ = true;
-            t->startRoutine(star->showCoin(SHOW_STAR_DELAY));
+    // The star shown once: a second turn must not bring back a star already found and flown to
+    // the bar.
+    clips_.once(*sk, TURN_ANIM, [this] {
+        if (ItemDefClick* star = starItemDef.get(); star && !isStarShown_) {
+            isStarShown_ = true;
+            startRoutine(star->showCoin(SHOW_STAR_DELAY));
         }
     });
 }

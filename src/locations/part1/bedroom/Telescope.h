@@ -2,6 +2,7 @@
 
 #include "interaction/items/ItemDefClick.h"
 #include "interaction/swipe/ItemDefSwipe.h"
+#include "locations/kit/ClipReactions.h"
 #include "platform/anim/SkeletonAnimation.h"
 
 namespace game {
@@ -20,7 +21,7 @@ public:
     void swiped(SwipeDirection dir) override;
 
 private:
-    bool isStarHandlerAdded_ = false;
+    ClipReactions clips_;
     bool isStarShown_ = false;
 };
 

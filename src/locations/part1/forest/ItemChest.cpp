@@ -17,15 +17,7 @@ void ItemChest::Initialize(Location* loc) {
     }
     if (plat::SkeletonAnimation* sk = skAnim.get()) {
         sk->gameObject().setActive(false);
-        if (!subscribed_) {
-            subscribed_ = true;
-            plat::Handle<ItemChest> self(this);
-            sk->onComplete.add([self](plat::TrackEntry& e) {
-                if (self) {
-                    self->animEnd(e);
-                }
-            });
-        }
+        clips_.onEvery(*sk, [this](const plat::TrackEntry& e) { animEnd(e); });
     }
     if (plat::GameObject* c = chestJumpClick.get()) {
         c->setActive(false);
@@ -63,7 +55,7 @@ plat::Routine ItemChest::playDigSound(float dur) {
     }
 }
 
-void ItemChest::animEnd(plat::TrackEntry& entry) {
+void ItemChest::animEnd(const plat::TrackEntry& entry) {
     if (entry.animationName() == DIGG) {
         if (plat::GameObject* c = chestJumpClick.get()) {
             c->setActive(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "interaction/items/ItemInter.h"
+#include "locations/kit/ClipReactions.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/routine/Routine.h"
@@ -38,14 +39,14 @@ public:
     void activateItemFunctionality() override;
     void jumpClick();
     void radioFound();
-    void animEnd(plat::TrackEntry& entry);
+    void animEnd(const plat::TrackEntry& entry);
     plat::Routine playDigSound(float dur);
 
 private:
     void play(const plat::AudioClipRef& clip);
 
     plat::Handle<plat::AudioSource> audioSource_;
-    bool subscribed_ = false;
+    ClipReactions clips_;
 };
 
 } // namespace game

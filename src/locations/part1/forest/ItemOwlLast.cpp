@@ -23,15 +23,7 @@ void ItemOwlLast::Initialize(Location* loc) {
     ItemLastElementToFind::Initialize(loc);
     audioSource_ = gameObject().getComponent<plat::AudioSource>();
     if (plat::SkeletonAnimation* sk = skAnim.get()) {
-        if (!subscribed_) {
-            subscribed_ = true;
-            plat::Handle<ItemOwlLast> self(this);
-            completeToken_ = sk->onComplete.add([self](plat::TrackEntry& e) {
-                if (self) {
-                    self->animCompleted(e);
-                }
-            });
-        }
+        clips_.onEvery(*sk, [this](const plat::TrackEntry& e) { animCompleted(e); });
         sk->setAnimation(0, IDLE, true);
     }
     isMoving = false;
@@ -40,7 +32,7 @@ void ItemOwlLast::Initialize(Location* loc) {
     }
 }
 
-void ItemOwlLast::animCompleted(plat::TrackEntry& entry) {
+void ItemOwlLast::animCompleted(const plat::TrackEntry& entry) {
     if (entry.animationName() == WRONG) {
         if (plat::SkeletonAnimation* sk = skAnim.get()) {
             sk->setAnimation(0, IDLE, true);
@@ -65,10 +57,7 @@ void ItemOwlLast::activate() {
     isMoving = true;
     if (plat::SkeletonAnimation* sk = skAnim.get()) {
         sk->setAnimation(0, FLY_TICKET, true);
-        if (subscribed_) {
-            sk->onComplete.remove(completeToken_);
-            subscribed_ = false;
-        }
+        clips_.clear();
     }
     enableInteraction(true);
     fly();

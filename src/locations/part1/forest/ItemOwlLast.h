@@ -1,6 +1,7 @@
 #pragma once
 
 #include "interaction/goals/ItemLastElementToFind.h"
+#include "locations/kit/ClipReactions.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/scene/Handle.h"
@@ -38,7 +39,7 @@ public:
     void Initialize(Location* loc) override;
     void clicked() override;
     void activate() override;
-    void animCompleted(plat::TrackEntry& entry);
+    void animCompleted(const plat::TrackEntry& entry);
 
     // A point on the border of the flight rectangle.
     static glm::vec3 borderPoint(plat::Random& rnd, glm::vec2 leftDown, glm::vec2 rightTop);
@@ -49,8 +50,7 @@ private:
     void ticketLanded();
 
     plat::Handle<plat::AudioSource> audioSource_;
-    plat::ListenerToken completeToken_ = 0;
-    bool subscribed_ = false;
+    ClipReactions clips_;
 };
 
 } // namespace game

@@ -17,14 +17,10 @@ void ItemSkunk::Initialize(Location* loc) {
     if (!sk) {
         return;
     }
-    if (!subscribed_) {
-        subscribed_ = true;
+    clips_.onEvery(*sk, [this](const plat::TrackEntry& e) { AnimEnded(e); });
+    if (!isStartWatched_) {
+        isStartWatched_ = true;
         plat::Handle<ItemSkunk> self(this);
-        sk->onComplete.add([self](plat::TrackEntry& e) {
-            if (self) {
-                self->AnimEnded(e);
-            }
-        });
         sk->onStart.add([self](plat::TrackEntry& e) {
             if (self) {
                 self->animStarted(e);
@@ -47,7 +43,7 @@ void ItemSkunk::animStarted(plat::TrackEntry& e) {
     }
 }
 
-void ItemSkunk::AnimEnded(plat::TrackEntry& e) {
+void ItemSkunk::AnimEnded(const plat::TrackEntry& e) {
     if (e.animationName() == LOG_CLOSED) {
         boom();
     } else if (e.animationName() == LOG_OPENED) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "interaction/items/ItemDefClick.h"
+#include "locations/kit/ClipReactions.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/routine/Routine.h"
@@ -29,13 +30,14 @@ public:
     void actionFinished() override;
 
 private:
-    void AnimEnded(plat::TrackEntry& e);
+    void AnimEnded(const plat::TrackEntry& e);
     void animStarted(plat::TrackEntry& e);
     void boom();
     plat::Routine fart();
 
     plat::Handle<plat::AudioSource> audioSource_;
-    bool subscribed_ = false;
+    ClipReactions clips_;
+    bool isStartWatched_ = false;
 };
 
 } // namespace game

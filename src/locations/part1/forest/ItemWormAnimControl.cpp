@@ -44,15 +44,7 @@ void ItemWormAnimControl::Initialize(Location* loc) {
     }
     if (plat::SkeletonAnimation* sk = skAnim.get()) {
         sk->setAnimation(0, getAnimName(IDLE), true);
-        if (!subscribed_) {
-            subscribed_ = true;
-            plat::Handle<ItemWormAnimControl> self(this);
-            completeToken_ = sk->onComplete.add([self](plat::TrackEntry& e) {
-                if (self) {
-                    self->animCompleted(e);
-                }
-            });
-        }
+        clips_.onEvery(*sk, [this](const plat::TrackEntry& e) { animCompleted(e); });
     }
     if (ItemDefClick* f = wormFindable.get()) {
         plat::Handle<ItemWormAnimControl> self(this);
@@ -147,7 +139,7 @@ plat::Routine ItemWormAnimControl::popOut() {
     gameObject().setActive(false);
 }
 
-void ItemWormAnimControl::animCompleted(plat::TrackEntry& e) {
+void ItemWormAnimControl::animCompleted(const plat::TrackEntry& e) {
     if (e.animationName().find(STRETCH) == std::string::npos) {
         return;
     }
@@ -158,10 +150,7 @@ void ItemWormAnimControl::animCompleted(plat::TrackEntry& e) {
     if (auto* act = dynamic_cast<IItemActivateable*>(wormFindable.get())) {
         act->activateItemFunctionality();
     }
-    if (sk && subscribed_) {
-        sk->onComplete.remove(completeToken_);
-        subscribed_ = false;
-    }
+    clips_.clear();
     actionFinished();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "interaction/items/ItemInter.h"
+#include "locations/kit/ClipReactions.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/routine/Routine.h"
@@ -51,14 +52,13 @@ public:
     std::string getAnimName(const std::string& name) const;
 
 private:
-    void animCompleted(plat::TrackEntry& e);
+    void animCompleted(const plat::TrackEntry& e);
     plat::Routine popOut();
     void play(const plat::AudioClipRef& clip);
 
     plat::Handle<plat::AudioSource> audioSource_;
     plat::Handle<plat::SpriteRenderer> sr_;
-    plat::ListenerToken completeToken_ = 0;
-    bool subscribed_ = false;
+    ClipReactions clips_;
 };
 
 } // namespace game

@@ -25,6 +25,9 @@ void ItemBackPack::openPack() {
     enableInteraction(false);
     if (ItemDefClick* c = cap.get()) {
         c->enableInteraction(true);
+        if (plat::SpriteRenderer* r = c->sr()) {
+            r->setEnabled(true); // the cap in the opened pack
+        }
     }
 }
 

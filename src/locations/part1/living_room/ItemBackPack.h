@@ -7,7 +7,7 @@
 
 namespace game {
 
-// The boy's backpack: swiped open, it shows the cap inside; empty once the cap is taken.
+// The boy's backpack: swiped open, the cap inside shows; empty once the cap is taken.
 class ItemBackPack : public ItemDefSwipe {
 public:
     plat::Handle<ItemDefClick> cap;

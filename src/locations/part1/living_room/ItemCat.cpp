@@ -25,26 +25,20 @@ void ItemCat::Initialize(Location* loc) {
         return;
     }
     sk->setAnimation(0, SLEEP, true);
-    if (subscribed_) {
+    clips_.onEvery(*sk, [this](const plat::TrackEntry& e) {
+        isBusy = false;
+        if (e.animationName() == WRONG && skAnim) {
+            skAnim->setAnimation(0, SLEEP, true);
+        }
+    });
+    if (isStartWatched_) {
         return;
     }
-    subscribed_ = true;
+    isStartWatched_ = true;
     plat::Handle<ItemCat> self(this);
     sk->onStart.add([self](plat::TrackEntry&) {
         if (ItemCat* c = self.get()) {
             c->isBusy = true;
-        }
-    });
-    sk->onComplete.add([self](plat::TrackEntry& e) {
-        ItemCat* c = self.get();
-        if (!c) {
-            return;
-        }
-        c->isBusy = false;
-        if (e.animationName() == c->WRONG) {
-            if (auto* s = c->skAnim.get()) {
-                s->setAnimation(0, c->SLEEP, true);
-            }
         }
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "interaction/items/ItemInter.h"
+#include "locations/kit/ClipReactions.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/routine/Routine.h"
@@ -27,7 +28,8 @@ private:
     plat::Routine walkOff();
 
     LivingRoomSounds* sounds_ = nullptr;
-    bool subscribed_ = false;
+    ClipReactions clips_;
+    bool isStartWatched_ = false;
 };
 
 } // namespace game

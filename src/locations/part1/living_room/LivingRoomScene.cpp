@@ -4,7 +4,7 @@
 #include "interaction/finds/ItemShelf.h"
 #include "interaction/layout/LocationBuilder.h"
 #include "interaction/layout/LocationLayoutDir.h"
-#include "locations/kit/SceneParts.h"
+#include "locations/kit/LocationKit.h"
 #include "locations/part1/living_room/ItemBackPack.h"
 #include "locations/part1/living_room/ItemBookOnTable.h"
 #include "locations/part1/living_room/ItemBoxWithPapers.h"
@@ -25,19 +25,6 @@
 
 namespace game {
 
-namespace {
-
-plat::Sprite variant(const plat::Sprite& base, const std::string& name, const std::string& picture,
-                     float alpha) {
-    plat::Sprite s = base;
-    s.name = name;
-    s.picture = picture;
-    s.color.a = alpha;
-    return s;
-}
-
-} // namespace
-
 std::filesystem::path livingRoomLayoutPath() {
     return locationLayoutDir() / "part1" / "living_room" / "living_room.json";
 }
@@ -51,6 +38,7 @@ plat::GameObject& buildLivingRoom(plat::Engine& engine, const LocationLayout& la
     LocationBuilder b(engine, layout);
     plat::GameObject& root = b.root("LivingRoom");
     auto& loc = root.addComponent<LocLivingRoom>();
+    LocationKit kit(b, loc);
     loc.bgMusic = b.sound("livingRoomMusic");
     loc.sounds.catMeows = b.sound("catMeows");
     loc.sounds.catPurrs = b.sound("catPurrs");
@@ -58,92 +46,81 @@ plat::GameObject& buildLivingRoom(plat::Engine& engine, const LocationLayout& la
     loc.sounds.wallpaperTear = b.sound("wallpaperTear");
     loc.sounds.grammoPlaying = b.sound("grammoPlaying");
     loc.sounds.tvSwitchON = b.sound("tvSwitchON");
-    setSheriffSpeeches(loc);
 
     b.object("MomCloud");
     loc.momNarrative = &b.add<NarrativeCloud>("MomCloud");
 
     // Backpack and cap.
-    b.object("BackPack");
+    plat::SpriteRenderer& packPicture = kit.picture("BackPack");
     auto& pack = b.item<ItemBackPack>("BackPack");
+    pack.sr = &packPicture;
     pack.swipeDirection = b.swipeTunable("backPackSwipe");
-    pack.sr = &b.sprite("BackPack");
     pack.closed = *pack.sr->sprite();
-    pack.openedWithCap =
-        variant(pack.closed, "BackPack_openedWithCap", layout.tunableText("capInPack"), 1.0f);
-    pack.opened = variant(pack.closed, "BackPack_opened", pack.closed.picture, 0.55f);
-    auto& cap = b.findableItem<ItemCap>(loc, "Cap", 0, true);
+    pack.openedWithCap = b.look("BackPackOpen"); // the cap is drawn in it, by its own picture
+    pack.opened = b.look("BackPackEmpty");
+    auto& cap = kit.findable<ItemCap>("Cap", 0, {.startsDisabled = true});
     cap.pack = &pack;
     pack.cap = &cap;
 
     // Book on the table, then on the floor.
-    b.object("BookOnTable");
-    b.sprite("BookOnTable");
+    kit.picture("BookOnTable");
     auto& book = b.item<ItemBookOnTable>("BookOnTable");
-    book.bookFloor = &b.findableItem<ItemDefClick>(loc, "BookFloor", 1, false);
+    book.bookFloor = &kit.findable("BookFloor", 1);
 
     // Box with papers.
-    b.object("BoxWithPapers");
-    b.sprite("BoxWithPapers");
+    kit.picture("BoxWithPapers");
     auto& box = b.item<ItemBoxWithPapers>("BoxWithPapers");
-    box.targetPaper = &b.findableItem<ItemDefClick>(loc, "TargetPaper", 2, true);
-    for (int i = 0; i < static_cast<int>(layout.tunable("paperCount")); ++i) {
+    box.targetPaper = &kit.findable("TargetPaper", 2, {.startsDisabled = true});
+    for (int i = 0; i < layout.numbered("Paper"); ++i) {
         const std::string name = "Paper" + std::to_string(i);
-        box.papers.emplace_back(&b.object(name));
-        b.sprite(name);
+        box.papers.emplace_back(&kit.picture(name).gameObject());
         box.paperDestPositions.emplace_back(layout.tunableVec2(name + "Dest"), 0.0f);
     }
 
     // Key and shelf.
-    b.object("Shelf");
-    b.sprite("Shelf"); // closed; the opened state is drawn over it
+    kit.picture("Shelf"); // closed; the opened state is drawn over it
     auto& shelf = b.item<ItemShelf>("Shelf");
     shelf.disableInteractionAtStart = true; // only the key opens it
-    shelf.openedState = &b.object("ShelfOpened", "Shelf");
-    b.sprite("ShelfOpened");
-    b.findableItem<ItemDefClick>(loc, "Medal", 3, false, "ShelfOpened");
-    auto& key = dragItem<ItemKey>(b, "Key", "Shelf");
+    shelf.openedState = &kit.picture("ShelfOpened", "Shelf").gameObject();
+    kit.findable("Medal", 3, {.parent = "ShelfOpened"});
+    auto& key = kit.dragItem<ItemKey>("Key", "Shelf");
     b.add<plat::AudioSource>("Key");
     key.shelf = &shelf;
 
     // Disk, gramophone and notes.
     b.object("Gramophone");
     auto& gramophone = b.skeleton("Gramophone", {ItemGrammNotes::IDLE, ItemGrammNotes::PLAYING});
-    auto& notes = b.findableItem<ItemGrammNotes>(loc, "GrammNotes", 4, true);
+    auto& notes =
+        kit.findable<ItemGrammNotes>("GrammNotes", 4, {.startsDisabled = true, .ownAudioSource = true});
     notes.skAnim = &gramophone;
-    b.add<plat::AudioSource>("GrammNotes");
-    auto& disk = dragItem<ItemDisk>(b, "Disk", "GrammNotes");
-    disk.hideAfterInteraction = true;
+    auto& disk = kit.dragItem<ItemDisk>("Disk", "GrammNotes", {.usedUp = true});
     disk.grammo = &notes;
 
     // Clock.
-    auto& clock = b.findableItem<ItemClock>(loc, "Clock", 5, false);
-    clock.minuteHand = &b.object("MinuteHand", "Clock");
-    b.sprite("MinuteHand");
+    auto& clock = kit.findable<ItemClock>("Clock", 5);
+    clock.minuteHand = &kit.picture("MinuteHand", "Clock").gameObject();
     clock.finalSprite = *b.get<plat::SpriteRenderer>("Clock").sprite();
 
     // Wallpaper and what it hides.
-    b.object("Wallpaper");
-    b.sprite("Wallpaper");
+    kit.picture("Wallpaper");
     auto& wallpaper = b.item<ItemWallpaper>("Wallpaper");
     wallpaper.swipeDirection = b.swipeTunable("wallpaperSwipe");
     wallpaper.destPos = layout.tunableVec2("wallpaperDest");
     wallpaper.destPosRotation = {0.0f, 0.0f, layout.tunable("wallpaperDestRotation")};
-    wallpaper.hiddenItemDef = &b.findableItem<ItemDefClick>(loc, "Ticket", 6, true);
+    wallpaper.hiddenItemDef = &kit.findable("Ticket", 6, {.startsDisabled = true});
 
     // The picture over the money.
-    b.object("PictureOverMoney");
-    b.sprite("PictureOverMoney");
+    kit.picture("PictureOverMoney");
     auto& picture = b.item<ItemPictureOverMoney>("PictureOverMoney");
     picture.swipeDirection = b.swipeTunable("pictureSwipe");
     picture.additionalDirection = b.swipeTunable("pictureAdditionalSwipe");
     picture.destPos = layout.tunableVec2("pictureDest");
     picture.destPosRotation = {0.0f, 0.0f, layout.tunable("pictureDestRotation")};
-    picture.hiddenItemDef = &b.findableItem<ItemDefClick>(loc, "Money", 7, true);
+    picture.hiddenItemDef = &kit.findable("Money", 7, {.startsDisabled = true});
 
     // The goal: cat, cassette and TV.
     b.object("BoyInTV");
-    auto& tv = b.item<ItemBoyInTV>("BoyInTV");
+    auto& tv = kit.goal(b.item<ItemBoyInTV>("BoyInTV"));
     tv.skAnimTV = &b.skeleton("BoyInTV", {ItemBoyInTV::IDLE_TV_ANIM, tv.PLAY_TV_ANIM});
     b.add<plat::AudioSource>("BoyInTV");
     tv.disableInteractionAtStart = true;
@@ -153,19 +130,11 @@ plat::GameObject& buildLivingRoom(plat::Engine& engine, const LocationLayout& la
     auto& cat = b.item<ItemCat>("Cat");
     cat.skAnim = &b.skeleton("Cat", {cat.SLEEP, cat.WALK, cat.WRONG});
     b.add<plat::AudioSource>("Cat");
-    auto& cassette = dragItem<ItemCassette>(b, "Cassette", "BoyInTV");
+    auto& cassette = kit.dragItem<ItemCassette>("Cassette", "BoyInTV", {.usedUp = true});
     cassette.disableInteractionAtStart = true;
-    cassette.hideAfterInteraction = true;
     cassette.boy = &tv;
     tv.cat = &cat;
     tv.cassette = &cassette;
-    loc.lastElementToFindItem = &tv;
-
-    // One hint per findable in index order, then the goal icon's.
-    for (const char* name :
-         {"Cap", "BookFloor", "TargetPaper", "Medal", "GrammNotes", "Clock", "Ticket", "Money", "BoyInTV"}) {
-        addHint(loc, name);
-    }
     return root;
 }
 

@@ -13,21 +13,11 @@ void ItemLastPolice::Initialize(Location* loc) {
     ItemLastElementToFind::Initialize(loc);
     audioSource_ = gameObject().getComponent<plat::AudioSource>();
     if (plat::SkeletonAnimation* sk = skAnim.get()) {
-        if (completeToken_) {
-            sk->onComplete.remove(completeToken_);
-        }
-        plat::Handle<ItemLastPolice> self(this);
-        completeToken_ = sk->onComplete.add([self](plat::TrackEntry& entry) {
-            ItemLastPolice* goal = self.get();
-            if (!goal || entry.animationName() != OPEN_FULL) {
-                return;
+        clips_.once(*sk, OPEN_FULL, [this] {
+            if (skAnim) {
+                skAnim->setAnimation(0, IDLE_AFTER, false);
             }
-            if (plat::SkeletonAnimation* s = goal->skAnim.get()) {
-                s->setAnimation(0, IDLE_AFTER, false);
-                s->onComplete.remove(goal->completeToken_);
-            }
-            goal->completeToken_ = 0;
-            goal->lastActionCompletedCallback.invoke(true);
+            lastActionCompletedCallback.invoke(true);
             AnalyticsHelper::logTutClueFound();
         });
         sk->setAnimation(0, IDLE_BEFORE, false);

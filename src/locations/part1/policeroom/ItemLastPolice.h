@@ -1,6 +1,7 @@
 #pragma once
 
 #include "interaction/goals/ItemLastElementToFind.h"
+#include "locations/kit/ClipReactions.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/scene/Action.h"
 #include "platform/scene/Handle.h"
@@ -30,7 +31,7 @@ public:
 
 private:
     plat::Handle<plat::AudioSource> audioSource_;
-    plat::ListenerToken completeToken_ = 0;
+    ClipReactions clips_;
 };
 
 } // namespace game

@@ -30,28 +30,25 @@ void ItemPhonePolice::startRinging() {
 
 void ItemPhonePolice::actionFinished() {
     ItemDefClick::actionFinished();
+    // Picked up: it stops ringing at once; the handset is left to take once the call is over.
+    if (skAnim) {
+        skAnim->setAnimation(0, "ringing2", true);
+    }
+    if (audioSource_) {
+        audioSource_->stop();
+    }
+    AnalyticsHelper::logTutPhoneAnswered();
     plat::Handle<ItemPhonePolice> self(this);
-    auto answered = [self] {
-        ItemPhonePolice* phone = self.get();
-        if (!phone) {
-            return;
-        }
-        if (phone->phoneHandSet) {
+    auto callOver = [self] {
+        if (ItemPhonePolice* phone = self.get(); phone && phone->phoneHandSet) {
             phone->phoneHandSet->gameObject().setActive(true);
         }
-        if (phone->skAnim) {
-            phone->skAnim->setAnimation(0, "ringing2", true);
-        }
-        if (phone->audioSource_) {
-            phone->audioSource_->stop();
-        }
-        AnalyticsHelper::logTutPhoneAnswered();
     };
     const LocationSpecificText* texts = location() ? location()->DialogTexts() : nullptr;
     if (phoneNarrative && texts) {
-        phoneNarrative->Show(LocalExtension::ConvertToNarrative(texts->speechFromThePhone), answered);
+        phoneNarrative->Show(LocalExtension::ConvertToNarrative(texts->speechFromThePhone), callOver);
     } else {
-        answered();
+        callOver();
     }
 }
 

@@ -13,7 +13,8 @@ namespace game {
 
 class NarrativeCloud;
 
-// The desk phone: silent until the tutorial sets it ringing; answered, a voice speaks from it and
+// The desk phone: silent until its turn comes (the tutorial, or on later plays the room, sets it
+// ringing); answered, it falls silent, a voice speaks from it and, the call over,
 // the handset is shown to be collected.
 class ItemPhonePolice : public ItemDefClick, public ITutorialPhone {
 public:

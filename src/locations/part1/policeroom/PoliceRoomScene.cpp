@@ -6,7 +6,7 @@
 #include "interaction/items/ClickCatcher.h"
 #include "interaction/layout/LocationBuilder.h"
 #include "interaction/layout/LocationLayoutDir.h"
-#include "locations/kit/SceneParts.h"
+#include "locations/kit/LocationKit.h"
 #include "locations/part1/policeroom/ItemLastPolice.h"
 #include "locations/part1/policeroom/ItemPaperCrumpled.h"
 #include "locations/part1/policeroom/ItemPaperTop.h"
@@ -50,26 +50,24 @@ plat::GameObject& buildPoliceRoom(plat::Engine& engine, const LocationLayout& la
     LocationBuilder b(engine, layout);
     plat::GameObject& root = b.root("PoliceRoom");
     auto& loc = root.addComponent<LocPoliceRoom>();
+    LocationKit kit(b, loc);
     auto& tut = root.addComponent<LocationForTutorial>();
     loc.sounds.phoneRings = b.sound("phoneRings");
     loc.sounds.paperCrumbled = b.sound("paperCrumbled");
     loc.sounds.paperThrown = b.sound("paperThrown");
-    setSheriffSpeeches(loc);
+    loc.phoneRingDelay = layout.tunable("phoneRingDelay");
 
     // The badge on the desk.
-    tut.itemSheriffBadge = &b.findableItem<ItemDefClick>(loc, "SheriffBadge", 0, false);
+    tut.itemSheriffBadge = &kit.findable("SheriffBadge", 0);
 
     // The shelf and the gun inside it.
-    b.object("ShelfClosed");
-    b.sprite("ShelfClosed");
-    b.collider("ShelfClosed");
-    b.object("ShelfOpened");
-    b.sprite("ShelfOpened");
+    kit.picture("ShelfClosed");
+    kit.picture("ShelfOpened");
     b.collider("ShelfOpened");
     auto& shelf = b.add<ItemShelf_2>("ShelfClosed");
     shelf.closedState = &b.find("ShelfClosed");
     shelf.openedState = &b.find("ShelfOpened");
-    auto& opener = b.add<ClickCatcher>("ShelfClosed");
+    auto& opener = kit.clickTarget("ShelfClosed");
     plat::Handle<ItemShelf_2> shelfRef(&shelf);
     opener.OnClicked.addListener([shelfRef] {
         if (shelfRef) {
@@ -77,32 +75,25 @@ plat::GameObject& buildPoliceRoom(plat::Engine& engine, const LocationLayout& la
         }
     });
     tut.shelfBox = &shelf;
-    tut.itemGun = &b.findableItem<ItemDefClick>(loc, "Gun", 1, false, "ShelfOpened");
+    tut.itemGun = &kit.findable("Gun", 1, {.parent = "ShelfOpened"});
 
-    // The paper, its crumpled copies and the bin.
-    b.object("RecycleBin");
-    b.sprite("RecycleBin");
-    auto& bin = b.item<ItemRecycleBin>("RecycleBin");
-    b.findable(loc, "RecycleBin", 2);
-    bin.finalSprite = *b.find("RecycleBin").getComponent<plat::SpriteRenderer>()->sprite();
-    bin.finalSprite->name = "RecycleBin_full";
-    bin.finalSprite->picture = "\u267B\uFE0F"; // recycled
-    for (const char* spot : {"BinSpot0", "BinSpot1", "BinSpot2"}) {
-        bin.crumplePaperPos.emplace_back(&b.object(spot, "RecycleBin"));
+    // The paper, its crumpled copies and the bin; full, the bin shows its full look.
+    auto& bin = kit.findable<ItemRecycleBin>("RecycleBin", 2);
+    bin.finalSprite = b.look("RecycleBinFull");
+    for (int i = 0; i < layout.numbered("BinSpot"); ++i) {
+        bin.crumplePaperPos.emplace_back(&b.object("BinSpot" + std::to_string(i), "RecycleBin"));
     }
     tut.paperDragTarget = &b.object("BinDrop", "RecycleBin");
     tut.recycleBin = &bin;
 
-    b.object("PaperTop");
-    b.sprite("PaperTop");
+    kit.picture("PaperTop");
     auto& paperTop = b.item<ItemPaperTop>("PaperTop");
     paperTop.disableInteractionAtFinish = false; // a thrown paper lets it crumple another
     paperTop.recycleBin = &bin;
     bin.paperTop = &paperTop;
     tut.paperTopForDrag = &paperTop;
 
-    b.object("PaperCrumpledSample", "PaperTop");
-    b.sprite("PaperCrumpledSample");
+    kit.picture("PaperCrumpledSample", "PaperTop");
     auto& sample = b.item<ItemPaperCrumpled>("PaperCrumpledSample");
     sample.swipeDirection = {b.swipeTunable("crumpledSwipe"), b.swipeTunable("crumpledSwipeAlso")};
     sample.recycleBin = &bin;
@@ -119,18 +110,17 @@ plat::GameObject& buildPoliceRoom(plat::Engine& engine, const LocationLayout& la
     });
 
     // The hat over the handcuffs.
-    b.object("Hat");
-    b.sprite("Hat");
+    kit.picture("Hat");
     auto& hat = b.item<ItemWhoHidesFindable>("Hat");
     hat.swipeDirection = b.swipeTunable("hatSwipe");
     hat.destPos = layout.tunableVec2("hatDestPos");
-    auto& cuffs = b.findableItem<ItemDefClick>(loc, "Handcuffs", 3, true);
+    auto& cuffs = kit.findable("Handcuffs", 3, {.startsDisabled = true});
     hat.hiddenItemDef = &cuffs;
     tut.itemHat = &hat;
     tut.handCuffs = &cuffs;
 
     // The flower on the window sill.
-    b.findableItem<ItemDefClick>(loc, "Flower", 4, false);
+    kit.findable("Flower", 4);
     tut.flower = b.find("Flower").getComponent<Findable>();
 
     // The phone, its voice and the handset it shows.
@@ -142,7 +132,7 @@ plat::GameObject& buildPoliceRoom(plat::Engine& engine, const LocationLayout& la
     b.add<plat::AudioSource>("Phone");
     b.object("PhoneCloud");
     phone.phoneNarrative = &b.add<NarrativeCloud>("PhoneCloud");
-    auto& handset = b.findableItem<ItemDefClick>(loc, "PhoneHandset", 5, false);
+    auto& handset = kit.findable("PhoneHandset", 5);
     handset.gameObject().setActive(false);
     phone.phoneHandSet = &handset;
     b.bind(handset.actionFinishedEvent, "Phone", "OnHandsetCollected");
@@ -150,23 +140,17 @@ plat::GameObject& buildPoliceRoom(plat::Engine& engine, const LocationLayout& la
     tut.phoneHeadset = handset.gameObject().getComponent<Findable>();
 
     // The boy's photo on the wall.
-    b.findableItem<ItemDefClick>(loc, "Tolvan", 6, false);
+    kit.findable("Tolvan", 6);
     tut.tolvan = b.find("Tolvan").getComponent<Findable>();
 
     // The goal.
     b.object("Folder");
-    auto& folder = b.item<ItemLastPolice>("Folder");
+    auto& folder = kit.goal(b.item<ItemLastPolice>("Folder"));
     folder.skAnim = &b.skeleton("Folder", {ItemLastPolice::IDLE_BEFORE, ItemLastPolice::OPEN_PART,
                                            ItemLastPolice::OPEN_FULL, ItemLastPolice::IDLE_AFTER});
     b.add<plat::AudioSource>("Folder");
     folder.paperFlapping = b.sound("paperFlapping").clip;
     folder.disableInteractionAtStart = true;
-    loc.lastElementToFindItem = &folder;
-
-    for (const char* name :
-         {"SheriffBadge", "Gun", "RecycleBin", "Handcuffs", "Flower", "PhoneHandset", "Tolvan", "Folder"}) {
-        addHint(loc, name);
-    }
     return root;
 }
 

@@ -16,18 +16,12 @@ void ItemBirdInWindow::Initialize(Location* loc) {
     ItemDefSwipe::Initialize(loc);
     audioSource = gameObject().getComponent<plat::AudioSource>();
     skAnim = gameObject().getComponent<plat::SkeletonAnimation>();
-    if (auto* sk = skAnim.get(); sk && !subscribed_) {
-        subscribed_ = true;
-        plat::Handle<ItemBirdInWindow> self(this);
-        sk->onComplete.add([self](plat::TrackEntry& e) {
-            ItemBirdInWindow* b = self.get();
-            if (!b) {
-                return;
-            }
+    if (auto* sk = skAnim.get()) {
+        clips_.onEvery(*sk, [this](const plat::TrackEntry& e) {
             if (e.animationName() == WRONG) {
-                b->play(IDLE, true);
+                play(IDLE, true);
             } else if (e.animationName() == FLY) {
-                b->gameObject().setActive(false);
+                gameObject().setActive(false);
             }
         });
     }

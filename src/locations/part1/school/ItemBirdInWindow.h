@@ -1,6 +1,7 @@
 #pragma once
 
 #include "interaction/swipe/ItemDefSwipe.h"
+#include "locations/kit/ClipReactions.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/audio/AudioSource.h"
 
@@ -24,7 +25,7 @@ public:
 
 private:
     void play(const char* name, bool loop);
-    bool subscribed_ = false;
+    ClipReactions clips_;
 };
 
 } // namespace game

@@ -10,20 +10,17 @@ void ItemFlowerSchool::Initialize(Location* loc) {
     if (sk) {
         sk->setAnimation(0, IDLE_START, false);
     }
-    if (sk && !subscribed_) {
-        subscribed_ = true;
-        plat::Handle<ItemFlowerSchool> self(this);
-        sk->onComplete.add([self](plat::TrackEntry& e) {
-            ItemFlowerSchool* f = self.get();
-            if (!f || e.animationName() != GROW_FLOWER) {
+    if (sk) {
+        clips_.onEvery(*sk, [this](const plat::TrackEntry& e) {
+            if (e.animationName() != GROW_FLOWER) {
                 return;
             }
-            if (auto* r = f->sr()) {
+            if (auto* r = sr()) {
                 r->setEnabled(true);
             }
-            f->enableInteraction(true);
-            if (auto* s = f->skAnim.get()) {
-                s->setAnimation(0, GROW_NO_FLOWER, false);
+            enableInteraction(true);
+            if (skAnim) {
+                skAnim->setAnimation(0, GROW_NO_FLOWER, false);
             }
         });
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "interaction/items/ItemDefClick.h"
+#include "locations/kit/ClipReactions.h"
 #include "platform/anim/SkeletonAnimation.h"
 
 namespace game {
@@ -18,7 +19,7 @@ public:
     void activateItemFunctionality() override;
 
 private:
-    bool subscribed_ = false;
+    ClipReactions clips_;
 };
 
 } // namespace game

@@ -10,19 +10,16 @@ void ItemGlobe::Initialize(Location* loc) {
     if (sk) {
         sk->setAnimation(0, PASSIVE, true);
     }
-    if (sk && !subscribed_) {
-        subscribed_ = true;
-        plat::Handle<ItemGlobe> self(this);
-        sk->onComplete.add([self](plat::TrackEntry& e) {
-            ItemGlobe* g = self.get();
-            if (!g || e.animationName() != TURN) {
+    if (sk) {
+        clips_.onEvery(*sk, [this](const plat::TrackEntry& e) {
+            if (e.animationName() != TURN) {
                 return;
             }
-            if (ItemDefClick* h = g->hand.get()) {
+            if (ItemDefClick* h = hand.get()) {
                 h->gameObject().setActive(true);
             }
-            if (auto* s = g->skAnim.get()) {
-                s->setAnimation(0, PASSIVE, false);
+            if (skAnim) {
+                skAnim->setAnimation(0, PASSIVE, false);
             }
         });
     }

@@ -2,6 +2,7 @@
 
 #include "interaction/items/ItemDefClick.h"
 #include "interaction/swipe/ItemDefSwipe.h"
+#include "locations/kit/ClipReactions.h"
 #include "platform/anim/SkeletonAnimation.h"
 
 namespace game {
@@ -19,7 +20,7 @@ public:
     void actionFinished() override;
 
 private:
-    bool subscribed_ = false;
+    ClipReactions clips_;
 };
 
 } // namespace game

@@ -1,6 +1,6 @@
 #include "locations/part1/school/ItemLens.h"
 
-#include "interaction/anim/SpriteFade.h"
+#include "interaction/anim/Fade.h"
 #include "locations/part1/school/ItemPaperThere.h"
 #include "platform/scene/GameObject.h"
 
@@ -23,7 +23,7 @@ plat::Routine ItemLens::reveal() {
     enableInteraction(false);
     co_await plat::WaitForSeconds{0.5f};
     if (plat::SpriteRenderer* r = srs()) {
-        fadeSprite(*r, 0.0f, 2.0f);
+        fade(*r, 0.0f, 2.0f);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "locations/part1/school/ItemSafe.h"
 
 #include "core/sound/SoundManager.h"
-#include "interaction/anim/SpriteFade.h"
+#include "interaction/anim/Fade.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenManager.h"
@@ -31,15 +31,15 @@ void ItemSafe::Initialize(Location* loc) {
 
 void ItemSafe::setPassword(std::vector<int> pass) {
     password = std::move(pass);
+    rules_.emplace(password, MAX_DIGIT);
     plat::Handle<ItemSafe> self(this);
     for (std::size_t i = 0; i < btns.size(); ++i) {
         ItemSafeNumBtn* btn = btns[i].get();
         if (!btn) {
             continue;
         }
-        const int code = i < password.size() ? password[i] : -1;
-        btn->Setup(static_cast<int>(i), ItemSafeNumBtn::RandomStartValue(engine().random(), MAX_DIGIT, code),
-                   MAX_DIGIT);
+        const int wheel = static_cast<int>(i);
+        btn->Setup(wheel, rules_->startDigit(engine().random(), wheel), MAX_DIGIT);
         btn->clickedEvent.add([self](int index) {
             if (ItemSafe* s = self.get()) {
                 s->numBtnClicked(index);
@@ -72,9 +72,9 @@ void ItemSafe::minimize(bool minimized) {
     setActive(safeClick, minimized);
     if (plat::SpriteRenderer* sr = selfSR.get()) {
         if (minimized) {
-            fadeSprite(*sr, 1.0f, kShowDuration).setDelay(kShowDelay);
+            fade(*sr, 1.0f, kShowDuration).setDelay(kShowDelay);
         } else {
-            fadeSprite(*sr, 0.0f, kHideDuration);
+            fade(*sr, 0.0f, kHideDuration);
         }
     }
 }
@@ -106,12 +106,11 @@ void ItemSafe::outsideClicked() {
 }
 
 void ItemSafe::numBtnClicked(int) {
-    bool matched = !password.empty() && btns.size() >= password.size();
-    for (std::size_t i = 0; matched && i < password.size(); ++i) {
-        ItemSafeNumBtn* btn = btns[i].get();
-        matched = btn && btn->CurrentNumber() == password[i];
+    std::vector<int> shown;
+    for (auto& b : btns) {
+        shown.push_back(b ? b->CurrentNumber() : -1);
     }
-    if (!matched) {
+    if (!rules_ || !rules_->tryOpen(shown)) {
         return;
     }
     safeUnlocked.invoke();

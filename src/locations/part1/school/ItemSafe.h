@@ -1,5 +1,6 @@
 #pragma once
 
+#include "interaction/goals/DigitLockRules.h"
 #include "interaction/goals/ItemSafeNumBtn.h"
 #include "interaction/items/ItemInter.h"
 #include "platform/audio/AudioSource.h"
@@ -8,12 +9,13 @@
 #include "platform/scene/SceneEvent.h"
 
 #include <glm/glm.hpp>
+#include <optional>
 #include <vector>
 
 namespace game {
 
-// The classroom safe: a click zooms it into a panel of digit buttons; the right code zooms it
-// back and opens the door.
+// The classroom safe: a click zooms it into a panel of digit buttons; the right code (the rules
+// are DigitLockRules') zooms it back and opens the door.
 class ItemSafe : public ItemInter {
 public:
     static constexpr float MINIMIZE_DUR = 0.6f;
@@ -47,6 +49,8 @@ private:
     void numBtnClicked(int index);
     void enableButtons(bool enable);
     plat::Routine openSafe();
+
+    std::optional<DigitLockRules> rules_;
 };
 
 } // namespace game

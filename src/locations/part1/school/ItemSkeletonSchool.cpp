@@ -14,15 +14,10 @@ void ItemSkeletonSchool::Initialize(Location* loc) {
     if (ItemDefClick* s = skull.get()) {
         s->gameObject().setActive(false);
     }
-    if (auto* sk = skAnim.get(); sk && !subscribed_) {
-        subscribed_ = true;
-        plat::Handle<ItemSkeletonSchool> self(this);
-        sk->onComplete.add([self](plat::TrackEntry& e) {
-            ItemSkeletonSchool* s = self.get();
-            if (s && e.animationName() == s->gestureAnimName) {
-                if (auto* a = s->skAnim.get()) {
-                    a->setAnimation(0, IDLE_HEAD, false);
-                }
+    if (auto* sk = skAnim.get()) {
+        clips_.onEvery(*sk, [this](const plat::TrackEntry& e) {
+            if (e.animationName() == gestureAnimName && skAnim) {
+                skAnim->setAnimation(0, IDLE_HEAD, false);
             }
         });
     }

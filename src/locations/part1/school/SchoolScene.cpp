@@ -5,7 +5,7 @@
 #include "interaction/items/ClickCatcher.h"
 #include "interaction/layout/LocationBuilder.h"
 #include "interaction/layout/LocationLayoutDir.h"
-#include "locations/kit/SceneParts.h"
+#include "locations/kit/LocationKit.h"
 #include "locations/part1/school/ItemBirdInWindow.h"
 #include "locations/part1/school/ItemCodePaper.h"
 #include "locations/part1/school/ItemFlowerSchool.h"
@@ -52,47 +52,24 @@ void registerOperations() {
     (void)done;
 }
 
-plat::TextMesh& text(LocationBuilder& b, const std::string& name, const std::string& parent, float fontSize) {
-    b.object(name, parent);
-    const auto& l = b.layout().object(name);
-    auto& mesh = b.add<plat::TextMesh>(name);
-    mesh.setBoxSize(l.size);
-    mesh.setFontSize(fontSize);
-    mesh.setColor(l.color);
-    mesh.setAlignment(plat::HorizontalAlignment::Center, plat::VerticalAlignment::Middle);
-    mesh.setSortingLayerName(l.layer);
-    mesh.setSortingOrder(l.order);
-    return mesh;
-}
-
-// A click target of the scene: the layout's collider and a catcher whose click calls the operation.
-ClickCatcher& clickTarget(LocationBuilder& b, const std::string& name, const std::string& target,
-                          const std::string& operation) {
-    b.collider(name);
-    ClickCatcher& c = b.add<ClickCatcher>(name);
-    b.bind(c.OnClicked, target, operation);
-    return c;
-}
-
-void buildSafe(LocationBuilder& b, LocSchool& loc) {
+void buildSafe(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
     const LocationLayout& layout = b.layout();
-    b.object("Safe");
+    plat::SpriteRenderer& safePicture = kit.picture("Safe");
     auto& safe = b.item<ItemSafe>("Safe");
     safe.disableInteractionAtStart = true; // touched through its click targets
-    safe.selfSR = &b.sprite("Safe");
+    safe.selfSR = &safePicture;
     safe.safeCloseAudioSource = &b.add<plat::AudioSource>("Safe");
     safe.safeClick = &b.object("SafeClick", "Safe");
-    clickTarget(b, "SafeClick", "Safe", "safeClickedMinimized");
+    kit.clickTarget("SafeClick", "Safe", "safeClickedMinimized");
 
-    b.object("SafeOpened");
-    safe.openedState = &b.sprite("SafeOpened");
+    safe.openedState = &kit.picture("SafeOpened");
     b.find("SafeOpened").setActive(false);
-    b.findableItem<ItemDefClick>(loc, "Trophy", 6, false, "SafeOpened");
+    kit.findable("Trophy", 6, {.parent = "SafeOpened"});
 
-    safe.darkBg = &b.object("SafeDarkBg");
-    b.sprite("SafeDarkBg");
+    safe.darkBg = &kit.picture("SafeDarkBg").gameObject();
     safe.outsideClick = safe.darkBg;
-    clickTarget(b, "SafeDarkBg", "Safe", "outsideClicked");
+    kit.clickTarget("SafeDarkBg", "Safe", "outsideClicked");
 
     plat::GameObject& panel = b.object("SafePanel");
     safe.safePanel = &panel;
@@ -102,29 +79,25 @@ void buildSafe(LocationBuilder& b, LocSchool& loc) {
     safe.maxScale = glm::vec3(1.0f);
     panel.transform().setLocalPosition(safe.minPos);
     panel.transform().setLocalScale(safe.minScale);
-    safe.outsideClickBlocker = &b.object("SafePanelBg", "SafePanel");
-    b.sprite("SafePanelBg");
+    safe.outsideClickBlocker = &kit.picture("SafePanelBg", "SafePanel").gameObject();
     b.collider("SafePanelBg"); // takes the touches between the buttons
-    for (std::size_t i = 0; i < ItemCodePaper::code().size(); ++i) {
+    for (int i = 0; i < layout.numbered("SafeBtn"); ++i) {
         const std::string name = "SafeBtn" + std::to_string(i);
-        b.object(name, "SafePanel");
-        b.sprite(name);
+        kit.picture(name, "SafePanel");
         auto& btn = b.item<ItemSafeNumBtn>(name);
         btn.disableInteractionAtStart = true;
-        btn.numTextMesh = &text(b, name + "Digit", name, layout.tunable("safeDigitSize"));
+        btn.numTextMesh = &kit.text(name + "Digit", name, layout.tunable("safeDigitSize"));
         safe.btns.emplace_back(&btn);
     }
 
     b.object("CodePaper");
     auto& paper = b.add<ItemCodePaper>("CodePaper");
     paper.safe = &safe;
-    paper.paperEmpty = &b.object("PaperEmpty", "CodePaper");
-    b.sprite("PaperEmpty");
-    clickTarget(b, "PaperEmpty", "CodePaper", "paperEmptyClicked");
-    paper.paperCode = &b.object("PaperCode");
-    b.sprite("PaperCode");
-    clickTarget(b, "PaperCode", "CodePaper", "paperCodeClicked");
-    auto& riddle = text(b, "PaperCodeText", "PaperCode", layout.tunable("riddleFontSize"));
+    paper.paperEmpty = &kit.picture("PaperEmpty", "CodePaper").gameObject();
+    kit.clickTarget("PaperEmpty", "CodePaper", "paperEmptyClicked");
+    paper.paperCode = &kit.picture("PaperCode").gameObject();
+    kit.clickTarget("PaperCode", "CodePaper", "paperCodeClicked");
+    auto& riddle = kit.text("PaperCodeText", "PaperCode", layout.tunable("riddleFontSize"));
     riddle.setText(LocalExtension::value({kTable, "School_safeRiddle"}));
     b.bind(safe.safeUnlocked, "CodePaper", "safeUnlocked");
 }
@@ -145,12 +118,12 @@ plat::GameObject& buildSchool(plat::Engine& engine, const LocationLayout& layout
     LocationBuilder b(engine, layout);
     plat::GameObject& root = b.root("School");
     auto& loc = root.addComponent<LocSchool>();
+    LocationKit kit(b, loc);
     loc.sounds.birdClick = b.sound("birdClick").clip;
     loc.sounds.singingSinger = b.sound("singingSinger").clip;
     loc.sounds.spongeSound = b.sound("spongeSound").clip;
     loc.sounds.skeletonSound = b.sound("skeletonSound").clip;
     loc.sounds.schoolLocStart = b.sound("schoolLocStart").clip;
-    setSheriffSpeeches(loc);
 
     // Bird and nest.
     b.object("Bird");
@@ -158,41 +131,39 @@ plat::GameObject& buildSchool(plat::Engine& engine, const LocationLayout& layout
     b.skeleton("Bird", {ItemBirdInWindow::WRONG, ItemBirdInWindow::IDLE, ItemBirdInWindow::FLY});
     b.add<plat::AudioSource>("Bird");
     bird.swipeDirection = b.swipeTunable("birdSwipe");
-    bird.nest = &b.findableItem<ItemDefClick>(loc, "Nest", 0, true);
+    bird.nest = &kit.findable("Nest", 0, {.startsDisabled = true});
 
     // Globe and hand.
     b.object("Globe");
     auto& globe = b.item<ItemGlobe>("Globe");
     globe.skAnim = &b.skeleton("Globe", {ItemGlobe::PASSIVE, ItemGlobe::TURN});
     globe.swipeDirection = b.swipeTunable("globeSwipe");
-    globe.hand = &b.findableItem<ItemDefClick>(loc, "Hand", 1, false);
+    globe.hand = &kit.findable("Hand", 1);
 
     // Flower and watering can.
     b.object("FlowerStem");
     auto& flowerSkeleton =
         b.skeleton("FlowerStem", {ItemFlowerSchool::IDLE_START, ItemFlowerSchool::GROW_NO_FLOWER,
                                   ItemFlowerSchool::GROW_FLOWER});
-    auto& flower = b.findableItem<ItemFlowerSchool>(loc, "Flower", 2, true);
+    auto& flower = kit.findable<ItemFlowerSchool>("Flower", 2, {.startsDisabled = true});
     flower.skAnim = &flowerSkeleton;
-    dragItem<ItemDefDrag>(b, "WateringCan", "Flower", &flower).hideAfterInteraction = true;
+    kit.dragItem<ItemDefDrag>("WateringCan", "Flower", {.activates = &flower, .usedUp = true});
 
     // Recycle bin, lens and the hidden note.
-    auto& note = b.findableItem<ItemPaperThere>(loc, "PaperThere", 3, true);
+    auto& note = kit.findable<ItemPaperThere>("PaperThere", 3, {.startsDisabled = true});
     b.get<plat::SpriteRenderer>("PaperThere").setMaskInteraction(plat::MaskInteraction::VisibleInsideMask);
-    b.object("RecycleBin");
-    b.sprite("RecycleBin");
+    kit.picture("RecycleBin");
     auto& bin = b.item<ItemRecycleSchool>("RecycleBin");
     b.add<plat::AudioSource>("RecycleBin");
     bin.metalCapSound = b.sound("metalCapSound").clip;
     bin.destPos = glm::vec3(layout.tunableVec2("binDestPos"), 0.0f);
     bin.destRot = layout.tunable("binDestRot");
-    for (int i = 0; i < static_cast<int>(layout.tunable("garbagePaperCount")); ++i) {
+    for (int i = 0; i < layout.numbered("GarbagePaper"); ++i) {
         const std::string name = "GarbagePaper" + std::to_string(i);
-        bin.garbagePapers.emplace_back(&b.object(name));
-        b.sprite(name);
+        bin.garbagePapers.emplace_back(&kit.picture(name).gameObject());
         bin.destPapersPos.emplace_back(layout.tunableVec2(name + "Dest"), 0.0f);
     }
-    auto& lens = dragItem<ItemLens>(b, "Lens", "PaperThere", nullptr);
+    auto& lens = kit.dragItem<ItemLens>("Lens", "PaperThere");
     lens.paper = &note;
     b.object("LensMask", "Lens");
     b.add<plat::SpriteMask>("LensMask").setSize(layout.object("LensMask").size);
@@ -204,7 +175,7 @@ plat::GameObject& buildSchool(plat::Engine& engine, const LocationLayout& layout
     skeleton.skAnim = &b.skeleton("Skeleton", {ItemSkeletonSchool::IDLE_HEAD,
                                                ItemSkeletonSchool::IDLE_NO_HEAD, skeleton.gestureAnimName});
     b.add<plat::AudioSource>("Skeleton");
-    auto& skull = b.findableItem<ItemDefClick>(loc, "Skull", 4, false);
+    auto& skull = kit.findable("Skull", 4);
     skeleton.skull = &skull;
     b.object("SchoolTV");
     auto& tv = b.item<ItemTVSchool>("SchoolTV");
@@ -213,14 +184,13 @@ plat::GameObject& buildSchool(plat::Engine& engine, const LocationLayout& layout
     b.add<plat::AudioSource>("SchoolTV");
     tv.tvSwitchON = b.sound("tvSwitchON").clip;
     tv.disableInteractionAtStart = true; // the remote's place
-    auto& bowTie = dragItem<ItemDefDrag>(b, "BowTie", "Skeleton", &skeleton);
-    bowTie.hideAfterInteraction = true;
+    auto& bowTie = kit.dragItem<ItemDefDrag>("BowTie", "Skeleton", {.activates = &skeleton, .usedUp = true});
     tv.bowTie = &bowTie;
     b.bind(bowTie.actionFinishedEvent, "SchoolTV", "tieBowRemoved");
-    dragItem<ItemRemoteControl>(b, "RemoteControl", "SchoolTV", &tv).hideAfterInteraction = true;
+    kit.dragItem<ItemRemoteControl>("RemoteControl", "SchoolTV", {.activates = &tv, .usedUp = true});
 
     // The snoring pupil.
-    auto& zzz = b.findableItem<ItemZZZZZZZ>(loc, "ZZZ", 5, false);
+    auto& zzz = kit.findable<ItemZZZZZZZ>("ZZZ", 5);
     b.object("Snore", "ZZZ");
     auto& snore = b.add<plat::ParticleSystem>("Snore");
     snore.setLoop(true);
@@ -231,15 +201,16 @@ plat::GameObject& buildSchool(plat::Engine& engine, const LocationLayout& layout
     snore.play();
     zzz.particles = &snore;
 
-    buildSafe(b, loc);
+    buildSafe(kit);
 
     // The goal: the blackboard and its sponge.
     b.object("Blackboard");
-    auto& board = b.item<ItemLastSchool>("Blackboard");
+    auto& board = kit.goal(b.item<ItemLastSchool>("Blackboard"));
     board.disableInteractionAtStart = true;
     board.skAnim = &b.skeleton("Blackboard", {ItemLastSchool::IDLE, ItemLastSchool::READY});
     b.add<plat::AudioSource>("Blackboard");
-    text(b, "BoardChalk", "Blackboard", layout.tunable("chalkFontSize")).setText(layout.tunableText("chalk"));
+    kit.text("BoardChalk", "Blackboard", layout.tunable("chalkFontSize"))
+        .setText(layout.tunableText("chalk"));
     auto controller = std::make_shared<plat::AnimatorController>();
     controller->addState("Idle", 1.0f, true);
     controller->addState(ItemLastSchool::MOVE_SPONGE, layout.tunable("moveSpongeDuration"), false);
@@ -247,15 +218,9 @@ plat::GameObject& buildSchool(plat::Engine& engine, const LocationLayout& layout
                          {layout.tunable("spongeSoundAt"), "playSpongeSound", {}});
     controller->addEvent(ItemLastSchool::MOVE_SPONGE, {layout.tunable("spongeEndAt"), "spongeAnimEnded", {}});
     board.spongeAnimator = &b.add<plat::Animator>("Blackboard", controller);
-    auto& sponge = dragItem<ItemDefDrag>(b, "Sponge", "Blackboard", &board);
+    auto& sponge = kit.dragItem<ItemDefDrag>("Sponge", "Blackboard", {.activates = &board});
     sponge.disableInteractionAtStart = true;
     board.sponge = &sponge;
-    loc.lastElementToFindItem = &board;
-
-    for (const char* name :
-         {"Nest", "Hand", "Flower", "PaperThere", "Skull", "ZZZ", "Trophy", "Blackboard"}) {
-        addHint(loc, name);
-    }
     return root;
 }
 

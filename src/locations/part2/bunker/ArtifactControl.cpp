@@ -33,20 +33,15 @@ void ArtifactControl::onStarted() {
         h->additionalConditionForPlacing.add([self] { return self && self->isStairsDown_; });
     }
     show(projectorClicker, false);
+    if (plat::GameObject* shown = projectorShow.get()) {
+        shown->setActive(false);
+    }
     if (plat::SkeletonAnimation* p = projAnim.get()) {
-        p->onComplete.add([self](plat::TrackEntry& e) {
-            if (self) {
-                self->projAnimEnded(e);
-            }
-        });
+        clips_.onEvery(*p, [this](const plat::TrackEntry& e) { projAnimEnded(e); });
         p->setAnimation(0, PROJ_IDLE, true);
     }
     if (plat::SkeletonAnimation* s = safeAnim.get()) {
-        s->onComplete.add([self](plat::TrackEntry& e) {
-            if (self) {
-                self->safeAnimEnded(e);
-            }
-        });
+        clips_.onEvery(*s, [this](const plat::TrackEntry& e) { safeAnimEnded(e); });
         s->onEvent.add([self](plat::TrackEntry&, const plat::SkeletonEvent& ev) {
             if (self && ev.name == HAMMER_HIT_EVENT) {
                 SoundManager::PlaySound(self->hummerHitSound, 1.0f);
@@ -79,6 +74,9 @@ void ArtifactControl::projClicked() {
     if (plat::SkeletonAnimation* p = projAnim.get()) {
         p->setAnimation(0, PROJ_PLAYING, true);
     }
+    if (plat::GameObject* shown = projectorShow.get()) {
+        shown->setActive(true);
+    }
     SoundManager::shared().PlaySound(audioSource_.get(), projectorSound, false, 0.0f);
 }
 
@@ -87,6 +85,9 @@ void ArtifactControl::projAnimEnded(const plat::TrackEntry& e) {
         return;
     }
     show(projectorClicker, true);
+    if (plat::GameObject* shown = projectorShow.get()) {
+        shown->setActive(false);
+    }
     if (plat::SkeletonAnimation* p = projAnim.get()) {
         p->setAnimation(0, PROJ_WAIT_CLICK, true);
     }

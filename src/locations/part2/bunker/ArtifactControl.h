@@ -1,5 +1,6 @@
 #pragma once
 
+#include "locations/kit/ClipReactions.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -15,8 +16,8 @@ class ItemDefClick;
 class ItemDefDrag_2;
 class SafeBunker;
 
-// The projector's show, and the wall safe: stairs down, the hammer on the wall, the safe popped
-// out, its lock opened by the code, and the artifact inside.
+// The projector's show, which gives the wall safe's code, and the wall safe: stairs down, the
+// hammer on the wall, the safe popped out, its lock opened by the code, and the artifact inside.
 class ArtifactControl : public plat::Component {
 public:
     static constexpr const char* PROJ_IDLE = "1_idle";
@@ -44,6 +45,7 @@ public:
     plat::Handle<ClickCatcher> safeClicker;
     plat::Handle<ClickCatcher> safePopOutClicker;
     plat::Handle<ClickCatcher> projectorClicker;
+    plat::Handle<plat::GameObject> projectorShow; // what the show puts on the screen: the code
     float stairsDestRotation = 0.0f;
     plat::AudioClipRef projectorSound;
     plat::AudioClipRef safeOpenedSound;
@@ -75,6 +77,7 @@ private:
 
     plat::Handle<plat::AudioSource> audioSource_;
     bool isStairsDown_ = false;
+    ClipReactions clips_;
 };
 
 } // namespace game

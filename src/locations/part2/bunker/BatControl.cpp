@@ -15,14 +15,10 @@ void BatControl::onStarted() {
     if (!sk) {
         return;
     }
-    plat::Handle<BatControl> self(this);
-    completed_ = sk->onComplete.add([self](plat::TrackEntry& e) {
-        BatControl* c = self.get();
-        if (!c || e.animationName() != OPEN_WINGS || !c->batAnim) {
-            return;
+    clips_.once(*sk, OPEN_WINGS, [this] {
+        if (batAnim) {
+            batAnim->setAnimation(0, IDLE_OPENED, true);
         }
-        c->batAnim->onComplete.remove(c->completed_);
-        c->batAnim->setAnimation(0, IDLE_OPENED, true);
     });
     sk->setAnimation(0, IDLE, true);
 }

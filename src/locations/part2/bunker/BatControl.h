@@ -1,5 +1,6 @@
 #pragma once
 
+#include "locations/kit/ClipReactions.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/scene/Component.h"
@@ -28,7 +29,7 @@ public:
     void OnCanOpened();
 
 private:
-    plat::ListenerToken completed_ = 0;
+    ClipReactions clips_;
 };
 
 } // namespace game

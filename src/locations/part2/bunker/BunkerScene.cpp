@@ -11,7 +11,7 @@
 #include "interaction/puzzles/MiniGameUI.h"
 #include "interaction/puzzles/MiniGameUIBuilder.h"
 #include "interaction/swipe/ItemDefSwipe_2.h"
-#include "locations/kit/SceneParts.h"
+#include "locations/kit/LocationKit.h"
 #include "locations/part2/bunker/ArtifactControl.h"
 #include "locations/part2/bunker/BatControl.h"
 #include "locations/part2/bunker/BlackCanvasForBunker.h"
@@ -40,11 +40,6 @@
 namespace game {
 
 namespace {
-
-constexpr int kKeys = 5;
-constexpr int kTangramSlots = 3;
-constexpr int kSafeDigits = 4;
-constexpr int kTangramPages = 3;
 
 void registerOperations() {
     static const bool done = [] {
@@ -78,43 +73,28 @@ void registerOperations() {
     (void)done;
 }
 
-// A pictured object, under parent (the root when empty).
-plat::SpriteRenderer& picture(LocationBuilder& b, const std::string& name, const std::string& parent = {}) {
-    b.object(name, parent);
-    return b.sprite(name);
+// A pictured click item that only reacts (no findable).
+ItemDefClick& clickItem(LocationKit& kit, const std::string& name, const std::string& parent = {}) {
+    kit.picture(name, parent);
+    return kit.builder().item<ItemDefClick>(name);
 }
 
-// A pictured click item; found at index when index is not negative.
-ItemDefClick& clickItem(LocationBuilder& b, Location& loc, const std::string& name, int index,
-                        const std::string& parent = {}) {
-    picture(b, name, parent);
-    auto& item = b.item<ItemDefClick>(name);
-    if (index >= 0) {
-        b.findable(loc, name, index);
-    }
-    return item;
-}
-
-// A pictured drag item that is placed on target.
-template <class T = ItemDefDrag_2>
-T& dragToSlot(LocationBuilder& b, const std::string& name, const std::string& target,
-              const std::string& parent = {}) {
-    picture(b, name, parent);
-    auto& item = b.item<T>(name);
-    b.object(target, parent);
-    item.destPosTransform = &b.find(target);
-    item.placingAreaRadius = b.layout().object(target).radius;
-    return item;
-}
-
-ClickCatcher& clickCatcher(LocationBuilder& b, const std::string& name, const std::string& parent = {},
+// A click target: its picture (or only its layout place) and collider.
+ClickCatcher& clickCatcher(LocationKit& kit, const std::string& name, const std::string& parent = {},
                            bool pictured = true) {
-    b.object(name, parent);
     if (pictured) {
-        b.sprite(name);
+        kit.picture(name, parent);
+    } else {
+        kit.builder().object(name, parent);
     }
-    b.collider(name);
-    return b.add<ClickCatcher>(name);
+    return kit.clickTarget(name);
+}
+
+// A drag item placed on its slot, within the slot's own radius.
+template <class T = ItemDefDrag_2>
+T& dragToSlot(LocationKit& kit, const std::string& name, const std::string& slot,
+              const std::string& parent = {}) {
+    return kit.dragItem<T>(name, slot, {.parent = parent, .area = LocationKit::Area::targetRadius});
 }
 
 CamFocusData& focusPoint(LocationBuilder& b, const std::string& name, const std::string& parent) {
@@ -130,15 +110,16 @@ plat::AudioClipRef clip(const LocationBuilder& b, const std::string& name) {
     return b.sound(name).clip;
 }
 
-void buildGoal(LocationBuilder& b, LocBunker& loc, ItemLastBunker& goal) {
+void buildGoal(LocationKit& kit, ItemLastBunker& goal) {
+    LocationBuilder& b = kit.builder();
     goal.anim = &b.skeleton("Device", {ItemLastBunker::CLOSED, ItemLastBunker::CASSETTE_UP,
                                        ItemLastBunker::CASSETTE_IDLE, ItemLastBunker::CASSETTE_PLACED,
                                        ItemLastBunker::TOLVAN_TALKING, ItemLastBunker::OPENING_DEVICE,
                                        ItemLastBunker::STONE_IN_IDLE, ItemLastBunker::NO_STONE_IDLE,
                                        ItemLastBunker::STONE_PLACED_IDLE, ItemLastBunker::START_PORTAL,
                                        ItemLastBunker::PORTAL_IDLE});
-    goal.cassette = &dragToSlot<ItemDraggedFromAnim>(b, "Cassette", "CassetteSlot");
-    goal.stone = &dragToSlot<ItemDraggedFromAnim>(b, "Stone", "StoneSlot");
+    goal.cassette = &dragToSlot<ItemDraggedFromAnim>(kit, "Cassette", "CassetteSlot");
+    goal.stone = &dragToSlot<ItemDraggedFromAnim>(kit, "Stone", "StoneSlot");
     goal.cassettePopupSound = clip(b, "cassettePopupSound");
     goal.showPortalDeviceSound = clip(b, "showPortalDeviceSound");
     goal.videoPlayingBg = clip(b, "videoPlayingBg");
@@ -150,12 +131,12 @@ void buildGoal(LocationBuilder& b, LocBunker& loc, ItemLastBunker& goal) {
     b.object("TolvanCloud");
     b.collider("TolvanCloud");
     goal.tolvanNarrative = &b.add<NarrativeCloud>("TolvanCloud");
-    loc.lastElementToFindItem = &goal;
+    kit.goal(goal);
 }
 
-void buildKeys(LocationBuilder& b, ItemLastBunker& goal) {
-    b.object("KeysPanel");
-    b.sprite("KeysPanel");
+void buildKeys(LocationKit& kit, ItemLastBunker& goal) {
+    LocationBuilder& b = kit.builder();
+    kit.picture("KeysPanel");
     auto& keys = b.add<GameKeysBunker>("KeysPanel");
     keys.keyBase = &b.object("KeyBase", "KeysPanel");
     keys.keyBaseRightPos = b.layout().tunable("keyBaseRightPos");
@@ -163,31 +144,28 @@ void buildKeys(LocationBuilder& b, ItemLastBunker& goal) {
     keys.lampsPanel = &b.object("LampsPanel", "KeysPanel");
     const float down = b.layout().tunable("keyDownPos");
     const float up = b.layout().tunable("keyUpPos");
-    for (int i = 0; i < kKeys; ++i) {
+    for (int i = 0; i < b.layout().numbered("Key"); ++i) {
         const std::string n = std::to_string(i);
-        ClickCatcher& c = clickCatcher(b, "Key" + n, "KeyBase");
+        kit.picture("Key" + n, "KeyBase");
         auto& key = b.add<BunkerKey>("Key" + n);
+        kit.clickTarget("Key" + n, "Key" + n, "clicked");
         key.downPos = down;
         key.upPos = up;
-        b.bind(c.OnClicked, "Key" + n, "clicked");
         keys.keys.emplace_back(&key);
 
-        plat::SpriteRenderer& lampSr = picture(b, "Lamp" + n, "LampsPanel");
+        plat::SpriteRenderer& lampSr = kit.picture("Lamp" + n, "LampsPanel");
         auto& lamp = b.add<BunkerLamp>("Lamp" + n);
         lamp.off = *lampSr.sprite();
-        plat::Sprite lit = *lampSr.sprite();
-        lit.name = "Lamp" + n + "On";
-        lit.picture = b.layout().tunableText("lampOnPicture");
-        lamp.on = lit;
-        lamp.shine = &b.object("LampShine" + n, "Lamp" + n);
-        b.sprite("LampShine" + n);
-        b.find("LampShine" + n).setActive(false);
+        lamp.on = b.look("LampOn");
+        lamp.shine = &kit.picture("LampShine" + n, "Lamp" + n).gameObject();
+        lamp.shine->setActive(false);
         keys.lamps.emplace_back(&lamp);
     }
     goal.keysGame = &keys;
 }
 
-void buildCutScene(LocationBuilder& b, ItemLastBunker& goal) {
+void buildCutScene(LocationKit& kit, ItemLastBunker& goal) {
+    LocationBuilder& b = kit.builder();
     b.object("CutScene");
     auto& cut = b.add<SherifAnimationController>("CutScene");
     using N = SherifAnimationController::SherifAnimationNames;
@@ -200,11 +178,11 @@ void buildCutScene(LocationBuilder& b, ItemLastBunker& goal) {
     cut._sheriffPortal = &b.skeleton("SheriffPortal", {nameOf(N::inside_portal_10_state_1_part)});
     // The device opens into the portal.
     cut._portal = goal.anim;
-    cut._blackBg = &picture(b, "BlackBg", "CutScene");
-    cut._sheriffBg = &picture(b, "SheriffBg", "CutScene");
-    cut._purpleShader = &picture(b, "PurpleShader", "CutScene");
-    cut._blackBgForPortal = &picture(b, "BlackBgForPortal", "CutScene");
-    cut._purpleBgForPortal = &picture(b, "PurpleBgForPortal", "CutScene");
+    cut._blackBg = &kit.picture("BlackBg", "CutScene");
+    cut._sheriffBg = &kit.picture("SheriffBg", "CutScene");
+    cut._purpleShader = &kit.picture("PurpleShader", "CutScene");
+    cut._blackBgForPortal = &kit.picture("BlackBgForPortal", "CutScene");
+    cut._purpleBgForPortal = &kit.picture("PurpleBgForPortal", "CutScene");
     b.object("Blocker", "CutScene");
     b.collider("Blocker");
     cut._blocker = b.find("Blocker").getComponent<plat::BoxCollider2D>();
@@ -228,36 +206,35 @@ void buildCutScene(LocationBuilder& b, ItemLastBunker& goal) {
     goal._sherifAnimationController = &cut;
 }
 
-void buildBat(LocationBuilder& b, LocBunker& loc) {
+void buildBat(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
     b.object("BatControl");
     auto& bat = b.add<BatControl>("BatControl");
     b.object("Bat");
     bat.batAnim = &b.skeleton("Bat", {BatControl::IDLE, BatControl::OPEN_WINGS, BatControl::IDLE_OPENED});
-    bat.batFind = &clickItem(b, loc, "BatFind", 0);
+    bat.batFind = &kit.findable("BatFind", 0);
     bat.canOpenSound = clip(b, "canOpenSound");
     bat.drinkSound = clip(b, "drinkSound");
-    auto& can = dragToSlot(b, "Can", "CanDest");
-    can.hideAfterInteraction = true;
+    auto& can = kit.dragItem("Can", "CanDest", {.usedUp = true, .area = LocationKit::Area::targetRadius});
     b.bind(can.actionFinishedEvent, "BatControl", "OnCanOpened");
     b.bind(can.actionFinishedEvent, "BatControl", "canPlaced");
     b.bind(bat.batFind->actionFinishedEvent, "BatControl", "batCollected");
 }
 
-void buildFish(LocationBuilder& b, LocBunker& loc) {
+void buildFish(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
     b.object("FishControl");
     auto& fish = b.add<FishControl>("FishControl");
     b.add<plat::AudioSource>("FishControl");
-    fish.ground = &b.object("Ground");
-    b.sprite("Ground");
+    fish.ground = &kit.picture("Ground").gameObject();
     b.object("Tube");
     fish.fishAnim = &b.skeleton("Tube", {FishControl::DIG, FishControl::IDLE, FishControl::OPEN_TUBE,
                                          FishControl::FISH_ON_WATER, FishControl::WATER_IDLE});
-    fish.coin = &clickItem(b, loc, "Coin", 1);
-    fish.fishFind = &clickItem(b, loc, "Fish", 2);
-    auto& shovel = dragToSlot(b, "Shovel", "GroundDest");
-    shovel.hideAfterInteraction = true;
-    auto& wrench = dragToSlot(b, "Wrench", "TubeDest");
-    wrench.hideAfterInteraction = true;
+    fish.coin = &kit.findable("Coin", 1);
+    fish.fishFind = &kit.findable("Fish", 2);
+    const LocationKit::Drop usedOnItsSlot{.usedUp = true, .area = LocationKit::Area::targetRadius};
+    auto& shovel = kit.dragItem("Shovel", "GroundDest", usedOnItsSlot);
+    auto& wrench = kit.dragItem("Wrench", "TubeDest", usedOnItsSlot);
     fish.wrench = &wrench;
     b.bind(shovel.actionFinishedEvent, "FishControl", "shovelPlaced");
     b.bind(wrench.actionFinishedEvent, "FishControl", "wrenchPlaced");
@@ -267,20 +244,18 @@ void buildFish(LocationBuilder& b, LocBunker& loc) {
     fish.wrenchSound = clip(b, "wrenchSound");
 }
 
-void buildMole(LocationBuilder& b, LocBunker& loc) {
+void buildMole(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
     b.object("MoleControl");
     auto& mole = b.add<MoleControl>("MoleControl");
-    auto& lightSwitch = clickItem(b, loc, "LightSwitch", -1);
-    mole.switcherOn = &b.object("SwitcherOn", "LightSwitch");
-    b.sprite("SwitcherOn");
-    mole.switcherOff = &b.object("SwitcherOff", "LightSwitch");
-    b.sprite("SwitcherOff");
-    mole.indicatorGreen = &picture(b, "IndicatorGreen", "LightSwitch");
-    for (const char* l : {"Light0", "Light1"}) {
-        picture(b, l);
-        mole.lights.emplace_back(&b.find(l));
+    auto& lightSwitch = clickItem(kit, "LightSwitch");
+    mole.switcherOn = &kit.picture("SwitcherOn", "LightSwitch").gameObject();
+    mole.switcherOff = &kit.picture("SwitcherOff", "LightSwitch").gameObject();
+    mole.indicatorGreen = &kit.picture("IndicatorGreen", "LightSwitch");
+    for (int i = 0; i < b.layout().numbered("Light"); ++i) {
+        mole.lights.emplace_back(&kit.picture("Light" + std::to_string(i)).gameObject());
     }
-    mole.mole = &clickItem(b, loc, "Mole", 3);
+    mole.mole = &kit.findable("Mole", 3);
     b.object("MoleHill");
     mole.moleAnim =
         &b.skeleton("MoleHill", {MoleControl::GROUND_IDLE, MoleControl::MOLE_DIG, MoleControl::MOLE_IDLE});
@@ -289,111 +264,100 @@ void buildMole(LocationBuilder& b, LocBunker& loc) {
     b.bind(mole.mole->actionFinishedEvent, "MoleControl", "moleCollected");
 }
 
-void buildSign(LocationBuilder& b, LocBunker& loc) {
+void buildSign(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
     b.object("SignControl");
     auto& sign = b.add<SignControl>("SignControl");
-    sign.signImage = &b.object("SignHook");
-    b.sprite("SignHook");
-    sign.signFind = &clickItem(b, loc, "Sign", 4);
-    sign.compOff = &b.object("CompOff");
-    b.sprite("CompOff");
-    sign.compOn = &b.object("CompOn");
-    b.sprite("CompOn");
+    sign.signImage = &kit.picture("SignHook").gameObject();
+    sign.signFind = &kit.findable("Sign", 4);
+    sign.compOff = &kit.picture("CompOff").gameObject();
+    sign.compOn = &kit.picture("CompOn").gameObject();
     b.find("CompOn").setActive(false);
-    auto& lever = clickItem(b, loc, "Lever", -1);
-    sign.leverOff = &b.object("LeverOff", "Lever");
-    b.sprite("LeverOff");
-    sign.leverOn = &b.object("LeverOn", "Lever");
-    b.sprite("LeverOn");
+    auto& lever = clickItem(kit, "Lever");
+    sign.leverOff = &kit.picture("LeverOff", "Lever").gameObject();
+    sign.leverOn = &kit.picture("LeverOn", "Lever").gameObject();
     sign.electricSound = clip(b, "electricSound");
     b.bind(lever.actionFinishedEvent, "SignControl", "leverClicked");
     b.bind(sign.signFind->actionFinishedEvent, "SignControl", "signCollected");
 }
 
-void buildSnake(LocationBuilder& b, LocBunker& loc) {
+void buildSnake(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
     b.object("SnakeControl");
     auto& snake = b.add<SnakeControl_Bunker>("SnakeControl");
-    auto& basket = clickItem(b, loc, "Basket", -1);
-    snake._snake = &clickItem(b, loc, "Snake", 5);
+    auto& basket = clickItem(kit, "Basket");
+    snake._snake = &kit.findable("Snake", 5);
     b.bind(basket.actionFinishedEvent, "SnakeControl", "Scale");
 }
 
-void buildTangram(LocationBuilder& b, LocBunker& loc) {
+void buildTangram(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
     b.object("TangramControl");
     auto& control = b.add<TangramControl>("TangramControl");
-    for (int i = 0; i < kTangramPages; ++i) {
-        const std::string n = "Page" + std::to_string(i);
-        picture(b, n);
-        control.maps.emplace_back(&b.find(n));
+    for (int i = 0; i < b.layout().numbered("Page"); ++i) {
+        control.maps.emplace_back(&kit.picture("Page" + std::to_string(i)).gameObject());
     }
-    picture(b, "MapSwiper");
+    kit.picture("MapSwiper");
     auto& swiper = b.item<ItemDefSwipe_2>("MapSwiper");
     swiper.swipeDirection = {SwipeDirection::left, SwipeDirection::right, SwipeDirection::up,
                              SwipeDirection::down};
     swiper.disableInteractionAtFinish = false;
     control.mapSwiper = &b.find("MapSwiper");
     b.bind(swiper.actionFinishedEvent, "TangramControl", "mapSwiped");
-    auto& board = clickItem(b, loc, "BoardClicker", -1);
+    auto& board = clickItem(kit, "BoardClicker");
     board.disableInteractionAtFinish = false;
     control.boardClicker = &b.find("BoardClicker");
     b.bind(board.actionFinishedEvent, "TangramControl", "openGame");
 
-    plat::GameObject& gameGo = b.object("Tangram");
-    b.sprite("Tangram");
+    plat::GameObject& gameGo = kit.picture("Tangram").gameObject();
     b.collider("Tangram"); // the board takes the touches meant for what lies under it
     gameGo.setActive(false);
     auto& game = b.add<TangramGame>("Tangram");
     control.game = &game;
-    for (int i = 0; i < kTangramSlots; ++i) {
+    // Each slot takes its true piece, or the decoy that fits it too.
+    const int slots = b.layout().numbered("Slot");
+    for (int i = 0; i < slots; ++i) {
         const std::string n = std::to_string(i);
-        picture(b, "Outline" + n, "Tangram");
-        auto& piece = dragToSlot<TanShape>(b, "Piece" + n, "Slot" + n, "Tangram");
+        kit.picture("Outline" + n, "Tangram");
+        game.shapesTrue.emplace_back(&dragToSlot<TanShape>(kit, "Piece" + n, "Slot" + n, "Tangram"));
         b.sprite("Slot" + n);
-        picture(b, "Decoy" + n, "Tangram");
-        b.item<TanShape>("Decoy" + n);
-        game.shapesTrue.emplace_back(&piece);
     }
-    for (int i = 0; i < kTangramSlots; ++i) {
+    for (int i = 0; i < slots; ++i) {
         const std::string n = std::to_string(i);
-        auto& decoy = b.get<TanShape>("Decoy" + n);
-        decoy.destPosTransform = &b.find("Slot" + n);
-        decoy.placingAreaRadius = b.layout().object("Slot" + n).radius;
-        game.shapesFake.emplace_back(&decoy);
+        game.shapesFake.emplace_back(&dragToSlot<TanShape>(kit, "Decoy" + n, "Slot" + n, "Tangram"));
     }
-    control.alienImage = &picture(b, "AlienImage", "Tangram");
-    auto& alien = clickItem(b, loc, "Alien", 6, "Tangram");
-    alien.disableInteractionAtStart = true;
+    control.alienImage = &kit.picture("AlienImage", "Tangram");
+    auto& alien = kit.findable("Alien", 6, {.parent = "Tangram", .startsDisabled = true});
     b.get<plat::SpriteRenderer>("Alien").setEnabled(false); // the revealed picture shows it
     control.FF_alien = &alien;
     b.bind(alien.actionFinishedEvent, "TangramControl", "imageCollected");
-    ClickCatcher& close = clickCatcher(b, "TangramClose", "Tangram");
+    ClickCatcher& close = clickCatcher(kit, "TangramClose", "Tangram");
     b.bind(close.OnClicked, "TangramControl", "closeGame");
     game.hintUI = &MiniGameUIBuilder::build(b.engine(), gameGo, "bunker_tangram", LocName::Bunker,
                                             b.layout().tunableVec2("tangramUiPos"));
     game.hintUI->gameObject().setActive(true);
 }
 
-void buildArtifact(LocationBuilder& b, LocBunker& loc) {
+void buildArtifact(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
     b.object("ArtifactControl");
     auto& art = b.add<ArtifactControl>("ArtifactControl");
     b.object("Projector");
     art.projAnim = &b.skeleton("Projector", {ArtifactControl::PROJ_IDLE, ArtifactControl::PROJ_WAIT_CLICK,
                                              ArtifactControl::PROJ_PLAYING});
-    art.projectorClicker = &clickCatcher(b, "ProjectorClicker", "Projector", false);
+    art.projectorClicker = &clickCatcher(kit, "ProjectorClicker", "Projector", false);
     b.bind(art.projectorClicker->OnClicked, "ArtifactControl", "projClicked");
-    auto& wheel = dragToSlot(b, "ProjWheel", "ProjectorDest");
-    wheel.hideAfterInteraction = true;
+    auto& wheel =
+        kit.dragItem("ProjWheel", "ProjectorDest", {.usedUp = true, .area = LocationKit::Area::targetRadius});
     b.bind(wheel.actionFinishedEvent, "ArtifactControl", "projWheelPlaced");
 
     b.object("BlackCanvas");
     auto& canvas = b.add<BlackCanvasForBunker>("BlackCanvas");
-    canvas.topPanel = &b.object("TopPanel", "BlackCanvas");
-    b.sprite("TopPanel");
-    canvas.bottomPanel = &b.object("BottomPanel", "BlackCanvas");
-    b.sprite("BottomPanel");
+    canvas.topPanel = &kit.picture("TopPanel", "BlackCanvas").gameObject();
+    canvas.bottomPanel = &kit.picture("BottomPanel", "BlackCanvas").gameObject();
     b.bind(wheel.actionFinishedEvent, "BlackCanvas", "hideCanvas");
 
-    picture(b, "Stairs");
+    kit.picture("Stairs");
     auto& stairs = b.item<ItemDefSwipe_2>("Stairs");
     stairs.swipeDirection = {SwipeDirection::down};
     art.stairs = &b.find("Stairs");
@@ -406,37 +370,32 @@ void buildArtifact(LocationBuilder& b, LocBunker& loc) {
                                  ArtifactControl::SAFE_AFTER_HUMMER_HIT_IDLE, ArtifactControl::SAFE_POP_OUT,
                                  ArtifactControl::SAFE_CLOSED_IDLE, ArtifactControl::SAFE_OPENING,
                                  ArtifactControl::SAFE_OPENED_WITH_ARTIFACT, ArtifactControl::SAFE_OPENED});
-    picture(b, "SafeBox", "WallSafe").setEnabled(false); // drawn by the wall once it pops out
-    auto& hammer = dragToSlot(b, "Hammer", "WallDest");
-    hammer.hideAfterInteraction = true;
+    kit.picture("SafeBox", "WallSafe").setEnabled(false); // drawn by the wall once it pops out
+    auto& hammer =
+        kit.dragItem("Hammer", "WallDest", {.usedUp = true, .area = LocationKit::Area::targetRadius});
     art.hammer = &hammer;
     b.bind(hammer.actionFinishedEvent, "ArtifactControl", "hummerPlaced");
-    art.safePopOutClicker = &clickCatcher(b, "SafePopOut", "WallSafe", false);
+    art.safePopOutClicker = &clickCatcher(kit, "SafePopOut", "WallSafe", false);
     b.bind(art.safePopOutClicker->OnClicked, "ArtifactControl", "safeClickedToPopOut");
-    art.safeClicker = &clickCatcher(b, "SafeClicker", "WallSafe", false);
+    art.safeClicker = &clickCatcher(kit, "SafeClicker", "WallSafe", false);
     b.bind(art.safeClicker->OnClicked, "ArtifactControl", "safeAnimClicked");
-    art.artifact = &clickItem(b, loc, "Artifact", 7, "WallSafe");
+    art.artifact = &kit.findable("Artifact", 7, {.parent = "WallSafe"});
     b.bind(art.artifact->actionFinishedEvent, "ArtifactControl", "artifactCollected");
 
-    picture(b, "SafeLock");
+    kit.picture("SafeLock");
     auto& lock = b.item<SafeBunker>("SafeLock");
     lock.scaleHidden = b.layout().tunable("safeScaleHidden");
     lock.scaleShown = b.layout().tunable("safeScaleShown");
     lock.posShown = b.layout().tunableVec2("safePosShown");
     lock.posHidden = b.layout().tunableVec2("safePosHidden");
-    for (int i = 0; i < kSafeDigits; ++i) {
+    for (int i = 0; i < b.layout().numbered("SafeDigit"); ++i) {
         const std::string n = "SafeDigit" + std::to_string(i);
-        picture(b, n, "SafeLock");
+        kit.picture(n, "SafeLock");
         auto& digit = b.item<BunkerSafeDigit>(n);
-        auto& text = b.add<plat::TextMesh>(n);
-        text.setFontSize(b.layout().tunable("safeDigitFontSize"));
-        text.setColor({0.1f, 0.1f, 0.12f, 1.0f});
-        text.setSortingLayerName("Foreground");
-        text.setSortingOrder(b.layout().object(n).order + 1);
-        digit.digitText = &text;
+        digit.digitText = &kit.text(n + "Text", n, b.layout().tunable("safeDigitFontSize"));
         lock.btns.emplace_back(&digit);
     }
-    ClickCatcher& closeLock = clickCatcher(b, "SafeLockClose", "SafeLock");
+    ClickCatcher& closeLock = clickCatcher(kit, "SafeLockClose", "SafeLock");
     b.bind(closeLock.OnClicked, "ArtifactControl", "safeClosed");
     art.safe = &lock;
     const std::string code = b.layout().tunableText("safeCode");
@@ -448,15 +407,11 @@ void buildArtifact(LocationBuilder& b, LocBunker& loc) {
     art.stairFallSound = clip(b, "stairFallSound");
     art.hummerHitSound = clip(b, "hummerHitSound");
 
-    // The code, written on the wall behind the projector's screen.
-    b.object("CodeNote");
-    b.sprite("CodeNote");
-    auto& note = b.add<plat::TextMesh>("CodeNote");
-    note.setText(code);
-    note.setFontSize(b.layout().tunable("codeNoteFontSize"));
-    note.setColor({0.15f, 0.1f, 0.05f, 1.0f});
-    note.setSortingLayerName(b.layout().object("CodeNote").layer);
-    note.setSortingOrder(b.layout().object("CodeNote").order + 1);
+    // The code, four digits 0 to 9, is nowhere beside the safe: the projector's show writes it on
+    // the screen on the wall while it plays, and the player learns it there.
+    auto& shown = kit.text("ProjectorCode", {}, b.layout().tunable("projectorCodeFontSize"));
+    shown.setText(code);
+    art.projectorShow = &shown.gameObject();
 }
 
 } // namespace
@@ -475,25 +430,20 @@ plat::GameObject& buildBunker(plat::Engine& engine, const LocationLayout& layout
     LocationBuilder b(engine, layout);
     plat::GameObject& root = b.root("Bunker");
     auto& loc = root.addComponent<LocBunker>();
-    setSheriffSpeeches(loc);
+    LocationKit kit(b, loc);
 
     b.object("Device");
     auto& goal = b.item<ItemLastBunker>("Device");
-    buildGoal(b, loc, goal);
-    buildKeys(b, goal);
-    buildCutScene(b, goal);
-    buildBat(b, loc);
-    buildFish(b, loc);
-    buildMole(b, loc);
-    buildSign(b, loc);
-    buildSnake(b, loc);
-    buildTangram(b, loc);
-    buildArtifact(b, loc);
-
-    for (const char* name :
-         {"BatFind", "Coin", "Fish", "Mole", "Sign", "Snake", "Alien", "Artifact", "Device"}) {
-        addHint(loc, name);
-    }
+    buildGoal(kit, goal);
+    buildKeys(kit, goal);
+    buildCutScene(kit, goal);
+    buildBat(kit);
+    buildFish(kit);
+    buildMole(kit);
+    buildSign(kit);
+    buildSnake(kit);
+    buildTangram(kit);
+    buildArtifact(kit);
     return root;
 }
 

@@ -25,11 +25,7 @@ void FishControl::onStarted() {
     }
     plat::Handle<FishControl> self(this);
     if (plat::SkeletonAnimation* sk = fishAnim.get()) {
-        sk->onComplete.add([self](plat::TrackEntry& e) {
-            if (self) {
-                self->animEnded(e);
-            }
-        });
+        clips_.onEvery(*sk, [this](const plat::TrackEntry& e) { animEnded(e); });
         sk->gameObject().setActive(false);
     }
     if (ItemDefDrag_2* w = wrench.get()) {

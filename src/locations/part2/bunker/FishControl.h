@@ -1,5 +1,6 @@
 #pragma once
 
+#include "locations/kit/ClipReactions.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -46,6 +47,8 @@ public:
 
 private:
     void animEnded(const plat::TrackEntry& e);
+
+    ClipReactions clips_;
     float durationOf(const char* clip) const;
 
     plat::Handle<plat::AudioSource> audioSource_;

@@ -20,6 +20,7 @@ void GameKeysBunker::init() {
     if (plat::GameObject* base = keyBase.get()) {
         keyBaseOriginPosX = base->transform().localPosition().x;
     }
+    logic_.emplace(static_cast<int>(keys.size()), WIN_STATE);
     plat::Handle<GameKeysBunker> self(this);
     for (std::size_t i = 0; i < keys.size(); ++i) {
         if (BunkerKey* k = keys[i].get()) {
@@ -41,7 +42,7 @@ void GameKeysBunker::startGame() {
         init();
     }
     gameObject().setActive(true);
-    curState = 0;
+    logic_->reset();
     turnOnLamps(false);
     for (auto& k : keys) {
         if (k) {
@@ -59,10 +60,9 @@ void GameKeysBunker::turnOnLamps(bool on) {
 }
 
 void GameKeysBunker::updateLamps() {
-    const int diff = curState ^ WIN_STATE;
     for (std::size_t i = 0; i < lamps.size(); ++i) {
         if (lamps[i]) {
-            lamps[i]->turnOn(((diff >> i) & 1) == 0);
+            lamps[i]->turnOn(logic_ && logic_->matches(static_cast<int>(i)));
         }
     }
 }
@@ -75,9 +75,10 @@ void GameKeysBunker::enableKeys(bool enable) {
     }
 }
 
-void GameKeysBunker::keyClicked(BunkerKey* key, bool isOn) {
-    const int bit = 1 << key->index();
-    curState = isOn ? (curState | bit) : (curState & ~bit);
+void GameKeysBunker::keyClicked(BunkerKey* key, bool) {
+    if (!logic_ || !logic_->flip(key->index())) {
+        return;
+    }
     SoundManager::PlaySound(keyTurnSound, 1.0f);
     enableKeys(false);
     slidOut();
@@ -100,7 +101,9 @@ void GameKeysBunker::slidOut() {
             }
             g->updateLamps();
             if (g->isGameOver()) {
-                g->startRoutine(g->onGameOver());
+                if (g->logic_->checkDone()) {
+                    g->startRoutine(g->onGameOver());
+                }
                 return;
             }
             plat::GameObject* b = g->keyBase.get();
@@ -118,6 +121,7 @@ void GameKeysBunker::slidOut() {
                 })
                 .onComplete([self] {
                     if (GameKeysBunker* k = self.get()) {
+                        k->logic_->checkDone();
                         k->enableKeys(true);
                     }
                 });

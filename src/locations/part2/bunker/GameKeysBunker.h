@@ -1,11 +1,13 @@
 #pragma once
 
+#include "locations/part2/bunker/KeyPanelLogic.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Action.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 
+#include <optional>
 #include <vector>
 
 namespace game {
@@ -13,8 +15,9 @@ namespace game {
 class BunkerKey;
 class BunkerLamp;
 
-// The five-key panel: after each flip the key base slides aside and the lamps show for a second
-// which keys match the wanted pattern; the matching pattern solves it, once.
+// The five-key panel as the player sees it: its rules are KeyPanelLogic's; after each flip the key
+// base slides aside and the lamps show for a second which keys match the wanted pattern; the
+// matching pattern solves it, once.
 class GameKeysBunker : public plat::Component {
 public:
     static constexpr int WIN_STATE = 12;
@@ -33,9 +36,10 @@ public:
 
     float keyBaseOriginPosX = 0.0f;
     bool isInitialized = false;
-    int curState = 0;
 
-    bool isGameOver() const { return curState == WIN_STATE; }
+    // Bit i set: key i up.
+    int curState() const { return logic_ ? logic_->state() : 0; }
+    bool isGameOver() const { return logic_ && logic_->isSolved(); }
 
     void startGame();
     void init();
@@ -47,6 +51,8 @@ public:
 private:
     void enableKeys(bool enable);
     void slidOut();
+
+    std::optional<KeyPanelLogic> logic_;
 };
 
 } // namespace game

@@ -24,19 +24,15 @@ void ItemLastBunker::Initialize(Location* loc) {
     if (GameManager* gm = GameManager::shared(); gm && gm->mainCamera) {
         camFocuser_ = gm->mainCamera->gameObject().getComponent<CamFocuser>();
     }
-    if (subscribed_) {
-        return;
-    }
-    subscribed_ = true;
-    plat::Handle<ItemLastBunker> self(this);
     if (plat::SkeletonAnimation* sk = anim.get()) {
         sk->setAnimation(0, CLOSED, true);
-        sk->onComplete.add([self](plat::TrackEntry& e) {
-            if (self) {
-                self->animEnded(e);
-            }
-        });
+        clips_.onEvery(*sk, [this](const plat::TrackEntry& e) { animEnded(e); });
     }
+    if (isWired_) {
+        return;
+    }
+    isWired_ = true;
+    plat::Handle<ItemLastBunker> self(this);
     if (ItemDraggedFromAnim* c = cassette.get()) {
         c->gameObject().setActive(false);
         c->OnTouchDown.add([self] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "interaction/goals/ItemLastElementToFind.h"
+#include "locations/kit/ClipReactions.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -69,7 +70,8 @@ private:
     plat::Handle<plat::AudioSource> audioSource_;
     plat::Handle<CamFocuser> camFocuser_;
     plat::ListenerToken gameOverToken_ = 0;
-    bool subscribed_ = false;
+    ClipReactions clips_;
+    bool isWired_ = false; // its drags and the location's callbacks
     bool gameOverSubscribed_ = false;
 };
 

@@ -1,8 +1,8 @@
 #include "locations/part2/bunker/MoleControl.h"
 
 #include "core/sound/SoundManager.h"
+#include "interaction/anim/Fade.h"
 #include "interaction/items/ItemDefClick.h"
-#include "locations/part2/bunker/SpriteFade.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -25,14 +25,12 @@ void MoleControl::onStarted() {
     plat::SkeletonAnimation* sk = moleAnim.get();
     if (sk) {
         sk->setAnimation(0, GROUND_IDLE, false);
-        plat::Handle<MoleControl> self(this);
-        sk->onComplete.add([self](plat::TrackEntry& e) {
-            MoleControl* c = self.get();
-            if (!c || e.animationName() != MOLE_DIG || !c->moleAnim) {
+        clips_.onEvery(*sk, [this](const plat::TrackEntry& e) {
+            if (e.animationName() != MOLE_DIG || !moleAnim) {
                 return;
             }
-            c->moleAnim->setAnimation(0, MOLE_IDLE, false);
-            if (ItemDefClick* m = c->mole.get()) {
+            moleAnim->setAnimation(0, MOLE_IDLE, false);
+            if (ItemDefClick* m = mole.get()) {
                 m->gameObject().setActive(true);
                 if (auto* sr = m->gameObject().getComponent<plat::SpriteRenderer>()) {
                     sr->setEnabled(false); // the skeleton shows the mole
@@ -46,8 +44,7 @@ void MoleControl::onStarted() {
     setActive(switcherOn, true);
     setActive(switcherOff, false);
     if (plat::SpriteRenderer* g = indicatorGreen.get()) {
-        indicatorFade_ = fadeSprite(engine().tweens(), *g, kIndicatorAlpha, kIndicatorFade)
-                             .setLoops(-1, plat::LoopType::Yoyo);
+        indicatorFade_ = fade(*g, kIndicatorAlpha, kIndicatorFade).setLoops(-1, plat::LoopType::Yoyo);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "locations/kit/ClipReactions.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/scene/Component.h"
@@ -42,6 +43,7 @@ private:
     void flicker(int pass);
 
     plat::TweenRef indicatorFade_;
+    ClipReactions clips_;
 };
 
 } // namespace game

@@ -3,7 +3,7 @@
 #include "core/camera/CamFocusData.h"
 #include "core/camera/CamFocuser.h"
 #include "core/hub/GameManager.h"
-#include "locations/part2/bunker/SpriteFade.h"
+#include "interaction/anim/Fade.h"
 #include "platform/log/Log.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/Camera.h"
@@ -120,32 +120,16 @@ void SherifAnimationController::focus(const plat::Handle<CamFocusData>& data, st
                             std::move(done));
 }
 
-void SherifAnimationController::onceCompleted(plat::SkeletonAnimation& sk, const char* clip,
-                                              std::function<void()> fn) {
-    auto token = std::make_shared<plat::ListenerToken>();
-    plat::Handle<plat::SkeletonAnimation> h(&sk);
-    *token = sk.onComplete.add([h, token, clip, fn = std::move(fn)](plat::TrackEntry& e) {
-        if (e.animationName() != clip) {
-            return;
-        }
-        if (h) {
-            h->onComplete.remove(*token);
-        }
-        fn();
-    });
-}
-
 plat::Routine SherifAnimationController::PlayFirstAnim() {
     stepCompleted_ = false;
-    auto& tweens = engine().tweens();
     CamFocusData* fly = _flyCamFocusData.get();
     const float d = fly ? fly->focusAnimDuration : 1.0f;
     if (plat::SpriteRenderer* bg = _blackBg.get()) {
         bg->gameObject().setActive(true);
         bg->setColor({0.0f, 0.0f, 0.0f, 0.0f});
-        fadeSprite(tweens, *bg, kFlyDimAlpha, d).setEase(plat::Ease::Linear);
+        fade(*bg, kFlyDimAlpha, d).setEase(plat::Ease::Linear);
         co_await plat::WaitForSeconds{d};
-        fadeSprite(tweens, *bg, kDimAlpha, d).setEase(plat::Ease::Linear);
+        fade(*bg, kDimAlpha, d).setEase(plat::Ease::Linear);
     }
     plat::Handle<SherifAnimationController> self(this);
     focus(_flyCamFocusData, [self] {
@@ -164,7 +148,7 @@ plat::Routine SherifAnimationController::PlayFirstAnim() {
                 show(k->_sheriff.get(), true);
                 if (plat::SkeletonAnimation* s = k->_sheriff.get()) {
                     s->setAnimation(0, nameOf(SherifAnimationNames::Idle), false);
-                    k->onceCompleted(*s, nameOf(SherifAnimationNames::Idle), [self] {
+                    k->clips_.once(*s, nameOf(SherifAnimationNames::Idle), [self] {
                         if (self) {
                             self->stepCompleted_ = true;
                         }
@@ -188,7 +172,7 @@ plat::Routine SherifAnimationController::PlaySecondAnim() {
     plat::Handle<SherifAnimationController> self(this);
     if (plat::SkeletonAnimation* portal = _portal.get()) {
         portal->setAnimation(0, _portalAnimName, false);
-        onceCompleted(*portal, _portalAnimName, [self] {
+        clips_.once(*portal, _portalAnimName, [self] {
             SherifAnimationController* c = self.get();
             if (!c) {
                 return;
@@ -202,14 +186,14 @@ plat::Routine SherifAnimationController::PlaySecondAnim() {
                 show(k->_sheriff.get(), true);
                 if (plat::SpriteRenderer* glow = k->_purpleShader.get()) {
                     glow->gameObject().setActive(true);
-                    fadeSprite(k->engine().tweens(), *glow, 1.0f, kGlowDuration)
+                    fade(*glow, 1.0f, kGlowDuration)
                         .setEase(plat::Ease::Linear)
                         .setLoops(-1, plat::LoopType::Yoyo);
                 }
                 const char* face = nameOf(SherifAnimationNames::A6_state_face_amotion);
                 if (plat::SkeletonAnimation* s = k->_sheriff.get()) {
                     s->setAnimation(0, face, false);
-                    k->onceCompleted(*s, face, [self] {
+                    k->clips_.once(*s, face, [self] {
                         if (self) {
                             self->stepCompleted_ = true;
                         }
@@ -263,7 +247,7 @@ plat::Routine SherifAnimationController::PlayThirdAnim() {
             if (!c || !c->_sheriff) {
                 return;
             }
-            c->_thidTween = fadeSkeleton(c->engine().tweens(), *c->_sheriff, 0.0f, kVanishDuration);
+            c->_thidTween = fade(*c->_sheriff, 0.0f, kVanishDuration);
             c->_thidTween.onComplete([self] {
                 if (self) {
                     self->stepCompleted_ = true;
@@ -310,17 +294,16 @@ plat::Routine SherifAnimationController::PlayForthAnim() {
         }
         show(c->_purpleBgForPortal.get(), true);
     });
-    onceCompleted(*inside, part1, [self, part1] {
+    clips_.once(*inside, part1, [self, part1] {
         SherifAnimationController* c = self.get();
         if (!c || !c->_sheriffPortal || !c->_sheriff) {
             return;
         }
         c->_sheriffPortal->setAnimation(0, part1, false);
-        c->_forthTween = fadeSkeleton(c->engine().tweens(), *c->_sheriffPortal, 0.0f, kVanishDuration)
-                             .setEase(plat::Ease::Linear);
+        c->_forthTween = fade(*c->_sheriffPortal, 0.0f, kVanishDuration).setEase(plat::Ease::Linear);
         const char* part2 = nameOf(SherifAnimationNames::inside_portal_10_state_2_part2);
         c->_sheriff->setAnimation(0, part2, false);
-        c->onceCompleted(*c->_sheriff, part2, [self] {
+        c->clips_.once(*c->_sheriff, part2, [self] {
             SherifAnimationController* k = self.get();
             if (!k) {
                 return;
@@ -334,7 +317,7 @@ plat::Routine SherifAnimationController::PlayForthAnim() {
             if (plat::SpriteRenderer* black = k->_blackBgForPortal.get()) {
                 black->setColor({0.0f, 0.0f, 0.0f, 0.0f});
                 black->gameObject().setActive(true);
-                fadeSprite(k->engine().tweens(), *black, 1.0f, d).onComplete([self] {
+                fade(*black, 1.0f, d).onComplete([self] {
                     if (self) {
                         self->stepCompleted_ = true;
                     }

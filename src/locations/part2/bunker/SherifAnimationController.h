@@ -1,5 +1,6 @@
 #pragma once
 
+#include "locations/kit/ClipReactions.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Action.h"
@@ -81,9 +82,9 @@ public:
     plat::Routine PlayForthAnim();
 
 private:
+    ClipReactions clips_;
     void focus(const plat::Handle<CamFocusData>& data, std::function<void()> done, float delay = 0.0f);
     // Runs fn once when the skeleton completes the named clip.
-    void onceCompleted(plat::SkeletonAnimation& sk, const char* clip, std::function<void()> fn);
     static void show(plat::Component* c, bool on);
 
     plat::Handle<CamFocuser> _camFocuser;

@@ -9,8 +9,7 @@ namespace game {
 
 void TangramGame::onStarted() {
     const int n = static_cast<int>(shapesTrue.size());
-    isBusy.assign(static_cast<std::size_t>(n), false);
-    solvedState = 0;
+    logic_ = TangramLogic(n);
     for (int i = 0; i < n; ++i) {
         const auto k = static_cast<std::size_t>(i);
         if (TanShape* t = shapesTrue[k].get()) {
@@ -19,7 +18,6 @@ void TangramGame::onStarted() {
         if (k < shapesFake.size() && shapesFake[k]) {
             setUpShape(*shapesFake[k], n + i, i, false);
         }
-        solvedState |= 1 << i;
     }
     if (MiniGameUI* ui = hintUI.get()) {
         plat::Handle<TangramGame> self(this);
@@ -41,7 +39,7 @@ void TangramGame::setUpShape(TanShape& shape, int shapeIndex, int placeIndex, bo
     shape.setDestPlaceIndex(placeIndex);
     plat::Handle<TangramGame> self(this);
     shape.additionalConditionForPlacing.add(
-        [self, placeIndex] { return self && !self->isBusy[static_cast<std::size_t>(placeIndex)]; });
+        [self, placeIndex] { return self && self->logic_.canPlace(placeIndex); });
     shape.onShapePlaced.add([self](TanShape* s) {
         if (self) {
             self->onShapePlaced(s);
@@ -61,27 +59,13 @@ void TangramGame::setUpShape(TanShape& shape, int shapeIndex, int placeIndex, bo
 }
 
 void TangramGame::onShapeTouchDown(TanShape* shape) {
-    if (isFinished_ || !shape->isPlacedToTarget()) {
-        return;
-    }
-    const int slot = shape->destPlaceIndex();
-    isBusy[static_cast<std::size_t>(slot)] = false;
-    if (shape->isPartOfPuzzle()) {
-        curState &= ~(1 << slot);
+    if (shape->isPlacedToTarget()) {
+        logic_.lift(shape->destPlaceIndex(), shape->isPartOfPuzzle());
     }
 }
 
 void TangramGame::onShapePlaced(TanShape* shape) {
-    if (isFinished_) {
-        return; // the figure is complete; a piece put back during the reveal changes nothing
-    }
-    const int slot = shape->destPlaceIndex();
-    isBusy[static_cast<std::size_t>(slot)] = true;
-    if (shape->isPartOfPuzzle()) {
-        curState |= 1 << slot;
-    }
-    if (curState == solvedState) {
-        isFinished_ = true;
+    if (logic_.place(shape->destPlaceIndex(), shape->isPartOfPuzzle())) {
         onGameFinished.invoke();
         enableShapes(false);
     }
@@ -98,7 +82,7 @@ void TangramGame::enableShapes(bool enable) {
 }
 
 void TangramGame::OnRestartClicked() {
-    curState = 0;
+    logic_.restart();
     for (std::size_t i = 0; i < shapesTrue.size(); ++i) {
         if (shapesTrue[i]) {
             shapesTrue[i]->moveToOriginPosition();
@@ -106,7 +90,6 @@ void TangramGame::OnRestartClicked() {
         if (i < shapesFake.size() && shapesFake[i]) {
             shapesFake[i]->moveToOriginPosition();
         }
-        isBusy[i] = false;
     }
 }
 
@@ -119,11 +102,11 @@ void TangramGame::OnSkipClicked() {
             restart->enableInteraction(false);
         }
     }
-    for (std::size_t i = 0; i < shapesFake.size() && i < isBusy.size(); ++i) {
+    for (std::size_t i = 0; i < shapesFake.size(); ++i) {
         TanShape* f = shapesFake[i].get();
         if (f && f->isPlacedToTarget()) {
             f->moveToOriginPosition();
-            isBusy[i] = false;
+            logic_.lift(f->destPlaceIndex(), false);
         }
     }
     for (std::size_t i = 0; i < shapesTrue.size(); ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "locations/part2/bunker/TangramLogic.h"
 #include "platform/scene/Action.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
@@ -11,8 +12,9 @@ namespace game {
 class MiniGameUI;
 class TanShape;
 
-// The tangram board: each slot takes one piece at a time; the figure is complete when every slot
-// holds its true piece. It completes once: what is placed afterwards changes nothing.
+// The tangram board as the player sees it: its rules are TangramLogic's (each slot takes one piece
+// at a time; the figure is complete when every slot holds its true piece, once); this moves the
+// pieces, switches them off once the figure is complete, and restarts and skips on the overlay.
 class TangramGame : public plat::Component {
 public:
     static constexpr float SKIP_STEP = 0.05f;
@@ -22,11 +24,8 @@ public:
     plat::Handle<MiniGameUI> hintUI;
     plat::Action<> onGameFinished;
 
-    std::vector<bool> isBusy;
-    int curState = 0;
-    int solvedState = 0;
-
-    bool isFinished() const { return isFinished_; }
+    const TangramLogic& logic() const { return logic_; }
+    bool isFinished() const { return logic_.isFinished(); }
 
     void onStarted() override;
     void setUpShape(TanShape& shape, int shapeIndex, int placeIndex, bool isPartOfPuzzle);
@@ -40,7 +39,7 @@ public:
 private:
     void enableShapes(bool enable);
 
-    bool isFinished_ = false;
+    TangramLogic logic_{0};
 };
 
 } // namespace game

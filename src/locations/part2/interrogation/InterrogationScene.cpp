@@ -4,7 +4,7 @@
 #include "interaction/layout/LocationBuilder.h"
 #include "interaction/layout/LocationLayoutDir.h"
 #include "interaction/swipe/ItemMovedAfterSwiped.h"
-#include "locations/kit/SceneParts.h"
+#include "locations/kit/LocationKit.h"
 #include "locations/kit/ScenePieces.h"
 #include "locations/part2/interrogation/ClockControl.h"
 #include "locations/part2/interrogation/ItemBoardControl.h"
@@ -64,15 +64,16 @@ int indexOf(const std::string& name) {
     throw std::runtime_error("'" + name + "' is no findable of the interrogation room");
 }
 
-ItemDefClick& findableItem(LocationBuilder& b, Location& loc, const std::string& name, bool startDisabled,
+ItemDefClick& findableItem(LocationKit& kit, const std::string& name, bool startDisabled,
                            const std::string& parent = {}) {
-    auto& item = clickItem(b, loc, name, indexOf(name), parent);
+    auto& item = kit.findable(name, indexOf(name), {.parent = parent});
     item.disableInteractionAtStart = startDisabled;
     return item;
 }
 
-ItemMovedAfterSwiped& slidToHim(LocationBuilder& b, const std::string& name, const std::string& dest) {
-    picture(b, name);
+ItemMovedAfterSwiped& slidToHim(LocationKit& kit, const std::string& name, const std::string& dest) {
+    LocationBuilder& b = kit.builder();
+    kit.picture(name);
     auto& item = b.item<ItemMovedAfterSwiped>(name);
     item.swipeDirection = {SwipeDirection::left};
     item.destPoint = b.layout().tunableVec2(dest);
@@ -94,7 +95,8 @@ void buildSounds(const LocationBuilder& b, InterrogationSounds& s) {
 }
 
 // The old man, what is slid or dragged to him and what each reaction leaves behind.
-OldManControl& buildOldMan(LocationBuilder& b, LocInterrogation& loc) {
+OldManControl& buildOldMan(LocationKit& kit, LocInterrogation& loc) {
+    LocationBuilder& b = kit.builder();
     b.object("OldMan");
     plat::SkeletonAnimation& sk =
         b.skeleton("OldMan", {OldManControl::IDLE, OldManControl::DRINK, OldManControl::SURPRISE,
@@ -107,35 +109,36 @@ OldManControl& buildOldMan(LocationBuilder& b, LocInterrogation& loc) {
     b.object("OldManCloud");
     loc.oldManCloud = &b.add<NarrativeCloud>("OldManCloud");
 
-    man.mugMoving = &slidToHim(b, "MugMoving", "mugDest");
+    man.mugMoving = &slidToHim(kit, "MugMoving", "mugDest");
     b.bind(man.mugMoving->actionFinishedEvent, "OldMan", "mugMoved");
-    man.document = &slidToHim(b, "Document", "documentDest");
+    man.document = &slidToHim(kit, "Document", "documentDest");
     b.bind(man.document->actionFinishedEvent, "OldMan", "documentMoved");
-    auto& feather = dropItem(b, "Feather", "OldManNeck");
+    auto& feather = kit.dragItem("Feather", "OldManNeck", {.area = LocationKit::Area::targetRadius});
     feather.hideAfterInteraction = true;
     man.feather = &feather;
     b.bind(feather.actionFinishedEvent, "OldMan", "featherMoved");
 
-    man.mug = &findableItem(b, loc, "Mug", false);
-    man.surprise = &findableItem(b, loc, "Glasses", false);
+    man.mug = &findableItem(kit, "Mug", false);
+    man.surprise = &findableItem(kit, "Glasses", false);
     b.bind(man.surprise->actionFinishedEvent, "OldMan", "surpriseCollected");
-    man.lough = &findableItem(b, loc, "Teeth", false);
+    man.lough = &findableItem(kit, "Teeth", false);
     b.bind(man.lough->actionFinishedEvent, "OldMan", "loughCollected");
     return man;
 }
 
 // The board with the falling paper, the photo behind it and the ID card, and the dossier.
-void buildBoard(LocationBuilder& b, LocInterrogation& loc) {
-    picture(b, "Dossier");
+void buildBoard(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
+    kit.picture("Dossier");
     auto& dossier = b.item<ItemBoardControl>("Dossier");
     dossier.dossierOpened = &dossier.gameObject();
-    dossier.dossierClosed = &findableItem(b, loc, "DossierClosed", false);
+    dossier.dossierClosed = &findableItem(kit, "DossierClosed", false);
 
-    picture(b, "WantedPaper");
+    kit.picture("WantedPaper");
     auto& paper = b.item<ItemPhotoBoard>("WantedPaper");
     b.bind(paper.actionFinishedEvent, "Dossier", "photoOnBoardBecameVisible");
     for (const char* name : {"Photo", "IdCard"}) {
-        auto& put = dropItem(b, name, "Dossier");
+        auto& put = kit.dragItem(name, "Dossier", {.area = LocationKit::Area::targetRadius});
         put.hideAfterInteraction = true;
         b.bind(put.actionFinishedEvent, "Dossier", "itemPutInDossier");
     }
@@ -143,20 +146,21 @@ void buildBoard(LocationBuilder& b, LocInterrogation& loc) {
     photo.disableInteractionAtStart = true;
     dossier.photo = &photo;
 
-    picture(b, "AlibiPaper");
-    text(b, "AlibiNote", "AlibiPaper", b.layout().tunable("alibiFontSize"))
+    kit.picture("AlibiPaper");
+    kit.text("AlibiNote", "AlibiPaper", b.layout().tunable("alibiFontSize"))
         .setText(LocalExtension::value({kTexts, "Interrogation_alibiNote"}));
 }
 
-void buildRecorderAndCamera(LocationBuilder& b, LocInterrogation& loc) {
-    picture(b, "Recorder");
+void buildRecorderAndCamera(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
+    kit.picture("Recorder");
     auto& recorder = b.item<ItemRecorder>("Recorder");
     b.add<plat::AudioSource>("Recorder");
-    picture(b, "FlapClosed", "Recorder");
-    picture(b, "FlapOpened", "Recorder");
+    kit.picture("FlapClosed", "Recorder");
+    kit.picture("FlapOpened", "Recorder");
     recorder.flapClosed = &b.find("FlapClosed");
     recorder.flapOpened = &b.find("FlapOpened");
-    recorder.cassette = &findableItem(b, loc, "Cassette", true);
+    recorder.cassette = &findableItem(kit, "Cassette", true);
 
     b.object("CameraTripod");
     plat::SkeletonAnimation& working = b.skeleton("CameraTripod", {"rec"});
@@ -164,14 +168,14 @@ void buildRecorderAndCamera(LocationBuilder& b, LocInterrogation& loc) {
     auto& camera = b.item<ItemCamera>("CameraTripod");
     camera.swipeDirection = b.swipeTunable("cameraSwipe");
     camera.skAnim = &working;
-    picture(b, "CameraBroken");
+    kit.picture("CameraBroken");
     camera.cameraBroken = &b.find("CameraBroken");
-    findableItem(b, loc, "Film", false, "CameraBroken");
+    findableItem(kit, "Film", false, "CameraBroken");
 
     b.object("FlyAnim");
     plat::SkeletonAnimation& buzzing = b.skeleton("FlyAnim", {"fly"});
     buzzing.setStartingAnimation("fly", true);
-    auto& fly = findableItem(b, loc, "Fly", false);
+    auto& fly = findableItem(kit, "Fly", false);
     b.find("Fly").getComponent<plat::SpriteRenderer>()->setEnabled(false); // the buzzing fly shows it
     auto& catcher = b.add<ItemFlyControl>("Fly");
     catcher.fly = &fly;
@@ -179,27 +183,29 @@ void buildRecorderAndCamera(LocationBuilder& b, LocInterrogation& loc) {
     b.bind(fly.actionFinishedEvent, "Fly", "flyCollected");
 }
 
-void buildClock(LocationBuilder& b, LocInterrogation& loc) {
-    picture(b, "ClockPuzzle");
+void buildClock(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
+    kit.picture("ClockPuzzle");
     auto& clock = b.add<ClockControl>("ClockPuzzle");
     b.add<plat::AudioSource>("ClockPuzzle");
     const float digits = b.layout().tunable("clockDigitSize");
-    clock.textHour = &text(b, "ClockHour", "ClockPuzzle", digits);
-    clock.textMinutes = &text(b, "ClockMinutes", "ClockPuzzle", digits);
-    picture(b, "ClockDotUp", "ClockPuzzle");
-    picture(b, "ClockDotDown", "ClockPuzzle");
+    clock.textHour = &kit.text("ClockHour", "ClockPuzzle", digits);
+    clock.textMinutes = &kit.text("ClockMinutes", "ClockPuzzle", digits);
+    kit.picture("ClockDotUp", "ClockPuzzle");
+    kit.picture("ClockDotDown", "ClockPuzzle");
     for (const char* name : {"HourButton", "MinuteButton"}) {
-        picture(b, name, "ClockPuzzle");
+        kit.picture(name, "ClockPuzzle");
         b.item<ItemClickIncrementor>(name);
     }
     clock.incrementHours = &b.get<ItemClickIncrementor>("HourButton");
     clock.incrementMinutes = &b.get<ItemClickIncrementor>("MinuteButton");
-    clock.clockCollect = &findableItem(b, loc, "ClockCollect", false);
+    clock.clockCollect = &findableItem(kit, "ClockCollect", false);
 }
 
-void buildCurtain(LocationBuilder& b, LocInterrogation& loc) {
+void buildCurtain(LocationKit& kit, LocInterrogation& loc) {
+    LocationBuilder& b = kit.builder();
     const LocationLayout& layout = b.layout();
-    picture(b, "Man");
+    kit.picture("Man");
     auto& man = b.add<ManCap>("Man");
     b.add<plat::AudioSource>("Man");
     man.interLocation = &loc;
@@ -207,11 +213,11 @@ void buildCurtain(LocationBuilder& b, LocInterrogation& loc) {
     man.rightPos = layout.tunable("manRightPos");
     man.dur = layout.tunable("manWalkDur");
     man.delay = layout.tunable("manWalkDelay");
-    auto& cap = findableItem(b, loc, "Cap", true, "Man");
+    auto& cap = findableItem(kit, "Cap", true, "Man");
     man.cap = &cap.gameObject();
     b.bind(cap.actionFinishedEvent, "Man", "capCollected");
 
-    picture(b, "Curtain");
+    kit.picture("Curtain");
     auto& curtain = b.item<ManCapControl>("Curtain");
     curtain.cap = &cap;
     curtain.curtain = &curtain.gameObject();
@@ -219,33 +225,34 @@ void buildCurtain(LocationBuilder& b, LocInterrogation& loc) {
     b.bind(curtain.actionFinishedEvent, "Man", "curtainIsOpened");
 }
 
-void buildDetector(LocationBuilder& b, LocInterrogation& loc, OldManControl& oldMan) {
+void buildDetector(LocationKit& kit, LocInterrogation& loc, OldManControl& oldMan) {
+    LocationBuilder& b = kit.builder();
     const LocationLayout& layout = b.layout();
-    picture(b, "Detector");
+    kit.picture("Detector");
     auto& goal = b.item<ItemLastInterrogation>("Detector");
     goal.disableInteractionAtStart = true; // it is worked through its tonometer
     goal.detectorAudioSource = &b.add<plat::AudioSource>("Detector");
     goal.oldManAudioSource = oldMan.gameObject().getComponent<plat::AudioSource>();
     goal.skAnim = oldMan.oldAnim;
-    picture(b, "DetectorClosed", "Detector");
+    kit.picture("DetectorClosed", "Detector");
     goal.detectorClosed = &b.find("DetectorClosed");
     goal.detectorOpened = &b.object("DetectorOpened", "Detector");
 
-    plat::SpriteRenderer& monitor = picture(b, "CardioMonitor", "DetectorOpened");
+    plat::SpriteRenderer& monitor = kit.picture("CardioMonitor", "DetectorOpened");
     for (int mode = ItemLastInterrogation::noneSt; mode <= ItemLastInterrogation::falseAnsSt; ++mode) {
         monitor.material().setColor(std::string(ItemLastInterrogation::ModeID) + std::to_string(mode),
                                     layout.tunableColor("cardioMode" + std::to_string(mode)));
     }
     goal.cardioMonitor = &monitor;
-    goal.switchFX = &picture(b, "SwitchFX", "DetectorOpened");
-    picture(b, "TrueLabel", "DetectorOpened");
+    goal.switchFX = &kit.picture("SwitchFX", "DetectorOpened");
+    kit.picture("TrueLabel", "DetectorOpened");
     goal.trueLabel = &b.find("TrueLabel");
-    goal.trueLabelLight = &picture(b, "TrueLabelLight", "TrueLabel");
-    picture(b, "FalseLabel", "DetectorOpened");
+    goal.trueLabelLight = &kit.picture("TrueLabelLight", "TrueLabel");
+    kit.picture("FalseLabel", "DetectorOpened");
     goal.falseLabel = &b.find("FalseLabel");
-    goal.falseLabelLight = &picture(b, "FalseLabelLight", "FalseLabel");
+    goal.falseLabelLight = &kit.picture("FalseLabelLight", "FalseLabel");
 
-    auto& tonometer = dropItem(b, "Tonometer", "OldManArm");
+    auto& tonometer = kit.dragItem("Tonometer", "OldManArm", {.area = LocationKit::Area::targetRadius});
     b.bind(tonometer.actionFinishedEvent, "Detector", "tonometerMoved");
     goal.tonometer = &tonometer.gameObject();
     goal.tonometerOriginPos = layout.object("Tonometer").pos.y;
@@ -273,20 +280,17 @@ plat::GameObject& buildInterrogation(plat::Engine& engine, const LocationLayout&
     LocationBuilder b(engine, layout);
     plat::GameObject& root = b.root("Interrogation");
     auto& loc = root.addComponent<LocInterrogation>();
-    setSheriffSpeeches(loc);
+    LocationKit kit(b, loc);
     buildSounds(b, loc.sounds);
 
-    OldManControl& oldMan = buildOldMan(b, loc);
-    buildBoard(b, loc);
-    buildRecorderAndCamera(b, loc);
-    buildClock(b, loc);
-    buildCurtain(b, loc);
-    buildDetector(b, loc, oldMan);
+    OldManControl& oldMan = buildOldMan(kit, loc);
+    buildBoard(kit);
+    buildRecorderAndCamera(kit);
+    buildClock(kit);
+    buildCurtain(kit, loc);
+    buildDetector(kit, loc, oldMan);
 
-    for (const char* name : kFindables) {
-        addHint(loc, name);
-    }
-    addHint(loc, "Detector");
+    kit.goal(b.get<ItemLastInterrogation>("Detector"));
     return root;
 }
 

@@ -4,7 +4,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/texts/LocalExtension.h"
 #include "core/texts/LocationSpecificText.h"
-#include "interaction/anim/SpriteFade.h"
+#include "interaction/anim/Fade.h"
 #include "locations/kit/SceneRefs.h"
 #include "locations/part2/interrogation/InterrogationSounds.h"
 #include "platform/audio/AudioSource.h"
@@ -55,7 +55,7 @@ void ItemLastInterrogation::changeCardioGraph(int graphState, bool greenSwitch) 
     if (plat::SpriteRenderer* fx = switchFX.get()) {
         engine().tweens().killTweensOf(*fx);
         fx->setColor(greenSwitch ? kGreen : kRed);
-        fadeSprite(*fx, 0.0f, SWITCH_FADE_DUR);
+        fade(*fx, 0.0f, SWITCH_FADE_DUR);
     }
     if (plat::SpriteRenderer* monitor = cardioMonitor.get()) {
         monitor->material().setInt(ModeID, graphState);
@@ -102,7 +102,7 @@ plat::Routine ItemLastInterrogation::oldManAnswers(bool answersYes, bool isItTru
     if (plat::SpriteRenderer* light = (isItTrue ? trueLabelLight : falseLabelLight).get()) {
         labelBlink_.kill();
         light->setColor(plat::Color::white());
-        labelBlink_ = fadeSprite(*light, 0.0f, LABEL_BLINK_DUR).setLoops(-1, plat::LoopType::Yoyo);
+        labelBlink_ = fade(*light, 0.0f, LABEL_BLINK_DUR).setLoops(-1, plat::LoopType::Yoyo);
     }
     sm.PlaySound(detectorAudioSource.get(),
                  sounds_ ? (isItTrue ? sounds_->detectorTrue : sounds_->detectorFalse) : nullptr, false,

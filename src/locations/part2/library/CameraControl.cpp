@@ -1,7 +1,7 @@
 #include "locations/part2/library/CameraControl.h"
 
 #include "core/sound/SoundManager.h"
-#include "interaction/anim/SpriteFade.h"
+#include "interaction/anim/Fade.h"
 #include "interaction/drag/ItemDefDrag_2.h"
 #include "interaction/items/ItemDefClick.h"
 #include "locations/kit/SceneRefs.h"
@@ -66,7 +66,7 @@ void CameraControl::brushPlaced() {
     const float stroke = dustCleaningSound ? dustCleaningSound->duration() : 1.0f;
     if (plat::SpriteRenderer* dust = cameraDust.get()) {
         plat::Handle<plat::SpriteRenderer> d(dust);
-        fadeSprite(*dust, 0.0f, DUST_FADE_LENGTHS * stroke).onComplete([d] {
+        fade(*dust, 0.0f, DUST_FADE_LENGTHS * stroke).onComplete([d] {
             if (d) {
                 d->gameObject().setActive(false);
             }

@@ -1,7 +1,7 @@
 #include "locations/part2/library/ItemLast_Library.h"
 
 #include "core/sound/SoundManager.h"
-#include "interaction/anim/SpriteFade.h"
+#include "interaction/anim/Fade.h"
 #include "interaction/finds/ItemShelf_2.h"
 #include "locations/kit/SceneRefs.h"
 #include "locations/part2/library/ItemKeyLib.h"
@@ -52,7 +52,7 @@ void ItemLast_Library::activate() {
         return;
     }
     plat::Handle<ItemLast_Library> self(this);
-    fadeSprite(*sr, 1.0f, KEY_DROP_DUR).onComplete([self] {
+    fade(*sr, 1.0f, KEY_DROP_DUR).onComplete([self] {
         ItemLast_Library* g = self.get();
         ItemKeyLib* key = g ? g->key.get() : nullptr;
         if (!key) {
@@ -181,7 +181,7 @@ void ItemLast_Library::lettersAnimationFinished() {
         end();
         return;
     }
-    fadeSprite(*sr, 0.0f, GRID_FADE_DUR).onComplete(end);
+    fade(*sr, 0.0f, GRID_FADE_DUR).onComplete(end);
 }
 
 } // namespace game

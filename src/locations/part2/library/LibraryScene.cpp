@@ -7,8 +7,8 @@
 #include "interaction/layout/LocationBuilder.h"
 #include "interaction/layout/LocationLayoutDir.h"
 #include "interaction/swipe/ItemMovedAfterSwiped.h"
+#include "locations/kit/LocationKit.h"
 #include "locations/kit/ObjectSwitch.h"
-#include "locations/kit/SceneParts.h"
 #include "locations/kit/ScenePieces.h"
 #include "locations/part2/library/BookAboveProjector.h"
 #include "locations/part2/library/BookControl.h"
@@ -81,17 +81,18 @@ int indexOf(const std::string& name) {
     throw std::runtime_error("'" + name + "' is no findable of the library");
 }
 
-ItemDefClick& findableItem(LocationBuilder& b, Location& loc, const std::string& name, bool startDisabled,
+ItemDefClick& findableItem(LocationKit& kit, const std::string& name, bool startDisabled,
                            const std::string& parent = {}) {
-    auto& item = clickItem(b, loc, name, indexOf(name), parent);
+    auto& item = kit.findable(name, indexOf(name), {.parent = parent});
     item.disableInteractionAtStart = startDisabled;
     return item;
 }
 
 // A prop swiped out of the way to a local point of its tunable.
-ItemMovedAfterSwiped& movedAside(LocationBuilder& b, const std::string& name, SwipeDirection dir,
+ItemMovedAfterSwiped& movedAside(LocationKit& kit, const std::string& name, SwipeDirection dir,
                                  const glm::vec2& dest) {
-    picture(b, name);
+    LocationBuilder& b = kit.builder();
+    kit.picture(name);
     auto& item = b.item<ItemMovedAfterSwiped>(name);
     item.swipeDirection = {dir};
     item.destPoint = dest;
@@ -100,9 +101,10 @@ ItemMovedAfterSwiped& movedAside(LocationBuilder& b, const std::string& name, Sw
 }
 
 // A cover moved off the thing under it, by the offset of its tunable.
-ItemMovedAfterSwiped& cover(LocationBuilder& b, const std::string& name, SwipeDirection dir,
+ItemMovedAfterSwiped& cover(LocationKit& kit, const std::string& name, SwipeDirection dir,
                             const std::string& offset) {
-    return movedAside(b, name, dir, b.layout().object(name).pos + b.layout().tunableVec2(offset));
+    LocationBuilder& b = kit.builder();
+    return movedAside(kit, name, dir, b.layout().object(name).pos + b.layout().tunableVec2(offset));
 }
 
 std::string digitsOf(const auto& code) {
@@ -113,17 +115,19 @@ std::string digitsOf(const auto& code) {
     return digits;
 }
 
-ItemSafeNumBtn& digitButton(LocationBuilder& b, const std::string& name, const std::string& parent,
+ItemSafeNumBtn& digitButton(LocationKit& kit, const std::string& name, const std::string& parent,
                             float size) {
-    picture(b, name, parent);
+    LocationBuilder& b = kit.builder();
+    kit.picture(name, parent);
     auto& btn = b.item<ItemSafeNumBtn>(name);
-    btn.numTextMesh = &text(b, name + "Digit", name, size);
+    btn.numTextMesh = &kit.text(name + "Digit", name, size);
     return btn;
 }
 
-void buildPiles(LocationBuilder& b, LocLibrary& loc) {
+void buildPiles(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
     const LocationLayout& layout = b.layout();
-    picture(b, "Piles");
+    kit.picture("Piles");
     auto& control = b.item<BooksStackControl>("Piles");
     control.disableInteractionAtFinish = false;
     auto pile = [&](const char* name, const char* lower, const char* upper) -> BooksStack& {
@@ -141,9 +145,9 @@ void buildPiles(LocationBuilder& b, LocLibrary& loc) {
     control.stackLeft = &left;
     control.stackRight = &right;
     for (const char* book : {"Book0", "Book1", "Book2", "Book3", "Book4"}) {
-        picture(b, book, "Piles");
+        kit.picture(book, "Piles");
     }
-    auto& poster = findableItem(b, loc, "RocketPoster", false, "Piles");
+    auto& poster = findableItem(kit, "RocketPoster", false, "Piles");
     control.rocketPoster = &poster.gameObject();
     b.bind(poster.actionFinishedEvent, "Piles", "posterCollected");
     // The poster lies under two books on the left.
@@ -155,7 +159,8 @@ void buildPiles(LocationBuilder& b, LocLibrary& loc) {
     }
 }
 
-void buildPages(LocationBuilder& b, LocLibrary& loc) {
+void buildPages(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
     b.object("OpenBook");
     plat::SkeletonAnimation& sk = b.skeleton(
         "OpenBook", {BookControl::START_ANIM_NAME, BookControl::animNames[0], BookControl::animNames[1],
@@ -163,56 +168,59 @@ void buildPages(LocationBuilder& b, LocLibrary& loc) {
     auto& book = b.item<BookControl>("OpenBook");
     book.skAnim = &sk;
     book.browseBookSound = clip(b, "bookPageTurn");
-    auto& clover = findableItem(b, loc, "Clover", false, "OpenBook");
+    auto& clover = findableItem(kit, "Clover", false, "OpenBook");
     b.find("Clover").getComponent<plat::SpriteRenderer>()->setEnabled(false); // the last page shows it
     book.itemToCollect = &clover;
     b.bind(clover.actionFinishedEvent, "OpenBook", "itemCollected");
 }
 
-void buildCamera(LocationBuilder& b, LocLibrary& loc) {
+void buildCamera(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
     // The control lives beside the vase, which breaks.
     b.object("VaseControl");
     auto& control = b.add<CameraControl>("VaseControl");
     b.add<plat::AudioSource>("VaseControl");
-    control.vase = &picture(b, "Vase").gameObject();
-    control.vaseBroken = &picture(b, "VaseBroken").gameObject();
-    control.cam = &findableItem(b, loc, "Camera", true);
-    control.cameraDust = &picture(b, "CameraDust");
-    control.brushAnimated = &picture(b, "BrushScrub").gameObject();
+    control.vase = &kit.picture("Vase").gameObject();
+    control.vaseBroken = &kit.picture("VaseBroken").gameObject();
+    control.cam = &findableItem(kit, "Camera", true);
+    control.cameraDust = &kit.picture("CameraDust");
+    control.brushAnimated = &kit.picture("BrushScrub").gameObject();
     control.dustCleaningSound = clip(b, "dustCleaningSound");
 
     // The rock lies on the hammer, and the hammer on the brush.
-    auto& brush = dropItem<ItemBrush>(b, "Brush", "VaseSpot");
+    auto& brush = kit.dragItem<ItemBrush>("Brush", "VaseSpot", {.area = LocationKit::Area::targetRadius});
     brush.disableInteractionAtStart = true;
     brush.hideAfterInteraction = true;
     control.brush = &brush;
     b.bind(brush.actionFinishedEvent, "VaseControl", "brushPlaced");
-    auto& hammer = dropItem(b, "Hammer", "VaseSpot");
+    auto& hammer = kit.dragItem("Hammer", "VaseSpot", {.area = LocationKit::Area::targetRadius});
     hammer.disableInteractionAtStart = true;
     hammer.hideAfterInteraction = true;
     control.hammer = &hammer;
     b.bind(hammer.actionFinishedEvent, "VaseControl", "hammerPlaced");
     b.bind(hammer.actionFinishedEvent, "VaseControl", "hummerAboveBrushMoved");
-    b.bind(cover(b, "Rock1", SwipeDirection::right, "rockDest").actionFinishedEvent, "VaseControl",
+    b.bind(cover(kit, "Rock1", SwipeDirection::right, "rockDest").actionFinishedEvent, "VaseControl",
            "rock1Moved");
 }
 
-void buildCandle(LocationBuilder& b, LocLibrary& loc) {
+void buildCandle(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
     b.object("Candle");
     auto& control = b.add<CandleControl>("Candle");
     control.candleAnim = &b.skeleton("Candle", {CandleControl::BURNING});
-    control.newspaper = &findableItem(b, loc, "Newspaper", true);
-    control.newspaperDark = &picture(b, "NewspaperDark").gameObject();
-    auto& match = dropItem<ItemMatch>(b, "Match", "CandleWick");
+    control.newspaper = &findableItem(kit, "Newspaper", true);
+    control.newspaperDark = &kit.picture("NewspaperDark").gameObject();
+    auto& match = kit.dragItem<ItemMatch>("Match", "CandleWick", {.area = LocationKit::Area::targetRadius});
     match.hideAfterInteraction = true;
-    picture(b, "MatchHead", "Match");
+    kit.picture("MatchHead", "Match");
     b.object("MatchFlame", "Match");
     match.fireAnim = &b.skeleton("MatchFlame", {ItemMatch::FIRE_START, ItemMatch::FIRE_IDLE});
     b.find("MatchFlame").setActive(false);
     b.bind(match.actionFinishedEvent, "Candle", "matchPlaced");
 }
 
-void buildSafe(LocationBuilder& b, LocLibrary& loc) {
+void buildSafe(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
     const LocationLayout& layout = b.layout();
     b.object("Owl");
     b.sprite("Owl");
@@ -222,11 +230,11 @@ void buildSafe(LocationBuilder& b, LocLibrary& loc) {
     coin.shelfMoveSound = clip(b, "shelfMoveSound");
     coin.shelTargetPos = layout.tunableVec2("shelTargetPos");
     coin.picTargetRot = layout.tunable("picTargetRot");
-    auto& fed = dropItem(b, "Coin", "OwlSlot");
+    auto& fed = kit.dragItem("Coin", "OwlSlot", {.area = LocationKit::Area::targetRadius});
     fed.hideAfterInteraction = true;
     b.find("Coin").setActive(false); // under the chair
     b.bind(fed.actionFinishedEvent, "Owl", "sculptureMoved");
-    picture(b, "Chair");
+    kit.picture("Chair");
     auto& chair = b.item<ItemLibChair>("Chair");
     chair.swipeDirection = {SwipeDirection::right};
     chair.targetPos = layout.tunableVec2("chairTargetPos");
@@ -235,26 +243,26 @@ void buildSafe(LocationBuilder& b, LocLibrary& loc) {
 
     b.object("SafeOpen").setActive(false); // until the safe opens
     b.sprite("SafeOpen");
-    findableItem(b, loc, "Medal", false, "SafeOpen");
-    picture(b, "WallSafe");
+    findableItem(kit, "Medal", false, "SafeOpen");
+    kit.picture("WallSafe");
     auto& safe = b.add<ItemSafeLib>("WallSafe");
     for (int i = 0; i < static_cast<int>(ItemSafeLib::password.size()); ++i) {
         safe.btns.emplace_back(
-            &digitButton(b, "SafeBtn" + std::to_string(i), "WallSafe", layout.tunable("safeDigitSize")));
+            &digitButton(kit, "SafeBtn" + std::to_string(i), "WallSafe", layout.tunable("safeDigitSize")));
     }
     safe.openedDoor = &b.find("SafeOpen");
     coin.safe = &b.find("WallSafe");
-    picture(b, "WallPicture");
+    kit.picture("WallPicture");
     auto& wallPicture = b.item<ItemDefSwipe_2>("WallPicture");
     wallPicture.swipeDirection = {SwipeDirection::left, SwipeDirection::right};
     coin.picture = &wallPicture;
     b.bind(wallPicture.actionFinishedEvent, "Owl", "pictureMoved");
-    coin.bookShelf = &picture(b, "SlidingShelf").gameObject();
+    coin.bookShelf = &kit.picture("SlidingShelf").gameObject();
 
     // The safe's code is written on the wall behind the sunrise picture.
-    text(b, "SafeCode", {}, layout.tunable("safeCodeSize")).setText(digitsOf(ItemSafeLib::password));
+    kit.text("SafeCode", {}, layout.tunable("safeCodeSize")).setText(digitsOf(ItemSafeLib::password));
     b.find("SafeCode").setActive(false);
-    picture(b, "SunPicture");
+    kit.picture("SunPicture");
     auto& sun = b.item<ItemPicLib>("SunPicture");
     sun.swipeDirection = {SwipeDirection::left, SwipeDirection::right};
     sun.targetRot = layout.tunable("sunPicTargetRot");
@@ -262,22 +270,24 @@ void buildSafe(LocationBuilder& b, LocLibrary& loc) {
     b.bind(sun.actionFinishedEvent, "SunPicture", "apply");
 }
 
-void buildProjector(LocationBuilder& b, LocLibrary& loc) {
+void buildProjector(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
     const LocationLayout& layout = b.layout();
-    auto& projector = findableItem(b, loc, "Projector", true);
+    auto& projector = findableItem(kit, "Projector", true);
     auto& control = b.add<BookAboveProjector>("Projector");
     control.projector = &projector;
-    auto& book = movedAside(b, "BookAboveProj", SwipeDirection::left, layout.tunableVec2("bookDest"));
+    auto& book = movedAside(kit, "BookAboveProj", SwipeDirection::left, layout.tunableVec2("bookDest"));
     book.disableInteractionAtStart = true;
     control.bookAboveProj = &book;
     b.bind(book.actionFinishedEvent, "Projector", "bookMoved");
-    auto& ladder = movedAside(b, "Ladder", SwipeDirection::right, layout.tunableVec2("ladderDest"));
+    auto& ladder = movedAside(kit, "Ladder", SwipeDirection::right, layout.tunableVec2("ladderDest"));
     b.bind(ladder.actionFinishedEvent, "Projector", "ladderMoved");
 }
 
 // The letters of the page sit where the grille's holes come to lie, laid on and after each
 // quarter turn; each carries the letter of the name's slot it flies to.
-void placeLetters(LocationBuilder& b, ItemLast_Library& goal) {
+void placeLetters(LocationKit& kit, ItemLast_Library& goal) {
+    LocationBuilder& b = kit.builder();
     const LocationLayout& layout = b.layout();
     const std::string name = layout.tunableText("grilleName");
     if (name.size() != static_cast<std::size_t>(ItemLast_Library::LETTERS)) {
@@ -299,9 +309,10 @@ void placeLetters(LocationBuilder& b, ItemLast_Library& goal) {
     }
 }
 
-void buildGoal(LocationBuilder& b, LocLibrary& loc) {
+void buildGoal(LocationKit& kit, LocLibrary& loc) {
+    LocationBuilder& b = kit.builder();
     const LocationLayout& layout = b.layout();
-    picture(b, "Desk");
+    kit.picture("Desk");
     auto& goal = b.item<ItemLast_Library>("Desk");
     goal.disableInteractionAtStart = true; // worked through its key, book and grille
     goal.keyDropSound = clip(b, "keyDropSound");
@@ -309,8 +320,8 @@ void buildGoal(LocationBuilder& b, LocLibrary& loc) {
     goal.keyLibMaterial = plat::Material("KeyLib");
     goal.keyLibMaterial.setColor("_Color", layout.tunableColor("keyColor"));
 
-    picture(b, "Web");
-    auto& key = dropItem<ItemKeyLib>(b, "Key", "DrawerLock");
+    kit.picture("Web");
+    auto& key = kit.dragItem<ItemKeyLib>("Key", "DrawerLock", {.area = LocationKit::Area::targetRadius});
     key.hideAfterInteraction = true;
     key.web = &b.find("Web");
     goal.key = &key;
@@ -318,21 +329,21 @@ void buildGoal(LocationBuilder& b, LocLibrary& loc) {
 
     b.object("Drawer", "Desk");
     auto& drawer = b.add<ItemShelf_2>("Drawer");
-    picture(b, "DrawerClosed", "Desk");
+    kit.picture("DrawerClosed", "Desk");
     b.collider("DrawerClosed");
-    picture(b, "DrawerOpened", "Desk");
+    kit.picture("DrawerOpened", "Desk");
     b.collider("DrawerOpened");
     drawer.closedState = &b.find("DrawerClosed");
     drawer.openedState = &b.find("DrawerOpened");
     goal.midDeck = &drawer;
-    picture(b, "OldBookInDrawer", "DrawerOpened");
+    kit.picture("OldBookInDrawer", "DrawerOpened");
     b.collider("OldBookInDrawer");
     auto& bookInDeck = b.add<ClickCatcher>("OldBookInDrawer");
     goal.bookInDeck = &bookInDeck.gameObject();
-    picture(b, "BookNote", "DrawerOpened");
-    text(b, "BookNoteTitle", "BookNote", layout.tunable("noteTitleSize"))
+    kit.picture("BookNote", "DrawerOpened");
+    kit.text("BookNoteTitle", "BookNote", layout.tunable("noteTitleSize"))
         .setText(LocalExtension::value({kTexts, "Library_oldBookNote"}));
-    text(b, "BookNoteDigits", "BookNote", layout.tunable("noteDigitsSize"))
+    kit.text("BookNoteDigits", "BookNote", layout.tunable("noteDigitsSize"))
         .setText(digitsOf(ItemSafeOldBook::password));
 
     // The old book and its lock.
@@ -341,33 +352,34 @@ void buildGoal(LocationBuilder& b, LocLibrary& loc) {
     goal.bookClosed = &b.find("BookClosed");
     objectSwitch(b, "OldBookInDrawer", {"BookClosed"}, {});
     b.bind(bookInDeck.OnClicked, "OldBookInDrawer", "apply");
-    picture(b, "BookLock", "BookClosed");
+    kit.picture("BookLock", "BookClosed");
     auto& lock = b.add<ItemSafeOldBook>("BookLock");
     for (int i = 0; i < static_cast<int>(ItemSafeOldBook::password.size()); ++i) {
         lock.btns.emplace_back(
-            &digitButton(b, "LockBtn" + std::to_string(i), "BookLock", layout.tunable("lockDigitSize")));
+            &digitButton(kit, "LockBtn" + std::to_string(i), "BookLock", layout.tunable("lockDigitSize")));
     }
-    clickTarget(b, "LockHandle", "BookLock", "safeHandClicked", "BookLock");
+    clickTarget(kit, "LockHandle", "BookLock", "safeHandClicked", "BookLock");
     lock.safeHand = b.find("LockHandle").getComponent<plat::Collider2D>();
-    lock.openedDoor = &clickTarget(b, "BookUnlocked", "Desk", "oldBookOpened", "BookClosed").gameObject();
+    lock.openedDoor = &clickTarget(kit, "BookUnlocked", "Desk", "oldBookOpened", "BookClosed").gameObject();
 
     // The opened book on the desk top, the page of letters and the grille.
-    goal.desktopDeck = &picture(b, "DesktopDeck").gameObject();
-    auto& grille = dropItem(b, "Grille", "GrilleSpot", "DesktopDeck");
+    goal.desktopDeck = &kit.picture("DesktopDeck").gameObject();
+    auto& grille = kit.dragItem("Grille", "GrilleSpot",
+                                {.parent = "DesktopDeck", .area = LocationKit::Area::targetRadius});
     grille.hideAfterInteraction = true;
     b.bind(grille.actionFinishedEvent, "Desk", "gridPlaced");
-    goal.bookOpened = &picture(b, "BookOpened").gameObject();
+    goal.bookOpened = &kit.picture("BookOpened").gameObject();
     for (int i = 0; i < ItemLast_Library::LETTERS; ++i) {
         const std::string n = std::to_string(i);
-        picture(b, "Letter" + n, "BookOpened");
-        text(b, "Letter" + n + "Text", "Letter" + n, layout.tunable("letterSize"));
+        kit.picture("Letter" + n, "BookOpened");
+        kit.text("Letter" + n + "Text", "Letter" + n, layout.tunable("letterSize"));
         goal.lettersTable.emplace_back(&b.find("Letter" + n));
-        goal.lettersName.emplace_back(&picture(b, "Slot" + n).gameObject());
+        goal.lettersName.emplace_back(&kit.picture("Slot" + n).gameObject());
     }
-    placeLetters(b, goal);
-    clickTarget(b, "GrilleOnBook", "Desk", "gridClicked", "BookOpened");
+    placeLetters(kit, goal);
+    clickTarget(kit, "GrilleOnBook", "Desk", "gridClicked", "BookOpened");
     for (int i = 0; i < 4; ++i) {
-        picture(b, "Hole" + std::to_string(i), "GrilleOnBook");
+        kit.picture("Hole" + std::to_string(i), "GrilleOnBook");
     }
     goal.gridOnBook = b.find("GrilleOnBook").getComponent<plat::Collider2D>();
     loc.lastElementToFindItem = &goal;
@@ -389,20 +401,17 @@ plat::GameObject& buildLibrary(plat::Engine& engine, const LocationLayout& layou
     LocationBuilder b(engine, layout);
     plat::GameObject& root = b.root("Library");
     auto& loc = root.addComponent<LocLibrary>();
-    setSheriffSpeeches(loc);
+    LocationKit kit(b, loc);
 
-    buildPiles(b, loc);
-    buildPages(b, loc);
-    buildCamera(b, loc);
-    buildCandle(b, loc);
-    buildSafe(b, loc);
-    buildProjector(b, loc);
-    buildGoal(b, loc);
+    buildPiles(kit);
+    buildPages(kit);
+    buildCamera(kit);
+    buildCandle(kit);
+    buildSafe(kit);
+    buildProjector(kit);
+    buildGoal(kit, loc);
 
-    for (const char* name : kFindables) {
-        addHint(loc, name);
-    }
-    addHint(loc, "Desk");
+    kit.goal(b.get<ItemLast_Library>("Desk"));
     return root;
 }
 

@@ -3,7 +3,7 @@
 #include "core/hub/GameManager.h"
 #include "core/run/Location.h"
 #include "core/sound/SoundManager.h"
-#include "interaction/anim/SpriteFade.h"
+#include "interaction/anim/Fade.h"
 #include "interaction/drag/ItemDefDrag_2.h"
 #include "interaction/puzzles/MiniGameUI.h"
 #include "locations/kit/SceneRefs.h"
@@ -82,7 +82,7 @@ void FirstEnterControl::setLight(float alpha) {
 plat::Routine FirstEnterControl::makeTurnOnEffect() {
     SoundManager::PlaySound(lightsOnSound, 1.0f);
     if (auto* cover = gameObject().getComponent<plat::SpriteRenderer>()) {
-        fadeSprite(*cover, 0.0f, COVER_FADE_DUR);
+        fade(*cover, 0.0f, COVER_FADE_DUR);
     }
     enableLocationCallback.invoke();
     co_await plat::WaitForSeconds{0.2f};

@@ -1,6 +1,6 @@
 #include "locations/part2/power_plant/ItemPuzzle_15.h"
 
-#include "interaction/anim/SpriteFade.h"
+#include "interaction/anim/Fade.h"
 #include "interaction/puzzles/MiniGameUI.h"
 #include "locations/kit/SceneRefs.h"
 #include "platform/log/Log.h"
@@ -141,11 +141,11 @@ void ItemPuzzle_15::gameFinished() {
     isGameFinished_ = true;
     gameFinishedCallback.invoke();
     if (plat::SpriteRenderer* g = grid.get()) {
-        fadeSprite(*g, 0.0f, GAME_OVER_FADE_DUR);
+        fade(*g, 0.0f, GAME_OVER_FADE_DUR);
     }
     for (const auto& tile : rememberedImmutableTiles_) {
         if (auto* sr = tile ? tile->getComponent<plat::SpriteRenderer>() : nullptr) {
-            fadeSprite(*sr, 0.0f, GAME_OVER_FADE_DUR);
+            fade(*sr, 0.0f, GAME_OVER_FADE_DUR);
         }
     }
     plat::SpriteRenderer* m = map.get();
@@ -156,7 +156,7 @@ void ItemPuzzle_15::gameFinished() {
     m->gameObject().setActive(true);
     m->setColor({1.0f, 1.0f, 1.0f, 0.0f});
     plat::Handle<ItemPuzzle_15> self(this);
-    fadeSprite(*m, 1.0f, GAME_OVER_FADE_DUR).onComplete([self] {
+    fade(*m, 1.0f, GAME_OVER_FADE_DUR).onComplete([self] {
         if (self) {
             self->closeGame();
         }

@@ -8,8 +8,8 @@
 #include "interaction/layout/LocationLayoutDir.h"
 #include "interaction/puzzles/MiniGameUI.h"
 #include "interaction/swipe/ItemDefSwipe_2.h"
+#include "locations/kit/LocationKit.h"
 #include "locations/kit/ObjectSwitch.h"
-#include "locations/kit/SceneParts.h"
 #include "locations/kit/ScenePieces.h"
 #include "locations/part2/power_plant/BoxControl.h"
 #include "locations/part2/power_plant/FakeArrowsControl.h"
@@ -86,16 +86,15 @@ int indexOf(const std::string& name) {
     throw std::runtime_error("'" + name + "' is no findable of the power plant");
 }
 
-ItemDefClick& findableItem(LocationBuilder& b, Location& loc, const std::string& name,
-                           const std::string& parent = kContent) {
-    return clickItem(b, loc, name, indexOf(name), parent);
+ItemDefClick& findableItem(LocationKit& kit, const std::string& name, const std::string& parent = kContent) {
+    return kit.findable(name, indexOf(name), {.parent = parent});
 }
 
 // A tool used up on its place.
 template <class T = ItemDefDrag_2>
-T& tool(LocationBuilder& b, const std::string& name, const std::string& place,
+T& tool(LocationKit& kit, const std::string& name, const std::string& place,
         const std::string& parent = kContent) {
-    T& t = dropItem<T>(b, name, place, parent);
+    T& t = kit.dragItem<T>(name, place, {.parent = parent, .area = LocationKit::Area::targetRadius});
     t.hideAfterInteraction = true;
     return t;
 }
@@ -105,9 +104,10 @@ plat::GameObject& hidden(plat::GameObject& go) {
     return go;
 }
 
-void buildFirstEntry(LocationBuilder& b, LocPowerPlant& loc) {
+void buildFirstEntry(LocationKit& kit, LocPowerPlant& loc) {
+    LocationBuilder& b = kit.builder();
     const LocationLayout& layout = b.layout();
-    picture(b, "FirstEnter"); // the dark
+    kit.picture("FirstEnter"); // the dark
     auto& first = b.add<FirstEnterControl>("FirstEnter");
     first.curLoc = &loc;
     first.lightsOnSound = clip(b, "plantLightsOn");
@@ -116,12 +116,12 @@ void buildFirstEntry(LocationBuilder& b, LocPowerPlant& loc) {
     first.zoomCamLocPosY = layout.tunable("zoomCamLocPosY");
     b.object("Sparks", "FirstEnter");
     first.sparkAnim = &b.skeleton("Sparks", {FirstEnterControl::SPARK_IDLE});
-    picture(b, "CableLeft", "FirstEnter");
-    picture(b, "CableRight", "FirstEnter");
-    auto& tape = tool(b, "Tape", "TapeTarget", "FirstEnter");
+    kit.picture("CableLeft", "FirstEnter");
+    kit.picture("CableRight", "FirstEnter");
+    auto& tape = tool(kit, "Tape", "TapeTarget", "FirstEnter");
     first.tapeDrag = &tape;
     b.bind(tape.actionFinishedEvent, "FirstEnter", "lightIsOn");
-    plat::SpriteRenderer& light = picture(b, "LightFX", "FirstEnter");
+    plat::SpriteRenderer& light = kit.picture("LightFX", "FirstEnter");
     light.material().setColor(FirstEnterControl::LIGHT_COL, plat::Color::white().withAlpha(0.0f));
     first.lightFX = &light;
     first.miniUi =
@@ -129,7 +129,8 @@ void buildFirstEntry(LocationBuilder& b, LocPowerPlant& loc) {
     loc.initialElectricContainer = &first;
 }
 
-void buildBox(LocationBuilder& b, LocPowerPlant& loc) {
+void buildBox(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
     b.object("Box", kContent);
     plat::SkeletonAnimation& anim =
         b.skeleton("Box", {BoxControl::FALL, BoxControl::OPEN, BoxControl::RUMMAGE_1, BoxControl::RUMMAGE_2,
@@ -150,22 +151,23 @@ void buildBox(LocationBuilder& b, LocPowerPlant& loc) {
     control.wrenchAudioClip = clip(b, "boxWrenchRattle");
     control.boxDrop = clip(b, "boxDrop");
     control.boxOpen = clip(b, "boxOpen");
-    auto& wrench = findableItem(b, loc, "Wrench", "Box");
+    auto& wrench = findableItem(kit, "Wrench", "Box");
     control.wrench = &wrench;
     b.bind(wrench.actionFinishedEvent, "BoxClicker", "wrenchCollected");
 }
 
-void buildHatch(LocationBuilder& b, LocPowerPlant& loc) {
+void buildHatch(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
     hidden(b.object("HatchOpened", kContent));
     b.sprite("HatchOpened");
-    picture(b, "LiveCable", "HatchOpened");
-    hidden(findableItem(b, loc, "Plug").gameObject());
-    picture(b, "HatchClosed", kContent);
-    picture(b, "Valve", kContent);
+    kit.picture("LiveCable", "HatchOpened");
+    hidden(findableItem(kit, "Plug").gameObject());
+    kit.picture("HatchClosed", kContent);
+    kit.picture("Valve", kContent);
     auto& valve = b.item<ItemValve>("Valve");
     objectSwitch(b, "Valve", {"HatchOpened"}, {"HatchClosed"});
     b.bind(valve.actionFinishedEvent, "Valve", "apply");
-    auto& gloves = tool(b, "Gloves", "HatchSpot");
+    auto& gloves = tool(kit, "Gloves", "HatchSpot");
     auto& control = b.add<GlovesControl>("Gloves");
     control.gloves = &gloves;
     control.boxDoorOpened = &b.find("HatchOpened");
@@ -173,34 +175,36 @@ void buildHatch(LocationBuilder& b, LocPowerPlant& loc) {
     b.bind(gloves.actionFinishedEvent, "Gloves", "apply");
 }
 
-void buildNeon(LocationBuilder& b, LocPowerPlant& loc) {
-    picture(b, "NeonWires", kContent);
+void buildNeon(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
+    kit.picture("NeonWires", kContent);
     auto& neon = b.add<NeonControl>("NeonWires");
-    neon.neon = &findableItem(b, loc, "Neon");
+    neon.neon = &findableItem(kit, "Neon");
     neon.metalFlapSound = clip(b, "metalFlapSound");
     neon.scullAppearSound = clip(b, "skullNeonAppear");
-    neon.flapOpen = &picture(b, "FlapOpen", kContent).gameObject();
-    picture(b, "FlapClose", kContent);
+    neon.flapOpen = &kit.picture("FlapOpen", kContent).gameObject();
+    kit.picture("FlapClose", kContent);
     auto& flap = b.item<ItemDefSwipe_2>("FlapClose");
     flap.swipeDirection = {SwipeDirection::up};
     neon.flapClose = &flap.gameObject();
     objectSwitch(b, "FlapClose", {"FlapOpen"}, {"FlapClose"});
     b.bind(flap.actionFinishedEvent, "NeonWires", "flapOpened");
     b.bind(flap.actionFinishedEvent, "FlapClose", "apply");
-    auto& pliers = tool(b, "Pliers", "NeonSpot");
+    auto& pliers = tool(kit, "Pliers", "NeonSpot");
     neon.plies = &pliers;
     b.bind(pliers.actionFinishedEvent, "NeonWires", "pliersOpened");
 }
 
-void buildSensor(LocationBuilder& b, LocPowerPlant& loc) {
+void buildSensor(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
     const LocationLayout& layout = b.layout();
-    picture(b, "SensorGreen", kContent);
-    picture(b, "SensorGreenLight", "SensorGreen");
-    hidden(picture(b, "SensorRed", kContent).gameObject());
-    picture(b, "SensorRedLight", "SensorRed");
-    picture(b, "SensorArrow", kContent);
-    auto& collect = findableItem(b, loc, "SensorCollect");
-    plat::SpriteRenderer& look = picture(b, "SensorSwitch", kContent);
+    kit.picture("SensorGreen", kContent);
+    kit.picture("SensorGreenLight", "SensorGreen");
+    hidden(kit.picture("SensorRed", kContent).gameObject());
+    kit.picture("SensorRedLight", "SensorRed");
+    kit.picture("SensorArrow", kContent);
+    auto& collect = findableItem(kit, "SensorCollect");
+    plat::SpriteRenderer& look = kit.picture("SensorSwitch", kContent);
     auto& switcher = b.item<ItemDefSwipe_2>("SensorSwitch");
     switcher.swipeDirection = {SwipeDirection::up, SwipeDirection::down};
     auto& sensor = b.add<SensorControl>("SensorSwitch");
@@ -218,9 +222,10 @@ void buildSensor(LocationBuilder& b, LocPowerPlant& loc) {
     b.bind(collect.actionFinishedEvent, "SensorSwitch", "sensorCollected");
 }
 
-void buildRadar(LocationBuilder& b, LocPowerPlant& loc) {
+void buildRadar(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
     const LocationLayout& layout = b.layout();
-    picture(b, "Radar", kContent);
+    kit.picture("Radar", kContent);
     auto& radar = b.item<RadarControl>("Radar");
     radar.disableInteractionAtStart = true; // touched through its screen
     b.add<plat::AudioSource>("Radar");
@@ -228,72 +233,74 @@ void buildRadar(LocationBuilder& b, LocPowerPlant& loc) {
     radar.openedScale = layout.tunable("openedScale");
     radar.dotBlinkSound = clip(b, "radarDotBlink");
     radar.screenClicker =
-        &clickTarget(b, "ScreenClicker", "Radar", "radarClicked", "Radar", false).gameObject();
+        &clickTarget(kit, "ScreenClicker", "Radar", "radarClicked", "Radar", false).gameObject();
 
-    picture(b, "Puzzle", "Radar");
+    kit.picture("Puzzle", "Radar");
     auto& puzzle = b.item<ItemPuzzle_15>("Puzzle");
-    puzzle.grid = &picture(b, "Grid", "Puzzle");
+    puzzle.grid = &kit.picture("Grid", "Puzzle");
     for (int i = 0; i < Puzzle_15_Logic::B_SIZE - 1; ++i) {
-        puzzle.tiles.emplace_back(&picture(b, "Tile" + std::to_string(i), "Puzzle").gameObject());
+        puzzle.tiles.emplace_back(&kit.picture("Tile" + std::to_string(i), "Puzzle").gameObject());
     }
-    puzzle.map = &picture(b, "PuzzleMap", "Puzzle");
+    puzzle.map = &kit.picture("PuzzleMap", "Puzzle");
     puzzle.gameUI = &puzzleStrip(b, kContent, "radar_tiles", LocName::PowerPlant, "radarStrip", false, true);
     radar.puzzle15 = &puzzle;
-    auto& map = findableItem(b, loc, "MapCollect", "Radar");
+    auto& map = findableItem(kit, "MapCollect", "Radar");
     radar.mapCollectable = &map;
     b.bind(map.actionFinishedEvent, "Radar", "mapCollected");
 
-    picture(b, "RadarKeyhole", kContent);
-    auto& key = tool<ItemKeyPowerPlant>(b, "RadarKey", "RadarKeySpot");
+    kit.picture("RadarKeyhole", kContent);
+    auto& key = tool<ItemKeyPowerPlant>(kit, "RadarKey", "RadarKeySpot");
     key.keySound = clip(b, "radarKeyJingle");
     b.bind(key.actionFinishedEvent, "Radar", "keyPlaced");
 
-    hidden(picture(b, "RadarBlocker", kContent).gameObject());
+    hidden(kit.picture("RadarBlocker", kContent).gameObject());
     b.collider("RadarBlocker");
     auto& outside = b.add<ClickCatcher>("RadarBlocker");
     b.bind(outside.OnClicked, "Radar", "closeGame");
     radar.gameBlocker = b.find("RadarBlocker").getComponent<plat::Collider2D>();
 }
 
-void buildPanel(LocationBuilder& b, LocPowerPlant& loc) {
+void buildPanel(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
     const LocationLayout& layout = b.layout();
-    picture(b, "MeterPanel", kContent);
+    kit.picture("MeterPanel", kContent);
     auto& panel = b.add<MeterControl>("MeterPanel");
     panel.camFocusData = &focusPoint(b, "MeterFocus", kContent);
     panel.metalDoorSound = clip(b, "panelMetalDoor");
-    picture(b, "PanelDoor", kContent);
-    picture(b, "PanelScrew", "PanelDoor");
-    auto& screwdriver = tool(b, "Screwdriver", "PanelSpot");
+    kit.picture("PanelDoor", kContent);
+    kit.picture("PanelScrew", "PanelDoor");
+    auto& screwdriver = tool(kit, "Screwdriver", "PanelSpot");
     objectSwitch(b, "Screwdriver", {}, {"PanelDoor"});
     b.bind(screwdriver.actionFinishedEvent, "MeterPanel", "screwDrivePlaced");
     b.bind(screwdriver.actionFinishedEvent, "Screwdriver", "apply");
-    panel.gameOpener = &clickTarget(b, "PanelOpener", "MeterPanel", "openGame", kContent, false).gameObject();
-    picture(b, "PanelBlocker", kContent);
+    panel.gameOpener =
+        &clickTarget(kit, "PanelOpener", "MeterPanel", "openGame", kContent, false).gameObject();
+    kit.picture("PanelBlocker", kContent);
     b.collider("PanelBlocker"); // the hall behind the open panel takes no touch
     panel.gameCloserBlocker = &b.find("PanelBlocker");
-    panel.gameCloser = &clickTarget(b, "PanelCloser", "MeterPanel", "closeGame", kContent).gameObject();
+    panel.gameCloser = &clickTarget(kit, "PanelCloser", "MeterPanel", "closeGame", kContent).gameObject();
 
-    picture(b, "MeterNums", "MeterPanel");
+    kit.picture("MeterNums", "MeterPanel");
     auto& meter = b.add<Meter>("MeterNums");
     for (int i = 0; i < MeterLogic::DIGITS_COUNT; ++i) {
         meter.nums.emplace_back(
-            &text(b, "MeterDigit" + std::to_string(i), "MeterNums", layout.tunable("meterDigitSize")));
+            &kit.text("MeterDigit" + std::to_string(i), "MeterNums", layout.tunable("meterDigitSize")));
     }
     meter.setNumber(static_cast<int>(layout.tunable("meterReading")));
 
     for (int i = 0; i < MeterLogic::SWITCH_COUNT; ++i) {
         const std::string n = std::to_string(i);
-        picture(b, "Socket" + n, "MeterPanel");
-        panel.lamps.emplace_back(&picture(b, "Lamp" + n, "Socket" + n));
-        picture(b, "Switch" + n, "MeterPanel");
+        kit.picture("Socket" + n, "MeterPanel");
+        panel.lamps.emplace_back(&kit.picture("Lamp" + n, "Socket" + n));
+        kit.picture("Switch" + n, "MeterPanel");
         b.collider("Switch" + n);
         auto& switcher = b.add<MeterSwitcher>("Switch" + n);
         b.add<plat::AudioSource>("Switch" + n);
         b.bind(b.add<ClickCatcher>("Switch" + n).OnClicked, "Switch" + n, "clicked");
-        switcher.switcher = &picture(b, "Lever" + n, "Switch" + n).gameObject();
+        switcher.switcher = &kit.picture("Lever" + n, "Switch" + n).gameObject();
         panel.switchers.emplace_back(&switcher);
     }
-    auto& collect = findableItem(b, loc, "Meter");
+    auto& collect = findableItem(kit, "Meter");
     panel.meterToCollect = &collect;
     b.bind(collect.actionFinishedEvent, "MeterPanel", "meterCollected");
     MiniGameUI& skip =
@@ -302,17 +309,19 @@ void buildPanel(LocationBuilder& b, LocPowerPlant& loc) {
     panel.skipButton = &skip;
 }
 
-void buildGauges(LocationBuilder& b) {
+void buildGauges(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
     auto& arrows = b.add<FakeArrowsControl>(kContent);
     for (int i = 1; i <= 3; ++i) {
         const std::string n = std::to_string(i);
-        picture(b, "Gauge" + n, kContent);
-        plat::GameObject& arrow = picture(b, "Arrow" + n, "Gauge" + n).gameObject();
+        kit.picture("Gauge" + n, kContent);
+        plat::GameObject& arrow = kit.picture("Arrow" + n, "Gauge" + n).gameObject();
         (i == 1 ? arrows.arrow1 : i == 2 ? arrows.arrow2 : arrows.arrow3) = &arrow;
     }
 }
 
-void buildComputer(LocationBuilder& b, LocPowerPlant& loc) {
+void buildComputer(LocationKit& kit, LocPowerPlant& loc) {
+    LocationBuilder& b = kit.builder();
     const LocationLayout& layout = b.layout();
     b.object("Simon", kContent);
     plat::SkeletonAnimation& simon =
@@ -321,26 +330,26 @@ void buildComputer(LocationBuilder& b, LocPowerPlant& loc) {
     auto& simonClick = b.add<ClickCatcher>("Simon");
     b.object("SimonCloud", kContent);
 
-    picture(b, "Computer", kContent);
+    kit.picture("Computer", kContent);
     auto& goal = b.item<ItemLast_PowerPlant>("Computer");
     goal.disableInteractionAtStart = true; // worked through its screen
     b.bind(simonClick.OnClicked, "Computer", "manClicked");
     goal.man = &simon;
     goal.simonNarrative = &b.add<NarrativeCloud>("SimonCloud");
-    goal.safeDoorClose = &picture(b, "ScreenOff", "Computer").gameObject();
-    goal.safeDoorOpen = &picture(b, "ScreenOn", "Computer").gameObject();
+    goal.safeDoorClose = &kit.picture("ScreenOff", "Computer").gameObject();
+    goal.safeDoorOpen = &kit.picture("ScreenOn", "Computer").gameObject();
     goal.passwordField = &b.object("PasswordField", "Computer");
     for (std::size_t i = 0; i < goal.PASSWORD.size(); ++i) {
         const std::string name = "CodeBtn" + std::to_string(i);
-        picture(b, name, "PasswordField");
+        kit.picture(name, "PasswordField");
         auto& btn = b.item<ItemSafeNumBtn>(name);
         btn.disableInteractionAtStart = true;
-        btn.numTextMesh = &text(b, name + "Digit", name, layout.tunable("codeDigitSize"));
+        btn.numTextMesh = &kit.text(name + "Digit", name, layout.tunable("codeDigitSize"));
         goal.safeBtns.emplace_back(&btn);
     }
-    goal.compOpener = &clickTarget(b, "CompOpener", "Computer", "compOpen", "Computer", false).gameObject();
-    goal.compCloser = &clickTarget(b, "CompCloser", "Computer", "compClosed", "Computer").gameObject();
-    picture(b, "CompBlocker", kContent);
+    goal.compOpener = &clickTarget(kit, "CompOpener", "Computer", "compOpen", "Computer", false).gameObject();
+    goal.compCloser = &clickTarget(kit, "CompCloser", "Computer", "compClosed", "Computer").gameObject();
+    kit.picture("CompBlocker", kContent);
     b.collider("CompBlocker"); // the hall behind the zoomed screen takes no touch
     goal.compCloserBlock = &b.find("CompBlocker");
     goal.camPos = layout.tunableVec2("camPos");
@@ -349,14 +358,14 @@ void buildComputer(LocationBuilder& b, LocPowerPlant& loc) {
     loc.lastElementToFindItem = &goal;
 
     // Simon keeps his code on a note far from the computer.
-    picture(b, "CodePaper", kContent);
-    text(b, "CodeNoteTitle", "CodePaper", layout.tunable("codeNoteTitleSize"))
+    kit.picture("CodePaper", kContent);
+    kit.text("CodeNoteTitle", "CodePaper", layout.tunable("codeNoteTitleSize"))
         .setText(LocalExtension::value({kTexts, "PowerPlant_codeNote"}));
     std::string digits;
     for (int d : goal.PASSWORD) {
         digits += std::to_string(d);
     }
-    text(b, "CodeNoteDigits", "CodePaper", layout.tunable("codeNoteDigitsSize")).setText(digits);
+    kit.text("CodeNoteDigits", "CodePaper", layout.tunable("codeNoteDigitsSize")).setText(digits);
 }
 
 } // namespace
@@ -375,23 +384,20 @@ plat::GameObject& buildPowerPlant(plat::Engine& engine, const LocationLayout& la
     LocationBuilder b(engine, layout);
     plat::GameObject& root = b.root("PowerPlant");
     auto& loc = root.addComponent<LocPowerPlant>();
-    setSheriffSpeeches(loc);
+    LocationKit kit(b, loc);
 
-    buildFirstEntry(b, loc);
+    buildFirstEntry(kit, loc);
     loc.locationContainer = &b.object(kContent);
-    buildBox(b, loc);
-    buildHatch(b, loc);
-    buildNeon(b, loc);
-    buildSensor(b, loc);
-    buildRadar(b, loc);
-    buildPanel(b, loc);
-    buildGauges(b);
-    buildComputer(b, loc);
+    buildBox(kit);
+    buildHatch(kit);
+    buildNeon(kit);
+    buildSensor(kit);
+    buildRadar(kit);
+    buildPanel(kit);
+    buildGauges(kit);
+    buildComputer(kit, loc);
 
-    for (const char* name : kFindables) {
-        addHint(loc, name);
-    }
-    addHint(loc, "Computer");
+    kit.goal(b.get<ItemLast_PowerPlant>("Computer"));
     return root;
 }
 

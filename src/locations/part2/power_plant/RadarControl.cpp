@@ -1,7 +1,7 @@
 #include "locations/part2/power_plant/RadarControl.h"
 
 #include "core/sound/SoundManager.h"
-#include "interaction/anim/SpriteFade.h"
+#include "interaction/anim/Fade.h"
 #include "interaction/items/ItemDefClick.h"
 #include "locations/kit/SceneRefs.h"
 #include "locations/part2/power_plant/ItemPuzzle_15.h"
@@ -63,7 +63,7 @@ void RadarControl::radarClicked() {
     if (plat::SpriteRenderer* sr = gameBlockerSR_.get()) {
         sr->gameObject().setActive(true);
         plat::Handle<RadarControl> self(this);
-        fadeSprite(*sr, BLOCKER_ALPHA, OPEN_DUR).onComplete([self] {
+        fade(*sr, BLOCKER_ALPHA, OPEN_DUR).onComplete([self] {
             RadarControl* r = self.get();
             if (!r) {
                 return;
@@ -89,7 +89,7 @@ void RadarControl::closeGame() {
     if (plat::SpriteRenderer* sr = gameBlockerSR_.get()) {
         tweens.killTweensOf(*sr);
         plat::Handle<RadarControl> self(this);
-        fadeSprite(*sr, 0.0f, OPEN_DUR).onComplete([self] {
+        fade(*sr, 0.0f, OPEN_DUR).onComplete([self] {
             RadarControl* r = self.get();
             if (!r) {
                 return;

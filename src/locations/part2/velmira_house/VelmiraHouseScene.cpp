@@ -5,8 +5,8 @@
 #include "interaction/layout/LocationLayoutDir.h"
 #include "interaction/swipe/ItemDefSwipe_2.h"
 #include "interaction/swipe/ItemMovedAfterSwiped.h"
+#include "locations/kit/LocationKit.h"
 #include "locations/kit/ObjectSwitch.h"
-#include "locations/kit/SceneParts.h"
 #include "locations/kit/ScenePieces.h"
 #include "locations/part2/velmira_house/CatAnimated.h"
 #include "locations/part2/velmira_house/DogControl.h"
@@ -65,9 +65,9 @@ int indexOf(const std::string& name) {
 }
 
 template <class T = ItemDefClick>
-T& findableItem(LocationBuilder& b, Location& loc, const std::string& name, bool startDisabled,
+T& findableItem(LocationKit& kit, const std::string& name, bool startDisabled,
                 const std::string& parent = {}) {
-    auto& item = clickItem<T>(b, loc, name, indexOf(name), parent);
+    auto& item = kit.findable<T>(name, indexOf(name), {.parent = parent});
     item.disableInteractionAtStart = startDisabled;
     return item;
 }
@@ -80,16 +80,17 @@ plat::Sprite twitch(const plat::SpriteRenderer& sr) {
     return s;
 }
 
-void buildCatClock(LocationBuilder& b) {
+void buildCatClock(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
     const LocationLayout& layout = b.layout();
-    picture(b, "CatClock");
+    kit.picture("CatClock");
     auto& cat = b.add<CatAnimated>("CatClock");
-    cat.eye1 = &picture(b, "CatEye1", "CatClock").gameObject();
-    cat.eye2 = &picture(b, "CatEye2", "CatClock").gameObject();
-    picture(b, "CatFace");
-    cat.arrowMin = &picture(b, "CatMinute", "CatFace").gameObject();
-    cat.arrowHour = &picture(b, "CatHour", "CatFace").gameObject();
-    cat.tail = &picture(b, "CatTail").gameObject();
+    cat.eye1 = &kit.picture("CatEye1", "CatClock").gameObject();
+    cat.eye2 = &kit.picture("CatEye2", "CatClock").gameObject();
+    kit.picture("CatFace");
+    cat.arrowMin = &kit.picture("CatMinute", "CatFace").gameObject();
+    cat.arrowHour = &kit.picture("CatHour", "CatFace").gameObject();
+    cat.tail = &kit.picture("CatTail").gameObject();
     cat.tikSound = clip(b, "catClockTik");
     cat.takSound = clip(b, "catClockTak");
     cat.eye_1_start = layout.tunable("eye1Start");
@@ -98,7 +99,8 @@ void buildCatClock(LocationBuilder& b) {
     cat.eye_2_end = layout.tunable("eye2End");
 }
 
-void buildDog(LocationBuilder& b, LocVelmiraHouse& loc) {
+void buildDog(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
     const LocationLayout& layout = b.layout();
     b.object("DogControl");
     auto& dog = b.add<DogControl>("DogControl");
@@ -110,7 +112,7 @@ void buildDog(LocationBuilder& b, LocVelmiraHouse& loc) {
     dog.dogX1 = layout.tunable("dogX1");
     dog.dogX2 = layout.tunable("dogX2");
 
-    auto& cockroach = findableItem<ItemCockroach>(b, loc, "Cockroach", true);
+    auto& cockroach = findableItem<ItemCockroach>(kit, "Cockroach", true);
     cockroach.audioSource = &b.add<plat::AudioSource>("Cockroach");
     cockroach.walkSound = clip(b, "cockroachRun");
     cockroach.leftX = layout.tunable("cockroachLeftX");
@@ -119,7 +121,7 @@ void buildDog(LocationBuilder& b, LocVelmiraHouse& loc) {
     cockroach.state_1 = roach.sprite();
     cockroach.state_2 = twitch(roach);
 
-    picture(b, "DogBed");
+    kit.picture("DogBed");
     auto& bed = b.item<ItemMovedAfterSwiped>("DogBed");
     bed.disableInteractionAtStart = true; // the dog lies on it
     bed.swipeDirection = {SwipeDirection::right};
@@ -134,89 +136,94 @@ void buildDog(LocationBuilder& b, LocVelmiraHouse& loc) {
     b.collider("Dog");
     b.bind(b.add<ClickCatcher>("Dog").OnClicked, "DogControl", "dogClicked");
     // The bone makes him growl every time it is offered, and goes back to its place.
-    auto& bone = dropItem(b, "Bone", "DogSpot");
+    auto& bone = kit.dragItem("Bone", "DogSpot", {.area = LocationKit::Area::targetRadius});
     bone.isDecoy = true;
     b.bind(bone.OnDecoyPlacedInArea, "DogControl", "giveBoneToDog");
-    auto& ball = dropItem(b, "Ball", "DogSpot");
+    auto& ball = kit.dragItem("Ball", "DogSpot", {.area = LocationKit::Area::targetRadius});
     ball.hideAfterInteraction = true;
     b.bind(ball.actionFinishedEvent, "DogControl", "ballMoved");
 }
 
-void buildTap(LocationBuilder& b, LocVelmiraHouse& loc) {
+void buildTap(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
     const LocationLayout& layout = b.layout();
-    picture(b, "Tub");
+    kit.picture("Tub");
     auto& tap = b.add<DuckControl>("Tub");
-    tap.water = &picture(b, "Water").gameObject();
-    tap.duck = &findableItem(b, loc, "Duck", true, "Water");
+    tap.water = &kit.picture("Water").gameObject();
+    tap.duck = &findableItem(kit, "Duck", true, "Water");
     tap.waterStartY = layout.tunable("waterStartY");
     tap.waterPourSound = clip(b, "tapWaterPour");
-    tap.stream = &picture(b, "Stream").gameObject();
-    auto& handle = clickTarget(b, "TapHandle", "Tub", "handleClicked");
+    tap.stream = &kit.picture("Stream").gameObject();
+    auto& handle = clickTarget(kit, "TapHandle", "Tub", "handleClicked");
     tap.handle = handle.gameObject().getComponent<plat::SpriteRenderer>();
     tap.handle_1 = tap.handle->sprite();
     tap.handle_2 = look(b, "TapHandle", "handleTurnPicture");
 }
 
-void buildFridge(LocationBuilder& b, LocVelmiraHouse& loc) {
+void buildFridge(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
     b.object("FridgeControl");
     auto& fridge = b.add<FridgeControl>("FridgeControl");
     fridge.doorHandleSound = clip(b, "fridgeHandle");
     fridge.doorOpenSound = clip(b, "fridgeDoorOpen");
-    fridge.doorOpened = &picture(b, "FridgeOpened").gameObject();
-    findableItem(b, loc, "Milk", false, "FridgeOpened");
+    fridge.doorOpened = &kit.picture("FridgeOpened").gameObject();
+    findableItem(kit, "Milk", false, "FridgeOpened");
     b.object("FreezerOpened", "FridgeOpened").setActive(false);
     b.sprite("FreezerOpened");
     fridge.freezerDoorOpened = &b.find("FreezerOpened");
     b.object("BowlSpot");
-    auto& ice = dropItem(b, "IceCreamTub", "BowlSpot", "FreezerOpened");
+    auto& ice = kit.dragItem("IceCreamTub", "BowlSpot",
+                             {.parent = "FreezerOpened", .area = LocationKit::Area::targetRadius});
     ice.hideAfterInteraction = true;
     fridge.iceCreamDrag = &ice;
-    picture(b, "FreezerClosed", "FridgeOpened");
+    kit.picture("FreezerClosed", "FridgeOpened");
     b.collider("FreezerClosed");
     objectSwitch(b, "FreezerClosed", {"FreezerOpened"}, {"FreezerClosed"});
     b.bind(b.add<ClickCatcher>("FreezerClosed").OnClicked, "FreezerClosed", "apply");
-    fridge.doorClosed = &picture(b, "FridgeClosed").gameObject();
-    fridge.handle = &clickTarget(b, "FridgeHandle", "FridgeControl", "handleClicked").gameObject();
+    fridge.doorClosed = &kit.picture("FridgeClosed").gameObject();
+    fridge.handle = &clickTarget(kit, "FridgeHandle", "FridgeControl", "handleClicked").gameObject();
 
-    picture(b, "Bowl");
-    findableItem(b, loc, "IceCream", false).gameObject().setActive(false);
+    kit.picture("Bowl");
+    findableItem(kit, "IceCream", false).gameObject().setActive(false);
     objectSwitch(b, "IceCreamTub", {"IceCream"}, {});
     b.bind(ice.actionFinishedEvent, "IceCreamTub", "apply");
 }
 
-void buildFruits(LocationBuilder& b, LocVelmiraHouse& loc) {
+void buildFruits(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
     b.object("VaseControl");
     auto& fruits = b.add<FruitsControl>("VaseControl");
-    fruits.vaseContainer = &picture(b, "VaseContainer").gameObject();
-    fruits.vaseFindable = &findableItem(b, loc, "Vase", false);
+    fruits.vaseContainer = &kit.picture("VaseContainer").gameObject();
+    fruits.vaseFindable = &findableItem(kit, "Vase", false);
     b.bind(fruits.vaseFindable->actionFinishedEvent, "VaseControl", "vaseCollected");
     // Each fruit has its place at the rim and goes with the vase.
     const char* fruit[] = {"Banana", "Pear", "Apple"};
     for (int i = 0; i < 3; ++i) {
         const std::string top = "VaseTop" + std::to_string(i + 1);
         b.object(top, "VaseContainer");
-        auto& f = dropItem(b, fruit[i], top);
+        auto& f = kit.dragItem(fruit[i], top, {.area = LocationKit::Area::targetRadius});
         f.changeDestParent = true;
         b.bind(f.actionFinishedEvent, "VaseControl", "fruitPlaced");
     }
     auto& apple = b.get<ItemDefDrag_2>("Apple");
     apple.disableInteractionAtStart = true; // behind the curtain
     fruits.apple = &apple;
-    picture(b, "Curtain");
+    kit.picture("Curtain");
     auto& curtain = b.item<ItemDefSwipe_2>("Curtain");
     curtain.swipeDirection = {SwipeDirection::left, SwipeDirection::right};
     fruits.curtain = &curtain.gameObject();
     b.bind(curtain.actionFinishedEvent, "VaseControl", "curtainSwiped");
 }
 
-void buildStove(LocationBuilder& b, LocVelmiraHouse& loc) {
-    picture(b, "Stove");
-    picture(b, "Burner");
+void buildStove(LocationKit& kit) {
+    LocationBuilder& b = kit.builder();
+    kit.picture("Stove");
+    kit.picture("Burner");
     auto& kettle = b.add<KettleControl>("Stove");
     kettle.kettleAudioSource = &b.add<plat::AudioSource>("Stove");
     kettle.kettleSound = clip(b, "kettleBoil");
     kettle.potSound = clip(b, "potSimmer");
-    auto& pot = dropItem<ItemPot>(b, "Pot", "BurnerSpot");
+    auto& pot = kit.dragItem<ItemPot>("Pot", "BurnerSpot", {.area = LocationKit::Area::targetRadius});
     kettle.potAudioSource = &b.add<plat::AudioSource>("Pot");
     b.object("PotSteam", "Pot");
     plat::SkeletonAnimation& steam = b.skeleton("PotSteam", {"steam"});
@@ -224,13 +231,13 @@ void buildStove(LocationBuilder& b, LocVelmiraHouse& loc) {
     pot.potAnim = &steam;
     kettle.potDrag = &pot;
     b.bind(pot.actionFinishedEvent, "Stove", "potPlaced");
-    auto& kettleDrag = dropItem(b, "Kettle", "BurnerSpot");
+    auto& kettleDrag = kit.dragItem("Kettle", "BurnerSpot", {.area = LocationKit::Area::targetRadius});
     kettleDrag.hideAfterInteraction = true;
     kettle.kettleDrag = &kettleDrag;
     b.bind(kettleDrag.actionFinishedEvent, "Stove", "kettleMoved");
     b.object("KettleAnim");
     kettle.kettleAnim = &b.skeleton("KettleAnim", {KettleControl::BOILING});
-    auto& boiled = findableItem(b, loc, "KettleFindable", true);
+    auto& boiled = findableItem(kit, "KettleFindable", true);
     b.find("KettleFindable")
         .getComponent<plat::SpriteRenderer>()
         ->setEnabled(false); // the boiling kettle shows it
@@ -238,14 +245,15 @@ void buildStove(LocationBuilder& b, LocVelmiraHouse& loc) {
     b.bind(boiled.actionFinishedEvent, "Stove", "kettleCollected");
 }
 
-void buildPunk(LocationBuilder& b, LocVelmiraHouse& loc) {
+void buildPunk(LocationKit& kit, LocVelmiraHouse& loc) {
+    LocationBuilder& b = kit.builder();
     const LocationLayout& layout = b.layout();
-    picture(b, "Closet");
+    kit.picture("Closet");
     auto& goal = b.item<ItemLastVelmiraHouse>("Closet");
     goal.disableInteractionAtStart = true; // the punk opens it
-    goal.doorOpened = &picture(b, "ClosetOpen", "Closet").gameObject();
-    goal.doorClosed = &picture(b, "ClosetDoor", "Closet").gameObject();
-    picture(b, "Broom", "ClosetDoor");
+    goal.doorOpened = &kit.picture("ClosetOpen", "Closet").gameObject();
+    goal.doorClosed = &kit.picture("ClosetDoor", "Closet").gameObject();
+    kit.picture("Broom", "ClosetDoor");
     goal.punkDur = layout.tunable("punkDur");
     goal.punkBroomX = layout.tunable("punkBroomX");
     goal.punkLeftX = layout.tunable("punkLeftX");
@@ -263,11 +271,9 @@ void buildPunk(LocationBuilder& b, LocVelmiraHouse& loc) {
     b.object("PunkCloud");
     goal.narrativeCloud = &b.add<NarrativeCloud>("PunkCloud");
 
-    picture(b, "PhotoFrame", "ClosetOpen");
-    auto& frame = b.item<ItemDefDrag_2>("PhotoFrame");
-    frame.destPosTransform = &b.find("Punk");
-    frame.placingAreaRadius = b.layout().object("Punk").radius;
-    frame.hideAfterInteraction = true;
+    auto& frame =
+        kit.dragItem("PhotoFrame", "Punk",
+                     {.parent = "ClosetOpen", .usedUp = true, .area = LocationKit::Area::targetRadius});
     goal.photoFrame = &frame;
     b.bind(frame.actionFinishedEvent, "Closet", "photoFrameGivenToPunk");
     loc.lastElementToFindItem = &goal;
@@ -289,20 +295,17 @@ plat::GameObject& buildVelmiraHouse(plat::Engine& engine, const LocationLayout& 
     LocationBuilder b(engine, layout);
     plat::GameObject& root = b.root("VelmiraHouse");
     auto& loc = root.addComponent<LocVelmiraHouse>();
-    setSheriffSpeeches(loc);
+    LocationKit kit(b, loc);
 
-    buildCatClock(b);
-    buildDog(b, loc);
-    buildTap(b, loc);
-    buildFridge(b, loc);
-    buildFruits(b, loc);
-    buildStove(b, loc);
-    buildPunk(b, loc);
+    buildCatClock(kit);
+    buildDog(kit);
+    buildTap(kit);
+    buildFridge(kit);
+    buildFruits(kit);
+    buildStove(kit);
+    buildPunk(kit, loc);
 
-    for (const char* name : kFindables) {
-        addHint(loc, name);
-    }
-    addHint(loc, "Closet");
+    kit.goal(b.get<ItemLastVelmiraHouse>("Closet"));
     return root;
 }
 

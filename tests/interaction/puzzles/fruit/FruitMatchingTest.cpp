@@ -40,24 +40,41 @@ const nlohmann::json kLayout = {
     {"sounds", {{"mahjongSelect", 0.3}, {"mahjongDisappear", 0.4}, {"mahjongIncorrect", 0.5}}},
     {"tunables", {{"mahjongOverlayPos", {0.0, -2.0}}}}};
 
+// The same table for a host that asks for no overlay, and so names no place for one.
+nlohmann::json layoutWithoutOverlay() {
+    nlohmann::json l = kLayout;
+    l.erase("tunables");
+    return l;
+}
+
 class FruitMatchingTest : public test::LocationRunFixture {
 protected:
     test::ContentDriver play{h};
     plat::Handle<FruitMahjongControl> control;
     int completions = 0;
+    bool withOverlay = true;
 
     void SetUp() override {
         LocationRunFixture::SetUp();
-        e.system<plat::AssetStore>().registerPrefab("NY_Kitchen", [](plat::Engine& en) -> plat::GameObject& {
-            static const game::LocationLayout layout = game::LocationLayout::fromJson(kLayout, "fruit_test");
-            game::LocationBuilder b(en, layout);
-            plat::GameObject& root = b.root("NY_Kitchen");
-            root.addComponent<test::TestLocation>().name = game::LocName::NY_Kitchen;
-            b.object("FruitTable");
-            auto& c = b.add<FruitMahjongControl>("FruitTable");
-            game::FruitMahjongBuilder::build(b, c, kGroups, game::LocName::NY_Kitchen);
-            return root;
-        });
+        const bool overlay = withOverlay;
+        e.system<plat::AssetStore>().registerPrefab(
+            "NY_Kitchen", [overlay](plat::Engine& en) -> plat::GameObject& {
+                static const game::LocationLayout withStrip =
+                    game::LocationLayout::fromJson(kLayout, "fruit_test");
+                static const game::LocationLayout alone =
+                    game::LocationLayout::fromJson(layoutWithoutOverlay(), "fruit_test_alone");
+                game::LocationBuilder b(en, overlay ? withStrip : alone);
+                plat::GameObject& root = b.root("NY_Kitchen");
+                root.addComponent<test::TestLocation>().name = game::LocName::NY_Kitchen;
+                b.object("FruitTable");
+                auto& c = b.add<FruitMahjongControl>("FruitTable");
+                if (overlay) {
+                    game::FruitMahjongBuilder::buildWithOverlay(b, c, kGroups, game::LocName::NY_Kitchen);
+                } else {
+                    game::FruitMahjongBuilder::build(b, c, kGroups);
+                }
+                return root;
+            });
         bool loaded = false;
         test::TestLocation* loc = nullptr;
         auto load = assets->LoadPrefab<test::TestLocation>("NY_Kitchen",
@@ -244,6 +261,25 @@ TEST_F(FruitMatchingTest, AFruitsOwnClipsAreKept) {
     pear.SetSounds(control->_mahjongSelectSound, control->_mahjongDisappearSound);
     EXPECT_EQ(pear._mahjongSelectSound, own);
     EXPECT_EQ(pear._mahjongDisappearSound, control->_mahjongDisappearSound);
+}
+
+class FruitMatchingAloneTest : public FruitMatchingTest {
+protected:
+    FruitMatchingAloneTest() { withOverlay = false; }
+};
+
+// A host that asks for no overlay gets none: the spread alone, played to its win.
+TEST_F(FruitMatchingAloneTest, WithoutAnOverlayTheSpreadIsPlayedAlone) {
+    EXPECT_FALSE(control->miniGameUI);
+    EXPECT_EQ(e.findObject("MiniGameUI"), nullptr);
+    EXPECT_SCREEN_OK(h);
+    for (const auto& group : kGroups) {
+        for (const auto& name : group) {
+            play.tap(name);
+        }
+    }
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(control->isSolved());
 }
 
 } // namespace

@@ -1,0 +1,36 @@
+#include "interaction/anim/Fade.h"
+
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Handle.h"
+#include "platform/tween/TweenManager.h"
+
+namespace game {
+
+namespace {
+
+template <class R>
+plat::TweenRef fadeColour(R& r, float alpha, float duration) {
+    plat::Handle<R> h(&r);
+    return r.engine().tweens().alpha(
+        r, [h] { return h ? h->color() : plat::Color::clear(); },
+        [h](const plat::Color& c) {
+            if (h) {
+                h->setColor(c);
+            }
+        },
+        alpha, duration);
+}
+
+} // namespace
+
+plat::TweenRef fade(plat::SpriteRenderer& sprite, float alpha, float duration) {
+    return fadeColour(sprite, alpha, duration);
+}
+
+plat::TweenRef fade(plat::SkeletonAnimation& skeleton, float alpha, float duration) {
+    return fadeColour(skeleton, alpha, duration);
+}
+
+} // namespace game

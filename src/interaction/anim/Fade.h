@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/tween/TweenRef.h"
+
+namespace plat {
+class SkeletonAnimation;
+class SpriteRenderer;
+} // namespace plat
+
+namespace game {
+
+// Tweens the alpha of a sprite's or a skeleton's colour to `alpha`, keeping its red, green and
+// blue; the tween is bound to the renderer and dies with it.
+plat::TweenRef fade(plat::SpriteRenderer& sprite, float alpha, float duration);
+plat::TweenRef fade(plat::SkeletonAnimation& skeleton, float alpha, float duration);
+
+} // namespace game

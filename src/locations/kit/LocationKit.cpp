@@ -1,0 +1,93 @@
+#include "locations/kit/LocationKit.h"
+
+#include "core/run/ILocationGoal.h"
+#include "core/run/Location.h"
+#include "interaction/items/ClickCatcher.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/TextMesh.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kTable = "LocationTexts";
+
+plat::LocalizedString locationText(const Location& loc, const std::string& what) {
+    return {kTable, std::string(toString(loc.locName())) + "_" + what};
+}
+
+} // namespace
+
+LocationKit::LocationKit(LocationBuilder& builder, Location& location) : b_(&builder), location_(&location) {
+    location.locTextsData.sheriffSpeechAtStart = locationText(location, "sheriffSpeechAtStart");
+    location.locTextsData.sheriffSpeechAtEnd = locationText(location, "sheriffSpeechAtEnd");
+}
+
+plat::SpriteRenderer& LocationKit::picture(const std::string& name, const std::string& parent) {
+    b_->object(name, parent);
+    return b_->sprite(name);
+}
+
+ClickCatcher& LocationKit::clickTarget(const std::string& name) {
+    b_->collider(name);
+    return b_->add<ClickCatcher>(name);
+}
+
+ClickCatcher& LocationKit::clickTarget(const std::string& name, const std::string& target,
+                                       const std::string& operation) {
+    ClickCatcher& c = clickTarget(name);
+    b_->bind(c.OnClicked, target, operation);
+    return c;
+}
+
+plat::TextMesh& LocationKit::text(const std::string& name, const std::string& parent, float fontSize) {
+    b_->object(name, parent);
+    const auto& l = layout().object(name);
+    auto& mesh = b_->add<plat::TextMesh>(name);
+    mesh.setBoxSize(l.size);
+    mesh.setFontSize(fontSize);
+    mesh.setColor(l.color);
+    mesh.setAlignment(plat::HorizontalAlignment::Center, plat::VerticalAlignment::Middle);
+    mesh.setSortingLayerName(l.layer);
+    mesh.setSortingOrder(l.order);
+    return mesh;
+}
+
+void LocationKit::found(const std::string& name, int index) {
+    b_->findable(*location_, name, index); // throws for an index outside the mask or taken
+    const auto slot = static_cast<std::size_t>(index);
+    if (findables_.size() <= slot) {
+        findables_.resize(slot + 1);
+    }
+    findables_[slot] = name;
+    writeHints();
+}
+
+void LocationKit::setGoal(ILocationGoal& goal, const std::string& name) {
+    location_->lastElementToFindItem = &goal;
+    goal_ = name;
+    writeHints();
+}
+
+void LocationKit::writeHints() {
+    auto& hints = location_->locTextsData.hintsData;
+    hints.clear();
+    std::vector<std::string> names = findables_;
+    if (!goal_.empty()) {
+        names.push_back(goal_);
+    }
+    for (const std::string& name : names) {
+        hints.push_back({name, locationText(*location_, "hint_" + name)});
+    }
+}
+
+float LocationKit::dropRadius(const std::string& target, Area area) const {
+    return area == Area::targetRadius ? layout().object(target).radius : layout().tunable("dropRadius");
+}
+
+void LocationKit::addAudioSource(const std::string& name) {
+    b_->add<plat::AudioSource>(name);
+}
+
+} // namespace game

@@ -1,0 +1,308 @@
+#include "support/LocationFixture.h"
+
+#include "app/GameBoot.h"
+#include "app/GameInitialization.h"
+#include "core/hub/GameManager.h"
+#include "core/progress/DataManager.h"
+#include "core/progress/PlayerPrefs.h"
+#include "core/progress/ResourceManager.h"
+#include "core/run/Findable.h"
+#include "core/run/Game.h"
+#include "interaction/items/ItemInter.h"
+#include "locations/LocationCatalogue.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/render/RenderBackend.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "support/MainSceneBoot.h"
+#include "ui/hud/UIGamePlay.h"
+#include "ui/hud/UIIconLastItem.h"
+#include "ui/map/MapMenu.h"
+#include "ui/narrative/CharacterNarrativeController.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace test {
+
+namespace {
+
+using game::DataManager;
+using game::LocName;
+
+constexpr float kStartScroll = 1.5f;
+
+bool isCodeItemScene(LocName name) {
+    return name >= LocName::CI_Backyard && name <= LocName::CI_Garage;
+}
+
+const game::LocationEntry* entryOf(LocName name) {
+    for (const auto& entry : game::locationCatalogue()) {
+        if (entry.name == name) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+void completeStoryBefore(LocName name) {
+    for (int i = 0; i < static_cast<int>(name); ++i) {
+        DataManager::SaveLocationCompleted(static_cast<LocName>(i), true);
+    }
+}
+
+// The code-item scenes before `name` done, each with its code item stored (the hunt visits them
+// in order).
+void collectCodeItemsBefore(LocName name) {
+    const int first = static_cast<int>(LocName::CI_Backyard);
+    for (int i = first; i < static_cast<int>(name); ++i) {
+        DataManager::SaveLocationCompleted(static_cast<LocName>(i), true);
+        DataManager::SaveBunkerCodeItemCollected(i - first);
+    }
+}
+
+// The mask of every findable of the location: its catalogue entry built once aside and let go.
+int allFoundOf(plat::Engine& e, LocName name) {
+    const game::LocationEntry* entry = entryOf(name);
+    if (!entry) {
+        return 0;
+    }
+    int count = 0;
+    {
+        plat::Engine::Batch batch(e);
+        plat::GameObject& root = entry->build(e);
+        count = static_cast<int>(root.getComponent<game::Location>()->findables.size());
+        e.destroy(root);
+    }
+    e.step(0.0f);
+    return count >= 31 ? ~0 : (1 << count) - 1;
+}
+
+} // namespace
+
+LocationFixture::LocationFixture() = default;
+
+LocationFixture::LocationFixture(std::unique_ptr<plat::RenderBackend> renderer)
+    : h(1234, std::move(renderer)) {}
+
+void LocationFixture::storeProgress() {
+    const bool codeItem = isCodeItemScene(name_);
+    const bool bunker = name_ == LocName::Bunker;
+    completeStoryBefore(codeItem ? LocName::Bunker : name_);
+    if (codeItem || (bunker && visit_ != Visit::first)) {
+        // The bunker's first visit: every object found, the location not completed, the hunt on.
+        DataManager::SaveLocationState(LocName::Bunker, allFoundOf(e, LocName::Bunker));
+        DataManager::SaveCodeItemInProgressFlag(true);
+    }
+    if (codeItem) {
+        collectCodeItemsBefore(name_);
+    }
+    if (bunker && visit_ != Visit::first) {
+        // The last code item stored ends the hunt.
+        collectCodeItemsBefore(static_cast<LocName>(static_cast<int>(LocName::CI_Garage) + 1));
+    }
+    if (visit_ == Visit::replay) {
+        if (codeItem) {
+            collectCodeItemsBefore(static_cast<LocName>(static_cast<int>(name_) + 1));
+        }
+        DataManager::SaveLocationState(name_, allFoundOf(e, name_));
+        DataManager::SaveLocationCompleted(name_, true);
+    }
+}
+
+void LocationFixture::open(LocName name, Visit visit, const std::function<void()>& before) {
+    name_ = name;
+    visit_ = visit;
+    ASSERT_TRUE(visit != Visit::second || name == LocName::Bunker) << "only the bunker has a second visit";
+    const game::LocationEntry* entry = entryOf(name);
+    ASSERT_NE(entry, nullptr) << game::toString(name) << " is not in the catalogue";
+    layout_ = std::make_shared<game::LocationLayout>(game::LocationLayout::fromFile(entry->layout));
+    game::ResourceManager::ResetSingleton(); // counts of an earlier test's engine
+    storeProgress();
+    if (before) {
+        before();
+    }
+    maskBefore_ = storedMask();
+    ASSERT_NE(bootMainSceneToMap(h), nullptr);
+    play.seeAs(seenAsIn(entry->layout));
+    takeTheRun();
+    ASSERT_TRUE(play.openLocationFromMap(name));
+    location_ = gm->game()->location();
+    ASSERT_TRUE(location_);
+    ASSERT_EQ(location_->locName(), name);
+    location_->OnClueActivated.add([this](game::Location*) { clue_ = true; });
+    for (auto& f : location_->findables) {
+        if (f) {
+            f->foundCallback.add([this](game::Findable*, bool) { lastFindAt_ = e.time().time(); });
+        }
+    }
+}
+
+void LocationFixture::openAsNewPlayer() {
+    name_ = LocName::PoliceRoom;
+    visit_ = Visit::first;
+    game::ResourceManager::ResetSingleton();
+    game::PlayerPrefs::SetInt(game::GameInitialization::IS_CUT_SCENE_SHOW, 1);
+    maskBefore_ = storedMask();
+    play.seeAs(seenAsIn(entryOf(name_)->layout));
+    layout_ = std::make_shared<game::LocationLayout>(game::LocationLayout::fromFile(entryOf(name_)->layout));
+    game::bootGame(e);
+    ASSERT_TRUE(play.runUntil(
+        [&] {
+            acceptConsentWindow(h);
+            game::GameManager* hub = game::GameManager::shared();
+            game::Location* l = hub && hub->game() ? hub->game()->location() : nullptr;
+            if (l && l->gameObject().activeSelf()) {
+                location_ = l;
+            }
+            return static_cast<bool>(location_);
+        },
+        20.0f));
+    takeTheRun();
+    location_->OnClueActivated.add([this](game::Location*) { clue_ = true; });
+}
+
+void LocationFixture::takeTheRun() {
+    gm = game::GameManager::shared();
+    ASSERT_NE(gm, nullptr);
+    maps = gm->mapMenu.get();
+    bar = gm->uiGamePlay.get();
+    speech = e.findObjectOfType<game::CharacterNarrativeController>(true);
+    ASSERT_TRUE(maps && bar && speech);
+}
+
+void LocationFixture::startPlay(const std::vector<std::string>& scope) {
+    ASSERT_TRUE(play.closeSpeech()) << "no opening line";
+    h.runFor(kStartScroll);
+    ScreenCheckOptions screen;
+    screen.seenAs = play.screen().seenAs;
+    // Everything found on an earlier visit: the bar's last-item show runs at once, and then only
+    // the location and the goal's card are left to touch.
+    const int all = location_ ? (1 << location_->findables.size()) - 1 : 0;
+    if (visit_ != Visit::replay && all != 0 && (storedMask() & all) == all) {
+        h.runFor(kLastItemShow);
+        screen.scope = {&location_->gameObject(), &bar->lastItem->gameObject()};
+    }
+    if (!scope.empty()) {
+        screen.scope.clear();
+    }
+    for (const std::string& name : scope) {
+        const plat::GameObject* go = e.findObject(name);
+        ASSERT_NE(go, nullptr) << "no active object named " << name;
+        screen.scope.push_back(go);
+    }
+    if (h.recorder()) {
+        EXPECT_SCREEN_OK(h, screen);
+    }
+    play.checkScreenBeforeEachTouch(screen, [this] {
+        // A find's effect grows the object over its neighbours for a moment.
+        const double since = e.time().time() - lastFindAt_;
+        if (since < kFoundEffect) {
+            h.runFor(static_cast<float>(kFoundEffect - since));
+        }
+    });
+}
+
+void LocationFixture::findInTurn(const FindSteps& steps) {
+    ASSERT_TRUE(location_);
+    int mask = 0;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const std::string& findable = steps[i].first;
+        SCOPED_TRACE("finding the " + findable);
+        int bit = 0;
+        for (std::size_t k = 0; k < location_->findables.size(); ++k) {
+            if (game::Findable* f = location_->findables[k].get(); f && f->gameObject().name() == findable) {
+                bit = 1 << k;
+            }
+        }
+        ASSERT_NE(bit, 0) << findable << " is no findable of " << game::toString(name_);
+        steps[i].second();
+        mask |= bit;
+        EXPECT_EQ(storedMask(), visit_ == Visit::replay ? maskBefore_ : (maskBefore_ | mask));
+        if (i + 1 < steps.size()) {
+            h.runFor(kFoundEffect);
+        }
+    }
+}
+
+void LocationFixture::endsOnTheMap(bool completed) {
+    ASSERT_TRUE(play.runUntil([&] { return !location_ && maps->gameObject().activeSelf(); }, 10.0f))
+        << "the location did not end on the map";
+    play.stopCheckingScreen();
+    EXPECT_EQ(DataManager::IsLocationCompleted(name_), completed);
+    if (visit_ == Visit::replay) {
+        EXPECT_EQ(storedMask(), maskBefore_);
+    }
+}
+
+void LocationFixture::playThrough(LocName name, Visit visit, const FindSteps& finds,
+                                  const std::function<void()>& goal, bool completed) {
+    open(name, visit);
+    startPlay();
+    findInTurn(finds);
+    goal();
+    endsOnTheMap(completed);
+    const int all = (1 << finds.size()) - 1;
+    EXPECT_EQ(storedMask() & all, all) << "every findable stored as found";
+}
+
+void LocationFixture::scopeScreenTo(const std::vector<std::string>& objects) {
+    ScreenCheckOptions& screen = play.screen();
+    screen.scope.clear();
+    for (const std::string& name : objects) {
+        const plat::GameObject* go = e.findObject(name);
+        ASSERT_NE(go, nullptr) << "no active object named " << name;
+        screen.scope.push_back(go);
+    }
+}
+
+void LocationFixture::scopeScreenToTheGoal() {
+    ASSERT_TRUE(location_);
+    play.screen().scope = {&location_->gameObject(), &bar->lastItem->gameObject()};
+}
+
+void LocationFixture::waitUntilShown(const std::string& object, float maxSeconds) {
+    ASSERT_TRUE(play.runUntil([&] { return play.shown(object); }, maxSeconds)) << object << " never shows";
+}
+
+const plat::GameObject& LocationFixture::runningRoot() const {
+    if (!location_) {
+        throw std::runtime_error("no location runs");
+    }
+    return location_->gameObject();
+}
+
+std::string LocationFixture::clipOf(const std::string& object) const {
+    return item<plat::SkeletonAnimation>(object).currentAnimationName();
+}
+
+bool LocationFixture::touchable(const std::string& object) const {
+    auto* c = item<game::ItemInter>(object).attachedCollider();
+    return c && c->enabled() && c->gameObject().activeInHierarchy();
+}
+
+glm::vec2 LocationFixture::at(const std::string& object) const {
+    return worldPosOf(runningRoot(), object);
+}
+
+bool LocationFixture::shown(const std::string& object) const {
+    return nodeNamed(runningRoot(), object).gameObject().activeInHierarchy();
+}
+
+void LocationFixture::use(const std::string& tool, const std::string& place, float shift) {
+    play.dragTo(tool, at(place) - glm::vec2(0.0f, shift));
+}
+
+const game::LocationLayout& LocationFixture::layout() const {
+    if (!layout_) {
+        throw std::runtime_error("no location opened");
+    }
+    return *layout_;
+}
+
+int LocationFixture::storedMask() const {
+    return DataManager::GetLocationState(name_);
+}
+
+} // namespace test

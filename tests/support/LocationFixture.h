@@ -1,0 +1,161 @@
+#pragma once
+
+#include "core/hub/GameManager.h"
+#include "core/run/Game.h"
+#include "core/run/Location.h"
+#include "data/LocName.h"
+#include "interaction/layout/LocationLayout.h"
+#include "platform/scene/Handle.h"
+#include "support/ContentDriver.h"
+#include "support/Harness.h"
+#include "support/SceneLookup.h"
+#include "support/ScreenChecks.h"
+#include "ui/hud/UIGamePlay.h"
+#include "ui/map/MapMenu.h"
+#include "ui/narrative/CharacterNarrativeController.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace plat {
+class RenderBackend;
+}
+
+namespace test {
+
+// The visit of a location a test plays. Each stores the progress a player has by then:
+enum class Visit {
+    // the locations before it done: the story in order, or for a code-item scene the story up to
+    // the bunker, the bunker's first visit, the hunt under way and the code-item scenes before it;
+    first,
+    // the bunker only: its first visit over, the five code items collected;
+    second,
+    // its own visit over too: it is stored as completed.
+    replay,
+};
+
+// One find of a walkthrough: the findable's name and the gestures that find it.
+using FindSteps = std::vector<std::pair<std::string, std::function<void()>>>;
+
+// A location of the catalogue as a player reaches it, on the game as it boots: every test of a
+// location opens it through this fixture, so every one starts where the player does.
+//
+//   class BackyardTest : public test::LocationFixture {};
+//
+//   TEST_F(BackyardTest, Walkthrough) {
+//       open(game::LocName::Backyard);     // the progress before it, the boot, a click on its icon
+//       startPlay();                       // the opening line closed, the screen checked
+//       findInTurn({{"Egg", [&] { play.tap("WheatBag"); waitUntilShown("Egg"); play.tap("Egg"); }},
+//                   ...});                 // the stored mask checked after each find
+//       play.tap("BoyInWindow");           // the goal's chain, by gestures
+//       ASSERT_TRUE(play.closeSpeech());   // the closing line
+//       endsOnTheMap();                    // stored as completed, the map shown again
+//   }
+//   TEST_F(BackyardTest, Replay) { open(game::LocName::Backyard, test::Visit::replay); ... }
+//
+// playThrough() does the whole of such a visit in one call:
+//   playThrough(game::LocName::Backyard, test::Visit::replay, everything(), [&] { touchTheBoy(); });
+//
+// A walkthrough plays only through `play` (the ContentDriver: gestures on what is drawn, and what
+// the player sees of an object) and the fixture's own steps; from startPlay on, the screen passes
+// its checks before every touch. An edge-case test may reach into the running location through
+// location<T>().
+class LocationFixture : public ::testing::Test {
+protected:
+    LocationFixture();
+    // With another renderer (a real window under SDL's offscreen driver).
+    explicit LocationFixture(std::unique_ptr<plat::RenderBackend> renderer);
+
+    GameHarness h;
+    plat::Engine& e = h.engine();
+    ContentDriver play{h};
+    game::GameManager* gm = nullptr;
+    game::MapMenu* maps = nullptr;
+    game::UIGamePlay* bar = nullptr;
+    game::CharacterNarrativeController* speech = nullptr;
+
+    // Seconds from the last find to the goal's activation: the bar's last-item show.
+    static constexpr float kLastItemShow = 1.0f + 0.06f + 0.65f + 1.6f + 0.1f;
+    // Seconds of a find's effect.
+    static constexpr float kFoundEffect = 2.5f;
+
+    // Stores the progress of the visit, boots the game to its map as the player opens it from the
+    // part chooser, and clicks the location's icon there; returns once the location is shown, its
+    // opening line open. `before` adds to the stored progress (a test's own stored state).
+    void open(game::LocName name, Visit visit = Visit::first, const std::function<void()>& before = {});
+    // A new player who has seen the intro: the game boots straight into the police room, where
+    // the tutorial runs. Returns once the location is shown.
+    void openAsNewPlayer();
+    // Closes the opening line, waits out the bar's start scroll and checks the screen; from here
+    // on the screen is checked before every touch. The checks look only below `scope` when the
+    // play starts on something that covers the location (the bunker's key panel).
+    void startPlay(const std::vector<std::string>& scope = {});
+    // Plays the finds in their order: after each, the stored mask holds exactly what was stored
+    // before and the finds so far (on a replay, what was stored stays as it was); before the next
+    // one, the find's effect is over.
+    void findInTurn(const FindSteps& steps);
+    // Plays until the location has gone and the map shows again; the location then is stored as
+    // completed (or, for a visit that ends without its clue, not).
+    void endsOnTheMap(bool completed = true);
+    // A whole visit, as the walkthrough and the replay of each location play it: open, startPlay,
+    // the finds in turn, the goal's chain (its gestures up to the closing line closed), and the
+    // end on the map, where every findable is stored as found.
+    void playThrough(game::LocName name, Visit visit, const FindSteps& finds,
+                     const std::function<void()>& goal, bool completed = true);
+
+    // The screen checks before each touch look only at what lies below these objects (an open
+    // puzzle's board that covers the location), or at everything again when none are named.
+    void scopeScreenTo(const std::vector<std::string>& objects);
+    // The objects the screen checks look at once every find is made: the location and the goal's
+    // card in the bar (the other cards have flown out of their slots).
+    void scopeScreenToTheGoal();
+    // Steps until the object is shown; fails the test when it never is.
+    void waitUntilShown(const std::string& object, float maxSeconds = 5.0f);
+
+    game::LocName name() const { return name_; }
+    // The location's layout: its scene data (a puzzle's answer, the colours that give it away).
+    const game::LocationLayout& layout() const;
+    Visit visit() const { return visit_; }
+    // The stored found mask of the location.
+    int storedMask() const;
+    // Whether the goal was activated (every findable found) in this run.
+    bool clueActivated() const { return clue_; }
+    // The running location, as its class; null when none runs or it is of another class.
+    template <class Loc>
+    Loc* location() const {
+        return dynamic_cast<Loc*>(location_.get());
+    }
+    bool locationRuns() const { return static_cast<bool>(location_); }
+    // Edge-case tests: the component T of the location's object of that name (active or not), the
+    // clip its skeleton plays, and whether an item takes touches (its collider on, its object shown).
+    template <class T>
+    T& item(const std::string& object) const {
+        return componentNamed<T>(runningRoot(), object);
+    }
+    std::string clipOf(const std::string& object) const;
+    bool touchable(const std::string& object) const;
+    // The object's world position and whether it is shown, active or not.
+    glm::vec2 at(const std::string& object) const;
+    bool shown(const std::string& object) const;
+    // A tool dragged onto its place: the item rides `shift` above the finger.
+    void use(const std::string& tool, const std::string& place, float shift = 0.5f);
+
+private:
+    const plat::GameObject& runningRoot() const;
+    void storeProgress();
+    void takeTheRun();
+
+    game::LocName name_ = game::LocName::PoliceRoom;
+    Visit visit_ = Visit::first;
+    plat::Handle<game::Location> location_;
+    std::shared_ptr<const game::LocationLayout> layout_;
+    int maskBefore_ = 0;
+    bool clue_ = false;
+    double lastFindAt_ = -1.0e9;
+};
+
+} // namespace test
