@@ -95,23 +95,9 @@ protected:
             ASSERT_TRUE(play.closeCloud("OldManCloud"));
         }
         // The closing talk: the sheriff in the speech window, the old man in his cloud.
-        int lines = 0;
-        ASSERT_TRUE(play.runUntil(
-            [&] {
-                if (!locationRuns()) {
-                    return true;
-                }
-                if (speech->isOpened()) {
-                    ++lines;
-                    EXPECT_TRUE(play.closeSpeech());
-                } else if (play.shown("OldManCloud")) {
-                    ++lines;
-                    EXPECT_TRUE(play.closeCloud("OldManCloud"));
-                }
-                return false;
-            },
-            20.0f));
-        EXPECT_GE(lines, 4);
+        const TalkLines talk = talkToTheEnd("OldManCloud");
+        EXPECT_EQ(talk.sheriff, 3) << "two lines of the talk and the closing line";
+        EXPECT_EQ(talk.other, 2);
     }
 };
 

@@ -230,28 +230,9 @@ protected:
             }
         }
     }
-    // The talk with Simon to its end; the number of his lines.
-    int talkToTheEnd() {
-        int simonsLines = 0;
-        EXPECT_TRUE(play.runUntil(
-            [&] {
-                if (!locationRuns()) {
-                    return true;
-                }
-                if (speech->isOpened()) {
-                    EXPECT_TRUE(play.closeSpeech());
-                } else if (play.shown("SimonCloud")) {
-                    ++simonsLines;
-                    EXPECT_TRUE(play.closeCloud("SimonCloud"));
-                }
-                return false;
-            },
-            25.0f));
-        return simonsLines;
-    }
     void theGoal() {
         typeTheCode();
-        EXPECT_EQ(talkToTheEnd(), 2);
+        EXPECT_EQ(talkToTheEnd("SimonCloud").other, 2);
     }
     void everyPuzzleSkippable() {
         game::ResourceManager::shared().setSkipsCount(3);
@@ -304,7 +285,7 @@ TEST_F(PowerPlantTest, TheCodeIsTakenOnceAndASecondEntryIsIgnored) {
     play.pointer().tapObject("CodeBtn0");
     h.runFor(0.5f);
     EXPECT_EQ(item<game::ItemSafeNumBtn>("CodeBtn0").CurrentNumber(), before);
-    EXPECT_EQ(talkToTheEnd(), 2); // his two lines, once
+    EXPECT_EQ(talkToTheEnd("SimonCloud").other, 2); // his two lines, once
     endsOnTheMap();
 }
 

@@ -66,23 +66,9 @@ protected:
         waitUntilShown("PhotoFrame", 8.0f);
         h.runFor(0.5f);
         use("PhotoFrame", "Punk");
-        int lines = 0;
-        ASSERT_TRUE(play.runUntil(
-            [&] {
-                if (!locationRuns()) {
-                    return true;
-                }
-                if (speech->isOpened()) {
-                    ++lines;
-                    EXPECT_TRUE(play.closeSpeech());
-                } else if (play.shown("PunkCloud")) {
-                    ++lines;
-                    EXPECT_TRUE(play.closeCloud("PunkCloud"));
-                }
-                return false;
-            },
-            30.0f));
-        EXPECT_GE(lines, 6);
+        const TalkLines talk = talkToTheEnd("PunkCloud");
+        EXPECT_EQ(talk.sheriff, 4) << "three lines of the talk and the closing line";
+        EXPECT_EQ(talk.other, 3);
     }
 };
 

@@ -4,6 +4,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TextMesh.h"
 
+#include <vector>
+
 namespace plat {
 class Random;
 } // namespace plat
@@ -29,6 +31,8 @@ public:
     virtual void UpdateState();
     // The wrap-around step alone: no sound, display or event.
     void ChangeNumber();
+    // The digits a row of buttons shows, in order (-1 for a button that is gone).
+    static std::vector<int> shownDigits(const std::vector<plat::Handle<ItemSafeNumBtn>>& buttons);
 
 private:
     int index_ = 0;

@@ -22,11 +22,8 @@ void ItemSafeLib::onStarted() {
 }
 
 void ItemSafeLib::btnClicked(int) {
-    for (std::size_t i = 0; i < password.size(); ++i) {
-        const ItemSafeNumBtn* btn = i < btns.size() ? btns[i].get() : nullptr;
-        if (!btn || btn->CurrentNumber() != password[i]) {
-            return;
-        }
+    if (!lock_.tryOpen(ItemSafeNumBtn::shownDigits(btns))) {
+        return;
     }
     setShown(openedDoor, true);
     gameObject().setActive(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "interaction/goals/DigitLockRules.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 
@@ -22,6 +23,9 @@ public:
 
     void onStarted() override;
     void btnClicked(int index);
+
+private:
+    DigitLockRules lock_{{password.begin(), password.end()}, MAX_DIGIT};
 };
 
 } // namespace game

@@ -37,11 +37,8 @@ void ItemSafeOldBook::colourDigits(bool open) {
 }
 
 void ItemSafeOldBook::btnClicked(int) {
-    for (std::size_t i = 0; i < password.size(); ++i) {
-        const ItemSafeNumBtn* btn = i < btns.size() ? btns[i].get() : nullptr;
-        if (!btn || btn->CurrentNumber() != password[i]) {
-            return;
-        }
+    if (!lock_.tryOpen(ItemSafeNumBtn::shownDigits(btns))) {
+        return;
     }
     isUnlocked_ = true;
     if (plat::Collider2D* h = safeHand.get()) {

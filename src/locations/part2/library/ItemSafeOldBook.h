@@ -1,5 +1,6 @@
 #pragma once
 
+#include "interaction/goals/DigitLockRules.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 
@@ -39,6 +40,7 @@ private:
     void colourDigits(bool open);
 
     bool isUnlocked_ = false;
+    DigitLockRules lock_{{password.begin(), password.end()}, MAX_DIGIT};
 };
 
 } // namespace game

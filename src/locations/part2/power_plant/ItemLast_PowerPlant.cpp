@@ -85,7 +85,7 @@ void ItemLast_PowerPlant::enableButtons(bool enable) {
 }
 
 void ItemLast_PowerPlant::compOpen() {
-    if (isCodeAccepted_) {
+    if (lock_.isOpen()) {
         return;
     }
     setShown(compOpener, false);
@@ -98,7 +98,7 @@ void ItemLast_PowerPlant::compOpen() {
 }
 
 void ItemLast_PowerPlant::compClosed() {
-    setShown(compOpener, !isCodeAccepted_);
+    setShown(compOpener, !lock_.isOpen());
     setShown(compCloser, false);
     setShown(compCloserBlock, false);
     if (CamFocuser* f = camFocuser_.get()) {
@@ -108,16 +108,10 @@ void ItemLast_PowerPlant::compClosed() {
 }
 
 void ItemLast_PowerPlant::codeBtnClicked(int) {
-    if (isCodeAccepted_) {
+    // The lock opens once: later clicks never start the talk again.
+    if (!lock_.tryOpen(ItemSafeNumBtn::shownDigits(safeBtns))) {
         return;
     }
-    for (std::size_t i = 0; i < PASSWORD.size(); ++i) {
-        const ItemSafeNumBtn* btn = i < safeBtns.size() ? safeBtns[i].get() : nullptr;
-        if (!btn || btn->CurrentNumber() != PASSWORD[i]) {
-            return;
-        }
-    }
-    isCodeAccepted_ = true;
     enableButtons(false);
     setShown(compOpener, false);
     setShown(compCloser, false);

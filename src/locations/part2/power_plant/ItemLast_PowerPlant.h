@@ -1,5 +1,6 @@
 #pragma once
 
+#include "interaction/goals/DigitLockRules.h"
 #include "interaction/goals/ItemLastElementToFind.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/scene/Handle.h"
@@ -42,7 +43,7 @@ public:
     float camSize = 2.0f;
     plat::Handle<NarrativeCloud> simonNarrative;
 
-    bool isCodeAccepted() const { return isCodeAccepted_; }
+    bool isCodeAccepted() const { return lock_.isOpen(); }
 
     void Initialize(Location* loc) override;
     void onStarted() override;
@@ -60,8 +61,7 @@ private:
 
     plat::Handle<CamFocuser> camFocuser_;
     bool subscribed_ = false;
-    // Latched once the code is taken: later clicks never start the talk again.
-    bool isCodeAccepted_ = false;
+    DigitLockRules lock_{{PASSWORD.begin(), PASSWORD.end()}, MAX_DIGIT};
 };
 
 } // namespace game
