@@ -6,18 +6,7 @@
 namespace game {
 
 void ItemSafeLib::onStarted() {
-    plat::Handle<ItemSafeLib> self(this);
-    for (std::size_t i = 0; i < btns.size() && i < password.size(); ++i) {
-        if (ItemSafeNumBtn* btn = btns[i].get()) {
-            btn->clickedEvent.add([self](int index) {
-                if (self) {
-                    self->btnClicked(index);
-                }
-            });
-            // Nine minus a digit is never that digit: the safe never starts open.
-            btn->Setup(static_cast<int>(i), MAX_DIGIT - password[i], MAX_DIGIT);
-        }
-    }
+    ItemSafeNumBtn::setUpRow(btns, lock_.code(), MAX_DIGIT, *this, &ItemSafeLib::btnClicked);
     setShown(openedDoor, false);
 }
 

@@ -10,17 +10,7 @@
 namespace game {
 
 void ItemSafeOldBook::onStarted() {
-    plat::Handle<ItemSafeOldBook> self(this);
-    for (std::size_t i = 0; i < btns.size() && i < password.size(); ++i) {
-        if (ItemSafeNumBtn* btn = btns[i].get()) {
-            btn->clickedEvent.add([self](int index) {
-                if (self) {
-                    self->btnClicked(index);
-                }
-            });
-            btn->Setup(static_cast<int>(i), MAX_DIGIT - password[i], MAX_DIGIT);
-        }
-    }
+    ItemSafeNumBtn::setUpRow(btns, lock_.code(), MAX_DIGIT, *this, &ItemSafeOldBook::btnClicked);
     colourDigits(false);
     if (plat::Collider2D* h = safeHand.get()) {
         h->setEnabled(false);
