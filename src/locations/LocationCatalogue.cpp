@@ -1,11 +1,13 @@
 #include "locations/LocationCatalogue.h"
 
 #include "locations/code_items/backyard/BackyardCodeItemScene.h"
+#include "locations/code_items/festival/FestivalCodeItemScene.h"
 #include "locations/code_items/forest/ForestCodeItemScene.h"
 #include "locations/code_items/school/SchoolCodeItemScene.h"
 #include "locations/part1/arcade/ArcadeScene.h"
 #include "locations/part1/backyard/BackyardScene.h"
 #include "locations/part1/bedroom/BedRoomScene.h"
+#include "locations/part1/fest_city/FestCityScene.h"
 #include "locations/part1/forest/ForestScene.h"
 #include "locations/part1/living_room/LivingRoomScene.h"
 #include "locations/part1/policeroom/PoliceRoomScene.h"
@@ -54,6 +56,11 @@ const std::vector<LocationEntry>& locationCatalogue() {
          libraryLayoutPath()},
         {LocName::VelmiraHouse, [](plat::Engine& e) -> plat::GameObject& { return buildVelmiraHouse(e); },
          velmiraHouseLayoutPath()},
+        // The festival town and its code-item scene.
+        {LocName::FestCity, [](plat::Engine& e) -> plat::GameObject& { return buildFestCity(e); },
+         festCityLayoutPath()},
+        {LocName::CI_Festival, [](plat::Engine& e) -> plat::GameObject& { return buildFestivalCodeItem(e); },
+         festivalCodeItemLayoutPath()},
     };
     return entries;
 }

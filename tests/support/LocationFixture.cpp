@@ -127,6 +127,7 @@ void LocationFixture::open(LocName name, Visit visit, const std::function<void()
     ASSERT_NE(bootMainSceneToMap(h), nullptr);
     play.seeAs(seenAsIn(entry->layout));
     takeTheRun();
+    booted();
     ASSERT_TRUE(play.openLocationFromMap(name));
     location_ = gm->game()->location();
     ASSERT_TRUE(location_);

@@ -87,6 +87,9 @@ protected:
     // part chooser, and clicks the location's icon there; returns once the location is shown, its
     // opening line open. `before` adds to the stored progress (a test's own stored state).
     void open(game::LocName name, Visit visit = Visit::first, const std::function<void()>& before = {});
+    // Runs once the game has booted to its map, before the location's icon is clicked: a test's own
+    // build of the location registers here over the catalogue's.
+    virtual void booted() {}
     // A new player who has seen the intro: the game boots straight into the police room, where
     // the tutorial runs. Returns once the location is shown.
     void openAsNewPlayer();
