@@ -2,6 +2,7 @@
 
 #include "core/run/ILocationGoal.h"
 #include "core/run/Location.h"
+#include "interaction/finds/ItemShelf_2.h"
 #include "interaction/items/ClickCatcher.h"
 #include "interaction/layout/LayoutParts.h"
 #include "platform/audio/AudioSource.h"
@@ -51,8 +52,43 @@ ClickCatcher& LocationKit::clickTarget(const std::string& name, const std::strin
     return c;
 }
 
+ItemShelf_2& LocationKit::shelf(const std::string& closed, const std::string& opened,
+                                const std::string& parent) {
+    picture(closed, parent);
+    picture(opened, parent);
+    b_->collider(opened);
+    auto& shelf = b_->add<ItemShelf_2>(closed);
+    shelf.closedState = &b_->find(closed);
+    shelf.openedState = &b_->find(opened);
+    shelf.openedState->setActive(false);
+    auto& opener = clickTarget(closed);
+    plat::Handle<ItemShelf_2> ref(&shelf);
+    opener.OnClicked.addListener([ref] {
+        if (ref) {
+            ref->openShelf(true);
+        }
+    });
+    return shelf;
+}
+
 plat::TextMesh& LocationKit::text(const std::string& name, const std::string& parent, float fontSize) {
     return layoutText(*b_, name, parent, fontSize);
+}
+
+void LocationKit::opensAndCloses(ItemInter& opener, plat::GameObject& overlay, ClickCatcher& background) {
+    plat::Handle<plat::GameObject> shown(&overlay);
+    opener.disableInteractionAtFinish = false; // it opens the overlay again after a close
+    opener.actionFinishedEvent.addListener([shown] {
+        if (plat::GameObject* o = shown.get()) {
+            o->setActive(true);
+        }
+    });
+    background.OnClicked.addListener([shown] {
+        if (plat::GameObject* o = shown.get()) {
+            o->setActive(false);
+        }
+    });
+    overlay.setActive(false);
 }
 
 void LocationKit::found(const std::string& name, int index) {
