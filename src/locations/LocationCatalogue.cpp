@@ -4,6 +4,7 @@
 #include "locations/code_items/festival/FestivalCodeItemScene.h"
 #include "locations/code_items/forest/ForestCodeItemScene.h"
 #include "locations/code_items/school/SchoolCodeItemScene.h"
+#include "locations/new_year/kitchen/KitchenScene.h"
 #include "locations/part1/arcade/ArcadeScene.h"
 #include "locations/part1/backyard/BackyardScene.h"
 #include "locations/part1/bedroom/BedRoomScene.h"
@@ -72,6 +73,9 @@ const std::vector<LocationEntry>& locationCatalogue() {
          bedRoomPreqLayoutPath()},
         {LocName::Preq_Arcade, [](plat::Engine& e) -> plat::GameObject& { return buildArcadePreq(e); },
          arcadePreqLayoutPath()},
+        // The New Year chapter.
+        {LocName::NY_Kitchen, [](plat::Engine& e) -> plat::GameObject& { return buildNYKitchen(e); },
+         nyKitchenLayoutPath()},
     };
     return entries;
 }

@@ -75,6 +75,22 @@ plat::TextMesh& LocationKit::text(const std::string& name, const std::string& pa
     return layoutText(*b_, name, parent, fontSize);
 }
 
+void LocationKit::opensAndCloses(ItemInter& opener, plat::GameObject& overlay, ClickCatcher& background) {
+    plat::Handle<plat::GameObject> shown(&overlay);
+    opener.disableInteractionAtFinish = false; // it opens the overlay again after a close
+    opener.actionFinishedEvent.addListener([shown] {
+        if (plat::GameObject* o = shown.get()) {
+            o->setActive(true);
+        }
+    });
+    background.OnClicked.addListener([shown] {
+        if (plat::GameObject* o = shown.get()) {
+            o->setActive(false);
+        }
+    });
+    overlay.setActive(false);
+}
+
 void LocationKit::found(const std::string& name, int index) {
     b_->findable(*location_, name, index); // throws for an index outside the mask or taken
     const auto slot = static_cast<std::size_t>(index);

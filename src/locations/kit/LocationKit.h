@@ -4,6 +4,7 @@
 #include "interaction/drag/ItemDefDrag_2.h"
 #include "interaction/items/ItemDefClick.h"
 #include "interaction/layout/LocationBuilder.h"
+#include "interaction/swipe/ItemDefSwipe_2.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/GameObject.h"
 
@@ -144,6 +145,20 @@ public:
         item.hideAfterInteraction = drop.usedUp;
         return item;
     }
+
+    // An item taking swipes in the given directions, drawn as its picture.
+    template <class T = ItemDefSwipe_2>
+    T& swipeItem(const std::string& name, std::vector<SwipeDirection> directions,
+                 const std::string& parent = {}) {
+        picture(name, parent);
+        T& item = b_->item<T>(name);
+        item.swipeDirection = std::move(directions);
+        return item;
+    }
+
+    // An overlay opened by the opener's finish and closed by a click on its dark background (its
+    // ClickCatcher); the overlay starts closed.
+    void opensAndCloses(ItemInter& opener, plat::GameObject& overlay, ClickCatcher& background);
 
     // The location's goal; its hint comes after every findable's.
     template <class G>
