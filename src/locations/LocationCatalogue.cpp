@@ -74,7 +74,8 @@ const std::vector<LocationEntry>& locationCatalogue() {
          bedRoomPreqLayoutPath()},
         {LocName::Preq_Arcade, [](plat::Engine& e) -> plat::GameObject& { return buildArcadePreq(e); },
          arcadePreqLayoutPath()},
-        {LocName::Preq_Laboratory, [](plat::Engine& e) -> plat::GameObject& { return buildLaboratoryPreq(e); },
+        {LocName::Preq_Laboratory,
+         [](plat::Engine& e) -> plat::GameObject& { return buildLaboratoryPreq(e); },
          laboratoryPreqLayoutPath()},
         // The New Year chapter.
         {LocName::NY_Kitchen, [](plat::Engine& e) -> plat::GameObject& { return buildNYKitchen(e); },

@@ -1,3 +1,4 @@
+#include "core/progress/ResourceManager.h"
 #include "interaction/drag/ItemDefDrag_2.h"
 #include "interaction/finds/ItemShelf_2.h"
 #include "interaction/goals/ItemSafeBase.h"
@@ -257,7 +258,7 @@ TEST_F(LaboratoryPreqTest, TheTapeHoldsThePaperOnlyWhileItIsOpen) {
     h.runFor(0.5f); // back in its place
     play.tap("PaperClosed");
     EXPECT_TRUE(shown("PaperOpened")) << "opened again";
-    h.runFor(2.5f);
+    h.runFor(1.5f); // the drag takes its time too
     use("Tape", "TapeSpot");
     EXPECT_TRUE(tape.isPlaced());
     h.runFor(1.0f);
@@ -345,15 +346,16 @@ protected:
         play.tap("Box");
         scopeScreenTo({"WireGameBg"});
     }
-    // The skip button of the overlay of that view.
-    void skip(const std::string& view) {
-        play.click(test::nodeNamed(object(view), "MiniGameSkipButton").gameObject());
+    // The skip of the open view's overlay (one view is open at a time).
+    void skip() {
+        game::ResourceManager::shared().setSkipsCount(1);
+        play.tap("MiniGameSkipButton");
     }
 };
 
 TEST_F(LaboratoryPreqGoalTest, SkippingTheWiresFinishesThemAsByHand) {
-    skip("WireGameBg");
-    h.runFor(0.3f);
+    skip();
+    h.runFor(0.35f);
     EXPECT_TRUE(shown("Lamp0"));
     waitUntilShown("SafeGameBg", 2.0f);
     EXPECT_FALSE(shown("WireGameBg"));
@@ -369,13 +371,15 @@ TEST_F(LaboratoryPreqGoalTest, SkippingTheSafeTapsOnlyTheDigitsNotYetRightAndLif
     }
     std::vector<int> taps(3, 0);
     for (int i = 0; i < 3; ++i) {
-        item<game::ItemSafeNumBtn>("SafeBtn" + std::to_string(i)).clickedEvent.add([&taps, i](int) { ++taps[i]; });
+        item<game::ItemSafeNumBtn>("SafeBtn" + std::to_string(i)).clickedEvent.add([&taps, i](int) {
+            ++taps[i];
+        });
     }
     const int before1 = std::stoi(play.textOf("SafeBtn1Digit"));
     const int before2 = std::stoi(play.textOf("SafeBtn2Digit"));
     int unlocks = 0;
-    item<game::ItemSafeBase>("SafePanel").OnSafeUnlocked.addListener([&unlocks] { ++unlocks; });
-    skip("SafeGameBg");
+    item<game::ItemSafeBase>("Safe").OnSafeUnlocked.addListener([&unlocks] { ++unlocks; });
+    skip();
     EXPECT_FALSE(touchable("SafeBtn1")) << "the skip enters the code alone";
     h.runFor(8.0f);
     EXPECT_EQ(taps[0], 0);

@@ -1,9 +1,8 @@
 #include "locations/prequel/laboratory/ColorMixRules.h"
 
 #define GLM_ENABLE_EXPERIMENTAL
-#include <glm/gtx/color_space.hpp>
-
 #include <algorithm>
+#include <glm/gtx/color_space.hpp>
 #include <utility>
 
 namespace game {

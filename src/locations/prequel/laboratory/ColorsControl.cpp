@@ -192,16 +192,14 @@ plat::Routine ColorsControl::explode() {
     if (plat::SpriteRenderer* water = waterInFlask.get()) {
         plat::Handle<ColorsControl> self(this);
         const float from = waterLevel();
-        engine()
-            .tweens()
-            .to<float>(
-                *water, [from] { return from; },
-                [self](const float& v) {
-                    if (ColorsControl* c = self.get()) {
-                        c->setWaterLevel(v);
-                    }
-                },
-                0.0f, std::max(duration, 0.01f));
+        engine().tweens().to<float>(
+            *water, [from] { return from; },
+            [self](const float& v) {
+                if (ColorsControl* c = self.get()) {
+                    c->setWaterLevel(v);
+                }
+            },
+            0.0f, std::max(duration, 0.01f));
     }
     SoundManager::shared().PlaySound(audioSource_.get(), wrongColorSound, false, 0.0f);
     co_await plat::WaitForSeconds{duration};

@@ -69,31 +69,12 @@ void registerOperations() {
     (void)done;
 }
 
-template <class T = ItemDefClick>
-T& revealed(LocationKit& kit, const std::string& name, int index, const std::string& parent = {}) {
-    return kit.findable<T>(name, index, {.parent = parent, .startsDisabled = true});
-}
-
-// A close view: its dark background closes it on a click.
-ClickCatcher& closeView(LocationKit& kit, const std::string& view) {
-    kit.picture(view);
-    auto& closer = kit.clickTarget(view);
-    plat::Handle<plat::GameObject> shown(&kit.builder().find(view));
-    closer.OnClicked.addListener([shown] {
-        if (shown) {
-            shown->setActive(false);
-        }
-    });
-    return closer;
-}
-
 // The bird on its egg.
 void buildBird(LocationKit& kit) {
     LocationBuilder& b = kit.builder();
     auto& control = kit.controller<EggControl>("EggControl", true);
     b.object("Bird");
-    control.birdAnim =
-        &b.skeleton("Bird", {EggControl::IDLE, EggControl::FAKE, EggControl::JUMP});
+    control.birdAnim = &b.skeleton("Bird", {EggControl::IDLE, EggControl::FAKE, EggControl::JUMP});
     auto& bird = b.item<BirdInter>("Bird");
     bird.disableInteractionAtFinish = false;
     control.bird = &bird;
@@ -110,7 +91,7 @@ void buildBird(LocationKit& kit) {
     });
     control.birdClickSound = b.sound("preqLabBird").clip;
     control.birdWingsSound = b.sound("preqLabWings").clip;
-    control.egg = &revealed(kit, "Egg", 0);
+    control.egg = &kit.revealed("Egg", 0);
 }
 
 // The glass figure and its two lost parts.
@@ -191,7 +172,7 @@ void buildPaper(LocationKit& kit) {
             openedRef->setActive(true);
         }
     });
-    auto& worm = revealed(kit, "Worm", 3, "PaperOpened");
+    auto& worm = kit.revealed("Worm", 3, "PaperOpened");
     b.object("TapeSpot", "PaperOpened"); // a corner: the worm stays in sight
     auto& tape = kit.dragItem("Tape", "TapeSpot");
     control.tape = &tape;
@@ -250,7 +231,7 @@ void buildTRex(LocationKit& kit) {
     LocationBuilder& b = kit.builder();
     const LocationLayout& layout = b.layout();
     kit.picture("TRex");
-    auto& books = revealed(kit, "Books", 6);
+    auto& books = kit.revealed("Books", 6);
     auto& control = kit.controller<TRexControl>("TRexControl", true);
     for (int i = 0; i < layout.numbered("Vine"); ++i) {
         control.vines.emplace_back(&kit.picture("Vine" + std::to_string(i)));
@@ -276,7 +257,7 @@ void buildPlant(LocationKit& kit) {
                                        WaterGlassControl::IDLE_GLASS, WaterGlassControl::IDLE_NO_GLASS});
     control.plantAnim = &plant;
     control.dropletSound = b.sound("preqLabDroplet").clip;
-    auto& full = revealed(kit, "GlassFull", 7);
+    auto& full = kit.revealed("GlassFull", 7);
     full.gameObject().setActive(false);
     auto& glass = kit.dragItem("Glass", "PlantSpot", {.usedUp = true});
     b.bind(glass.actionFinishedEvent, "WaterGlassControl", "glassPlaced");
@@ -314,7 +295,7 @@ void buildColours(LocationKit& kit) {
         roomBottles.push_back(&bottle);
     }
 
-    auto& closer = closeView(kit, "TableView");
+    auto& closer = kit.closeView("TableView");
     control.darkBgCloser = &closer;
     plat::GameObject& view = b.find("TableView");
     plat::Handle<plat::GameObject> viewRef(&view);
@@ -362,7 +343,7 @@ void buildColours(LocationKit& kit) {
     // The poster on the wall shows the order; a tap brings it close.
     kit.picture("ColorPoster");
     auto& poster = kit.clickTarget("ColorPoster");
-    auto& posterCloser = closeView(kit, "PosterView");
+    auto& posterCloser = kit.closeView("PosterView");
     kit.picture("PosterBig", "PosterView");
     plat::Handle<plat::GameObject> posterView(&b.find("PosterView"));
     poster.OnClicked.addListener([posterView] {
@@ -394,7 +375,7 @@ void buildGoal(LocationKit& kit, const Location& loc) {
     goal.colorHintPoster = &b.get<ClickCatcher>("ColorPoster");
 
     // The wires.
-    goal.wireCloser = &closeView(kit, "WireGameBg");
+    goal.wireCloser = &kit.closeView("WireGameBg");
     goal.wireGameBg = &b.find("WireGameBg");
     kit.picture("WiresPanel", "WireGameBg");
     b.collider("WiresPanel");
@@ -414,11 +395,12 @@ void buildGoal(LocationKit& kit, const Location& loc) {
                                                 loc.locName(), layout.tunableVec2("wiresUiPos"));
 
     // The safe.
-    goal.safeCloser = &closeView(kit, "SafeGameBg");
+    goal.safeCloser = &kit.closeView("SafeGameBg");
     goal.safeGameBg = &b.find("SafeGameBg");
     kit.picture("SafePanel", "SafeGameBg");
     b.collider("SafePanel");
-    auto& safe = b.add<ItemSafeBase>("SafePanel");
+    kit.picture("Safe", "SafePanel"); // its lock
+    auto& safe = b.item<ItemSafeBase>("Safe");
     safe.disableInteractionAtStart = true; // touched through its buttons
     for (int i = 0; i < layout.numbered("SafeBtn"); ++i) {
         const std::string name = "SafeBtn" + std::to_string(i);
@@ -430,8 +412,8 @@ void buildGoal(LocationKit& kit, const Location& loc) {
     }
     goal.safe = &safe;
     b.bind(safe.OnSafeUnlocked, "Box", "onSafeUnlocked");
-    goal.safeMiniUI = &MiniGameUIBuilder::build(b.engine(), b.find("SafeGameBg"), "preq_lab_safe", loc.locName(),
-                                                layout.tunableVec2("safeUiPos"));
+    goal.safeMiniUI = &MiniGameUIBuilder::build(b.engine(), b.find("SafeGameBg"), "preq_lab_safe",
+                                                loc.locName(), layout.tunableVec2("safeUiPos"));
 
     // The crystal.
     goal.crystalContainer = &kit.picture("CrystalContainer").gameObject();

@@ -50,17 +50,13 @@ void MixingBottle::pourWater(float duration) {
         return;
     }
     plat::Handle<MixingBottle> self(this);
-    engine()
-        .tweens()
-        .scaleY(w->gameObject(), 0.0f, duration)
-        .setEase(plat::Ease::Linear)
-        .onComplete([self] {
-            if (MixingBottle* b = self.get()) {
-                b->showStream(false);
-                b->touchUpOutsideDestPlace(); // back to its place, empty
-                b->enableInteraction(false);
-            }
-        });
+    engine().tweens().scaleY(w->gameObject(), 0.0f, duration).setEase(plat::Ease::Linear).onComplete([self] {
+        if (MixingBottle* b = self.get()) {
+            b->showStream(false);
+            b->touchUpOutsideDestPlace(); // back to its place, empty
+            b->enableInteraction(false);
+        }
+    });
 }
 
 void MixingBottle::reset() {

@@ -36,7 +36,9 @@ plat::Routine TRexControl::cut() {
     if (!*moveFinished) {
         auto seq = engine().tweens().sequence(s->gameObject());
         for (glm::vec2 p : scissorsWaypoints) {
-            seq.append(engine().tweens().moveLocal(s->gameObject(), {p, 0.0f}, SECONDS_PER_POINT)
+            seq.append(engine()
+                           .tweens()
+                           .moveLocal(s->gameObject(), {p, 0.0f}, SECONDS_PER_POINT)
                            .setEase(plat::Ease::Linear));
         }
         seq.appendCallback([moveFinished] { *moveFinished = true; });
