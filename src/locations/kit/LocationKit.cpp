@@ -75,7 +75,10 @@ plat::TextMesh& LocationKit::text(const std::string& name, const std::string& pa
     return layoutText(*b_, name, parent, fontSize);
 }
 
-void LocationKit::opensAndCloses(ItemInter& opener, plat::GameObject& overlay, ClickCatcher& background) {
+namespace {
+
+// The overlay opened by the opener's finish; returns what closes it.
+std::function<void()> opens(ItemInter& opener, plat::GameObject& overlay) {
     plat::Handle<plat::GameObject> shown(&overlay);
     opener.disableInteractionAtFinish = false; // it opens the overlay again after a close
     opener.actionFinishedEvent.addListener([shown] {
@@ -83,12 +86,29 @@ void LocationKit::opensAndCloses(ItemInter& opener, plat::GameObject& overlay, C
             o->setActive(true);
         }
     });
-    background.OnClicked.addListener([shown] {
+    overlay.setActive(false);
+    return [shown] {
         if (plat::GameObject* o = shown.get()) {
             o->setActive(false);
         }
-    });
-    overlay.setActive(false);
+    };
+}
+
+} // namespace
+
+void LocationKit::opensAndCloses(ItemInter& opener, plat::GameObject& overlay, ClickCatcher& background) {
+    background.OnClicked.addListener(opens(opener, overlay));
+}
+
+void LocationKit::opensAndCloses(ItemInter& opener, plat::GameObject& overlay, ItemInter& background) {
+    background.disableInteractionAtFinish = false;
+    background.actionFinishedEvent.addListener(opens(opener, overlay));
+}
+
+plat::SpriteRenderer& LocationKit::hiddenPicture(const std::string& name, const std::string& parent) {
+    plat::SpriteRenderer& sr = picture(name, parent);
+    sr.gameObject().setActive(false);
+    return sr;
 }
 
 ClickCatcher& LocationKit::closeView(const std::string& view) {

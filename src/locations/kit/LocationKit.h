@@ -72,6 +72,14 @@ public:
 
     // An object of the layout drawn as its picture, under parent (the root when empty).
     plat::SpriteRenderer& picture(const std::string& name, const std::string& parent = {});
+    // A picture that starts hidden, shown later by its chain.
+    plat::SpriteRenderer& hiddenPicture(const std::string& name, const std::string& parent = {});
+    // An item T on an object drawn as its picture.
+    template <class T>
+    T& pictureItem(const std::string& name, const std::string& parent = {}) {
+        picture(name, parent);
+        return b_->item<T>(name);
+    }
     // The picture of a layout object as a sprite, for what a builder draws many times or swaps in.
     plat::Sprite spriteOf(const std::string& name) const;
     // A click target on a built object: its layout collider and a catcher, whose click calls the
@@ -164,6 +172,8 @@ public:
     // An overlay opened by the opener's finish and closed by a click on its dark background (its
     // ClickCatcher); the overlay starts closed.
     void opensAndCloses(ItemInter& opener, plat::GameObject& overlay, ClickCatcher& background);
+    // The same, closed by the finish of its dark background's own item (its click).
+    void opensAndCloses(ItemInter& opener, plat::GameObject& overlay, ItemInter& background);
 
     // A close view drawn as its dark background, which closes it on a click; it starts shown.
     ClickCatcher& closeView(const std::string& view);

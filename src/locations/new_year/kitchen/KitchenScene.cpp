@@ -39,12 +39,6 @@ namespace {
 
 using Dirs = std::vector<SwipeDirection>;
 
-plat::SpriteRenderer& hidden(LocationKit& kit, const std::string& name, const std::string& parent = {}) {
-    plat::SpriteRenderer& sr = kit.picture(name, parent);
-    sr.gameObject().setActive(false);
-    return sr;
-}
-
 // The whisk's or the knife's motion: one clip, then back to rest, which ends it.
 std::shared_ptr<plat::AnimatorController> oneClip(const char* clip, float duration) {
     auto controller = std::make_shared<plat::AnimatorController>();
@@ -70,7 +64,7 @@ void buildCake(LocationKit& kit, LocNY_Kitchen& loc) {
     auto& plate = kit.dragItem("TablePlate", "OvenShelf", {.usedUp = true});
     plate.disableInteractionAtStart = true;
     basket._plate = &plate;
-    basket._ingridientsInPlate = &hidden(kit, "DoughOnPlate", "TablePlate");
+    basket._ingridientsInPlate = &kit.hiddenPicture("DoughOnPlate", "TablePlate");
 
     // The overlay.
     plat::GameObject& overlay = b.object("CakeGame");
@@ -91,7 +85,7 @@ void buildCake(LocationKit& kit, LocNY_Kitchen& loc) {
             name, "Bowl", {.parent = "CakeGame", .usedUp = true, .area = LocationKit::Area::targetRadius});
         item.disableInteractionAtFinish = false;
         item.EnabledForMiniGame = true;
-        item._itemToActivate = &hidden(kit, name + "InBowl", "CakeGame");
+        item._itemToActivate = &kit.hiddenPicture(name + "InBowl", "CakeGame");
         game._items.emplace_back(&item);
     }
     for (int i = 0; i < layout.numbered("RecipeStep"); ++i) {
@@ -99,11 +93,11 @@ void buildCake(LocationKit& kit, LocNY_Kitchen& loc) {
         for (int k : layout.tunableInts("cakeStep" + std::to_string(i))) {
             step._items.push_back(game._items.at(static_cast<std::size_t>(k)));
         }
-        step._itemAfterWhisk = &hidden(kit, "MixtureStep" + std::to_string(i), "CakeGame");
+        step._itemAfterWhisk = &kit.hiddenPicture("MixtureStep" + std::to_string(i), "CakeGame");
         game._steps.push_back(std::move(step));
     }
-    game._wrongState = &hidden(kit, "WrongMixture", "CakeGame");
-    game._wrongX = &hidden(kit, "WrongX", "CakeGame");
+    game._wrongState = &kit.hiddenPicture("WrongMixture", "CakeGame");
+    game._wrongX = &kit.hiddenPicture("WrongX", "CakeGame");
     auto& whisk = kit.swipeItem(
         "Whisk", Dirs{SwipeDirection::left, SwipeDirection::right, SwipeDirection::up, SwipeDirection::down},
         "CakeGame");
@@ -136,12 +130,12 @@ void buildOven(LocationKit& kit) {
     oven._swipeDownCatcher = &down;
     oven._swipeUpCatcher = &up;
     oven._cakeForm = &kit.picture("CakeForm");
-    oven._formIngridiante = &hidden(kit, "FormDough", "CakeForm");
-    oven._plate = &hidden(kit, "OvenPlate");
+    oven._formIngridiante = &kit.hiddenPicture("FormDough", "CakeForm");
+    oven._plate = &kit.hiddenPicture("OvenPlate");
     oven._plateIngridiante = &kit.picture("OvenPlateDough", "OvenPlate");
     oven._backTargetPos = {layout.tunableVec2("ovenPlateBack"), 0.0f};
     oven._redLight = &kit.picture("RedLight");
-    oven._greenLight = &hidden(kit, "GreenLight");
+    oven._greenLight = &kit.hiddenPicture("GreenLight");
     auto& cake = kit.findable("FF_Cake", 3);
     cake.gameObject().setActive(false);
     oven.FF_Cake = &cake;
@@ -164,7 +158,7 @@ void buildBread(LocationKit& kit) {
     slice.disableInteractionAtStart = true;
     slice.gameObject().setActive(false);
     bread._jamBread = &slice;
-    bread._jamOnBread = &hidden(kit, "JamLayer", "JamBread");
+    bread._jamOnBread = &kit.hiddenPicture("JamLayer", "JamBread");
     auto& jamFind = kit.findable("FF_Jam", 0, {.parent = "JamBread", .startsDisabled = true});
     jamFind.gameObject().setActive(false);
     bread._jamOnBread_1 = b.find("FF_Jam").getComponent<plat::SpriteRenderer>();
@@ -200,7 +194,7 @@ void buildCalendarAndCarpet(LocationKit& kit) {
     auto& rug = b.item<ItemDefSwipe_2>("Carpet");
     rug.disableInteractionAtStart = true; // the swipe area over it takes the swipes
     carpet._carpetSwipable = &rug;
-    carpet._carpets = {&hidden(kit, "CarpetHalf"), &hidden(kit, "CarpetRolled")};
+    carpet._carpets = {&kit.hiddenPicture("CarpetHalf"), &kit.hiddenPicture("CarpetRolled")};
     auto& roll = kit.swipeItem("CarpetSwipe", Dirs{SwipeDirection::right});
     roll.disableInteractionAtFinish = false;
     carpet._swipeDetector = &roll;
@@ -243,7 +237,7 @@ void buildSquirrelAndTea(LocationKit& kit) {
     tea._redTeapot = b.find("HotTeapot").getComponent<plat::SpriteRenderer>();
     tea._redTeapotCover = &kit.picture("HotTeapotLid", "HotTeapot");
     tea._redTeapotSteam = &kit.picture("Steam", "HotTeapot");
-    tea._water = &hidden(kit, "TeaWater");
+    tea._water = &kit.hiddenPicture("TeaWater");
     auto& cup = kit.findable("FindableCup", 4, {.startsDisabled = true});
     cup.gameObject().setActive(false);
     tea.FindableCup = b.find("FindableCup").getComponent<plat::SpriteRenderer>();
@@ -282,9 +276,9 @@ void buildGoal(LocationKit& kit) {
         }
         const std::string prefix = std::string("List") + rows[r];
         for (int i = 0; i < kit.layout().numbered(prefix); ++i) {
-            row.FruitsOnList.emplace_back(&hidden(kit, prefix + std::to_string(i), "FruitList"));
+            row.FruitsOnList.emplace_back(&kit.hiddenPicture(prefix + std::to_string(i), "FruitList"));
         }
-        row.Checkmark = &hidden(kit, "Check" + std::to_string(r), "FruitList");
+        row.Checkmark = &kit.hiddenPicture("Check" + std::to_string(r), "FruitList");
         matching._mahjongFruitAndCheckmarkPairs.push_back(std::move(row));
     }
 
