@@ -27,6 +27,7 @@
 // The prequel.
 #include "locations/prequel/arcade/ArcadePreqScene.h"
 #include "locations/prequel/bedroom/BedRoomPreqScene.h"
+#include "locations/prequel/laboratory/LaboratoryPreqScene.h"
 #include "locations/prequel/library/LibraryPreqScene.h"
 #include "platform/scene/Engine.h"
 
@@ -91,6 +92,9 @@ const std::vector<LocationEntry>& locationCatalogue() {
          bedRoomPreqLayoutPath()},
         {LocName::Preq_Arcade, [](plat::Engine& e) -> plat::GameObject& { return buildArcadePreq(e); },
          arcadePreqLayoutPath()},
+        {LocName::Preq_Laboratory,
+         [](plat::Engine& e) -> plat::GameObject& { return buildLaboratoryPreq(e); },
+         laboratoryPreqLayoutPath()},
         // The New Year chapter.
         {LocName::NY_Kitchen, [](plat::Engine& e) -> plat::GameObject& { return buildNYKitchen(e); },
          nyKitchenLayoutPath()},
