@@ -9,15 +9,21 @@
 #include "core/progress/DataManager.h"
 #include "core/run/Findable.h"
 #include "core/run/Location.h"
+#include "interaction/layout/LocationLayout.h"
 #include "platform/backend/PlatformServices.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/input/PointerInput.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "playroom/tetris/TetrisGame.h"
 #include "playroom/tetris/TetrisLogic.h"
+#include "playroom/tetris/TetrisScene.h"
+#include "playroom/tetris/TetrisTestHost.h"
 #include "services/UserConsentManager.h"
 #include "ui/map/Map.h"
 #include "ui/map/MapMenu.h"
@@ -120,17 +126,20 @@ public:
              "the map never took clicks");
     }
 
-    // From the map, back to the part chooser and into the play room, where colour Tetris starts
-    // (the play room opens once the bedroom is done: set before booting).
-    void enterPlayRoom() {
-        auto shown = [this](const char* name) {
-            plat::GameObject* go = engine_->findObject(name);
-            return go && go->activeInHierarchy() ? go : nullptr;
-        };
-        click(plat::RectTransform::of(*engine_->findObject("BackButton")).screenRect().center());
-        must(runUntil([&] { return shown("PlayroomButton") != nullptr; }, 600),
-             "the chooser never came back");
-        click(plat::RectTransform::of(*shown("PlayroomButton")).screenRect().center());
+    // Colour Tetris in a room of its own, started by a host as a location's host starts it (the
+    // play room does not hold it).
+    void openColourTetris() {
+        engine_->scenes().registerScene("TetrisBenchRoom", [](plat::Engine& engine) {
+            auto& camGo = engine.createObject("Main Camera");
+            camGo.transform().setPosition({0.0f, 0.0f, -10.0f});
+            camGo.addComponent<plat::Camera>().setMain(true);
+            auto& canvas = engine.createObject("Canvas");
+            canvas.addComponent<plat::Canvas>();
+            game::TetrisGame& tetris = game::buildTetrisGame(
+                engine, game::LocationLayout::fromFile(game::tetrisLayoutPath()), canvas);
+            engine.createObject("TetrisHost").addComponent<test::TetrisTestHost>().tetrisGame = &tetris;
+        });
+        engine_->scenes().loadScene("TetrisBenchRoom");
         must(runUntil(
                  [&] {
                      auto* tetris = engine_->findObjectOfType<game::TetrisGame>();
@@ -139,7 +148,6 @@ public:
                  900),
              "colour Tetris never started");
     }
-    static void bedroomDone() { game::DataManager::SaveLocationCompleted(game::LocName::BedRoom, true); }
 
     // Loads the location as the map does, through the loading screen; steps until the loading
     // screen has handed it over.

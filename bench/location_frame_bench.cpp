@@ -209,13 +209,12 @@ void BM_TypingLine(benchmark::State& state, glm::ivec2 size) {
     }
 }
 
-// Colour Tetris in the play room, its pieces falling.
+// Colour Tetris, its pieces falling.
 void BM_ColourTetris(benchmark::State& state, glm::ivec2 size) {
     for (auto _ : state) {
         GameWindow w(size);
-        GameWindow::bedroomDone();
         w.bootToMap();
-        w.enterPlayRoom();
+        w.openColourTetris();
         w.run(1.0f);
         CopyFloor copies(w.sdl().sdlRenderer());
         FloorTally idle;
