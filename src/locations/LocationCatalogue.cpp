@@ -10,6 +10,7 @@
 #include "locations/part1/fest_city/FestCityScene.h"
 #include "locations/part1/forest/ForestScene.h"
 #include "locations/part1/living_room/LivingRoomScene.h"
+#include "locations/part1/old_man_yard/OldManYardScene.h"
 #include "locations/part1/policeroom/PoliceRoomScene.h"
 #include "locations/part1/school/SchoolScene.h"
 #include "locations/part2/bunker/BunkerScene.h"
@@ -48,6 +49,9 @@ const std::vector<LocationEntry>& locationCatalogue() {
          festCityLayoutPath()},
         {LocName::CI_Festival, [](plat::Engine& e) -> plat::GameObject& { return buildFestivalCodeItem(e); },
          festivalCodeItemLayoutPath()},
+        // The old man's yard, his garage and its code-item scene.
+        {LocName::OldManYard, [](plat::Engine& e) -> plat::GameObject& { return buildOldManYard(e); },
+         oldManYardLayoutPath()},
     };
     return entries;
 }
