@@ -16,8 +16,10 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sdk/Settings.h"
+#include "platform/ui/Canvas.h"
+#include "playroom/room/PlayRoomScene.h"
 #include "playroom/runner/RunnerScene.h"
-#include "playroom/shell/PlayRoomScene.h"
+#include "playroom/tetris/TetrisScene.h"
 #include "services/UserConsentLocalization.h"
 #include "support/ContentDriver.h"
 #include "support/MainSceneBoot.h"
@@ -193,7 +195,11 @@ const std::vector<DataFile>& dataFiles() {
          false},
         {"Tetris", [] { return game::tetrisLayoutPath(); }, "tetris.json", R"({"objects": {}})",
          [](const fs::path& folder) {
-             return built([&](plat::Engine& e) { game::PlayRoomScene::build(e, folder / "tetris.json"); });
+             return built([&](plat::Engine& e) {
+                 auto& canvas = e.createObject("Canvas");
+                 canvas.addComponent<plat::Canvas>();
+                 game::buildTetrisGame(e, game::LocationLayout::fromFile(folder / "tetris.json"), canvas);
+             });
          },
          true},
         {"Runner", [] { return game::PlayRoom::runnerLayoutPath(); }, "runner.json", R"({"tunables": {}})",
@@ -209,6 +215,13 @@ const std::vector<DataFile>& dataFiles() {
              return built([&](plat::Engine& e) {
                  game::buildBackyard(e, game::LocationLayout::fromFile(folder / "backyard.json"));
              });
+         },
+         true},
+        {"PlayRoom", [] { return game::PlayRoom::PlayRoomScene::layoutPath(); }, "playroom.json",
+         R"({"objects": {}})",
+         [](const fs::path& folder) {
+             return built(
+                 [&](plat::Engine& e) { game::PlayRoom::PlayRoomScene::build(e, folder / "playroom.json"); });
          },
          true},
     };
@@ -338,13 +351,13 @@ INSTANTIATE_TEST_SUITE_P(Files, BadStartFileTest,
 
 // ---- a scene that cannot be built when the player opens it
 
-// The play room from the chooser with its Tetris data damaged: the error dialog shows over the part
+// The play room from the chooser with its layout damaged: the error dialog shows over the part
 // chooser, which the main scene comes back with, and its button closes it.
 class BadPlayRoomTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(BadPlayRoomTest, TheErrorDialogShowsOverTheChooserAndClosesOnItsButton) {
-    const DataFile& tetris = dataFiles()[6];
-    ASSERT_EQ(std::string(tetris.name), "Tetris");
+    const DataFile& tetris = dataFiles().back();
+    ASSERT_EQ(std::string(tetris.name), "PlayRoom");
     test::TempDir folder;
     const Variant wrong{"WrongShape", {}};
     const Variant* variant = &wrong;
@@ -359,7 +372,7 @@ TEST_P(BadPlayRoomTest, TheErrorDialogShowsOverTheChooserAndClosesOnItsButton) {
     h.initLocalization();
     game::DataManager::SaveLocationCompleted(game::LocName::BedRoom, true); // the play room is open
     ASSERT_NE(test::bootMainSceneToChooser(h), nullptr);
-    game::PlayRoomScene::registerIn(e.system<plat::AssetStore>(), folder.path() / tetris.place);
+    game::PlayRoom::PlayRoomScene::registerIn(e.system<plat::AssetStore>(), folder.path() / tetris.place);
     plat::Log::clearRecent();
     test::ContentDriver driver(h);
     driver.click(*e.findObject("PlayroomButton"));

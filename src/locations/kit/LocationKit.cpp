@@ -3,6 +3,7 @@
 #include "core/run/ILocationGoal.h"
 #include "core/run/Location.h"
 #include "interaction/items/ClickCatcher.h"
+#include "interaction/layout/LayoutParts.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/TextMesh.h"
@@ -51,16 +52,7 @@ ClickCatcher& LocationKit::clickTarget(const std::string& name, const std::strin
 }
 
 plat::TextMesh& LocationKit::text(const std::string& name, const std::string& parent, float fontSize) {
-    b_->object(name, parent);
-    const auto& l = layout().object(name);
-    auto& mesh = b_->add<plat::TextMesh>(name);
-    mesh.setBoxSize(l.size);
-    mesh.setFontSize(fontSize);
-    mesh.setColor(l.color);
-    mesh.setAlignment(plat::HorizontalAlignment::Center, plat::VerticalAlignment::Middle);
-    mesh.setSortingLayerName(l.layer);
-    mesh.setSortingOrder(l.order);
-    return mesh;
+    return layoutText(*b_, name, parent, fontSize);
 }
 
 void LocationKit::found(const std::string& name, int index) {
