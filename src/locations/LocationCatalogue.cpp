@@ -9,6 +9,7 @@
 #include "locations/part1/bedroom/BedRoomScene.h"
 #include "locations/part1/fest_city/FestCityScene.h"
 #include "locations/part1/forest/ForestScene.h"
+#include "locations/part1/garage/GarageScene.h"
 #include "locations/part1/living_room/LivingRoomScene.h"
 #include "locations/part1/old_man_yard/OldManYardScene.h"
 #include "locations/part1/policeroom/PoliceRoomScene.h"
@@ -52,6 +53,8 @@ const std::vector<LocationEntry>& locationCatalogue() {
         // The old man's yard, his garage and its code-item scene.
         {LocName::OldManYard, [](plat::Engine& e) -> plat::GameObject& { return buildOldManYard(e); },
          oldManYardLayoutPath()},
+        {LocName::Garage, [](plat::Engine& e) -> plat::GameObject& { return buildGarage(e); },
+         garageLayoutPath()},
     };
     return entries;
 }

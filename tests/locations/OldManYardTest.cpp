@@ -73,7 +73,7 @@ protected:
         play.tap("Ring");
     }
     void findUmbrella() {
-        use("FoldedUmbrella", "Umbrella");
+        use("FoldedUmbrella", "UmbrellaStand");
         play.doubleTap("Umbrella");
         play.tap("Umbrella");
     }
@@ -194,6 +194,22 @@ TEST_F(OldManYardTest, TheRockRollsBackTwoSecondsAfterItArrivesAndTheRingUnderIt
     h.runFor(0.6f + game::ItemRock::MOVE_DUR + 0.1f);
     EXPECT_NEAR(at("Rock").x, origin, 0.01f) << "rolled back by itself";
     EXPECT_FALSE(touchable("Ring"));
+}
+
+TEST_F(OldManYardTest, TheUmbrellaShowsOnlyInItsStandAndIsTakenOnlyOnceOpened) {
+    EXPECT_FALSE(play.shown("Umbrella"));
+    use("FoldedUmbrella", "UmbrellaStand");
+    ASSERT_TRUE(play.shown("Umbrella"));
+    EXPECT_EQ(play.pictureOf("Umbrella"), "") << "closed, it shows the folded picture only";
+    EXPECT_TRUE(play.shown("UmbrellaClosed"));
+    play.tap("Umbrella"); // a click before it is opened
+    EXPECT_EQ(storedMask(), 0);
+    play.doubleTap("Umbrella");
+    EXPECT_EQ(play.pictureOf("Umbrella"), layout().object("Umbrella").picture);
+    EXPECT_FALSE(play.shown("UmbrellaClosed"));
+    EXPECT_EQ(storedMask(), 0) << "the double tap only opens it";
+    play.tap("Umbrella");
+    EXPECT_EQ(storedMask(), 1 << 4);
 }
 
 TEST_F(OldManYardTest, TheValveTurnsASpinAndAHalfBackwardsAndTheBranchGrowsOnlyAfterward) {

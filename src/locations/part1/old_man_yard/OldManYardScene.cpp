@@ -86,7 +86,8 @@ ItemDefDrag_2& buildHouse(LocationKit& kit) {
     kit.picture("RoofFlap");
     auto& flap = b.item<ItemFlapOnRoof>("RoofFlap");
     flap.flapOpened = &b.find("FlapOpened");
-    flap.audioSource = &b.add<plat::AudioSource>("RoofFlap");
+    // The flap hides itself as it opens: its sound plays from the opening.
+    flap.audioSource = &b.add<plat::AudioSource>("FlapOpened");
     return blower;
 }
 
@@ -171,7 +172,8 @@ void buildUmbrella(LocationKit& kit) {
     auto& umbrella = kit.findable<ItemUmbrella>("Umbrella", kUmbrella, {.ownAudioSource = true});
     umbrella.shadow = &kit.picture("UmbrellaShadow", "Umbrella").gameObject();
     umbrella.umbrellaClosed = &kit.picture("UmbrellaClosed", "Umbrella").gameObject();
-    kit.dragItem("FoldedUmbrella", "Umbrella", {.activates = &umbrella, .usedUp = true});
+    // Onto a point of its own: a drag item shows its target object, which would show the umbrella.
+    kit.dragItem("FoldedUmbrella", "UmbrellaStand", {.activates = &umbrella, .usedUp = true});
 }
 
 void buildFence(LocationKit& kit) {
@@ -182,7 +184,8 @@ void buildFence(LocationKit& kit) {
     auto& door = b.item<ItemFenceDoor>("FenceDoor");
     door.openedDoor = &b.find("FenceDoorOpened");
     door.dwarf = &gnome;
-    door.audioSource = &b.add<plat::AudioSource>("FenceDoor");
+    // The door hides itself as it opens: its sound plays from the open door.
+    door.audioSource = &b.add<plat::AudioSource>("FenceDoorOpened");
 }
 
 void buildTree(LocationKit& kit) {
