@@ -3,6 +3,7 @@
 #include "locations/code_items/backyard/BackyardCodeItemScene.h"
 #include "locations/code_items/festival/FestivalCodeItemScene.h"
 #include "locations/code_items/forest/ForestCodeItemScene.h"
+#include "locations/code_items/garage/GarageCodeItemScene.h"
 #include "locations/code_items/school/SchoolCodeItemScene.h"
 #include "locations/part1/arcade/ArcadeScene.h"
 #include "locations/part1/backyard/BackyardScene.h"
@@ -55,6 +56,8 @@ const std::vector<LocationEntry>& locationCatalogue() {
          oldManYardLayoutPath()},
         {LocName::Garage, [](plat::Engine& e) -> plat::GameObject& { return buildGarage(e); },
          garageLayoutPath()},
+        {LocName::CI_Garage, [](plat::Engine& e) -> plat::GameObject& { return buildGarageCodeItem(e); },
+         garageCodeItemLayoutPath()},
     };
     return entries;
 }
