@@ -18,11 +18,6 @@ using game::SwipeDirection;
 class GarageCodeItemVisitTest : public test::LocationFixture {
 protected:
     static int mask() { return game::PlayerPrefs::GetInt("bunker_code_items_state"); }
-    int timesPlayed(const std::string& clip) {
-        const auto& all = e.system<plat::AudioSystem>().played();
-        return static_cast<int>(
-            std::count_if(all.begin(), all.end(), [&](const auto& p) { return p.clip == clip; }));
-    }
     void pullTheTools() {
         for (int i = 0; i < layout().numbered("Tool"); ++i) {
             play.swipe("Toolbox", SwipeDirection::up);
