@@ -5,6 +5,8 @@
 #include "locations/code_items/forest/ForestCodeItemScene.h"
 #include "locations/code_items/garage/GarageCodeItemScene.h"
 #include "locations/code_items/school/SchoolCodeItemScene.h"
+#include "locations/new_year/kitchen/KitchenScene.h"
+#include "locations/new_year/store/StoreScene.h"
 #include "locations/part1/arcade/ArcadeScene.h"
 #include "locations/part1/backyard/BackyardScene.h"
 #include "locations/part1/bedroom/BedRoomScene.h"
@@ -16,6 +18,15 @@
 #include "locations/part1/policeroom/PoliceRoomScene.h"
 #include "locations/part1/school/SchoolScene.h"
 #include "locations/part2/bunker/BunkerScene.h"
+#include "locations/part3/cellar/CellarScene.h"
+#include "locations/part3/forest_edge/ForestEdgeScene.h"
+#include "locations/part3/mercado/MercadoScene.h"
+#include "locations/part3/radad/RadadScene.h"
+#include "locations/part3/stone_house/StoneHouseScene.h"
+// The prequel.
+#include "locations/prequel/arcade/ArcadePreqScene.h"
+#include "locations/prequel/bedroom/BedRoomPreqScene.h"
+#include "locations/prequel/library/LibraryPreqScene.h"
 #include "platform/scene/Engine.h"
 
 #include <string>
@@ -46,6 +57,18 @@ const std::vector<LocationEntry>& locationCatalogue() {
          arcadeLayoutPath()},
         {LocName::CI_Forest, [](plat::Engine& e) -> plat::GameObject& { return buildForestCodeItem(e); },
          forestCodeItemLayoutPath()},
+        // The third part's opening.
+        {LocName::ForestEdge, [](plat::Engine& e) -> plat::GameObject& { return buildForestEdge(e); },
+         forestEdgeLayoutPath()},
+        {LocName::StoneHouse, [](plat::Engine& e) -> plat::GameObject& { return buildStoneHouse(e); },
+         stoneHouseLayoutPath()},
+        {LocName::Radad, [](plat::Engine& e) -> plat::GameObject& { return buildRadad(e); },
+         radadLayoutPath()},
+        {LocName::Cellar, [](plat::Engine& e) -> plat::GameObject& { return buildCellar(e); },
+         cellarLayoutPath()},
+        // The third part's middle.
+        {LocName::Mercado, [](plat::Engine& e) -> plat::GameObject& { return buildMercado(e); },
+         mercadoLayoutPath()},
         // The festival town and its code-item scene.
         {LocName::FestCity, [](plat::Engine& e) -> plat::GameObject& { return buildFestCity(e); },
          festCityLayoutPath()},
@@ -58,6 +81,18 @@ const std::vector<LocationEntry>& locationCatalogue() {
          garageLayoutPath()},
         {LocName::CI_Garage, [](plat::Engine& e) -> plat::GameObject& { return buildGarageCodeItem(e); },
          garageCodeItemLayoutPath()},
+        // The prequel.
+        {LocName::Preq_Library, [](plat::Engine& e) -> plat::GameObject& { return buildLibraryPreq(e); },
+         libraryPreqLayoutPath()},
+        {LocName::Preq_BedRoom, [](plat::Engine& e) -> plat::GameObject& { return buildBedRoomPreq(e); },
+         bedRoomPreqLayoutPath()},
+        {LocName::Preq_Arcade, [](plat::Engine& e) -> plat::GameObject& { return buildArcadePreq(e); },
+         arcadePreqLayoutPath()},
+        // The New Year chapter.
+        {LocName::NY_Kitchen, [](plat::Engine& e) -> plat::GameObject& { return buildNYKitchen(e); },
+         nyKitchenLayoutPath()},
+        {LocName::NY_StoreInside, [](plat::Engine& e) -> plat::GameObject& { return buildNYStoreInside(e); },
+         nyStoreInsideLayoutPath()},
     };
     return entries;
 }

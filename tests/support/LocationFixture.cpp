@@ -16,12 +16,19 @@
 #include "platform/render/RenderBackend.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/sdk/Settings.h"
+#include "services/FirebaseControl.h"
 #include "support/MainSceneBoot.h"
+#include "support/SpeechDriver.h"
 #include "ui/hud/UIGamePlay.h"
 #include "ui/hud/UIIconLastItem.h"
 #include "ui/map/Map.h"
 #include "ui/map/MapMenu.h"
+#include "ui/map/MapXmas.h"
+#include "ui/menus/PackageCarouselView.h"
+#include "ui/menus/PackageMenu.h"
 #include "ui/narrative/CharacterNarrativeController.h"
+#include "ui/narrative/NarrativeCloud.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -35,8 +42,50 @@ using game::LocName;
 
 constexpr float kStartScroll = 1.5f;
 
+bool isPrequel(LocName name) {
+    return name >= LocName::Preq_Library && name <= LocName::Preq_Bunker;
+}
+
 bool isCodeItemScene(LocName name) {
     return name >= LocName::CI_Backyard && name <= LocName::CI_Garage;
+}
+
+bool isNewYearScene(LocName name) {
+    return name >= LocName::NY_Kitchen && name <= LocName::NY_Livingroom;
+}
+
+// The New Year chapter as a player reaches it: the remote switch on and its answer in, the story
+// map opened from the chooser, and the map's New Year button clicked; returns once the New Year
+// map takes clicks.
+bool bootToTheNewYearMap(GameHarness& h) {
+    plat::Engine& e = h.engine();
+    e.system<plat::Settings>().setOverride(game::FirebaseControl::REMOTE_DEFAULTS_SETTING,
+                                           {{game::FirebaseControl::RC_XMAS_SHOW_FLAG, 1}});
+    game::PackageMenu* packs = bootMainSceneToChooser(h);
+    if (!packs || !h.fastForwardUntil([] { return game::FirebaseControl::IsXmasAvailable(); }, 10.0f)) {
+        ADD_FAILURE() << "the New Year chapter is not switched on";
+        return false;
+    }
+    ContentDriver driver(h);
+    driver.click(chooserCell(*packs, 0)->gameObject());
+    game::GameManager* gm = game::GameManager::shared();
+    game::MapMenu* menu = gm ? gm->mapMenu.get() : nullptr;
+    if (!menu || !h.fastForwardUntil(
+                     [&] {
+                         return menu->currentOpenedMap && menu->currentOpenedMap->isInteractionEnabled &&
+                                menu->xmasButton && menu->xmasButton->activeInHierarchy();
+                     },
+                     20.0f)) {
+        ADD_FAILURE() << "the map screen shows no New Year button";
+        return false;
+    }
+    driver.click(*menu->xmasButton);
+    return h.fastForwardUntil(
+        [&] {
+            game::MapXmas* xmas = gm->mapXmas.get();
+            return xmas && xmas->gameObject().activeInHierarchy() && xmas->isInteractionEnabled;
+        },
+        20.0f);
 }
 
 const game::LocationEntry* entryOf(LocName name) {
@@ -91,7 +140,15 @@ LocationFixture::LocationFixture(std::unique_ptr<plat::RenderBackend> renderer)
 void LocationFixture::storeProgress() {
     const bool codeItem = isCodeItemScene(name_);
     const bool bunker = name_ == LocName::Bunker;
-    completeStoryBefore(codeItem ? LocName::Bunker : name_);
+    if (isNewYearScene(name_)) {
+        // The chapter opens once the garage is done; its locations are played in order.
+        completeStoryBefore(static_cast<LocName>(static_cast<int>(LocName::Garage) + 1));
+        for (int i = static_cast<int>(LocName::NY_Kitchen); i < static_cast<int>(name_); ++i) {
+            DataManager::SaveLocationCompleted(static_cast<LocName>(i), true);
+        }
+    } else {
+        completeStoryBefore(codeItem ? LocName::Bunker : name_);
+    }
     if (codeItem || (bunker && visit_ != Visit::first)) {
         // The bunker's first visit: every object found, the location not completed, the hunt on.
         DataManager::SaveLocationState(LocName::Bunker, allFoundOf(e, LocName::Bunker));
@@ -126,8 +183,20 @@ void LocationFixture::open(LocName name, Visit visit, const std::function<void()
         before();
     }
     maskBefore_ = storedMask();
-    ASSERT_NE(bootMainSceneToMap(h), nullptr);
+    if (isNewYearScene(name)) {
+        ASSERT_TRUE(bootToTheNewYearMap(h));
+    } else {
+        ASSERT_NE(bootMainSceneToPartMap(h, chooserPartOf(name)), nullptr);
+    }
     takeTheRun();
+    if (isPrequel(name)) {
+        // The prequel's locations are on a map of their own.
+        maps->hide();
+        h.step();
+        maps->ShowMap(game::MapType::MapPartPrequel, true);
+        ASSERT_TRUE(play.runUntil(
+            [&] { return maps->currentOpenedMap && maps->currentOpenedMap->isInteractionEnabled; }, 15.0f));
+    }
     booted();
     enter(name);
 }
@@ -156,6 +225,7 @@ void LocationFixture::enter(LocName name) {
     ASSERT_TRUE(location_);
     ASSERT_EQ(location_->locName(), name);
     location_->OnClueActivated.add([this](game::Location*) { clue_ = true; });
+    location_->locStartedCallback.add([this] { started_ = true; });
     for (auto& f : location_->findables) {
         if (f) {
             f->foundCallback.add([this](game::Findable*, bool) { lastFindAt_ = e.time().time(); });
@@ -197,6 +267,8 @@ void LocationFixture::takeTheRun() {
 }
 
 void LocationFixture::startPlay(const std::vector<std::string>& scope) {
+    // The opening line comes once the location's arrival is over (the dark of a portal).
+    play.runUntil([this] { return started_ || speech->isOpened(); }, kLongestArrival);
     ASSERT_TRUE(play.closeSpeech()) << "no opening line";
     h.runFor(kStartScroll);
     ScreenCheckOptions screen;
@@ -271,6 +343,26 @@ void LocationFixture::playThrough(LocName name, Visit visit, const FindSteps& fi
     EXPECT_EQ(storedMask() & all, all) << "every findable stored as found";
 }
 
+void LocationFixture::talk(const std::string& cloudName, int lines, bool sheriffFirst) {
+    // Held by handle: the last line's close may end the location and take the cloud with it.
+    plat::Handle<game::NarrativeCloud> cloud(&item<game::NarrativeCloud>(cloudName));
+    bool sheriff = sheriffFirst;
+    for (int i = 0; i < lines; ++i, sheriff = !sheriff) {
+        SCOPED_TRACE("line " + std::to_string(i + 1));
+        if (sheriff) {
+            ASSERT_TRUE(play.runUntil([&] { return speech->isOpened(); }, 3.0f));
+            ASSERT_TRUE(play.closeSpeech());
+            continue;
+        }
+        ASSERT_TRUE(play.runUntil([&] { return cloud && cloud->isOpened(); }, 3.0f));
+        for (int tap = 0; tap < SpeechDriver::kMaxTaps && cloud && cloud->isOpened(); ++tap) {
+            SpeechDriver(h).tapCloud(*cloud);
+            h.runFor(SpeechDriver::kPauseBetweenTaps);
+        }
+        ASSERT_FALSE(cloud && cloud->isOpened());
+    }
+}
+
 void LocationFixture::scopeScreenTo(const std::vector<std::string>& objects) {
     ScreenCheckOptions& screen = play.screen();
     screen.scope.clear();
@@ -302,12 +394,19 @@ std::string LocationFixture::clipOf(const std::string& object) const {
 }
 
 bool LocationFixture::touchable(const std::string& object) const {
-    auto* c = item<game::ItemInter>(object).attachedCollider();
+    // An item's own collider, or a plain click target's.
+    const plat::GameObject& go = nodeNamed(runningRoot(), object).gameObject();
+    const auto* inter = go.getComponent<game::ItemInter>();
+    const plat::Collider2D* c = inter ? inter->attachedCollider() : go.getComponent<plat::Collider2D>();
     return c && c->enabled() && c->gameObject().activeInHierarchy();
 }
 
 glm::vec2 LocationFixture::at(const std::string& object) const {
     return worldPosOf(runningRoot(), object);
+}
+
+plat::GameObject& LocationFixture::object(const std::string& name) const {
+    return nodeNamed(runningRoot(), name).gameObject();
 }
 
 bool LocationFixture::shown(const std::string& object) const {

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "interaction/items/ItemInter.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Handle.h"
+#include "platform/scene/SceneEvent.h"
+
+#include <memory>
+#include <vector>
+
+namespace game {
+
+// What a scene event shows, hides or makes touchable once it is raised: the wiring a scene
+// gives an event beside its own bindings. The objects are held by handle.
+template <class... A>
+void showOn(plat::SceneEvent<A...>& event, plat::GameObject& go) {
+    event.addListener([h = plat::Handle<plat::GameObject>(&go)](A...) {
+        if (plat::GameObject* g = h.get()) {
+            g->setActive(true);
+        }
+    });
+}
+
+template <class... A>
+void hideOn(plat::SceneEvent<A...>& event, plat::GameObject& go) {
+    event.addListener([h = plat::Handle<plat::GameObject>(&go)](A...) {
+        if (plat::GameObject* g = h.get()) {
+            g->setActive(false);
+        }
+    });
+}
+
+template <class... A>
+void enableOn(plat::SceneEvent<A...>& event, ItemInter& item) {
+    event.addListener([h = plat::Handle<ItemInter>(&item)](A...) {
+        if (ItemInter* i = h.get()) {
+            i->enableInteraction(true);
+        }
+    });
+}
+
+// Shows the object once every one of the events has been raised at least once (the last of a
+// set of tools used, in any order).
+inline void showWhenAll(const std::vector<plat::SceneEvent<>*>& events, plat::GameObject& go) {
+    auto raised = std::make_shared<std::vector<bool>>(events.size(), false);
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        events[i]->addListener([raised, i, h = plat::Handle<plat::GameObject>(&go)] {
+            (*raised)[i] = true;
+            for (bool r : *raised) {
+                if (!r) {
+                    return;
+                }
+            }
+            if (plat::GameObject* g = h.get()) {
+                g->setActive(true);
+            }
+        });
+    }
+}
+
+} // namespace game
