@@ -1,6 +1,6 @@
 #include "locations/part1/garage/ItemBin.h"
 
-#include "locations/part1/garage/GarageSound.h"
+#include "locations/kit/LocationSetSound.h"
 #include "locations/part1/garage/GarageSounds.h"
 #include "platform/scene/GameObject.h"
 
@@ -19,7 +19,7 @@ void ItemBin::Initialize(Location* loc) {
 
 void ItemBin::actionFinished() {
     ItemDefSwipe::actionFinished();
-    playGarageSound(location(), audioSource_.get(), &GarageSounds::metalCapSound);
+    playLocationSetSound(location(), audioSource_.get(), &GarageSounds::metalCapSound);
     if (plat::GameObject* c = capOn.get()) {
         c->setActive(false);
     }

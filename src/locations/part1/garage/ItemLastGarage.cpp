@@ -3,8 +3,8 @@
 #include "core/texts/ICharacterNarrative.h"
 #include "core/texts/LocalExtension.h"
 #include "core/texts/LocationSpecificText.h"
+#include "locations/kit/LocationSetSound.h"
 #include "locations/part1/garage/GarageGates.h"
-#include "locations/part1/garage/GarageSound.h"
 #include "locations/part1/garage/GarageSounds.h"
 #include "platform/scene/GameObject.h"
 #include "ui/narrative/NarrativeCloud.h"
@@ -64,7 +64,7 @@ plat::Routine ItemLastGarage::startBlinking() {
         co_await plat::WaitForSeconds{kBlink};
     }
 
-    playGarageSound(location(), nullptr, &GarageSounds::garageDoor);
+    playLocationSetSound(location(), nullptr, &GarageSounds::garageDoor);
     if (GarageGates* g = gates.get()) {
         g->closeGates();
     }
@@ -78,7 +78,7 @@ plat::Routine ItemLastGarage::startBlinking() {
     }
     co_await plat::WaitForSeconds{GarageGates::OPEN_DUR};
 
-    playGarageSound(location(), nullptr, &GarageSounds::garageClueStart);
+    playLocationSetSound(location(), nullptr, &GarageSounds::garageClueStart);
     if (NarrativeCloud* cloud = narrative.get(); cloud && locSpecTexts) {
         co_await cloud->ShowWaitForClose(LocalExtension::ConvertToNarrative(locSpecTexts->billyToSheriff_1));
     }
@@ -96,7 +96,7 @@ plat::Routine ItemLastGarage::startBlinking() {
     if (NarrativeCloud* cloud = narrative.get(); cloud && locSpecTexts) {
         co_await cloud->ShowWaitForClose(LocalExtension::ConvertToNarrative(locSpecTexts->billyToSheriff_2));
     }
-    playGarageSound(location(), nullptr, &GarageSounds::garageBillyArrest);
+    playLocationSetSound(location(), nullptr, &GarageSounds::garageBillyArrest);
     lastActionCompletedCallback.invoke(true);
 }
 

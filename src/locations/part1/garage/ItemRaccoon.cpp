@@ -1,7 +1,7 @@
 #include "locations/part1/garage/ItemRaccoon.h"
 
 #include "interaction/drag/ItemDefDrag_2.h"
-#include "locations/part1/garage/GarageSound.h"
+#include "locations/kit/LocationSetSound.h"
 #include "locations/part1/garage/GarageSounds.h"
 #include "locations/part1/garage/RaccoonMover.h"
 #include "platform/scene/GameObject.h"
@@ -58,7 +58,7 @@ void ItemRaccoon::activateItemFunctionality() {
     hasBanana = true;
     loop(HAPPY);
     gameObject().setActive(true);
-    playGarageSound(location(), audioSource_.get(), &GarageSounds::racoonLoughSound);
+    playLocationSetSound(location(), audioSource_.get(), &GarageSounds::racoonLoughSound);
 }
 
 void ItemRaccoon::clicked() {
@@ -73,7 +73,7 @@ void ItemRaccoon::clicked() {
         return;
     }
     loop(SAD_CLICK);
-    playGarageSound(location(), audioSource_.get(), &GarageSounds::racoonSadSound);
+    playLocationSetSound(location(), audioSource_.get(), &GarageSounds::racoonSadSound);
 }
 
 void ItemRaccoon::animEnded(const plat::TrackEntry& entry) {

@@ -1,6 +1,6 @@
 #include "locations/part1/garage/RaccoonMover.h"
 
-#include "locations/part1/garage/GarageSound.h"
+#include "locations/kit/LocationSetSound.h"
 #include "locations/part1/garage/GarageSounds.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -32,7 +32,7 @@ plat::Routine RaccoonMover::racoonAppearance() {
             break;
         }
         if (++soundCounter % 3 == 0) {
-            playGarageSound(location(), audioSource_.get(), &GarageSounds::racoonHideSound);
+            playLocationSetSound(location(), audioSource_.get(), &GarageSounds::racoonHideSound);
         }
         transform().setLocalPosition({showAt.x, hideY, 0.0f});
         tweens.moveLocalY(go, showAt.y, moveDur);

@@ -1,8 +1,8 @@
 #include "locations/part1/old_man_yard/ItemLeaves.h"
 
 #include "interaction/items/ItemDefClick.h"
+#include "locations/kit/LocationSetSound.h"
 #include "locations/part1/old_man_yard/BilliesYardSounds.h"
-#include "locations/part1/old_man_yard/YardSound.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenManager.h"
@@ -54,7 +54,7 @@ void ItemLeaves::leafBlowerActivated() {
             .setEase(plat::Ease::Linear)
             .setLoops(-1, plat::LoopType::Yoyo);
     }
-    playYardSound(location(), audioSource_.get(), &BilliesYardSounds::leavesBlowing);
+    playLocationSetSound(location(), audioSource_.get(), &BilliesYardSounds::leavesBlowing);
 }
 
 void ItemLeaves::animEnded(const plat::TrackEntry& entry) {

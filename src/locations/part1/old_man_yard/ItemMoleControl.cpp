@@ -1,8 +1,8 @@
 #include "locations/part1/old_man_yard/ItemMoleControl.h"
 
+#include "locations/kit/LocationSetSound.h"
 #include "locations/part1/old_man_yard/BilliesYardSounds.h"
 #include "locations/part1/old_man_yard/ItemMole_2.h"
-#include "locations/part1/old_man_yard/YardSound.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 
@@ -63,7 +63,7 @@ bool ItemMoleControl::moleHit() {
     const bool last = rules_.hit();
     hitCounter = static_cast<float>(rules_.hits());
     if (!last) {
-        playYardSound(location(), audioSource_.get(), &BilliesYardSounds::moleDizzy);
+        playLocationSetSound(location(), audioSource_.get(), &BilliesYardSounds::moleDizzy);
         return false;
     }
     for (auto& m : moles) {
@@ -71,7 +71,7 @@ bool ItemMoleControl::moleHit() {
             mole->stopAllTheActions();
         }
     }
-    playYardSound(location(), audioSource_.get(), &BilliesYardSounds::racoonSadSound);
+    playLocationSetSound(location(), audioSource_.get(), &BilliesYardSounds::racoonSadSound);
     return true;
 }
 

@@ -1,8 +1,8 @@
 #include "locations/part1/old_man_yard/ItemOldManYardLast.h"
 
 #include "core/sound/SoundManager.h"
+#include "locations/kit/LocationSetSound.h"
 #include "locations/part1/old_man_yard/BilliesYardSounds.h"
-#include "locations/part1/old_man_yard/YardSound.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenManager.h"
@@ -47,7 +47,7 @@ void ItemOldManYardLast::activate() {
                     .setLoops(-1, plat::LoopType::Yoyo);
             });
     }
-    playYardSound(location(), audioSource_.get(), &BilliesYardSounds::garageDoor);
+    playLocationSetSound(location(), audioSource_.get(), &BilliesYardSounds::garageDoor);
 }
 
 void ItemOldManYardLast::swiped(SwipeDirection) {

@@ -1,7 +1,7 @@
 #include "locations/part1/old_man_yard/ItemUmbrella.h"
 
+#include "locations/kit/LocationSetSound.h"
 #include "locations/part1/old_man_yard/BilliesYardSounds.h"
-#include "locations/part1/old_man_yard/YardSound.h"
 #include "platform/scene/GameObject.h"
 
 namespace game {
@@ -41,7 +41,7 @@ void ItemUmbrella::doubleClicked() {
     }
     show(umbrellaClosed, false);
     show(shadow, true);
-    playYardSound(location(), audioSource_.get(), &BilliesYardSounds::clothMovingUmbrella);
+    playLocationSetSound(location(), audioSource_.get(), &BilliesYardSounds::clothMovingUmbrella);
 }
 
 void ItemUmbrella::clicked() {

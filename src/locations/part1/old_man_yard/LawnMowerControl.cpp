@@ -2,9 +2,9 @@
 
 #include "core/run/Location.h"
 #include "interaction/items/ItemDefClick.h"
+#include "locations/kit/LocationSetSound.h"
 #include "locations/part1/old_man_yard/BilliesYardSounds.h"
 #include "locations/part1/old_man_yard/ItemLawnMower.h"
-#include "locations/part1/old_man_yard/YardSound.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenManager.h"
@@ -40,7 +40,7 @@ void LawnMowerControl::Initialize(Location* loc) {
 }
 
 void LawnMowerControl::play(plat::AudioClipRef BilliesYardSounds::*clip, bool loop) {
-    playYardSound(location(), audioSource_.get(), clip, loop);
+    playLocationSetSound(location(), audioSource_.get(), clip, loop);
 }
 
 void LawnMowerControl::setClip(const char* clip) {

@@ -2,8 +2,8 @@
 
 #include "interaction/anim/Fade.h"
 #include "interaction/items/ItemInter.h"
+#include "locations/kit/LocationSetSound.h"
 #include "locations/part1/old_man_yard/BilliesYardSounds.h"
-#include "locations/part1/old_man_yard/YardSound.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenManager.h"
@@ -63,7 +63,7 @@ void TreeWaterControl::valveClicked() {
             });
     }
     ItemInter* v = valveClick.get();
-    playYardSound(v ? v->location() : nullptr, audioSource_.get(), &BilliesYardSounds::waterFlowing);
+    playLocationSetSound(v ? v->location() : nullptr, audioSource_.get(), &BilliesYardSounds::waterFlowing);
 }
 
 } // namespace game
