@@ -1,5 +1,6 @@
 #include "support/ContentDriver.h"
 
+#include "core/assets/LoadingScreen.h"
 #include "core/hub/GameManager.h"
 #include "core/run/Game.h"
 #include "core/run/Location.h"
@@ -134,8 +135,10 @@ bool ContentDriver::openLocationFromMap(game::LocName location) {
     const bool shown = runUntil(
         [&] {
             game::Location* loc = gm->game() ? gm->game()->location() : nullptr;
+            const bool covered = gm->loadingScreen && gm->loadingScreen->gameObject().activeSelf();
             return loc && loc->locName() == location && loc->gameObject().activeSelf() &&
-                   !menu->gameObject().activeSelf() && (map != xmas || !xmas->gameObject().activeSelf());
+                   !menu->gameObject().activeSelf() && (map != xmas || !xmas->gameObject().activeSelf()) &&
+                   !covered;
         },
         30.0f);
     harness_->runFor(0.2f);
