@@ -3,6 +3,7 @@
 #include "locations/code_items/backyard/BackyardCodeItemScene.h"
 #include "locations/code_items/festival/FestivalCodeItemScene.h"
 #include "locations/code_items/forest/ForestCodeItemScene.h"
+#include "locations/code_items/garage/GarageCodeItemScene.h"
 #include "locations/code_items/school/SchoolCodeItemScene.h"
 #include "locations/new_year/kitchen/KitchenScene.h"
 #include "locations/new_year/store/StoreScene.h"
@@ -11,7 +12,9 @@
 #include "locations/part1/bedroom/BedRoomScene.h"
 #include "locations/part1/fest_city/FestCityScene.h"
 #include "locations/part1/forest/ForestScene.h"
+#include "locations/part1/garage/GarageScene.h"
 #include "locations/part1/living_room/LivingRoomScene.h"
+#include "locations/part1/old_man_yard/OldManYardScene.h"
 #include "locations/part1/policeroom/PoliceRoomScene.h"
 #include "locations/part1/school/SchoolScene.h"
 #include "locations/part2/bunker/BunkerScene.h"
@@ -85,6 +88,13 @@ const std::vector<LocationEntry>& locationCatalogue() {
          festCityLayoutPath()},
         {LocName::CI_Festival, [](plat::Engine& e) -> plat::GameObject& { return buildFestivalCodeItem(e); },
          festivalCodeItemLayoutPath()},
+        // The old man's yard, his garage and its code-item scene.
+        {LocName::OldManYard, [](plat::Engine& e) -> plat::GameObject& { return buildOldManYard(e); },
+         oldManYardLayoutPath()},
+        {LocName::Garage, [](plat::Engine& e) -> plat::GameObject& { return buildGarage(e); },
+         garageLayoutPath()},
+        {LocName::CI_Garage, [](plat::Engine& e) -> plat::GameObject& { return buildGarageCodeItem(e); },
+         garageCodeItemLayoutPath()},
         // The prequel.
         {LocName::Preq_Library, [](plat::Engine& e) -> plat::GameObject& { return buildLibraryPreq(e); },
          libraryPreqLayoutPath()},

@@ -11,6 +11,7 @@
 #include "interaction/items/ItemInter.h"
 #include "locations/LocationCatalogue.h"
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/scene/Engine.h"
@@ -187,7 +188,6 @@ void LocationFixture::open(LocName name, Visit visit, const std::function<void()
     } else {
         ASSERT_NE(bootMainSceneToPartMap(h, chooserPartOf(name)), nullptr);
     }
-    play.seeAs(seenAsIn(entry->layout));
     takeTheRun();
     if (isPrequel(name)) {
         // The prequel's locations are on a map of their own.
@@ -198,6 +198,28 @@ void LocationFixture::open(LocName name, Visit visit, const std::function<void()
             [&] { return maps->currentOpenedMap && maps->currentOpenedMap->isInteractionEnabled; }, 15.0f));
     }
     booted();
+    enter(name);
+}
+
+void LocationFixture::openNext(LocName name) {
+    name_ = name;
+    visit_ = Visit::first;
+    const game::LocationEntry* entry = entryOf(name);
+    ASSERT_NE(entry, nullptr) << game::toString(name) << " is not in the catalogue";
+    layout_ = std::make_shared<game::LocationLayout>(game::LocationLayout::fromFile(entry->layout));
+    maskBefore_ = storedMask();
+    clue_ = false;
+    lastFindAt_ = -1.0e9;
+    // The map is loaded again; once its new icon has opened (and its dialogs are shown) it takes
+    // clicks.
+    ASSERT_TRUE(play.runUntil(
+        [&] { return maps->currentOpenedMap && maps->currentOpenedMap->isInteractionEnabled; }, 15.0f))
+        << "the map never takes clicks again";
+    enter(name);
+}
+
+void LocationFixture::enter(LocName name) {
+    play.seeAs(seenAsIn(entryOf(name)->layout));
     ASSERT_TRUE(play.openLocationFromMap(name));
     location_ = gm->game()->location();
     ASSERT_TRUE(location_);
@@ -410,6 +432,12 @@ plat::GameObject& LocationFixture::object(const std::string& name) const {
 
 bool LocationFixture::shown(const std::string& object) const {
     return nodeNamed(runningRoot(), object).gameObject().activeInHierarchy();
+}
+
+int LocationFixture::timesPlayed(const std::string& clip) const {
+    const auto& all = e.system<plat::AudioSystem>().played();
+    return static_cast<int>(
+        std::count_if(all.begin(), all.end(), [&](const auto& p) { return p.clip == clip; }));
 }
 
 void LocationFixture::use(const std::string& tool, const std::string& place, float shift) {

@@ -89,6 +89,9 @@ protected:
     // part chooser, and clicks the location's icon there; returns once the location is shown, its
     // opening line open. `before` adds to the stored progress (a test's own stored state).
     void open(game::LocName name, Visit visit = Visit::first, const std::function<void()>& before = {});
+    // Goes on in the same game, from the map shown after the last location: clicks the next
+    // location's icon, with what is stored by now; returns once it is shown, its opening line open.
+    void openNext(game::LocName name);
     // Runs once the game has booted to its map, before the location's icon is clicked: a test's own
     // build of the location registers here over the catalogue's.
     virtual void booted() {}
@@ -160,6 +163,8 @@ protected:
     // The object's world position and whether it is shown, active or not.
     glm::vec2 at(const std::string& object) const;
     bool shown(const std::string& object) const;
+    // How many times a clip was played since the game booted.
+    int timesPlayed(const std::string& clip) const;
     // A tool dragged onto its place: the item rides `shift` above the finger.
     void use(const std::string& tool, const std::string& place, float shift = 0.5f);
 
@@ -167,6 +172,8 @@ private:
     const plat::GameObject& runningRoot() const;
     void storeProgress();
     void takeTheRun();
+    // Clicks the location's icon on the open map and takes its run.
+    void enter(game::LocName name);
 
     game::LocName name_ = game::LocName::PoliceRoom;
     Visit visit_ = Visit::first;

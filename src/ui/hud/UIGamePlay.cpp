@@ -50,6 +50,14 @@ void UIGamePlay::onEnabled() {
     UpdateResourceCount(ResourceManager::shared().HintsCount());
 }
 
+void UIGamePlay::onDisabled() {
+    // Put away with the location: left on, the goal's card would lie, a live touch target, under
+    // the next location's cards.
+    if (UIIconLastItem* goal = lastItem.get()) {
+        goal->gameObject().setActive(false);
+    }
+}
+
 void UIGamePlay::onStarted() {
     GameManager* gm = GameManager::shared();
     if (plat::Camera* cam = gm ? gm->UICamera.get() : nullptr) {

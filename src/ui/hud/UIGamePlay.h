@@ -58,6 +58,7 @@ public:
     glm::vec2 uiCameraSize{0.0f};
 
     void onEnabled() override;
+    void onDisabled() override;
     void onStarted() override;
 
     void Init(Location* location, const plat::LocalizedString& clueText) override;

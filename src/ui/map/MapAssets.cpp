@@ -321,8 +321,14 @@ plat::GameObject* buildMapAsset(plat::Engine& e, MapType type, const CodeItemPic
         auto& wood = e.createObject("WoodPart", &map.gameObject());
         auto& woodImage = wood.addComponent<plat::Image>();
         woodImage.setColor({0.45f, 0.3f, 0.15f, 1.0f});
+        // The boards cover story part 2: from halfway between the garage's icon and the next.
+        const MapLayout placed = MapLayout::load(e.config().assetsDir, type);
+        const auto last = static_cast<std::size_t>(static_cast<int>(LocName::Garage) - layoutOf(type).first);
+        const float woodFrom = last + 1 < placed.icons.size() && placed.width > 0.0f
+                                   ? 0.5f * (placed.icons[last].x + placed.icons[last + 1].x) / placed.width
+                                   : MapDefault::PART_1_SCROLL_END_VALUE;
         auto& rt = plat::RectTransform::of(wood);
-        rt.setAnchors({MapDefault::PART_1_SCROLL_END_VALUE, 0.0f}, {1.0f, 1.0f});
+        rt.setAnchors({woodFrom, 0.0f}, {1.0f, 1.0f});
         rt.setSizeDelta({0.0f, 0.0f});
         rt.setAnchoredPosition({0.0f, 0.0f});
         map.woodPart = &woodImage;
