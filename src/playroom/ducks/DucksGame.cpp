@@ -212,7 +212,8 @@ plat::Routine DucksGame::LevelPassedRoutine() {
     UpdateScoreUI();
     Flash(_currentAndTargetScoreText.get());
     if (plat::TextMesh* level = _levelText.get()) {
-        engine().tweens().punchScale(level->gameObject(), {LEVEL_PUNCH, LEVEL_PUNCH, 0.0f}, LEVEL_PUNCH_DUR, 10, 1.0f);
+        engine().tweens().punchScale(level->gameObject(), {LEVEL_PUNCH, LEVEL_PUNCH, 0.0f}, LEVEL_PUNCH_DUR,
+                                     10, 1.0f);
     }
     co_await plat::WaitForSeconds{LEVEL_UP_WAIT};
     RestartGame();
@@ -254,8 +255,8 @@ void DucksGame::UpdateScoreUI() {
         level->setText(fmt::format("Level: {}/{}", _run.CurrentLevel().LevelNumber + 1, _run.LevelCount()));
     }
     if (plat::TextMesh* score = _currentAndTargetScoreText.get()) {
-        score->setText(
-            fmt::format("<color=#D488FF>Score:{}/</color>{}", _game.Score(), _run.CurrentLevel().TargetPoints));
+        score->setText(fmt::format("<color=#D488FF>Score:{}/</color>{}", _game.Score(),
+                                   _run.CurrentLevel().TargetPoints));
     }
 }
 

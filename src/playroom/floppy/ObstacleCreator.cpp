@@ -38,7 +38,8 @@ void ObstacleCreator::CreateObstacles() {
     go->setActive(true);
     std::optional<ColumnGenerator::Column> previous;
     if (const Obstacle* l = last.get()) {
-        previous = ColumnGenerator::Column{l->bottomScale, l->topScale, l->transform().position().x, l->Width()};
+        previous =
+            ColumnGenerator::Column{l->bottomScale, l->topScale, l->transform().position().x, l->Width()};
     }
     plat::Random& random = engine().random();
     const glm::vec3 groundPos = ground->transform().position();

@@ -49,7 +49,8 @@ void PlatformsFactory::CreatePlatform(int count) {
         go->setName(fmt::format("Platform: {}", i));
         PlatformRow::Slot slot;
         if (const Platform* previous = last.get()) {
-            const float extra = engine().random().range(PlatformRow::MIN_EXTRA_AREA, PlatformRow::MAX_EXTRA_AREA);
+            const float extra =
+                engine().random().range(PlatformRow::MIN_EXTRA_AREA, PlatformRow::MAX_EXTRA_AREA);
             slot = PlatformRow::Next(previous->Slot(), platform->platformWidth, extra, movingSpeed);
         } else {
             float startX = 0.0f;

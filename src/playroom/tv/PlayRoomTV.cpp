@@ -1,8 +1,8 @@
 #include "playroom/tv/PlayRoomTV.h"
 
+#include "core/camera/CameraProvider.h"
 #include "core/camera/CamFocusData.h"
 #include "core/camera/CamFocuser.h"
-#include "core/camera/CameraProvider.h"
 #include "core/sound/SoundManager.h"
 #include "data/MiniGameType.h"
 #include "interaction/items/ClickCatcher.h"

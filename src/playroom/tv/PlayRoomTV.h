@@ -74,7 +74,8 @@ public:
     void OnTvRankIconClicked();
 
     // Host contract.
-    void OverrideGameScoreScreen(plat::GameObject& newScoreScreen, std::function<void()> updateScoreAction) override;
+    void OverrideGameScoreScreen(plat::GameObject& newScoreScreen,
+                                 std::function<void()> updateScoreAction) override;
     void OnHighScoreChangedAddListener(std::function<void()> callback) override;
     void OnGameFinished() override;
     void OnScoreReceived(int receivedScore, MiniGameType gameType) override;
