@@ -226,6 +226,7 @@ plat::GameObject& buildForestCodeItem(plat::Engine& engine, const LocationLayout
     game.planksMove2 = layout.tunableCurve("planksMove2");
     kit.picture("BoardCloser", "PlankBoard");
     game.gameCloser = &kit.clickTarget("BoardCloser", "PlankBoard", "closeGame");
+    game.gameCloser->closesOnBack = true;
     game.miniGameUI = &MiniGameUIBuilder::build(engine, game.gameObject(), "plank_fill", LocName::CI_Forest,
                                                 layout.tunableVec2("plankOverlayPos"));
 
