@@ -1,4 +1,5 @@
 #include "core/progress/DataManager.h"
+#include "core/run/Findable.h"
 #include "core/sound/SoundManager.h"
 #include "locations/part1/backyard/ItemBone.h"
 #include "locations/part1/backyard/ItemBoyInWindow.h"
@@ -97,6 +98,28 @@ TEST_F(BackyardVisitTest, TheCompletedBackyardIsPlayedAgainToTheBoy) {
         touchTheBoy();
         ASSERT_TRUE(play.closeSpeech());
     });
+}
+
+// Left before its end and opened again: what was found stays as its find left it (gone from the
+// scene, ticked in the bar), and the rest is played to the goal.
+TEST_F(BackyardVisitTest, ReenteredBeforeItsEndItsFindsStayGoneAndTheRestIsPlayed) {
+    const int before = 0b0011101; // the egg, necklace, squirrel and shoe
+    open(game::LocName::Backyard, test::Visit::first,
+         [&] { game::DataManager::SaveLocationState(game::LocName::Backyard, before); });
+    startPlay();
+    for (const char* name : {"Egg", "Necklace", "Squirrel", "Shoe"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(touchable(name));
+        EXPECT_EQ(item<game::Findable>(name).transform().localScale(), glm::vec3(0.0f));
+        EXPECT_TRUE(item<game::Findable>(name).isFound());
+    }
+    findInTurn({{"Bone", [&] { findBone(); }}, {"Flower", [&] { findFlower(); }}, {"Letter", [&] {
+                                                                                       findLetter();
+                                                                                   }}});
+    touchTheBoy();
+    ASSERT_TRUE(play.closeSpeech());
+    EXPECT_EQ(storedMask(), 127);
+    endsOnTheMap();
 }
 
 // Each findable, once it can be found, is what a player sees where it is touched: the bone in the

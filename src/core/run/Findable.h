@@ -40,6 +40,9 @@ public:
     // Marks the object found (also when found before), raises foundCallback and plays the effect.
     // The click item is not used.
     void found(IFindableClickItem* itemDef = nullptr);
+    // A find of an earlier, unfinished play: the object is left as its found effect leaves it
+    // (under the final parent, shrunk to nothing), so the scene agrees with the ticked bar.
+    void leaveAsFound();
     void setUiIcon(plat::Handle<UIItemIcon> icon);
     plat::Routine makeFoundEffect();
 
