@@ -100,6 +100,16 @@ TEST_F(BackyardVisitTest, TheCompletedBackyardIsPlayedAgainToTheBoy) {
     });
 }
 
+// The squirrel hides in the tree until the branch wakes it: none is in sight that ignores a touch.
+TEST_F(BackyardTest, TheSquirrelShowsOnlyOnceTheBranchWakesIt) {
+    EXPECT_FALSE(shown("SquirrelMoving"));
+    EXPECT_FALSE(touchable("Squirrel"));
+    wakeSquirrel();
+    h.runFor(1.0f);
+    EXPECT_TRUE(shown("SquirrelMoving"));
+    EXPECT_TRUE(touchable("Squirrel"));
+}
+
 // Left before its end and opened again: what was found stays as its find left it (gone from the
 // scene, ticked in the bar), and the rest is played to the goal.
 TEST_F(BackyardVisitTest, ReenteredBeforeItsEndItsFindsStayGoneAndTheRestIsPlayed) {
@@ -107,6 +117,10 @@ TEST_F(BackyardVisitTest, ReenteredBeforeItsEndItsFindsStayGoneAndTheRestIsPlaye
     open(game::LocName::Backyard, test::Visit::first,
          [&] { game::DataManager::SaveLocationState(game::LocName::Backyard, before); });
     startPlay();
+    EXPECT_FALSE(shown("SquirrelMoving"));
+    wakeSquirrel(); // the branch still swings, but what it woke is gone
+    h.runFor(1.0f);
+    EXPECT_FALSE(shown("SquirrelMoving"));
     for (const char* name : {"Egg", "Necklace", "Squirrel", "Shoe"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(touchable(name));

@@ -21,6 +21,7 @@ void Findable::init(int ind, bool isFound, plat::Transform* finalParent) {
     itemDef_ = gameObject().getComponent<IFindableClickItem>();
     isFound_ = isFound;
     isCurrentlyFound_ = false;
+    leftAsFound_ = false;
     onInitialized.invoke();
 }
 
@@ -33,6 +34,7 @@ void Findable::found(IFindableClickItem*) {
 }
 
 void Findable::leaveAsFound() {
+    leftAsFound_ = true;
     if (plat::Transform* parent = finalParent()) {
         transform().setParent(parent, true);
     }
