@@ -85,3 +85,56 @@ void BM_NullPicturesAgainstBoxes(benchmark::State& state) {
 BENCHMARK(BM_NullPicturesAgainstBoxes)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// ---- pictures plain, tinted and fading, side by side in one window of the software renderer:
+// the same 500 pictures white and opaque, then tinted, then fading (a new alpha every frame).
+
+namespace {
+
+void BM_SdlTintedAndFadingPictures(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    plat::SdlBackendOptions o;
+    o.windowSize = {1280, 720};
+    o.softwareRenderer = true;
+    plat::EngineConfig cfg;
+    cfg.randomSeed = 1;
+    plat::Engine engine(cfg);
+    auto& rs = engine.addSystem<plat::RenderSystem>(std::make_unique<plat::SdlBackend>(o));
+    auto& cam = engine.createObject("cam");
+    cam.transform().setPosition({0, 0, -10});
+    cam.addComponent<plat::Camera>();
+    plat::GameObject& pictures = grid(engine, true);
+    const auto sprites = pictures.getComponentsInChildren<plat::SpriteRenderer>();
+    auto paint = [&](plat::Color c) {
+        for (plat::SpriteRenderer* s : sprites) {
+            s->setColor(c);
+        }
+    };
+    paint(plat::Color::white());
+    rs.render(engine);
+    using Clock = std::chrono::steady_clock;
+    auto timed = [&] {
+        const auto t0 = Clock::now();
+        rs.render(engine);
+        return std::chrono::duration<double>(Clock::now() - t0).count();
+    };
+    double plain = 0.0, tinted = 0.0, fading = 0.0;
+    int frame = 0;
+    for (auto _ : state) {
+        paint(plat::Color::white());
+        plain += timed();
+        paint({1.0f, 0.6f, 0.6f, 1.0f});
+        tinted += timed();
+        paint({1.0f, 1.0f, 1.0f, 0.3f + 0.6f * static_cast<float>(frame++ % 60) / 60.0f});
+        fading += timed();
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["plain_ms"] = plain / n * 1e3;
+    state.counters["tinted_ms"] = tinted / n * 1e3;
+    state.counters["fading_ms"] = fading / n * 1e3;
+    state.counters["tinted_ratio"] = tinted / plain;
+    state.counters["fading_ratio"] = fading / plain;
+}
+BENCHMARK(BM_SdlTintedAndFadingPictures)->Unit(benchmark::kMillisecond);
+
+} // namespace

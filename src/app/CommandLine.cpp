@@ -27,7 +27,8 @@ CLI::Validator seconds(double min, double max) {
             } catch (const std::exception&) {
                 used = 0;
             }
-            if (used != text.size() || !std::isfinite(v) || v < min || v > max) {
+            // An empty text reads no digit at all: refused like any other text that is no number.
+            if (text.empty() || used != text.size() || !std::isfinite(v) || v < min || v > max) {
                 return fmt::format("'{}' is not valid: a number of seconds from {} to {}", text, min, max);
             }
             return std::string();
@@ -46,6 +47,7 @@ std::optional<int> CommandLine::parse(int argc, const char* const* argv, plat::A
     std::string assetsDir;
     std::vector<std::string> taps;
     std::vector<std::string> prefs;
+    std::vector<std::string> expect;
     app.add_flag("--headless", options.headless, "run without a window");
     app.add_option("--quit-after", options.quitAfterSeconds, "quit after this many seconds")
         ->check(seconds(0.0, kMaxQuitAfterSeconds));
@@ -64,6 +66,8 @@ std::optional<int> CommandLine::parse(int argc, const char* const* argv, plat::A
             plat::TapRoute::Step step;
             return plat::TapRoute::parseStep(text, step) ? std::string{} : "expected NAME or NAME@SECONDS";
         });
+    app.add_option("--expect", expect,
+                   "fail unless the object NAME is there at quit-after time (scripted runs); repeatable");
     app.add_option("--pref", prefs, "store this integer before the game starts (KEY=VALUE); repeatable")
         ->check([](const std::string& text) {
             std::pair<std::string, int> pref;
@@ -83,6 +87,7 @@ std::optional<int> CommandLine::parse(int argc, const char* const* argv, plat::A
     options.screenshotFile = screenshot;
     options.dataDir = dataDir;
     options.assetsDir = assetsDir;
+    options.expectAtQuit = expect;
     for (const std::string& text : taps) {
         plat::TapRoute::Step step;
         plat::TapRoute::parseStep(text, step);

@@ -8,8 +8,8 @@
 namespace game {
 
 // The game's command line (--headless, --quit-after, --screenshot, --data-dir, --assets-dir, --width,
-// --height, --frame-time, --tap, --pref, --test-scene, --version). Every number is finite and in its range,
-// or the option is refused by name.
+// --height, --frame-time, --tap, --expect, --pref, --test-scene, --version). Every number is finite and
+// in its range, or the option is refused by name.
 class CommandLine {
 public:
     static constexpr double kMaxQuitAfterSeconds = 7 * 24 * 3600.0; // a week

@@ -27,7 +27,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
-#include "playroom/shell/PlayRoomScene.h"
+#include "playroom/room/PlayRoomScene.h"
 #include "services/AdsManager.h"
 #include "services/FacebookInitializer.h"
 #include "services/FirebaseControl.h"
@@ -72,12 +72,6 @@ namespace game {
 
 namespace {
 
-constexpr plat::Color kScreenColor{0.08f, 0.09f, 0.12f, 1.0f};
-constexpr plat::Color kBarBackColor{0.0f, 0.0f, 0.0f, 1.0f};
-constexpr plat::Color kBarColor{0.95f, 0.78f, 0.25f, 1.0f};
-constexpr glm::vec2 kBarSize{900.0f, 48.0f};
-constexpr float kBarY = -380.0f;
-
 plat::Camera& buildCamera(plat::Engine& e, const char* name, bool main) {
     auto& go = e.createObject(name);
     go.transform().setPosition({0.0f, 0.0f, -10.0f});
@@ -97,33 +91,6 @@ void stretch(plat::RectTransform& rt) {
     rt.setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     rt.setSizeDelta({0.0f, 0.0f});
     rt.setAnchoredPosition({0.0f, 0.0f});
-}
-
-// A full-screen cover with a bar near the bottom; hidden until shown.
-LoadingScreen& buildLoadingScreen(plat::Engine& e, plat::GameObject& canvas) {
-    auto& screenGo = e.createObject("LoadingScreen", &canvas);
-    auto& cover = screenGo.addComponent<plat::Image>();
-    cover.setColor(kScreenColor);
-    stretch(plat::RectTransform::of(screenGo));
-
-    auto& backGo = e.createObject("ProgressBarBack", &screenGo);
-    backGo.addComponent<plat::Image>().setColor(kBarBackColor);
-    auto& backRt = plat::RectTransform::of(backGo);
-    backRt.setSizeDelta(kBarSize);
-    backRt.setAnchoredPosition({0.0f, kBarY});
-
-    auto& barGo = e.createObject("ProgressBar", &backGo);
-    auto& barImage = barGo.addComponent<plat::Image>();
-    barImage.setColor(kBarColor);
-    barImage.setFillMethod(plat::Image::FillMethod::Horizontal);
-    stretch(plat::RectTransform::of(barGo));
-    auto& bar = barGo.addComponent<EasyProgressBar>();
-    bar.setFillAmount(0.0f);
-
-    auto& screen = screenGo.addComponent<LoadingScreen>();
-    screen.easyProgressBar = &bar;
-    screenGo.setActive(false);
-    return screen;
 }
 
 // Words of a string table, or the English stand-in when the table lacks them or is not read yet.
@@ -172,7 +139,7 @@ void buildTitle(plat::Engine& e, plat::GameObject& screen) {
 void buildStartScene(plat::Engine& e) {
     buildCamera(e, "Main Camera", true);
     auto& canvas = buildCanvas(e);
-    LoadingScreen& screen = buildLoadingScreen(e, canvas);
+    LoadingScreen& screen = LoadingScreen::build(e, canvas);
     buildTitle(e, screen.gameObject());
     auto& init = e.createObject("GameInitialization").addComponent<GameInitialization>();
     init.loadingScreen = &screen;
@@ -419,7 +386,7 @@ void buildMainScene(plat::Engine& e) {
     buildServicesAndSettings(e, hubGo, *hub.mapMenu);
 
     // Last, so it draws over everything else.
-    LoadingScreen& screen = buildLoadingScreen(e, canvas);
+    LoadingScreen& screen = LoadingScreen::build(e, canvas);
     hub.loadingScreen = &screen;
     prefabs.loadingScreen = &screen;
     AdStandInScreen::build(e);
@@ -454,7 +421,7 @@ void registerGameScenes(plat::Engine& engine) {
         store->registerScene(GameInitialization::kCutScene, buildCutScene);
         registerMapAssets(*store, codeItemPictureOf);
         registerDialogAssets(*store);
-        PlayRoomScene::registerIn(*store);
+        PlayRoom::PlayRoomScene::registerIn(*store);
     }
 }
 

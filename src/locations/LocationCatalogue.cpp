@@ -1,16 +1,22 @@
 #include "locations/LocationCatalogue.h"
 
 #include "locations/code_items/backyard/BackyardCodeItemScene.h"
+#include "locations/code_items/festival/FestivalCodeItemScene.h"
 #include "locations/code_items/forest/ForestCodeItemScene.h"
 #include "locations/code_items/school/SchoolCodeItemScene.h"
 #include "locations/part1/arcade/ArcadeScene.h"
 #include "locations/part1/backyard/BackyardScene.h"
 #include "locations/part1/bedroom/BedRoomScene.h"
+#include "locations/part1/fest_city/FestCityScene.h"
 #include "locations/part1/forest/ForestScene.h"
 #include "locations/part1/living_room/LivingRoomScene.h"
 #include "locations/part1/policeroom/PoliceRoomScene.h"
 #include "locations/part1/school/SchoolScene.h"
 #include "locations/part2/bunker/BunkerScene.h"
+#include "locations/part3/cellar/CellarScene.h"
+#include "locations/part3/forest_edge/ForestEdgeScene.h"
+#include "locations/part3/radad/RadadScene.h"
+#include "locations/part3/stone_house/StoneHouseScene.h"
 #include "platform/scene/Engine.h"
 
 #include <string>
@@ -41,6 +47,20 @@ const std::vector<LocationEntry>& locationCatalogue() {
          arcadeLayoutPath()},
         {LocName::CI_Forest, [](plat::Engine& e) -> plat::GameObject& { return buildForestCodeItem(e); },
          forestCodeItemLayoutPath()},
+        // The third part's opening.
+        {LocName::ForestEdge, [](plat::Engine& e) -> plat::GameObject& { return buildForestEdge(e); },
+         forestEdgeLayoutPath()},
+        {LocName::StoneHouse, [](plat::Engine& e) -> plat::GameObject& { return buildStoneHouse(e); },
+         stoneHouseLayoutPath()},
+        {LocName::Radad, [](plat::Engine& e) -> plat::GameObject& { return buildRadad(e); },
+         radadLayoutPath()},
+        {LocName::Cellar, [](plat::Engine& e) -> plat::GameObject& { return buildCellar(e); },
+         cellarLayoutPath()},
+        // The festival town and its code-item scene.
+        {LocName::FestCity, [](plat::Engine& e) -> plat::GameObject& { return buildFestCity(e); },
+         festCityLayoutPath()},
+        {LocName::CI_Festival, [](plat::Engine& e) -> plat::GameObject& { return buildFestivalCodeItem(e); },
+         festivalCodeItemLayoutPath()},
     };
     return entries;
 }

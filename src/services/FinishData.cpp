@@ -1,5 +1,8 @@
 #include "services/FinishData.h"
 
+#include "platform/assets/JsonNumber.h"
+#include "platform/log/Log.h"
+
 namespace game {
 
 std::string FinishData::toJson() const {
@@ -17,16 +20,17 @@ std::optional<FinishData> FinishData::fromJson(std::string_view text) {
     if (j.is_discarded() || !j.is_object()) {
         return std::nullopt;
     }
+    // Counts and seconds are never negative; a field out of range drops the whole record.
     auto whole = [&j](const char* key) -> std::optional<int> {
         auto it = j.find(key);
         if (it == j.end() || !it->is_number_integer()) {
             return std::nullopt;
         }
-        const auto v = it->get<std::int64_t>();
-        if (v < INT32_MIN || v > INT32_MAX) {
-            return std::nullopt;
+        const auto v = plat::JsonNumber::get<int>(*it, 0);
+        if (!v) {
+            plat::Log::error("METR_", "quit record: '{}' is out of range ({})", key, it->dump());
         }
-        return static_cast<int>(v);
+        return v;
     };
     auto text_ = [&j](const char* key) -> std::optional<std::string> {
         auto it = j.find(key);

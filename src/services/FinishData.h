@@ -16,7 +16,8 @@ struct FinishData {
     std::string result;
 
     std::string toJson() const;
-    // Nothing when the text is not such a record (malformed JSON, a key missing or of another type).
+    // Nothing when the text is not such a record (malformed JSON, a key missing or of another type, a
+    // number negative or beyond an int); a number out of range is logged.
     static std::optional<FinishData> fromJson(std::string_view text);
 };
 

@@ -8,7 +8,9 @@
 #include "platform/sdk/DeviceMetricsService.h"
 #include "platform/time/ClockService.h"
 
+#include <algorithm>
 #include <fmt/format.h>
+#include <limits>
 
 namespace game {
 
@@ -36,6 +38,10 @@ std::int64_t LocationMetricsTracker::clockSeconds() {
 void LocationMetricsTracker::onCreated() {
     (void)registered;
     gamesPlayedCount_ = PlayerPrefs::GetInt(GAME_PLAYED_COUNT_KEY_FOR_APP_METRIC, 1);
+    if (gamesPlayedCount_ < 1) {
+        plat::Log::error("METR_", "stored play count {} is out of range: counted from 1", gamesPlayedCount_);
+        gamesPlayedCount_ = 1;
+    }
 }
 
 void LocationMetricsTracker::LocationStarted(Location* location) {
@@ -61,7 +67,9 @@ void LocationMetricsTracker::LocationStarted(Location* location) {
     values["level_number"] = std::to_string(levelValue_ + 1);
     values["level_name"] = levelValue_; // the metrics writer turns the enumeration into its value
     values["level_count"] = gamesPlayedCount_;
-    ++gamesPlayedCount_;
+    if (gamesPlayedCount_ < std::numeric_limits<int>::max()) {
+        ++gamesPlayedCount_;
+    }
     PlayerPrefs::SetInt(GAME_PLAYED_COUNT_KEY_FOR_APP_METRIC, gamesPlayedCount_);
     if (auto* m = metrics()) {
         m->reportEvent("level_start", values);
@@ -71,7 +79,9 @@ void LocationMetricsTracker::LocationStarted(Location* location) {
 
 FinishData LocationMetricsTracker::record(const char* result, int levelCount, bool withoutPause) const {
     const std::int64_t elapsed = clockSeconds() - levelStartedTime_ - (withoutPause ? timeInPause_ : 0);
-    return FinishData{levelValue_ + 1, levelName_, levelCount, static_cast<int>(elapsed), result};
+    // A clock set back gives no negative time, a stored start far off none beyond an int.
+    const auto seconds = std::clamp<std::int64_t>(elapsed, 0, std::numeric_limits<int>::max());
+    return FinishData{levelValue_ + 1, levelName_, levelCount, static_cast<int>(seconds), result};
 }
 
 void LocationMetricsTracker::LocationFinished(Location* location) {
@@ -112,7 +122,9 @@ void LocationMetricsTracker::onAppPaused(bool paused) {
     if (paused) {
         PlayerPrefs::SetInt(TIME_IN_PAUSE_KEY, static_cast<int>(now));
     } else if (PlayerPrefs::HasKey(TIME_IN_PAUSE_KEY)) {
-        timeInPause_ += static_cast<int>(now - PlayerPrefs::GetInt(TIME_IN_PAUSE_KEY));
+        const std::int64_t paused = now - PlayerPrefs::GetInt(TIME_IN_PAUSE_KEY);
+        timeInPause_ += static_cast<int>(
+            std::clamp<std::int64_t>(paused, 0, std::numeric_limits<int>::max() - timeInPause_));
         plat::Log::line(fmt::format("METR_ timeInPause: {}", timeInPause_));
     }
 }

@@ -62,10 +62,13 @@ int RewardedTimeManager::restoredSecondsLeft(std::int64_t now) const {
         const std::string text = p->getString(LAST_TIME_ENTERED_KEY, "");
         std::int64_t parsed = 0;
         const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-        if (ec == std::errc{} && end == text.data() + text.size()) {
-            last = parsed;
-        } else {
+        if (ec != std::errc{} || end != text.data() + text.size()) {
             plat::Log::error("REWARD_", "stored save time is not a number: taken as now");
+        } else if (parsed < 0) {
+            // Before 1970: never written by this game, and now - parsed could overflow.
+            plat::Log::error("REWARD_", "stored save time {} is out of range: taken as now", parsed);
+        } else {
+            last = parsed;
         }
     }
     // A save time ahead of the clock means the clock was set back: nothing is known to have passed.

@@ -1,11 +1,11 @@
 #include "services/UserConsentLocalization.h"
 
+#include "platform/assets/JsonFile.h"
 #include "platform/locale/Localization.h"
 #include "platform/log/Log.h"
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 namespace game {
@@ -47,12 +47,19 @@ std::shared_ptr<UserConsentLocalization>
 UserConsentLocalization::load(const std::filesystem::path& assetsDir) {
     auto loc = std::make_shared<UserConsentLocalization>();
     const std::filesystem::path file = assetsDir / kFile;
-    std::ifstream in(file);
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    if (!in || doc.is_discarded() || !doc.contains("localizations") || !doc["localizations"].is_array()) {
-        plat::Log::error("Consent", "{} Can't read the texts in {}; English is used", kTag, file.string());
+    std::string why = "has no list of \"localizations\"";
+    const std::optional<nlohmann::json> doc = plat::JsonFile::read(file, why);
+    const nlohmann::json* list = nullptr;
+    if (doc && doc->is_object()) {
+        if (auto it = doc->find("localizations"); it != doc->end() && it->is_array()) {
+            list = &*it;
+        }
+    }
+    if (!list) {
+        plat::Log::error("Consent", "{} Can't read the texts in {} (it {}); English is used", kTag,
+                         file.string(), why);
     } else {
-        for (const auto& entry : doc["localizations"]) {
+        for (const auto& entry : *list) {
             if (!entry.is_object() || field(entry, "languageIso").empty()) {
                 continue;
             }

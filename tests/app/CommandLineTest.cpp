@@ -54,23 +54,17 @@ TEST(CommandLineTest, VersionPrintsTheProjectsVersionAndEndsTheRun) {
 
 TEST(CommandLineTest, NumbersThatAreNotFiniteOrInRangeAreRefusedByName) {
     const std::vector<std::vector<const char*>> bad = {
-        {"--quit-after", "nan"},
-        {"--quit-after", "inf"},
-        {"--quit-after", "-inf"},
-        {"--quit-after", "1e400"},
-        {"--quit-after", "-1"},
-        {"--quit-after", "1e9"},
-        {"--quit-after", "2x"},
-        {"--width", "nan"},
-        {"--width", "1e400"},
-        {"--height", "99999"},
-        {"--frame-time", "nan"},
-        {"--frame-time", "inf"},
-        {"--frame-time", "0.5"},
-        {"--tap", "Door@nan"},
-        {"--tap", "Door@-1"},
-        {"--pref", "level=1e30"},
-        {"--pref", "level=99999999999"},
+        {"--quit-after", "nan"},  {"--quit-after", "inf"},
+        {"--quit-after", "-inf"}, {"--quit-after", "1e400"},
+        {"--quit-after", "-1"},   {"--quit-after", "1e9"},
+        {"--quit-after", "2x"},   {"--quit-after", ""},
+        {"--width", "nan"},       {"--width", ""},
+        {"--width", "1e400"},     {"--height", "99999"},
+        {"--frame-time", "nan"},  {"--frame-time", "inf"},
+        {"--frame-time", "0.5"},  {"--frame-time", ""},
+        {"--tap", "Door@nan"},    {"--tap", "Door@-1"},
+        {"--pref", "level=1e30"}, {"--pref", "level=99999999999"},
+        {"--pref", "level="},     {"--tap", ""},
     };
     for (const auto& args : bad) {
         const auto p = parse(args);

@@ -9,8 +9,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const int longest = static_cast<int>(data[0]) - 8;
     const auto message = fuzz::text(data + 1, size - 1);
+    // Measured once: the parts together hold no more than the message.
+    const int whole = plat::Utf16::length(message);
+    int parts = 0;
     for (const auto& part : game::DialogsMessageSplitter::splitMessageCustom(message, longest)) {
-        fuzz::check(plat::Utf16::length(part) <= plat::Utf16::length(message));
+        parts += plat::Utf16::length(part);
     }
+    fuzz::check(parts <= whole);
     return 0;
 }

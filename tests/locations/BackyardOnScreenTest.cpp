@@ -63,6 +63,9 @@ TEST_F(BackyardOnScreenTest, TheBarLiesAtTheBottomAndAFindableWhereItsRendererPu
     startPlay();
     play.tap("WheatBag");
     waitUntilShown("Egg");
+    // Drawn every frame, as the game is: a picture's drawn size is made once it holds for two
+    // drawn frames, so a lone drawn frame could still show the egg's neighbours scaled.
+    h.drawEveryFrame(true);
     h.runFor(1.0f);
 
     const plat::ImageFile shown = screenshot();

@@ -63,6 +63,79 @@ TEST_F(LocationMetricsTrackerTest, ACorruptQuitRecordIsLoggedDeletedAndTheStartG
     }
 }
 
+// Numbers a quit record of this game never holds: beyond an int, read by the JSON reader as
+// negative (2^64 - 1 is -1 as a signed number), or below zero. The record goes with a line naming
+// the field; an extreme that is in range is reported.
+TEST_F(LocationMetricsTrackerTest, AQuitRecordWithANumberOutOfRangeIsDroppedNamingTheField) {
+    struct Case {
+        const char* field;
+        const char* value;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"level_number", "18446744073709551615", false},
+        {"level_number", "-3", false},
+        {"level_count", "2147483648", false},
+        {"level_count", "-1", false},
+        {"time", "-1", false},
+        {"time", "-9223372036854775808", false},
+        {"time", "2147483647", true},
+        {"level_number", "0", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " = " + c.value);
+        nlohmann::ordered_json record = {{"level_number", 6},
+                                         {"level_name", "Forest"},
+                                         {"level_count", 2},
+                                         {"time", 30},
+                                         {"result", "closed_game"}};
+        const std::string stored = [&] {
+            std::string text = record.dump();
+            const std::string key = std::string("\"") + c.field + "\":";
+            const auto at = text.find(key) + key.size();
+            return text.replace(at, text.find_first_of(",}", at) - at, c.value);
+        }();
+        PlayerPrefs::SetString(LocationMetricsTracker::NOT_PUBLISHED_DATA, stored);
+        plat::Log::clearRecent();
+        const auto before = sent().size();
+        auto b = buildLocation();
+        tracker().LocationStarted(b.location);
+        EXPECT_EQ(sent().size(), before + (c.kept ? 2 : 1)) << stored;
+        EXPECT_EQ(plat::Log::contains(std::string("quit record: '") + c.field + "' is out of range"),
+                  !c.kept);
+        EXPECT_FALSE(PlayerPrefs::HasKey(LocationMetricsTracker::NOT_PUBLISHED_DATA));
+        if (c.kept) {
+            EXPECT_EQ(sent()[before].name, "level_finish");
+            EXPECT_EQ(sent()[before].values[c.field].dump(), c.field == std::string("level_number")
+                                                                 ? std::string("\"") + c.value + "\""
+                                                                 : std::string(c.value));
+        }
+    }
+}
+
+// The play count is stored after each start: at the int ceiling it stays there, below one it was
+// never this game's and counting starts again.
+TEST_F(LocationMetricsTrackerTest, AStoredPlayCountAtTheEdgesNeitherOverflowsNorGoesNegative) {
+    struct Case {
+        int stored;
+        int reported;
+        int storedAfter;
+    };
+    for (const Case& c : {Case{2147483647, 2147483647, 2147483647}, Case{-5, 1, 2}, Case{0, 1, 2}}) {
+        SCOPED_TRACE(c.stored);
+        PlayerPrefs::SetInt(LocationMetricsTracker::GAME_PLAYED_COUNT_KEY_FOR_APP_METRIC, c.stored);
+        auto& fresh = e.createObject("Tracker").addComponent<LocationMetricsTracker>();
+        auto b = buildLocation();
+        fresh.LocationStarted(b.location);
+        EXPECT_EQ(sent().back().name, "level_start");
+        EXPECT_EQ(sent().back().values["level_count"], c.reported);
+        EXPECT_EQ(PlayerPrefs::GetInt(LocationMetricsTracker::GAME_PLAYED_COUNT_KEY_FOR_APP_METRIC),
+                  c.storedAfter);
+        e.destroy(fresh.gameObject());
+        h.step();
+    }
+}
+
 TEST_F(LocationMetricsTrackerTest, PausedTimeLeavesAWinButStaysInALeave) {
     auto& clock = e.system<plat::ClockService>().useTestClock();
     auto b = buildLocation();

@@ -115,6 +115,11 @@ TEST(RewardedTimeManagerTest, AStoredCoolDownGoesOnFromTheClock) {
         {"save time that is not a number", 30, "12abc", true, 30},
         {"save time out of range", 30, "99999999999999999999999", true, 30},
         {"empty save time", 30, " ", true, 30},
+        {"save time at the 64-bit floor", 30, "-9223372036854775808", true, 30},
+        {"save time at the 64-bit ceiling", 30, "9223372036854775807", true, 30},
+        {"save time before 1970", 30, "-1", true, 30},
+        {"time left at the int ceiling", 2147483647, "now-10", true, 60},
+        {"time left at the int floor", -2147483647 - 1, "now-10", false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);

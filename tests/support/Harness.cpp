@@ -26,10 +26,10 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path_, ec);
 }
 
-Harness::Harness(std::uint64_t seed) {
+Harness::Harness(std::uint64_t seed, const std::filesystem::path& assetsDir) {
     plat::EngineConfig cfg;
     cfg.dataDir = data_.path();
-    cfg.assetsDir = GAME_ASSETS_DIR;
+    cfg.assetsDir = assetsDir.empty() ? std::filesystem::path(GAME_ASSETS_DIR) : assetsDir;
     cfg.randomSeed = seed;
     engine_ = std::make_unique<plat::Engine>(cfg);
 }
@@ -80,7 +80,15 @@ namespace test {
 
 GameHarness::GameHarness(std::uint64_t seed) : GameHarness(seed, std::make_unique<plat::NullBackend>()) {}
 
-GameHarness::GameHarness(std::uint64_t seed, std::unique_ptr<plat::RenderBackend> renderer) : Harness(seed) {
+GameHarness::GameHarness(std::uint64_t seed, std::unique_ptr<plat::RenderBackend> renderer)
+    : GameHarness(seed, {}, std::move(renderer)) {}
+
+GameHarness::GameHarness(std::uint64_t seed, const std::filesystem::path& assetsDir)
+    : GameHarness(seed, assetsDir, std::make_unique<plat::NullBackend>()) {}
+
+GameHarness::GameHarness(std::uint64_t seed, const std::filesystem::path& assetsDir,
+                         std::unique_ptr<plat::RenderBackend> renderer)
+    : Harness(seed, assetsDir) {
     // As the game: the renderer first, so frames are drawn (and, headless, recorded).
     engine().addSystem<plat::RenderSystem>(std::move(renderer));
     plat::PlatformServicesOptions options;

@@ -30,7 +30,8 @@ public:
     // steps, so the same code runs as on a slow machine, in a sixth of the frames.
     static constexpr float kLongFrameTime = plat::AppRunner::kLongestFrame;
 
-    explicit Harness(std::uint64_t seed = 1234);
+    // Runtime data from assetsDir, or from the game's own assets folder when it is empty.
+    explicit Harness(std::uint64_t seed = 1234, const std::filesystem::path& assetsDir = {});
     virtual ~Harness();
 
     plat::Engine& engine() { return *engine_; }
@@ -74,6 +75,8 @@ public:
     explicit GameHarness(std::uint64_t seed = 1234);
     // With another renderer (a real window under SDL's offscreen driver).
     GameHarness(std::uint64_t seed, std::unique_ptr<plat::RenderBackend> renderer);
+    // Reading its runtime data from another folder (a copy with a file damaged, say).
+    GameHarness(std::uint64_t seed, const std::filesystem::path& assetsDir);
     void drawEveryFrame(bool on);
     // The null backend holding the current frame's records (drawn now when the loop skipped it).
     plat::NullBackend& backend();
@@ -81,6 +84,10 @@ public:
     plat::NullBackend* recorder();
     // Loads the string tables (a frame or two) so texts can be read.
     void initLocalization();
+
+private:
+    GameHarness(std::uint64_t seed, const std::filesystem::path& assetsDir,
+                std::unique_ptr<plat::RenderBackend> renderer);
 };
 
 } // namespace test

@@ -17,10 +17,12 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
 #include "support/MainSceneBoot.h"
+#include "support/SpeechDriver.h"
 #include "ui/hud/UIGamePlay.h"
 #include "ui/hud/UIIconLastItem.h"
 #include "ui/map/MapMenu.h"
 #include "ui/narrative/CharacterNarrativeController.h"
+#include "ui/narrative/NarrativeCloud.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -125,14 +127,16 @@ void LocationFixture::open(LocName name, Visit visit, const std::function<void()
         before();
     }
     maskBefore_ = storedMask();
-    ASSERT_NE(bootMainSceneToMap(h), nullptr);
+    ASSERT_NE(bootMainSceneToPartMap(h, chooserPartOf(name)), nullptr);
     play.seeAs(seenAsIn(entry->layout));
     takeTheRun();
+    booted();
     ASSERT_TRUE(play.openLocationFromMap(name));
     location_ = gm->game()->location();
     ASSERT_TRUE(location_);
     ASSERT_EQ(location_->locName(), name);
     location_->OnClueActivated.add([this](game::Location*) { clue_ = true; });
+    location_->locStartedCallback.add([this] { started_ = true; });
     for (auto& f : location_->findables) {
         if (f) {
             f->foundCallback.add([this](game::Findable*, bool) { lastFindAt_ = e.time().time(); });
@@ -174,6 +178,8 @@ void LocationFixture::takeTheRun() {
 }
 
 void LocationFixture::startPlay(const std::vector<std::string>& scope) {
+    // The opening line comes once the location's arrival is over (the dark of a portal).
+    play.runUntil([this] { return started_ || speech->isOpened(); }, kLongestArrival);
     ASSERT_TRUE(play.closeSpeech()) << "no opening line";
     h.runFor(kStartScroll);
     ScreenCheckOptions screen;
@@ -248,6 +254,26 @@ void LocationFixture::playThrough(LocName name, Visit visit, const FindSteps& fi
     EXPECT_EQ(storedMask() & all, all) << "every findable stored as found";
 }
 
+void LocationFixture::talk(const std::string& cloudName, int lines, bool sheriffFirst) {
+    // Held by handle: the last line's close may end the location and take the cloud with it.
+    plat::Handle<game::NarrativeCloud> cloud(&item<game::NarrativeCloud>(cloudName));
+    bool sheriff = sheriffFirst;
+    for (int i = 0; i < lines; ++i, sheriff = !sheriff) {
+        SCOPED_TRACE("line " + std::to_string(i + 1));
+        if (sheriff) {
+            ASSERT_TRUE(play.runUntil([&] { return speech->isOpened(); }, 3.0f));
+            ASSERT_TRUE(play.closeSpeech());
+            continue;
+        }
+        ASSERT_TRUE(play.runUntil([&] { return cloud && cloud->isOpened(); }, 3.0f));
+        for (int tap = 0; tap < SpeechDriver::kMaxTaps && cloud && cloud->isOpened(); ++tap) {
+            SpeechDriver(h).tapCloud(*cloud);
+            h.runFor(SpeechDriver::kPauseBetweenTaps);
+        }
+        ASSERT_FALSE(cloud && cloud->isOpened());
+    }
+}
+
 void LocationFixture::scopeScreenTo(const std::vector<std::string>& objects) {
     ScreenCheckOptions& screen = play.screen();
     screen.scope.clear();
@@ -290,12 +316,19 @@ std::string LocationFixture::clipOf(const std::string& object) const {
 }
 
 bool LocationFixture::touchable(const std::string& object) const {
-    auto* c = item<game::ItemInter>(object).attachedCollider();
+    // An item's own collider, or a plain click target's.
+    const plat::GameObject& go = nodeNamed(runningRoot(), object).gameObject();
+    const auto* inter = go.getComponent<game::ItemInter>();
+    const plat::Collider2D* c = inter ? inter->attachedCollider() : go.getComponent<plat::Collider2D>();
     return c && c->enabled() && c->gameObject().activeInHierarchy();
 }
 
 glm::vec2 LocationFixture::at(const std::string& object) const {
     return worldPosOf(runningRoot(), object);
+}
+
+plat::GameObject& LocationFixture::object(const std::string& name) const {
+    return nodeNamed(runningRoot(), name).gameObject();
 }
 
 bool LocationFixture::shown(const std::string& object) const {

@@ -82,17 +82,23 @@ protected:
     static constexpr float kLastItemShow = 1.0f + 0.06f + 0.65f + 1.6f + 0.1f;
     // Seconds of a find's effect.
     static constexpr float kFoundEffect = 2.5f;
+    // Seconds a location's arrival may hold its opening line back.
+    static constexpr float kLongestArrival = 8.0f;
 
     // Stores the progress of the visit, boots the game to its map as the player opens it from the
     // part chooser, and clicks the location's icon there; returns once the location is shown, its
     // opening line open. `before` adds to the stored progress (a test's own stored state).
     void open(game::LocName name, Visit visit = Visit::first, const std::function<void()>& before = {});
+    // Runs once the game has booted to its map, before the location's icon is clicked: a test's own
+    // build of the location registers here over the catalogue's.
+    virtual void booted() {}
     // A new player who has seen the intro: the game boots straight into the police room, where
     // the tutorial runs. Returns once the location is shown.
     void openAsNewPlayer();
-    // Closes the opening line, waits out the bar's start scroll and checks the screen; from here
-    // on the screen is checked before every touch. The checks look only below `scope` when the
-    // play starts on something that covers the location (the bunker's key panel).
+    // Waits for the opening line (an arrival may hold it back), closes it, waits out the bar's
+    // start scroll and checks the screen; from here on the screen is checked before every touch.
+    // The checks look only below `scope` when the play starts on something that covers the
+    // location (the bunker's key panel).
     void startPlay(const std::vector<std::string>& scope = {});
     // Plays the finds in their order: after each, the stored mask holds exactly what was stored
     // before and the finds so far (on a replay, what was stored stays as it was); before the next
@@ -106,6 +112,10 @@ protected:
     // end on the map, where every findable is stored as found.
     void playThrough(game::LocName name, Visit visit, const FindSteps& finds,
                      const std::function<void()>& goal, bool completed = true);
+
+    // A talk of lines between the sheriff's window and the speech cloud of that name, taking turns,
+    // each closed as the player closes it; the last close may end the location.
+    void talk(const std::string& cloud, int lines, bool sheriffFirst);
 
     // The screen checks before each touch look only at what lies below these objects (an open
     // puzzle's board that covers the location), or at everything again when none are named.
@@ -138,6 +148,8 @@ protected:
     }
     std::string clipOf(const std::string& object) const;
     bool touchable(const std::string& object) const;
+    // The location's object of that name, active or not.
+    plat::GameObject& object(const std::string& name) const;
     // The object's world position and whether it is shown, active or not.
     glm::vec2 at(const std::string& object) const;
     bool shown(const std::string& object) const;
@@ -155,6 +167,7 @@ private:
     std::shared_ptr<const game::LocationLayout> layout_;
     int maskBefore_ = 0;
     bool clue_ = false;
+    bool started_ = false; // the location's start, after its opening line
     double lastFindAt_ = -1.0e9;
 };
 

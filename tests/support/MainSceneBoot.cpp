@@ -11,6 +11,7 @@
 #include "ui/map/Map.h"
 #include "ui/map/MapMenu.h"
 #include "ui/menus/PackageCarouselView.h"
+#include "ui/menus/PackageCell.h"
 #include "ui/menus/PackageMenu.h"
 #include "ui/tutorial/TutorialManager.h"
 
@@ -59,15 +60,47 @@ game::PackageCell* chooserCell(game::PackageMenu& chooser, int partIndex) {
     return nullptr;
 }
 
+int chooserPartOf(game::LocName location) {
+    return location >= game::LocName::ForestEdge && location <= game::LocName::Reunion ? 2 : 0;
+}
+
+bool bringChooserCellIntoView(GameHarness& h, game::PackageMenu& chooser, int partIndex) {
+    auto& input = h.engine().system<plat::PointerInput>();
+    // Each swipe starts on the nearest cell before the part's and pulls the carousel a cell along.
+    for (int swipe = 0; swipe < 4 && !chooserCell(chooser, partIndex); ++swipe) {
+        game::PackageCell* next = nullptr;
+        for (int i = partIndex - 1; i >= 0 && !next; --i) {
+            next = chooserCell(chooser, i);
+        }
+        if (!next) {
+            return false;
+        }
+        const glm::vec2 from = plat::RectTransform::of(next->gameObject()).screenRect().center();
+        input.pointerPressed(from);
+        h.step();
+        for (int i = 1; i <= 10; ++i) {
+            input.pointerMoved(from - glm::vec2(30.0f * static_cast<float>(i), 0.0f));
+            h.step();
+        }
+        input.pointerReleased(from - glm::vec2(300.0f, 0.0f));
+        h.runFor(1.0f);
+    }
+    return chooserCell(chooser, partIndex) != nullptr;
+}
+
 game::MapMenu* bootMainSceneToMap(GameHarness& h, float maxSeconds) {
+    return bootMainSceneToPartMap(h, 0, maxSeconds);
+}
+
+game::MapMenu* bootMainSceneToPartMap(GameHarness& h, int partIndex, float maxSeconds) {
     plat::Engine& e = h.engine();
     game::PackageMenu* packs = bootMainSceneToChooser(h, maxSeconds);
-    if (!packs) {
+    if (!packs || !bringChooserCellIntoView(h, *packs, partIndex)) {
         return nullptr;
     }
-    game::PackageCell* part1 = chooserCell(*packs, 0);
+    game::PackageCell* part = chooserCell(*packs, partIndex);
     auto& input = e.system<plat::PointerInput>();
-    const glm::vec2 at = plat::RectTransform::of(part1->gameObject()).screenRect().center();
+    const glm::vec2 at = plat::RectTransform::of(part->gameObject()).screenRect().center();
     input.pointerPressed(at);
     h.step();
     input.pointerReleased(at);

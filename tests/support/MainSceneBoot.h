@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/LocName.h"
 #include "support/Harness.h"
 
 namespace game {
@@ -23,6 +24,17 @@ game::PackageCell* chooserCell(game::PackageMenu& chooser, int partIndex);
 // Boots to the chooser, then opens part 1 from it as the player does, and steps until the map
 // screen shows a map that takes clicks; null when it never does.
 game::MapMenu* bootMainSceneToMap(GameHarness& h, float maxSeconds = 15.0f);
+
+// The same for the part of that chooser cell, brought into view by swiping the carousel as the
+// player does.
+game::MapMenu* bootMainSceneToPartMap(GameHarness& h, int partIndex, float maxSeconds = 15.0f);
+
+// Swipes the chooser's carousel a cell along until the part's cell shows; false when it never does.
+bool bringChooserCellIntoView(GameHarness& h, game::PackageMenu& chooser, int partIndex);
+
+// The chooser cell of the part whose map holds the location: the third part's locations lie on its
+// own map, every other one is reached from part 1's.
+int chooserPartOf(game::LocName location);
 
 // Clicks the consent window's accept button, as the player does, when the window is up; false when
 // no window is shown.

@@ -215,7 +215,9 @@ std::vector<TextRun> textRuns(const Frame& f) {
         } else if (auto* t = dynamic_cast<plat::Text*>(c); t && r.texture != 0) {
             // The texture has room around the letters: judge the letters themselves.
             const Box ink = f.toOutput(t->inkScreenRect());
-            out.push_back({i, go, ink, t->color() * r.color, fmt::format("text \"{}\"", t->text())});
+            // Its letters are opaque in the texture; the tint carries the text's own alpha.
+            out.push_back(
+                {i, go, ink, t->color().withAlpha(1.0f) * r.color, fmt::format("text \"{}\"", t->text())});
         } else if (auto* m = dynamic_cast<plat::TextMesh*>(c); m && r.texture != 0) {
             out.push_back({i, go, box, m->color(), fmt::format("text \"{}\"", m->text())});
         }

@@ -1,6 +1,7 @@
 #include "core/assets/AddressableAssetsProvider.h"
 
 #include "platform/assets/AssetStore.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 
@@ -21,6 +22,11 @@ plat::Task<void> AddressableAssetsProvider::Load(std::function<void(float)> onPr
             plat::Task<void> poll = plat::delayMs(kProgressPollMs);
             co_await poll;
         } while (progress < kProgressDone);
+        if (prepareTextures()) {
+            // The textures took this frame: the instance is handed over in a later one.
+            plat::Task<void> nextFrame = plat::delayMs(1);
+            co_await nextFrame;
+        }
         co_await waitUntilCondition;
         plat::Task<plat::Handle<plat::GameObject>> instantiation = handle_->task();
         plat::Handle<plat::GameObject> root = co_await instantiation;
@@ -29,6 +35,17 @@ plat::Task<void> AddressableAssetsProvider::Load(std::function<void(float)> onPr
         failure = std::current_exception();
     }
     OnLoaded.invoke(handle_, failure);
+}
+
+bool AddressableAssetsProvider::prepareTextures() {
+    // Made now, while the loading bar runs, rather than all in the frame the instance appears.
+    plat::GameObject* root = handle_->isDone() ? handle_->result().get() : nullptr;
+    auto* render = plat::Engine::current().findSystem<plat::RenderSystem>();
+    if (!root || !render) {
+        return false;
+    }
+    render->prepare(plat::Engine::current(), *root);
+    return true;
 }
 
 void AddressableAssetsProvider::ReleaseAsset() {

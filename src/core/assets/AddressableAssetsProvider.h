@@ -12,8 +12,8 @@
 namespace game {
 
 // The record of one instantiation of a stored asset: drives the store's instantiation, reports
-// its progress every 100 ms, optionally waits for the loading bar, and raises OnLoaded with the
-// result or the failure (never thrown at the caller).
+// its progress every 100 ms, makes the textures the instance will draw with, optionally waits for
+// the loading bar, and raises OnLoaded with the result or the failure (never thrown at the caller).
 class AddressableAssetsProvider : public ILoadable {
 public:
     static constexpr int kProgressPollMs = 100;
@@ -34,6 +34,9 @@ public:
     static void releaseInstance(plat::GameObject& go);
 
 private:
+    // False when there is nothing to prepare (no instance, or nothing draws).
+    bool prepareTextures();
+
     plat::Handle<plat::GameObject> loadedObject_;
     std::shared_ptr<plat::AssetOperation> handle_;
 };

@@ -4,14 +4,55 @@
 #include "core/util/ExceptionMessage.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Engine.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 #include <stdexcept>
 
 namespace game {
 
 namespace {
+
 constexpr int kSettleMs = 300;
+constexpr plat::Color kScreenColor{0.08f, 0.09f, 0.12f, 1.0f};
+constexpr plat::Color kBarBackColor{0.0f, 0.0f, 0.0f, 1.0f};
+constexpr plat::Color kBarColor{0.95f, 0.78f, 0.25f, 1.0f};
+constexpr glm::vec2 kBarSize{900.0f, 48.0f};
+constexpr float kBarY = -380.0f;
+
+void stretch(plat::RectTransform& rt) {
+    rt.setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    rt.setSizeDelta({0.0f, 0.0f});
+    rt.setAnchoredPosition({0.0f, 0.0f});
+}
+
 } // namespace
+
+LoadingScreen& LoadingScreen::build(plat::Engine& e, plat::GameObject& canvas) {
+    auto& screenGo = e.createObject("LoadingScreen", &canvas);
+    auto& cover = screenGo.addComponent<plat::Image>();
+    cover.setColor(kScreenColor);
+    stretch(plat::RectTransform::of(screenGo));
+
+    auto& backGo = e.createObject("ProgressBarBack", &screenGo);
+    backGo.addComponent<plat::Image>().setColor(kBarBackColor);
+    auto& backRt = plat::RectTransform::of(backGo);
+    backRt.setSizeDelta(kBarSize);
+    backRt.setAnchoredPosition({0.0f, kBarY});
+
+    auto& barGo = e.createObject("ProgressBar", &backGo);
+    auto& barImage = barGo.addComponent<plat::Image>();
+    barImage.setColor(kBarColor);
+    barImage.setFillMethod(plat::Image::FillMethod::Horizontal);
+    stretch(plat::RectTransform::of(barGo));
+    auto& bar = barGo.addComponent<EasyProgressBar>();
+    bar.setFillAmount(0.0f);
+
+    auto& screen = screenGo.addComponent<LoadingScreen>();
+    screen.easyProgressBar = &bar;
+    screenGo.setActive(false);
+    return screen;
+}
 
 float LoadingScreen::fill() const {
     const EasyProgressBar* bar = progressBar();

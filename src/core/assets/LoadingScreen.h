@@ -7,6 +7,11 @@
 
 #include <memory>
 
+namespace plat {
+class Engine;
+class GameObject;
+} // namespace plat
+
 namespace game {
 
 class EasyProgressBar;
@@ -16,6 +21,9 @@ class EasyProgressBar;
 class LoadingScreen : public plat::Component {
 public:
     static constexpr float kFillSpeed = 2.5f; // bar units per second
+
+    // A full-screen cover on the canvas with a bar near the bottom; hidden until shown.
+    static LoadingScreen& build(plat::Engine& e, plat::GameObject& canvas);
 
     plat::Handle<EasyProgressBar> easyProgressBar;
     float targetProgress = 0.0f;

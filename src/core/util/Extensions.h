@@ -15,24 +15,28 @@ class Extensions {
 public:
     template <class T>
     static void Shuffle(std::vector<T>& list) {
-        shuffleRange(list.data(), list.size());
+        shuffleRange(list.data(), list.size(), plat::Engine::current().random());
+    }
+    // The same with a given random source (rules that know no engine).
+    template <class T>
+    static void Shuffle(std::vector<T>& list, plat::Random& random) {
+        shuffleRange(list.data(), list.size(), random);
     }
     template <class T, std::size_t N>
     static void Shuffle(std::array<T, N>& array) {
-        shuffleRange(array.data(), N);
+        shuffleRange(array.data(), N, plat::Engine::current().random());
     }
     template <class T, std::size_t N>
     static void Shuffle(T (&array)[N]) {
-        shuffleRange(array, N);
+        shuffleRange(array, N, plat::Engine::current().random());
     }
 
 private:
     template <class T>
-    static void shuffleRange(T* items, std::size_t n) {
+    static void shuffleRange(T* items, std::size_t n, plat::Random& random) {
         if (n < 2) {
             return;
         }
-        plat::Random& random = plat::Engine::current().random();
         for (std::size_t i = n - 1; i >= 1; --i) {
             const int j = random.range(0, static_cast<int>(i));
             using std::swap;

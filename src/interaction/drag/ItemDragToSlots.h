@@ -1,12 +1,11 @@
 #pragma once
 
+#include "interaction/drag/DragSlot.h"
 #include "interaction/drag/ItemDefDrag_2.h"
 
 #include <vector>
 
 namespace game {
-
-class DragSlot;
 
 // A piece dropped into the first free slot in reach; it can always be picked up again, which
 // frees its slot at once.

@@ -1,9 +1,9 @@
 #include "interaction/layout/LocationLayout.h"
 
+#include "platform/assets/JsonFile.h"
 #include "platform/assets/JsonNumber.h"
 
 #include <fmt/format.h>
-#include <fstream>
 #include <stdexcept>
 
 namespace game {
@@ -123,15 +123,12 @@ void LocationLayout::read(const nlohmann::json& j) {
 }
 
 LocationLayout LocationLayout::fromFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) {
-        throw std::runtime_error(fmt::format("layout file '{}' cannot be read", file.string()));
+    std::string why;
+    const std::optional<nlohmann::json> j = plat::JsonFile::read(file, why);
+    if (!j) {
+        throw std::runtime_error(fmt::format("layout file '{}' {}", file.string(), why));
     }
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-    if (j.is_discarded()) {
-        throw std::runtime_error(fmt::format("layout file '{}' is not JSON", file.string()));
-    }
-    return fromJson(j, file.filename().string());
+    return fromJson(*j, file.string());
 }
 
 void LocationLayout::missing(const char* what, const std::string& name) const {

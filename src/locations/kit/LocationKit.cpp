@@ -3,6 +3,7 @@
 #include "core/run/ILocationGoal.h"
 #include "core/run/Location.h"
 #include "interaction/items/ClickCatcher.h"
+#include "interaction/layout/LayoutParts.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/TextMesh.h"
@@ -29,6 +30,15 @@ plat::SpriteRenderer& LocationKit::picture(const std::string& name, const std::s
     return b_->sprite(name);
 }
 
+plat::Sprite LocationKit::spriteOf(const std::string& name) const {
+    const auto& l = layout().object(name);
+    plat::Sprite s = plat::Sprite::placeholder(name, l.size * 100.0f, 100.0f);
+    s.color = l.color;
+    s.picture = l.picture;
+    s.pivot = l.pivot;
+    return s;
+}
+
 ClickCatcher& LocationKit::clickTarget(const std::string& name) {
     b_->collider(name);
     return b_->add<ClickCatcher>(name);
@@ -42,16 +52,7 @@ ClickCatcher& LocationKit::clickTarget(const std::string& name, const std::strin
 }
 
 plat::TextMesh& LocationKit::text(const std::string& name, const std::string& parent, float fontSize) {
-    b_->object(name, parent);
-    const auto& l = layout().object(name);
-    auto& mesh = b_->add<plat::TextMesh>(name);
-    mesh.setBoxSize(l.size);
-    mesh.setFontSize(fontSize);
-    mesh.setColor(l.color);
-    mesh.setAlignment(plat::HorizontalAlignment::Center, plat::VerticalAlignment::Middle);
-    mesh.setSortingLayerName(l.layer);
-    mesh.setSortingOrder(l.order);
-    return mesh;
+    return layoutText(*b_, name, parent, fontSize);
 }
 
 void LocationKit::found(const std::string& name, int index) {

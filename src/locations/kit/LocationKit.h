@@ -4,6 +4,7 @@
 #include "interaction/drag/ItemDefDrag_2.h"
 #include "interaction/items/ItemDefClick.h"
 #include "interaction/layout/LocationBuilder.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/GameObject.h"
 
 #include <string>
@@ -69,6 +70,8 @@ public:
 
     // An object of the layout drawn as its picture, under parent (the root when empty).
     plat::SpriteRenderer& picture(const std::string& name, const std::string& parent = {});
+    // The picture of a layout object as a sprite, for what a builder draws many times or swaps in.
+    plat::Sprite spriteOf(const std::string& name) const;
     // A click target on a built object: its layout collider and a catcher, whose click calls the
     // operation of the target object when one is named.
     ClickCatcher& clickTarget(const std::string& name);

@@ -1,11 +1,11 @@
 #include "platform/anim/AnimatorController.h"
 
+#include "platform/assets/JsonFile.h"
 #include "platform/assets/JsonNumber.h"
 #include "platform/log/Log.h"
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 namespace plat {
@@ -131,17 +131,13 @@ std::shared_ptr<AnimatorController> AnimatorController::fromJson(const nlohmann:
 }
 
 std::shared_ptr<AnimatorController> AnimatorController::fromFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) {
-        Log::error("ANIMATOR", "cannot read {}", file.string());
+    std::string why;
+    const std::optional<nlohmann::json> doc = JsonFile::read(file, why);
+    if (!doc) {
+        Log::error("ANIMATOR", "{} {}", file.string(), why);
         return nullptr;
     }
-    try {
-        return fromJson(nlohmann::json::parse(in), file.string());
-    } catch (const std::exception& e) {
-        Log::error("ANIMATOR", "{} is not JSON: {}", file.string(), e.what());
-        return nullptr;
-    }
+    return fromJson(*doc, file.string());
 }
 
 } // namespace plat

@@ -1,11 +1,11 @@
 #include "platform/anim/SkeletonData.h"
 
+#include "platform/assets/JsonFile.h"
 #include "platform/assets/JsonNumber.h"
 #include "platform/log/Log.h"
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 namespace plat {
@@ -180,17 +180,13 @@ std::shared_ptr<SkeletonData> SkeletonData::fromJson(const nlohmann::json& j, st
 }
 
 std::shared_ptr<SkeletonData> SkeletonData::fromFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) {
-        Log::error("SKELETON", "cannot read {}", file.string());
+    std::string why;
+    const std::optional<nlohmann::json> doc = JsonFile::read(file, why);
+    if (!doc) {
+        Log::error("SKELETON", "{} {}", file.string(), why);
         return nullptr;
     }
-    try {
-        return fromJson(nlohmann::json::parse(in), file.string());
-    } catch (const std::exception& e) {
-        Log::error("SKELETON", "{} is not JSON: {}", file.string(), e.what());
-        return nullptr;
-    }
+    return fromJson(*doc, file.string());
 }
 
 } // namespace plat

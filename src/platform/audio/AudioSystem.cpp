@@ -1,5 +1,6 @@
 #include "platform/audio/AudioSystem.h"
 
+#include "platform/assets/JsonFile.h"
 #include "platform/assets/JsonNumber.h"
 #include "platform/audio/ToneSynth.h"
 #include "platform/log/Log.h"
@@ -9,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -72,14 +72,15 @@ AudioSystem::~AudioSystem() {
 // ---- clips
 
 void AudioSystem::loadManifest(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) {
-        Log::warn("AUDIO", "no sound manifest at {}: clips without a file last 0 s", file.string());
+    std::string why;
+    const std::optional<nlohmann::json> j = JsonFile::read(file, why);
+    if (!j) {
+        Log::error("AUDIO", "sound manifest {} unreadable (it {}): clips without a file last 0 s",
+                   file.string(), why);
         return;
     }
     try {
-        const auto j = nlohmann::json::parse(in);
-        const auto& clips = j.at("clips");
+        const auto& clips = j->at("clips");
         for (auto it = clips.begin(); it != clips.end(); ++it) {
             const auto& entry = it.value();
             const auto* length = entry.is_object() && entry.contains("length") ? &entry["length"] : &entry;

@@ -28,6 +28,9 @@ struct AppOptions {
     float fixedFrameTime = 0.0f;
     // Taps played in order before the screenshot; a screenshot is written only once all are done.
     std::vector<TapRoute::Step> taps;
+    // Objects that must be there (active) at quit-after time, or the run fails: what a scripted
+    // route is meant to reach.
+    std::vector<std::string> expectAtQuit;
     // Integers put in the preference store before start-up, e.g. progress for a screenshot.
     std::vector<std::pair<std::string, int>> startPrefs;
 

@@ -131,9 +131,16 @@ int AppRunner::run(const StartUp& startUp) {
         engine.step(dt);
         if (options_.quitAfterSeconds >= 0.0 &&
             engine.time().unscaledTime() >= options_.quitAfterSeconds - 1e-6) {
+            const auto missing =
+                std::find_if(options_.expectAtQuit.begin(), options_.expectAtQuit.end(),
+                             [&engine](const std::string& name) { return !engine.findObject(name); });
             if (route && !route->finished()) {
                 Log::error("APP", "the tap route did not finish: '{}' was never there to tap",
                            route->waitingFor());
+                exitCode = kScriptNotDone;
+            } else if (missing != options_.expectAtQuit.end()) {
+                Log::error("APP", "the run did not reach its place: '{}' is not there at quit time",
+                           *missing);
                 exitCode = kScriptNotDone;
             } else if (!options_.screenshotFile.empty() && !render.saveScreenshot(options_.screenshotFile)) {
                 exitCode = kScriptNotDone;
@@ -141,7 +148,7 @@ int AppRunner::run(const StartUp& startUp) {
             engine.quit();
         }
     }
-    return exitCode;
+    return exitCode != 0 ? exitCode : engine.exitCode();
 }
 
 } // namespace plat

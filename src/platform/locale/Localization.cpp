@@ -1,10 +1,10 @@
 #include "platform/locale/Localization.h"
 
+#include "platform/assets/JsonFile.h"
 #include "platform/log/Log.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 namespace plat {
@@ -115,14 +115,14 @@ void Localization::initializeNow() {
 void Localization::loadLocaleList() {
     locales_.clear();
     const auto path = options_.folder / "locales.json";
-    std::ifstream in(path);
-    if (!in) {
-        Log::error(kTag, "no locale list at {}; only '{}' is offered", path.string(),
+    std::string why;
+    const std::optional<nlohmann::json> doc = JsonFile::read(path, why);
+    if (!doc) {
+        Log::error(kTag, "the locale list {} is broken (it {}); only '{}' is offered", path.string(), why,
                    options_.fallbackLocale);
     } else {
         try {
-            const auto doc = nlohmann::json::parse(in);
-            for (const auto& l : doc.at("locales")) {
+            for (const auto& l : doc->at("locales")) {
                 LocaleInfo info{l.at("code").get<std::string>(), l.value("nativeName", std::string()),
                                 l.value("displayName", std::string())};
                 if (info.code.empty() || findLocale(info.code)) {
@@ -218,8 +218,9 @@ bool Localization::setSelectedLocale(const std::string& code) {
 Localization::Tables Localization::readTables(const std::string& code) {
     Tables tables;
     const auto path = options_.folder / (code + ".json");
-    std::ifstream in(path);
-    if (!in) {
+    std::string why;
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
         if (code == options_.fallbackLocale) {
             Log::error(kTag, "no string tables for the fallback locale at {}", path.string());
         } else {
@@ -228,9 +229,14 @@ Localization::Tables Localization::readTables(const std::string& code) {
         }
         return tables;
     }
+    const std::optional<nlohmann::json> doc = JsonFile::read(path, why);
+    if (!doc) {
+        Log::error(kTag, "the string tables {} are broken (it {}); texts of '{}' come from '{}'",
+                   path.string(), why, code, options_.fallbackLocale);
+        return tables;
+    }
     try {
-        const auto doc = nlohmann::json::parse(in);
-        for (const auto& [name, entries] : doc.at("tables").items()) {
+        for (const auto& [name, entries] : doc->at("tables").items()) {
             if (!entries.is_object()) {
                 Log::error(kTag, "{}: table '{}' is not an object; skipped", path.string(), name);
                 continue;

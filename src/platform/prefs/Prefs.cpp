@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fmt/format.h>
+#include <limits>
 #include <sqlite3.h>
 #include <vector>
 
@@ -13,9 +14,12 @@ namespace plat {
 
 namespace {
 constexpr const char* kTag = "PREFS";
-constexpr const char* kSchema =
-    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
+// IF NOT EXISTS: a second copy of the game starting at the same moment may have made it first.
+constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS prefs("
+                                "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
 const std::vector<std::string> kColumns = {"key", "type", "value"};
+constexpr std::size_t kWriteVersionOffset = 18; // of the SQLite file header
+constexpr int kRetryMilliseconds = 10;
 } // namespace
 
 // The connection and its prepared statements; finalised before the connection closes.
@@ -44,7 +48,7 @@ struct Prefs::Db {
     // The last failure says the file is no database of ours, rather than out of reach for now.
     bool notADatabase() const {
         const int primary = code & 0xff;
-        return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+        return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
     }
 
     // The files stay as they are when this connection closes: a journal that may not be the
@@ -217,10 +221,11 @@ Prefs::Opened Prefs::open() {
     sqlite3_extended_result_codes(db.handle, 1);
     // Another program may hold the file a moment: SQLite retries until the wait is over.
     sqlite3_busy_timeout(db.handle, static_cast<int>(options_.busyWait.count()));
-    const auto failed = [&db] { return db.notADatabase() ? Opened::NotOurs : Opened::Unavailable; };
     std::vector<std::string> rows;
     if (!db.query("PRAGMA integrity_check", &rows)) {
-        return failed();
+        // The first read loads the schema: a plain error here is a header SQLite cannot use (a
+        // schema format from the future, say), not a lock, which has codes of its own.
+        return (db.code & 0xff) == SQLITE_ERROR ? Opened::NotOurs : failureOf(db);
     }
     if (rows.size() != 1 || rows[0] != "ok") {
         std::string first = rows.empty() ? std::string("no answer") : rows[0];
@@ -229,39 +234,100 @@ Prefs::Opened Prefs::open() {
         return Opened::NotOurs;
     }
     // Read after the journal, which may belong to another database: what counts is what SQLite sees.
+    // Each look is one transaction, so a second copy starting at once is seen all or not at all.
+    if (const Opened schema = checkSchema(db, "BEGIN", false); schema != Opened::Ok) {
+        return schema;
+    }
+    if (sqlite3_db_readonly(db.handle, "main") == 1) {
+        // A write version SQLite does not know opens a file read-only that the player may write.
+        if (const int version = headerByte(kWriteVersionOffset); version > 2) {
+            db.error = fmt::format("its header's write version is {}", version);
+            return Opened::NotOurs;
+        }
+        db.error = "the file is read-only";
+        return Opened::Unavailable;
+    }
+    if (!switchToWriteAhead(db) || !db.query("PRAGMA synchronous=FULL")) {
+        return failureOf(db);
+    }
+    // The table is made under the write lock, after a look at what the other copy made meanwhile.
+    if (const Opened schema = checkSchema(db, "BEGIN IMMEDIATE", true); schema != Opened::Ok) {
+        return schema;
+    }
+    return db.prepareAll() ? Opened::Ok : failureOf(db);
+}
+
+bool Prefs::switchToWriteAhead(Db& db) const {
+    // The switch needs the file to itself. While a second copy of the game opens it too, SQLite
+    // answers "locked" (or the old mode) at once instead of waiting: asked again until the wait is
+    // over.
+    const auto until = std::chrono::steady_clock::now() + options_.busyWait;
+    for (;;) {
+        std::vector<std::string> rows;
+        const bool answered = db.query("PRAGMA journal_mode=WAL", &rows);
+        const int primary = db.code & 0xff;
+        if (!answered && primary != SQLITE_BUSY && primary != SQLITE_LOCKED) {
+            return false;
+        }
+        if (answered && !rows.empty() && rows[0] == "wal") {
+            return true;
+        }
+        if (std::chrono::steady_clock::now() >= until) {
+            if (answered) {
+                db.error = "cannot switch to the write-ahead journal";
+                db.code = SQLITE_BUSY;
+            }
+            return false;
+        }
+        sqlite3_sleep(kRetryMilliseconds);
+    }
+}
+
+Prefs::Opened Prefs::checkSchema(Db& db, const char* begin, bool create) const {
+    const Opened seen = db.query(begin) ? schemaSeen(db, create) : failureOf(db);
+    if (seen == Opened::Ok) {
+        return db.query("COMMIT") ? Opened::Ok : failureOf(db);
+    }
+    // What went wrong stays the reason, whatever the rollback says.
+    sqlite3_exec(db.handle, "ROLLBACK", nullptr, nullptr, nullptr);
+    return seen;
+}
+
+Prefs::Opened Prefs::failureOf(const Db& db) {
+    return db.notADatabase() ? Opened::NotOurs : Opened::Unavailable;
+}
+
+Prefs::Opened Prefs::schemaSeen(Db& db, bool create) const {
     std::vector<std::string> columns;
     if (!db.query("SELECT name FROM pragma_table_info('prefs')", &columns)) {
-        return failed();
+        return failureOf(db);
     }
     const bool fresh = columns.empty();
     if (!fresh && columns != kColumns) {
         db.error = "its prefs table has another shape";
         return Opened::NotOurs;
     }
-    rows.clear();
+    std::vector<std::string> rows;
     if (fresh && !db.query("SELECT count(*) FROM sqlite_master", &rows)) {
-        return failed();
+        return failureOf(db);
     }
     if (fresh && (rows.empty() || rows[0] != "0")) {
         db.error = "it holds another program's tables";
         return Opened::NotOurs;
     }
-    if (sqlite3_db_readonly(db.handle, "main") == 1) {
-        db.error = "the file is read-only";
-        return Opened::Unavailable;
-    }
-    rows.clear();
-    if (!db.query("PRAGMA journal_mode=WAL", &rows)) {
-        return failed();
-    }
-    if (rows.empty() || rows[0] != "wal") {
-        db.error = "cannot switch to the write-ahead journal";
-        return Opened::Unavailable;
-    }
-    if (!db.query("PRAGMA synchronous=FULL") || (fresh && !db.query(kSchema)) || !db.prepareAll()) {
-        return failed();
+    if (fresh && create && !db.query(kSchema)) {
+        return failureOf(db);
     }
     return Opened::Ok;
+}
+
+int Prefs::headerByte(std::size_t offset) const {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file_.c_str(), "rb"), &std::fclose);
+    unsigned char header[100] = {};
+    if (!in || std::fread(header, 1, sizeof header, in.get()) != sizeof header || offset >= sizeof header) {
+        return -1;
+    }
+    return header[offset];
 }
 
 std::unique_ptr<Prefs::Db> Prefs::memoryCopy(Db* from) const {
@@ -378,7 +444,15 @@ int Prefs::getInt(std::string_view key, int defaultValue) const {
         sqlite3_column_int(db_->get, 0) != static_cast<int>(Type::Int)) {
         return defaultValue;
     }
-    return static_cast<int>(sqlite3_column_int64(db_->get, 1));
+    const std::int64_t stored = sqlite3_column_int64(db_->get, 1);
+    if (stored < std::numeric_limits<int>::min() || stored > std::numeric_limits<int>::max()) {
+        // Not written by setInt: its low half would be a number nobody stored.
+        if (outOfRangeLogged_.emplace(key).second) {
+            Log::error(kTag, "'{}' holds {}, beyond an integer: taken as absent", key, stored);
+        }
+        return defaultValue;
+    }
+    return static_cast<int>(stored);
 }
 
 float Prefs::getFloat(std::string_view key, float defaultValue) const {

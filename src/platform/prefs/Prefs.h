@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -20,10 +21,12 @@ namespace plat {
 // opened by its absolute path, never read as an SQLite URI.
 //
 // Only a file that is not ours is moved aside (prefs.db.corrupt-<n>, with its journal, and a log
-// line) for a fresh store: not a database, failing its integrity check, or holding another schema
-// (a non-empty database without our table, or our table in another shape). A store that is busy,
-// locked, read-only or cannot be opened is left in place: after waiting up to busyWait for it, the
-// run goes on with its saved values read into memory. A write that fails (a full disk, a file gone
+// line) for a fresh store: not a database, a header SQLite cannot use (a schema format or a write
+// version it does not know), failing its integrity check, or holding another schema (a non-empty
+// database without our table, or our table in another shape). Two copies of the game starting at
+// once on an empty folder both use the one new store. A store that is busy, locked, read-only or
+// cannot be opened is left in place: after waiting up to busyWait for it, the run goes on with its
+// saved values read into memory. A write that fails (a full disk, a file gone
 // read-only) moves the store into memory with the value kept. Either way persistent() turns false
 // and the log says so once. Main thread only. Usable on its own or as an engine system
 // (engine.system<Prefs>()).
@@ -43,6 +46,7 @@ public:
     Prefs(const Prefs&) = delete;
     Prefs& operator=(const Prefs&) = delete;
 
+    // A stored integer beyond an int (not written by setInt) reads as absent, logged once a key.
     int getInt(std::string_view key, int defaultValue = 0) const;
     float getFloat(std::string_view key, float defaultValue = 0.0f) const;
     std::string getString(std::string_view key, std::string_view defaultValue = {}) const;
@@ -67,6 +71,12 @@ private:
     enum class Opened { Ok, NotOurs, Unavailable };
 
     Opened open();
+    bool switchToWriteAhead(Db& db) const;
+    // Looks at the tables inside one transaction begun by begin; makes ours when create is set.
+    Opened checkSchema(Db& db, const char* begin, bool create) const;
+    Opened schemaSeen(Db& db, bool create) const;
+    static Opened failureOf(const Db& db);    // by the last failure's code
+    int headerByte(std::size_t offset) const; // of the file, -1 when it has no full header
     bool moveAside(const std::string& why);
     // A connection that reads the file without changing it, or null.
     std::unique_ptr<Db> readOnly() const;
@@ -84,6 +94,7 @@ private:
     Options options_;
     std::unique_ptr<Db> db_;
     bool persistent_ = true;
+    mutable std::set<std::string, std::less<>> outOfRangeLogged_;
 };
 
 } // namespace plat

@@ -3,6 +3,7 @@
 #include "platform/log/Log.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -63,6 +64,42 @@ std::optional<ImageFile> ImageFile::loadAsset(const std::filesystem::path& asset
     return load(assetsDir / rel);
 }
 
+std::vector<std::uint32_t> ImageFile::interpolated(int w, int h) const {
+    std::vector<std::uint32_t> out(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    const float sx = static_cast<float>(width) / static_cast<float>(w);
+    const float sy = static_cast<float>(height) / static_cast<float>(h);
+    auto texel = [this](int x, int y) {
+        std::array<std::uint8_t, 4> c;
+        const std::uint32_t px =
+            rgba[static_cast<std::size_t>(std::clamp(y, 0, height - 1)) * static_cast<std::size_t>(width) +
+                 static_cast<std::size_t>(std::clamp(x, 0, width - 1))];
+        std::memcpy(c.data(), &px, 4);
+        return c;
+    };
+    for (int oy = 0; oy < h; ++oy) {
+        const float fy = std::max(0.0f, (static_cast<float>(oy) + 0.5f) * sy - 0.5f);
+        const int y0 = static_cast<int>(fy);
+        const float ty = fy - static_cast<float>(y0);
+        for (int ox = 0; ox < w; ++ox) {
+            const float fx = std::max(0.0f, (static_cast<float>(ox) + 0.5f) * sx - 0.5f);
+            const int x0 = static_cast<int>(fx);
+            const float tx = fx - static_cast<float>(x0);
+            const auto a = texel(x0, y0), b = texel(x0 + 1, y0), c = texel(x0, y0 + 1),
+                       d = texel(x0 + 1, y0 + 1);
+            std::uint8_t o[4];
+            for (int k = 0; k < 4; ++k) {
+                const float top = static_cast<float>(a[k]) + (static_cast<float>(b[k]) - a[k]) * tx;
+                const float bottom = static_cast<float>(c[k]) + (static_cast<float>(d[k]) - c[k]) * tx;
+                o[k] = static_cast<std::uint8_t>(std::lround(top + (bottom - top) * ty));
+            }
+            std::memcpy(&out[static_cast<std::size_t>(oy) * static_cast<std::size_t>(w) +
+                             static_cast<std::size_t>(ox)],
+                        o, 4);
+        }
+    }
+    return out;
+}
+
 ImageFile ImageFile::scaled(int newWidth, int newHeight) const {
     ImageFile out;
     out.width = std::max(1, newWidth);
@@ -73,6 +110,10 @@ ImageFile ImageFile::scaled(int newWidth, int newHeight) const {
     }
     const double sx = static_cast<double>(width) / out.width;
     const double sy = static_cast<double>(height) / out.height;
+    if (sx < 1.0 && sy < 1.0) {
+        out.rgba = interpolated(out.width, out.height);
+        return out;
+    }
     for (int oy = 0; oy < out.height; ++oy) {
         const double fy0 = oy * sy;
         const double fy1 = fy0 + sy;

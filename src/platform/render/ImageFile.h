@@ -21,9 +21,13 @@ struct ImageFile {
     static std::optional<ImageFile> loadAsset(const std::filesystem::path& assetsDir,
                                               const std::string& name);
 
-    // The same picture at another size, each texel the alpha-weighted mean of the texels it
-    // covers (no dark fringes on transparent edges).
+    // The same picture at another size. Smaller: each texel the alpha-weighted mean of the texels
+    // it covers (no dark fringes on transparent edges); larger on both sides: interpolated between
+    // the nearest four per channel, as SDL's linear scaling draws it.
     ImageFile scaled(int newWidth, int newHeight) const;
+
+private:
+    std::vector<std::uint32_t> interpolated(int w, int h) const;
 };
 
 } // namespace plat

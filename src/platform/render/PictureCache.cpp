@@ -20,7 +20,7 @@ PictureCache::~PictureCache() {
 void PictureCache::clear() {
     for (const auto& [name, e] : entries_) {
         for (const auto& [size, t] : e.bySize) {
-            backend_.destroyTexture(t.texture);
+            backend_.destroyTexture(t.texture.texture);
         }
     }
     entries_.clear();
@@ -52,13 +52,18 @@ bool PictureCache::namesFile(std::string_view picture) {
     return std::find(kExtensions.begin(), kExtensions.end(), ext) != kExtensions.end();
 }
 
-int PictureCache::sizeClassOf(float pixels) {
-    for (int c : SIZE_CLASSES) {
-        if (static_cast<float>(c) >= pixels) {
-            return c;
-        }
+void PictureCache::endFrame() {
+    ++frame_;
+    for (auto& [name, e] : entries_) {
+        e.asked.endFrame(frame_);
+        std::erase_if(e.bySize, [this](auto& kv) {
+            if (frame_ - kv.second.lastUsed <= IDLE_FRAMES) {
+                return false;
+            }
+            backend_.destroyTexture(kv.second.texture.texture);
+            return true;
+        });
     }
-    return std::end(SIZE_CLASSES)[-1];
 }
 
 PictureCache::Entry& PictureCache::entry(std::string_view picture) {
@@ -83,7 +88,7 @@ PictureCache::Entry& PictureCache::entry(std::string_view picture) {
     return entries_.emplace(name, std::move(e)).first->second;
 }
 
-PictureTexture PictureCache::texture(std::string_view picture, glm::vec2 box) {
+PictureTexture PictureCache::texture(std::string_view picture, glm::vec2 box, bool now) {
     if (picture.empty() || !std::isfinite(box.x) || !std::isfinite(box.y) || box.x <= 0.0f || box.y <= 0.0f) {
         return {};
     }
@@ -92,18 +97,25 @@ PictureTexture PictureCache::texture(std::string_view picture, glm::vec2 box) {
         return {};
     }
     const ImageFile& src = *e.source;
+    // Fitted into the box keeping its aspect, as the quad it is drawn on will be.
     const float fit = std::min(box.x / static_cast<float>(src.width), box.y / static_cast<float>(src.height));
-    const int longest = std::max(src.width, src.height);
-    // Never larger than the source: larger sizes share the source's class and the backend scales.
-    const int sizeClass =
-        std::min(sizeClassOf(fit * static_cast<float>(longest)), sizeClassOf(static_cast<float>(longest)));
-    if (auto it = e.bySize.find(sizeClass); it != e.bySize.end()) {
-        return it->second;
-    }
-    const float k = std::min(1.0f, static_cast<float>(sizeClass) / static_cast<float>(longest));
+    const float cap = static_cast<float>(MAX_SIDE) / static_cast<float>(std::max(src.width, src.height));
+    const float k = std::min(fit, cap);
     const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(src.width) * k)));
     const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(src.height) * k)));
-    PictureTexture t;
+    if (auto it = e.bySize.find({w, h}); it != e.bySize.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.texture;
+    }
+    if (!now && !e.bySize.empty() && !e.asked.steady({w, h}, frame_)) {
+        // The nearest size made, drawn scaled this once.
+        const auto nearest = SizeRequests::nearest(e.bySize, w);
+        nearest->second.lastUsed = frame_;
+        return nearest->second.texture;
+    }
+    auto it = e.bySize.try_emplace({w, h}).first;
+    it->second.lastUsed = frame_;
+    PictureTexture& t = it->second.texture;
     t.size = {w, h};
     if (w == src.width && h == src.height) {
         t.texture = backend_.createTexture(w, h, src.rgba);
@@ -111,12 +123,10 @@ PictureTexture PictureCache::texture(std::string_view picture, glm::vec2 box) {
         t.texture = backend_.createTexture(w, h, src.scaled(w, h).rgba);
     }
     if (t.texture) {
-        backend_.setTextureSmooth(t.texture,
-                                  true); // a tree in the background is drawn larger than its texels
+        backend_.setTextureSmooth(t.texture, true); // turned or capped pictures are drawn scaled
         backend_.nameTexture(t.texture, picture);
     }
-    e.bySize[sizeClass] = t; // a failed texture is not tried again either
-    return t;
+    return t; // a failed texture is not tried again while it is asked for
 }
 
 } // namespace plat

@@ -3,13 +3,16 @@
 #include "platform/render/EmojiFont.h"
 #include "platform/render/ImageFile.h"
 #include "platform/render/PictureTexture.h"
+#include "platform/render/SizeRequests.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace plat {
 
@@ -17,13 +20,16 @@ class RenderBackend;
 
 // The textures of pictures named in layouts: an emoji sequence, or an image file under the assets
 // folder (a name with an image file extension). Each picture is decoded once and rasterised once
-// per size class, the smallest class that covers the size it is drawn at, so small pictures stay
-// smooth and a frame of pictures only looks textures up. A picture that cannot be made is logged
+// per size it is drawn at, so a frame of pictures copies textures unscaled; a size not drawn for
+// IDLE_FRAMES frames is released. A picture's first size is made at once, another one when it is
+// drawn at it in two frames running (SizeRequests): until then, and while its size changes every
+// frame, it is drawn scaled from the nearest size made. A picture that cannot be made is logged
 // once and then answers 0 (the caller draws its box).
 class PictureCache {
 public:
-    // Texture sizes (the longer side, texels) pictures are kept at.
-    static constexpr int SIZE_CLASSES[] = {16, 24, 32, 48, 64, 96, 128, 192, 256};
+    static constexpr std::uint64_t IDLE_FRAMES = 90;
+    // Past this (texels, either side) a picture is kept at this size and scaled when drawn.
+    static constexpr int MAX_SIDE = 2048;
 
     PictureCache(RenderBackend& backend, std::filesystem::path emojiFont = EmojiFont::defaultFile());
     ~PictureCache();
@@ -35,16 +41,23 @@ public:
     void setEmojiFont(std::filesystem::path file);
     const std::filesystem::path& emojiFontFile() const { return font_->file(); }
 
-    // The picture for drawing fitted into a box of that many output pixels (keeping its aspect).
-    PictureTexture texture(std::string_view picture, glm::vec2 boxPixels);
+    // The picture for drawing fitted into a box of that many output pixels (keeping its aspect);
+    // now: made at that size in this call (a screen about to appear).
+    PictureTexture texture(std::string_view picture, glm::vec2 boxPixels, bool now = false);
     static bool namesFile(std::string_view picture);
-    static int sizeClassOf(float pixels);
     std::size_t textureCount() const;
+    // Ends a frame: releases the sizes not drawn for IDLE_FRAMES frames.
+    void endFrame();
 
 private:
+    struct Sized {
+        PictureTexture texture;
+        std::uint64_t lastUsed = 0;
+    };
     struct Entry {
         std::optional<ImageFile> source; // empty: cannot be made
-        std::map<int, PictureTexture> bySize;
+        std::map<std::pair<int, int>, Sized> bySize;
+        SizeRequests asked;
     };
     Entry& entry(std::string_view picture);
     void clear();
@@ -53,6 +66,7 @@ private:
     std::unique_ptr<EmojiFont> font_;
     std::filesystem::path assetsDir_;
     std::map<std::string, Entry, std::less<>> entries_;
+    std::uint64_t frame_ = 0;
 };
 
 } // namespace plat

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/Color.h"
+#include "platform/render/PaintedTextures.h"
 #include "platform/render/PictureTexture.h"
 #include "platform/render/RenderBackend.h"
 
@@ -59,6 +60,15 @@ public:
     virtual PictureTexture picture(std::string_view name, glm::vec2 boxPixels) {
         (void)name;
         (void)boxPixels;
+        return {};
+    }
+    // A texture the caller paints, made once per key and size and kept while it is drawn; empty
+    // when the context makes none (the caller then draws its shapes).
+    virtual PictureTexture painted(std::string_view key, glm::ivec2 size,
+                                   const PaintedTextures::Painter& paint) {
+        (void)key;
+        (void)size;
+        (void)paint;
         return {};
     }
     // The debug view: internal names and clip names are drawn only in it.

@@ -24,11 +24,15 @@ RenderPassContext::RenderPassContext(RenderBackend& backend, PixelRect gameArea,
         ppu_ = camera_->pixelSize().y / (2.0f * camera_->orthographicSize());
     }
     clips_.push_back(area_);
-    backend_.setClip(area_);
+    if (!sources_.onlyMakeTextures) {
+        backend_.setClip(area_);
+    }
 }
 
 RenderPassContext::~RenderPassContext() {
-    backend_.setClip(std::nullopt);
+    if (!sources_.onlyMakeTextures) {
+        backend_.setClip(std::nullopt);
+    }
 }
 
 glm::vec2 RenderPassContext::toScreen(glm::vec3 point) const {
@@ -43,7 +47,7 @@ glm::vec2 RenderPassContext::toOutput(glm::vec2 s) const {
 }
 
 void RenderPassContext::fillPolygon(std::span<const glm::vec3> points, Color color) {
-    if (points.size() < 3) {
+    if (points.size() < 3 || sources_.onlyMakeTextures) {
         return;
     }
     vertices_.clear();
@@ -60,7 +64,7 @@ void RenderPassContext::fillPolygon(std::span<const glm::vec3> points, Color col
 void RenderPassContext::drawPolyline(std::span<const glm::vec3> points, bool closed, float startWidth,
                                      float endWidth, Color startColor, Color endColor) {
     const std::size_t n = points.size();
-    if (n < 2) {
+    if (n < 2 || sources_.onlyMakeTextures) {
         return;
     }
     std::vector<glm::vec2> px;
@@ -115,6 +119,9 @@ void RenderPassContext::drawPolyline(std::span<const glm::vec3> points, bool clo
 
 void RenderPassContext::drawTexture(TextureId texture, std::span<const glm::vec3, 4> corners, Color tint,
                                     glm::vec4 uv) {
+    if (sources_.onlyMakeTextures) {
+        return;
+    }
     vertices_.clear();
     // Our v runs from the bottom of the image, the backend's from its top row.
     const glm::vec2 uvs[4] = {
@@ -138,7 +145,7 @@ void RenderPassContext::drawLabelOn(std::string_view utf8, glm::vec3 centre, flo
 void RenderPassContext::drawLabelAt(std::string_view utf8, glm::vec3 centre, float height, Color color,
                                     std::optional<Color> background) {
     const float px = height * ppu_;
-    if (utf8.empty() || !(px >= 1.0f)) {
+    if (utf8.empty() || !(px >= 1.0f) || sources_.onlyMakeTextures) {
         return;
     }
     const glm::vec2 size = backend_.measureText(utf8, px);
@@ -161,14 +168,18 @@ void RenderPassContext::pushClip(glm::vec2 lo, glm::vec2 hi) {
     const int y1 = static_cast<int>(std::ceil(b.y));
     const PixelRect r = intersect(clips_.back(), {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)});
     clips_.push_back(r);
-    backend_.setClip(r);
+    if (!sources_.onlyMakeTextures) {
+        backend_.setClip(r);
+    }
 }
 
 void RenderPassContext::popClip() {
     if (clips_.size() > 1) {
         clips_.pop_back();
     }
-    backend_.setClip(clips_.back());
+    if (!sources_.onlyMakeTextures) {
+        backend_.setClip(clips_.back());
+    }
 }
 
 float RenderPassContext::labelWidth(std::string_view utf8, float height) const {
@@ -181,6 +192,16 @@ TextureId RenderPassContext::imageTexture(const std::string& assetPath) {
 
 PictureTexture RenderPassContext::picture(std::string_view name, glm::vec2 boxPixels) {
     return sources_.pictures ? sources_.pictures(name, boxPixels) : PictureTexture{};
+}
+
+} // namespace plat
+
+namespace plat {
+
+PictureTexture RenderPassContext::painted(std::string_view key, glm::ivec2 size,
+                                          const PaintedTextures::Painter& paint) {
+    return sources_.painted ? sources_.painted->texture(key, size, paint, sources_.onlyMakeTextures)
+                            : PictureTexture{};
 }
 
 } // namespace plat

@@ -17,7 +17,10 @@ public:
     struct Sources {
         std::function<TextureId(const std::string&)> images;
         std::function<PictureTexture(std::string_view, glm::vec2)> pictures;
+        PaintedTextures* painted = nullptr;
         bool debugView = false;
+        // Only make the textures the pass would draw (a screen about to appear), drawing nothing.
+        bool onlyMakeTextures = false;
     };
 
     RenderPassContext(RenderBackend& backend, PixelRect gameArea, const Camera* camera, Sources sources);
@@ -40,6 +43,8 @@ public:
     float labelWidth(std::string_view utf8, float height) const override;
     TextureId imageTexture(const std::string& assetPath) override;
     PictureTexture picture(std::string_view name, glm::vec2 boxPixels) override;
+    PictureTexture painted(std::string_view key, glm::ivec2 size,
+                           const PaintedTextures::Painter& paint) override;
     bool debugView() const override { return sources_.debugView; }
     RenderBackend& backend() override { return backend_; }
     glm::vec2 screenSize() const override {

@@ -47,12 +47,14 @@ SortKey keyOf(Renderer* r, bool useZ) {
 } // namespace
 
 RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend)
-    : backend_(std::move(backend)), pictures_(std::make_unique<PictureCache>(*backend_)) {
+    : backend_(std::move(backend)), pictures_(std::make_unique<PictureCache>(*backend_)),
+      painted_(std::make_unique<PaintedTextures>(*backend_)) {
     refreshLayout();
 }
 
 RenderSystem::~RenderSystem() {
-    pictures_.reset(); // its textures go before the backend
+    pictures_.reset(); // their textures go before the backend
+    painted_.reset();
     for (const auto& [path, id] : textures_) {
         backend_->destroyTexture(id);
     }
@@ -138,10 +140,12 @@ TextureId RenderSystem::imageTexture(const std::string& assetPath) {
     return id;
 }
 
-RenderPassContext::Sources RenderSystem::sources() {
+RenderPassContext::Sources RenderSystem::sources(bool onlyMakeTextures) {
     return {[this](const std::string& p) { return imageTexture(p); },
-            [this](std::string_view name, glm::vec2 box) { return pictures_->texture(name, box); },
-            debugView_};
+            [this, onlyMakeTextures](std::string_view name, glm::vec2 box) {
+                return pictures_->texture(name, box, onlyMakeTextures);
+            },
+            painted_.get(), debugView_, onlyMakeTextures};
 }
 
 void RenderSystem::fillArea(Color c) {
@@ -211,6 +215,38 @@ void RenderSystem::render(Engine& engine) {
     }
     stats_.cameras = static_cast<int>(cameras.size());
     backend_->endFrame();
+    pictures_->endFrame();
+    painted_->endFrame();
+}
+
+void RenderSystem::prepare(Engine& engine, GameObject& root) {
+    assetsDir_ = engine.config().assetsDir;
+    pictures_->setAssetsDir(assetsDir_);
+    refreshLayout();
+    syncCameras(engine);
+    std::vector<Renderer*> renderers = root.getComponentsInChildren<Renderer>(true);
+    std::erase_if(renderers, [](Renderer* r) { return !r->enabled() || r->hostedByCanvas(); });
+    RenderPassContext screen(*backend_, gameArea_, nullptr, sources(true));
+    std::vector<Renderer*> world;
+    for (Renderer* r : renderers) {
+        if (r->screenSpace()) {
+            r->draw(screen);
+        } else {
+            world.push_back(r);
+        }
+    }
+    for (Camera* c : engine.findObjectsOfType<Camera>()) {
+        if (!c->isActiveAndEnabled()) {
+            continue;
+        }
+        RenderPassContext ctx(*backend_, gameArea_, c, sources(true));
+        for (Renderer* r : world) {
+            const int layer = r->gameObject().layer();
+            if (layer >= 0 && layer < 32 && ((c->cullingMask() >> layer) & 1u)) {
+                r->draw(ctx);
+            }
+        }
+    }
 }
 
 void RenderSystem::drawWorld(Engine& engine, const Camera& camera, const std::vector<Renderer*>& renderers) {

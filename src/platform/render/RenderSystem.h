@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/Color.h"
+#include "platform/render/PaintedTextures.h"
 #include "platform/render/PictureCache.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/RenderPassContext.h"
@@ -17,6 +18,7 @@
 namespace plat {
 
 class Camera;
+class GameObject;
 class Renderer;
 
 // Draws the frame in the render phase. Every active, enabled camera, by increasing depth, draws
@@ -75,6 +77,13 @@ public:
     TextureId imageTexture(const std::string& assetPath);
     // The pictures sprites and images name (emoji sequences and image files).
     PictureCache& pictures() { return *pictures_; }
+    // The textures renderers paint themselves.
+    PaintedTextures& painted() { return *painted_; }
+
+    // Makes the textures the renderers under root would draw with now (pictures, painted shapes,
+    // texts), drawing nothing: a screen about to appear, prepared during the frames before it.
+    // Inactive objects under root count as active; the cameras are as they are now.
+    void prepare(Engine& engine, GameObject& root);
 
     // The debug view draws internal names and clip names over what is drawn; F3 switches it.
     bool debugView() const { return debugView_; }
@@ -93,7 +102,7 @@ private:
     void layOut(Engine& engine);
     void drawWorld(Engine& engine, const Camera& camera, const std::vector<Renderer*>& renderers);
     void fillArea(Color c);
-    RenderPassContext::Sources sources();
+    RenderPassContext::Sources sources(bool onlyMakeTextures = false);
 
     std::unique_ptr<RenderBackend> backend_;
     PixelRect gameArea_;
@@ -102,6 +111,7 @@ private:
     std::unordered_map<std::string, TextureId> textures_;
     std::set<std::string> missing_;
     std::unique_ptr<PictureCache> pictures_;
+    std::unique_ptr<PaintedTextures> painted_;
     bool debugView_ = false;
     bool drawsFrames_ = true;
     std::uint64_t drawnFrame_ = 0;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
 #include <span>
 #include <stdexcept>
 
@@ -192,14 +193,20 @@ void Engine::collectSubtree(GameObject& go, std::vector<GameObject*>& out) {
 
 // ---- lifecycle
 
-Engine::Batch::Batch(Engine& e) : engine_(e) {
+Engine::Batch::Batch(Engine& e) : engine_(e), exceptions_(std::uncaught_exceptions()) {
     ++engine_.batchDepth_;
 }
 
 Engine::Batch::~Batch() {
-    if (--engine_.batchDepth_ == 0) {
-        engine_.flushBatch();
+    if (--engine_.batchDepth_ != 0) {
+        return;
     }
+    if (std::uncaught_exceptions() > exceptions_) {
+        // A builder threw: its half-built tree is for the catcher to destroy, never to start.
+        engine_.batchWaiting_.clear();
+        return;
+    }
+    engine_.flushBatch();
 }
 
 void Engine::flushBatch() {
@@ -553,7 +560,8 @@ void Engine::pause(bool paused) {
     forEachLiveComponent([paused](Component& c) { c.onAppPaused(paused); });
 }
 
-void Engine::quit() {
+void Engine::quit(int exitCode) {
+    exitCode_ = exitCode;
     forEachLiveComponent([](Component& c) { c.onAppQuit(); });
     quitRequested_ = true;
 }

@@ -73,7 +73,8 @@ public:
 
     // While a batch is open, added components wait; closing it runs onCreated then onEnabled of
     // every waiting component, in execution order. Scene and asset builders build inside a batch
-    // so every reference is set before the first hook runs.
+    // so every reference is set before the first hook runs. A batch closed by an exception runs
+    // no hook: the components wait for the destroy of what was half built.
     class Batch {
     public:
         explicit Batch(Engine& e);
@@ -83,14 +84,17 @@ public:
 
     private:
         Engine& engine_;
+        int exceptions_; // in flight when it opened
     };
 
     // The frame
     // One frame: dt is the unscaled frame time in seconds.
     void step(float dt);
     void pause(bool paused); // onAppPaused to every live component
-    void quit();             // onAppQuit to every live component, then quitRequested()
+    // onAppQuit to every live component, then quitRequested(); the run ends with exitCode.
+    void quit(int exitCode = 0);
     bool quitRequested() const { return quitRequested_; }
+    int exitCode() const { return exitCode_; }
     void requestQuit() { quitRequested_ = true; }
     bool inFrame() const { return inFrame_; }
 
@@ -152,6 +156,7 @@ private:
     std::vector<Handle<GameObject>> destroyObjects_;
     std::vector<std::weak_ptr<Component>> destroyComponents_;
     bool quitRequested_ = false;
+    int exitCode_ = 0;
     bool inFrame_ = false;
     bool shuttingDown_ = false;
 

@@ -73,24 +73,46 @@ void SceneManager::endOfFrame() {
         activate->progress_ = 1.0f;
         pending_ = activate->name_;
     }
+    bool built = true;
+    std::string why;
+    std::string name;
     if (!pending_.empty()) {
-        std::string name = std::move(pending_);
+        name = std::move(pending_);
         pending_.clear();
-        switchTo(name);
+        built = switchTo(name, why);
     }
     if (activate) {
         // Done only once the new scene exists, so an awaiter finds it built.
         activate->done_ = true;
-        activate->source_.setResult();
+        if (built) {
+            activate->source_.setResult();
+        } else {
+            activate->failed_ = true;
+            activate->source_.setException(std::make_exception_ptr(std::runtime_error(why)));
+        }
+    }
+    if (!built && buildFailed_) {
+        buildFailed_(name, why);
     }
 }
 
-void SceneManager::switchTo(const std::string& name) {
+bool SceneManager::switchTo(const std::string& name, std::string& why) {
     Log::info("SCENE", "loading '{}'", name);
     engine_.destroyScene(*active_);
     active_ = std::make_unique<Scene>(name, nextHandle_++);
-    Engine::Batch batch(engine_);
-    builders_.at(name)(engine_);
+    try {
+        Engine::Batch batch(engine_);
+        builders_.at(name)(engine_);
+        return true;
+    } catch (const std::exception& e) {
+        why = e.what();
+    } catch (...) {
+        why = "an unknown error";
+    }
+    // The batch was dropped unopened: what the builder made goes without a hook.
+    engine_.destroyScene(*active_);
+    Log::error("SCENE", "the scene '{}' cannot be built: {}", name, why);
+    return false;
 }
 
 } // namespace plat

@@ -42,10 +42,14 @@ private:
     int framesLeft_ = 0;
 };
 
-// Scenes by name, built by registered builder functions inside an engine batch.
+// Scenes by name, built by registered builder functions inside an engine batch. A builder that
+// throws leaves no half-built scene: what it made goes without a hook, the failure is logged with
+// the scene's name and why, a background load of it fails, and the build-failure handler chooses
+// what comes next (without one the scene stays empty).
 class SceneManager {
 public:
     using Builder = std::function<void(Engine&)>;
+    using BuildFailed = std::function<void(const std::string& scene, const std::string& why)>;
     static constexpr int kBackgroundLoadFrames = 3;
 
     explicit SceneManager(Engine& engine);
@@ -58,6 +62,9 @@ public:
     void loadScene(const std::string& name);
     std::shared_ptr<SceneLoad> loadSceneAsync(const std::string& name);
 
+    // Called at the end of the frame whose scene switch failed; it may load another scene.
+    void onBuildFailed(BuildFailed handler) { buildFailed_ = std::move(handler); }
+
     Scene& activeScene() { return *active_; }
     Scene& persistentScene() { return *persistent_; }
     Scene* sceneOf(int handle);
@@ -67,10 +74,11 @@ public:
     void clearPending();
 
 private:
-    void switchTo(const std::string& name);
+    bool switchTo(const std::string& name, std::string& why); // false, with why, when the builder threw
 
     Engine& engine_;
     std::map<std::string, Builder> builders_;
+    BuildFailed buildFailed_;
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> active_;
     std::vector<std::unique_ptr<Scene>> old_;

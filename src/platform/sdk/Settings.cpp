@@ -1,10 +1,8 @@
 #include "platform/sdk/Settings.h"
 
+#include "platform/assets/JsonFile.h"
 #include "platform/assets/JsonNumber.h"
 #include "platform/log/Log.h"
-
-#include <fstream>
-#include <sstream>
 
 namespace plat {
 
@@ -42,20 +40,18 @@ Settings Settings::load(const std::filesystem::path& assetsDir) {
 }
 
 Settings Settings::loadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Log::error(kTag, "no settings file at {}; every setting takes its default", file.string());
+    std::string why;
+    auto doc = JsonFile::read<nlohmann::ordered_json>(file, why);
+    if (!doc) {
+        Log::error(kTag, "the settings file {} {}; every setting takes its default", file.string(), why);
         return Settings();
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    auto doc = nlohmann::ordered_json::parse(text.str(), nullptr, false);
-    if (doc.is_discarded()) {
-        Log::error(kTag, "the settings file {} is not valid JSON; every setting takes its default",
+    if (!doc->is_object()) {
+        Log::error(kTag, "the settings file {} must be a JSON object; every setting takes its default",
                    file.string());
         return Settings();
     }
-    return Settings(std::move(doc));
+    return Settings(std::move(*doc));
 }
 
 const nlohmann::ordered_json* Settings::find(std::string_view path) const {

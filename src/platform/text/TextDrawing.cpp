@@ -1,6 +1,7 @@
 #include "platform/text/TextDrawing.h"
 
 #include "platform/render/RenderContext.h"
+#include "platform/scene/Engine.h"
 #include "platform/text/TextLayout.h"
 #include "platform/text/TextSystem.h"
 #include "platform/text/Utf16.h"
@@ -20,15 +21,33 @@ void drawTextLayout(RenderContext& ctx, Engine& engine, const TextLayout& l, int
         }
         return;
     }
-    const TextTexture tex = TextSystem::of(engine).renderer().textureFor(l, maxVisible, ctx.backend());
+    if (maxVisible == 0) {
+        return;
+    }
+    const TextTexture tex =
+        TextSystem::of(engine).renderer().textureFor(l, ctx.backend(), engine.time().frameCount());
     if (tex.id == 0) {
         return;
     }
     const glm::vec2 o = tex.origin;
     const glm::vec2 s(tex.size);
-    const std::array<glm::vec3, 4> quad = {toTarget({o.x, o.y + s.y}), toTarget({o.x + s.x, o.y + s.y}),
-                                           toTarget({o.x + s.x, o.y}), toTarget(o)};
-    ctx.drawTexture(tex.id, quad, tint);
+    if (maxVisible < 0 || maxVisible >= l.characterCount()) {
+        const std::array<glm::vec3, 4> quad = {toTarget({o.x, o.y + s.y}), toTarget({o.x + s.x, o.y + s.y}),
+                                               toTarget({o.x + s.x, o.y}), toTarget(o)};
+        ctx.drawTexture(tex.id, quad, tint);
+        return;
+    }
+    // A line being typed: the shown part of the whole line's texture, copied part by part.
+    for (const PixelRect& r : TextRenderer::revealed(l, tex, maxVisible)) {
+        const glm::vec2 a = o + glm::vec2(r.x, r.y);
+        const glm::vec2 b = a + glm::vec2(r.w, r.h);
+        const std::array<glm::vec3, 4> quad = {toTarget({a.x, b.y}), toTarget({b.x, b.y}),
+                                               toTarget({b.x, a.y}), toTarget(a)};
+        // uv: v from the bottom of the texture.
+        const glm::vec4 uv{static_cast<float>(r.x) / s.x, 1.0f - static_cast<float>(r.y + r.h) / s.y,
+                           static_cast<float>(r.x + r.w) / s.x, 1.0f - static_cast<float>(r.y) / s.y};
+        ctx.drawTexture(tex.id, quad, tint, uv);
+    }
 }
 
 } // namespace plat

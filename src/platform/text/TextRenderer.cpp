@@ -12,12 +12,12 @@ namespace plat {
 
 namespace {
 
-std::string keyOf(const TextLayout& layout, int maxVisible) {
+std::string keyOf(const TextLayout& layout) {
     const auto& s = layout.settings();
-    return fmt::format("{}|{}|{}|{},{},{},{}|{}|{}|{},{}|{}|{}|{}|{}|{}", s.text, s.font, layout.fontSize(),
+    return fmt::format("{}|{}|{}|{},{},{},{}|{}|{}|{},{}|{}|{}|{}|{}", s.text, s.font, layout.fontSize(),
                        s.color.r, s.color.g, s.color.b, s.color.a, static_cast<int>(s.horizontal),
                        static_cast<int>(s.vertical), s.box.x, s.box.y, s.wrap, s.lineSpacing, s.richText,
-                       s.rightToLeft, maxVisible);
+                       s.rightToLeft);
 }
 
 } // namespace
@@ -90,34 +90,121 @@ std::vector<std::uint32_t> TextRenderer::rasterise(const TextLayout& layout, int
     return out;
 }
 
-TextTexture TextRenderer::textureFor(const TextLayout& layout, int maxVisible, RenderBackend& backend) {
-    if (layout.glyphs().empty() || maxVisible == 0) {
+TextTexture TextRenderer::textureFor(const TextLayout& layout, RenderBackend& backend, std::uint64_t frame) {
+    if (layout.glyphs().empty()) {
         return {};
     }
     if (backend_ != &backend) {
         // Another backend: the old one's textures went with it.
         entries_.clear();
         ages_.clear();
+        bytes_ = 0;
         backend_ = &backend;
     }
-    const std::string key = keyOf(layout, maxVisible);
+    std::string key = keyOf(layout);
     if (auto it = entries_.find(key); it != entries_.end()) {
         ages_.splice(ages_.begin(), ages_, it->second.age);
+        it->second.lastDrawn = frame;
         return it->second.texture;
     }
     TextTexture t;
-    const auto pixels = rasterise(layout, maxVisible, t.size, t.origin);
+    const auto pixels = rasterise(layout, -1, t.size, t.origin);
     t.id = backend.createTexture(t.size.x, t.size.y, pixels);
     ++rasterised_;
+    const std::size_t bytes = pixels.size() * sizeof(std::uint32_t);
     ages_.push_front(key);
-    entries_[key] = Entry{t, ages_.begin()};
-    while (entries_.size() > kCapacity) {
+    entries_[std::move(key)] = Entry{t, bytes, frame, ages_.begin()};
+    bytes_ += bytes;
+    while (bytes_ > BUDGET_BYTES && !ages_.empty()) {
         auto old = entries_.find(ages_.back());
-        backend.destroyTexture(old->second.texture.id);
-        entries_.erase(old);
-        ages_.pop_back();
+        if (old->second.lastDrawn == frame) {
+            break; // everything older is on the screen too
+        }
+        drop(old);
     }
     return t;
+}
+
+void TextRenderer::release(const TextLayout& layout) {
+    if (auto it = entries_.find(keyOf(layout)); it != entries_.end()) {
+        drop(it);
+    }
+}
+
+void TextRenderer::drop(std::unordered_map<std::string, Entry>::iterator it) {
+    if (backend_) {
+        backend_->destroyTexture(it->second.texture.id);
+    }
+    bytes_ -= it->second.bytes;
+    ages_.erase(it->second.age);
+    entries_.erase(it);
+}
+
+std::vector<PixelRect> TextRenderer::revealed(const TextLayout& layout, const TextTexture& tex,
+                                              int maxVisible) {
+    std::vector<PixelRect> out;
+    const auto& lines = layout.lines();
+    const int shown = std::min(maxVisible, layout.characterCount());
+    for (std::size_t li = 0; li < lines.size(); ++li) {
+        const auto& line = lines[li];
+        // Rows: from the line's top to the next line's (the texture's edges for the first and last).
+        const float top = li == 0 ? tex.origin.y : line.top;
+        const float bottom =
+            li + 1 < lines.size() ? lines[li + 1].top : tex.origin.y + static_cast<float>(tex.size.y);
+        const int y0 = std::clamp(static_cast<int>(std::lround(top - tex.origin.y)), 0, tex.size.y);
+        const int y1 = std::clamp(static_cast<int>(std::lround(bottom - tex.origin.y)), 0, tex.size.y);
+        if (y1 <= y0) {
+            continue;
+        }
+        // The line's characters left to right, each shown or not.
+        std::vector<std::pair<float, bool>> cells; // left edge, shown
+        std::vector<float> rights;
+        float lineLeft = INFINITY;
+        float lineRight = -INFINITY;
+        for (int u = line.firstUnit; u < line.firstUnit + line.unitCount; ++u) {
+            const auto& c = layout.character(u);
+            if (c.right <= c.left) {
+                continue;
+            }
+            cells.push_back({c.left, u < shown});
+            rights.push_back(c.right);
+            lineLeft = std::min(lineLeft, c.left);
+            lineRight = std::max(lineRight, c.right);
+        }
+        std::vector<std::size_t> order(cells.size());
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            order[i] = i;
+        }
+        std::sort(order.begin(), order.end(),
+                  [&](std::size_t a, std::size_t b) { return cells[a].first < cells[b].first; });
+        for (std::size_t i = 0; i < order.size();) {
+            if (!cells[order[i]].second) {
+                ++i;
+                continue;
+            }
+            float left = cells[order[i]].first;
+            float right = rights[order[i]];
+            std::size_t j = i + 1;
+            for (; j < order.size() && cells[order[j]].second; ++j) {
+                right = std::max(right, rights[order[j]]);
+            }
+            if (left <= lineLeft) {
+                left = tex.origin.x;
+            }
+            if (right >= lineRight) {
+                right = tex.origin.x + static_cast<float>(tex.size.x);
+            } else if (j < order.size()) {
+                right = cells[order[j]].first; // up to where the next, hidden, character starts
+            }
+            const int x0 = std::clamp(static_cast<int>(std::lround(left - tex.origin.x)), 0, tex.size.x);
+            const int x1 = std::clamp(static_cast<int>(std::lround(right - tex.origin.x)), 0, tex.size.x);
+            if (x1 > x0) {
+                out.push_back({x0, y0, x1 - x0, y1 - y0});
+            }
+            i = j;
+        }
+    }
+    return out;
 }
 
 } // namespace plat

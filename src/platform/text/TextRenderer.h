@@ -21,27 +21,45 @@ struct TextTexture {
 };
 
 // Rasterises layouts with FreeType at the layout's size and keeps the textures by content, so a
-// text that does not change is drawn from the same texture every frame.
+// text that does not change is drawn from the same texture every frame, and a line being typed
+// is rasterised once, whole, and revealed part by part (revealed). The textures are bounded by
+// bytes: past BUDGET_BYTES the least recently drawn go, but never one drawn in the current frame.
 class TextRenderer {
 public:
-    static constexpr std::size_t kCapacity = 256;
+    static constexpr std::size_t BUDGET_BYTES = 6u << 20;
 
-    // The first maxVisible UTF-16 units are drawn (negative: all). Id 0 for an empty text.
-    TextTexture textureFor(const TextLayout& layout, int maxVisible, RenderBackend& backend);
+    // The whole layout's texture, drawn in the given frame. Id 0 for an empty text.
+    TextTexture textureFor(const TextLayout& layout, RenderBackend& backend, std::uint64_t frame);
+    // Gives the layout's texture back (its line closed or its text changed); drawn again, it is
+    // rasterised again.
+    void release(const TextLayout& layout);
     // Pixels only, without a backend (tests and screenshots): bytes R, G, B, A, rows from the top.
+    // The first maxVisible UTF-16 units are drawn (negative: all).
     static std::vector<std::uint32_t> rasterise(const TextLayout& layout, int maxVisible, glm::ivec2& size,
                                                 glm::vec2& origin);
+    // The parts of the whole layout's texture that show its first maxVisible UTF-16 units: per line,
+    // each run of shown characters side by side, in texels (x, y, w, h), from a line's first
+    // character to its last reaching the texture's edge (glyphs reach past their advance).
+    static std::vector<PixelRect> revealed(const TextLayout& layout, const TextTexture& texture,
+                                           int maxVisible);
+
     std::size_t cachedCount() const { return entries_.size(); }
+    std::size_t cachedBytes() const { return bytes_; }
     std::uint64_t rasterisedCount() const { return rasterised_; }
 
 private:
     struct Entry {
         TextTexture texture;
+        std::size_t bytes = 0;
+        std::uint64_t lastDrawn = 0;
         std::list<std::string>::iterator age;
     };
+    void drop(std::unordered_map<std::string, Entry>::iterator it);
+
     RenderBackend* backend_ = nullptr; // only compared, to notice a new backend
     std::unordered_map<std::string, Entry> entries_;
-    std::list<std::string> ages_; // most recent first
+    std::list<std::string> ages_; // most recently drawn first
+    std::size_t bytes_ = 0;
     std::uint64_t rasterised_ = 0;
 };
 

@@ -57,6 +57,9 @@ glm::vec3 Path::segmentPoint(std::size_t s, float u) const {
     const std::size_t n = waypoints_.size();
     const glm::vec3& p1 = waypoints_[s];
     const glm::vec3& p2 = waypoints_[s + 1];
+    if (type_ == PathType::Linear) {
+        return p1 + (p2 - p1) * u;
+    }
     // Mirrored end controls keep the ends from curling.
     const glm::vec3 p0 = s > 0 ? waypoints_[s - 1] : 2.0f * p1 - p2;
     const glm::vec3 p3 = s + 2 < n ? waypoints_[s + 2] : 2.0f * p2 - p1;

@@ -3,7 +3,8 @@
 namespace plat {
 
 // CatmullRom: a smooth curve through every point. CubicBezier: after the start, points come in
-// threes (first control, second control, end of the segment).
-enum class PathType { CatmullRom, CubicBezier };
+// threes (first control, second control, end of the segment). Linear: straight segments from
+// point to point.
+enum class PathType { CatmullRom, CubicBezier, Linear };
 
 } // namespace plat

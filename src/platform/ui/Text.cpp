@@ -59,7 +59,8 @@ void Text::setBestFit(bool on, float minSize, float maxSize) {
 
 TextSettings Text::current() const {
     TextSettings s = settings_;
-    s.color = color();
+    // Laid out opaque: a fading text keeps its layout and texture, its alpha drawn as a tint.
+    s.color = color().withAlpha(1.0f);
     s.box = rectTransform().size();
     return TextSystem::of(engine()).inLanguage(std::move(s), followsLanguageDirection_);
 }
@@ -77,6 +78,9 @@ const TextLayout& Text::layout() {
     }
     const TextSettings s = current();
     if (!cached_ || !(cached_->settings() == s)) {
+        if (cached_) {
+            TextSystem::of(engine()).renderer().release(*cached_); // the old text shows no more
+        }
         cached_ = TextSystem::of(engine()).layout(s);
     }
     return *cached_;
@@ -133,7 +137,18 @@ void Text::drawGraphic(RenderContext& ctx, float groupAlpha) {
     }
     const auto& l = layout();
     const auto toScreen = layoutToScreen();
-    drawTextLayout(ctx, engine(), l, maxVisible_, toScreen, 1.0f, color() * tintColor, tintColor);
+    const Color labelColor = color() * tintColor;
+    tintColor.a *= color().a;
+    if (tintColor.a <= 0.0f) {
+        return;
+    }
+    drawTextLayout(ctx, engine(), l, maxVisible_, toScreen, 1.0f, labelColor, tintColor);
+}
+
+void Text::onDisabled() {
+    if (auto* texts = engine().findSystem<TextSystem>(); texts && cached_) {
+        texts->renderer().release(*cached_);
+    }
 }
 
 } // namespace plat

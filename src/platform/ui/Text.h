@@ -50,7 +50,8 @@ public:
     void setMaxVisibleCharacters(int n) { maxVisible_ = n < 0 ? 0 : n; }
 
     // Layout queries; each lays the text out again when something changed.
-    void onCreated() override; // installs the text system
+    void onCreated() override;  // installs the text system
+    void onDisabled() override; // its texture is given back
     const TextLayout& layout();
     void forceUpdate() { cached_.reset(); }
     float usedFontSize() { return layout().fontSize(); } // what best fit arrived at

@@ -85,6 +85,9 @@ TextSettings TextMesh::current() const {
 const TextLayout& TextMesh::layout() {
     const TextSettings s = current();
     if (!cached_ || !(cached_->settings() == s)) {
+        if (cached_) {
+            TextSystem::of(engine()).renderer().release(*cached_); // the old text shows no more
+        }
         cached_ = TextSystem::of(engine()).layout(s);
     }
     return *cached_;
@@ -137,6 +140,12 @@ Bounds TextMesh::bounds() const {
     const glm::vec3 lo = glm::min(a, b);
     const glm::vec3 hi = glm::max(a, b);
     return {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
+}
+
+void TextMesh::onDisabled() {
+    if (auto* texts = engine().findSystem<TextSystem>(); texts && cached_) {
+        texts->renderer().release(*cached_);
+    }
 }
 
 } // namespace plat

@@ -42,6 +42,7 @@ public:
 
     void onCreated() override;  // installs the text system
     const TextLayout& layout(); // in texture pixels (kPixelsPerUnit per world unit)
+    void onDisabled() override; // its texture is given back
     void forceUpdate() { cached_.reset(); }
     // Size of the laid-out text in world units.
     glm::vec2 renderedSize();

@@ -2,6 +2,7 @@
 
 #include "core/camera/CameraProvider.h"
 #include "core/sound/SoundManager.h"
+#include "interaction/anim/MissedLabel.h"
 #include "interaction/gestures/PointerWorld.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -189,26 +190,9 @@ void GunshotInputController::Recoil() {
 }
 
 void GunshotInputController::playMissedAnim() {
-    plat::TextMesh* t = missedText.get();
-    if (!t) {
-        return;
+    if (plat::TextMesh* t = missedText.get()) {
+        MissedLabel::play(*t);
     }
-    plat::GameObject& go = t->gameObject();
-    const glm::vec3 remembered = go.transform().localPosition();
-    go.setActive(true);
-    t->setColor(plat::Color::white());
-    auto& tweens = engine().tweens();
-    tweens.moveLocalY(go, remembered.y + MISSED_RISE, MISSED_RISE_DUR);
-    tweens
-        .alpha(
-            *t, [t] { return t->color(); }, [t](const plat::Color& c) { t->setColor(c); }, 0.0f,
-            MISSED_FADE_DUR)
-        .setDelay(MISSED_FADE_DELAY)
-        .onComplete([h = plat::Handle<plat::GameObject>(go), remembered] {
-            if (auto* g = h.get()) {
-                g->transform().setLocalPosition(remembered);
-            }
-        });
 }
 
 void GunshotInputController::loadGun(int) {

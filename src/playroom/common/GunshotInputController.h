@@ -25,10 +25,6 @@ public:
     static constexpr float TILT_PER_UNIT = 50.0f; // degrees per world unit of vertical drag
     static constexpr float TILT_BASE = 359.0f;    // the tilt range is given as offsets from it
     static constexpr float RELOAD_DELAY = 0.4f;
-    static constexpr float MISSED_RISE = 1.0f;
-    static constexpr float MISSED_RISE_DUR = 1.2f;
-    static constexpr float MISSED_FADE_DELAY = 0.84f;
-    static constexpr float MISSED_FADE_DUR = 0.36f;
 
     plat::Handle<plat::GameObject> _gun;
     plat::Handle<plat::GameObject> _gunAim;

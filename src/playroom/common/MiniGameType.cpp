@@ -20,4 +20,14 @@ std::string_view MiniGameTypeName(MiniGameType type) {
     return "";
 }
 
+std::optional<MiniGameType> MiniGameTypeFromName(std::string_view name) {
+    for (int i = static_cast<int>(MiniGameType::FloppyBall); i <= static_cast<int>(MiniGameType::Tetris); ++i) {
+        const auto type = static_cast<MiniGameType>(i);
+        if (MiniGameTypeName(type) == name) {
+            return type;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace game::PlayRoom

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace game::PlayRoom {
@@ -18,5 +19,7 @@ enum class MiniGameType : std::int32_t {
 
 // The member name ("FloppyBall", ...); "" for a value outside the enumeration.
 std::string_view MiniGameTypeName(MiniGameType type);
+// The member of that name, or none.
+std::optional<MiniGameType> MiniGameTypeFromName(std::string_view name);
 
 } // namespace game::PlayRoom

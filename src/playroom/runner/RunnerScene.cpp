@@ -1,6 +1,7 @@
 #include "playroom/runner/RunnerScene.h"
 
 #include "interaction/items/ClickCatcher.h"
+#include "interaction/layout/LayoutParts.h"
 #include "interaction/layout/LocationBuilder.h"
 #include "interaction/layout/LocationLayoutDir.h"
 #include "platform/audio/AudioSource.h"
@@ -9,8 +10,10 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/TextMesh.h"
+#include "playroom/common/GameParts.h"
 #include "playroom/common/JustOnClickController.h"
 #include "playroom/common/ObjectsPool.h"
+#include "playroom/common/TapKey.h"
 #include "playroom/runner/RunnerGame.h"
 #include "playroom/runner/RunnerGame_PlayRoom.h"
 #include "playroom/runner/RunnerObstacle.h"
@@ -44,15 +47,6 @@ void obstacleTemplate(game::LocationBuilder& b, const std::string& name) {
     triggerBox(mark, l.tunableVec2("jumpMarkSize"));
 }
 
-ObjectsPool& pool(game::LocationBuilder& b, const std::string& name, const std::string& templ, int size) {
-    b.object(name);
-    auto& p = b.add<ObjectsPool>(name);
-    p.objectToPool = &b.find(templ);
-    p.amountToPool = size;
-    p.objectsParent = &b.find("Ground");
-    return p;
-}
-
 template <class Player>
 Player& player(game::LocationBuilder& b, const std::string& name, const std::vector<std::string>& clips) {
     plat::GameObject& go = b.object(name);
@@ -78,14 +72,16 @@ std::filesystem::path runnerLayoutPath() {
 }
 
 RunnerGame& buildRunnerGame(plat::Engine& engine, RunnerForm form, plat::GameObject* parent) {
+    return buildRunnerGame(engine, game::LocationLayout::fromFile(runnerLayoutPath()), form, parent);
+}
+
+RunnerGame& buildRunnerGame(plat::Engine& engine, const game::LocationLayout& layout, RunnerForm form,
+                            plat::GameObject* parent) {
     JustOnClickController::RegisterOperations();
-    const game::LocationLayout layout = game::LocationLayout::fromFile(runnerLayoutPath());
     game::LocationBuilder b(engine, layout);
     plat::Engine::Batch batch(engine);
-    plat::GameObject& root = b.root(form == RunnerForm::PlayRoom ? "RunnerGame_PlayRoom" : "RunnerGame");
-    if (parent) {
-        root.transform().setParent(&parent->transform(), false);
-    }
+    plat::GameObject& root =
+        hostedRoot(b, form == RunnerForm::PlayRoom ? "RunnerGame_PlayRoom" : "RunnerGame", parent);
     RunnerGame& game = form == RunnerForm::PlayRoom ? root.addComponent<RunnerGame_PlayRoom>()
                                                     : root.addComponent<RunnerGame>();
 
@@ -107,6 +103,9 @@ RunnerGame& buildRunnerGame(plat::Engine& engine, RunnerForm form, plat::GameObj
     auto& input = tap.addComponent<JustOnClickController>();
     catcher.OnClicked.bind(input, "OnClicked");
     game.inputClickCatcher = &input;
+    if (form == RunnerForm::PlayRoom) {
+        tap.addComponent<TapKey>();
+    }
 
     plat::GameObject& ground = b.object("Ground");
     auto& mover = ground.addComponent<PlatformMover>();
@@ -119,8 +118,8 @@ RunnerGame& buildRunnerGame(plat::Engine& engine, RunnerForm form, plat::GameObj
     obstacleTemplate(b, "Rock");
     obstacleTemplate(b, "Cactus");
     auto& factory = ground.addComponent<ObstaclesFactory>();
-    factory.rocksPool = &pool(b, "RocksPool", "Rock", poolSize);
-    factory.cactusPool = &pool(b, "CactusPool", "Cactus", poolSize);
+    factory.rocksPool = &layoutPool(b, "RocksPool", "Rock", poolSize, "Ground");
+    factory.cactusPool = &layoutPool(b, "CactusPool", "Cactus", poolSize, "Ground");
     factory.firstObstaclePos = &b.find("FirstObstaclePos");
     factory.obstacleDisappearPos = &b.find("ObstacleDisappearPos");
     factory.minObstaclesDist = layout.tunable("minObstaclesDist");

@@ -7,6 +7,10 @@ class Engine;
 class GameObject;
 } // namespace plat
 
+namespace game {
+class LocationLayout;
+}
+
 namespace game::PlayRoom {
 
 class RunnerGame;
@@ -17,7 +21,10 @@ enum class RunnerForm { Location, PlayRoom };
 
 std::filesystem::path runnerLayoutPath();
 
-// The runner's objects under parent (the scene root when none), hidden until its host starts it.
+// The runner's objects under parent (the scene root when none), hidden until its host starts it;
+// placed by its layout file, or by the given layout.
 RunnerGame& buildRunnerGame(plat::Engine& engine, RunnerForm form, plat::GameObject* parent = nullptr);
+RunnerGame& buildRunnerGame(plat::Engine& engine, const game::LocationLayout& layout, RunnerForm form,
+                            plat::GameObject* parent = nullptr);
 
 } // namespace game::PlayRoom

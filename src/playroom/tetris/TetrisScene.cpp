@@ -98,11 +98,6 @@ std::filesystem::path tetrisLayoutPath() {
     return layoutDir() / "playroom" / "tetris" / "tetris.json";
 }
 
-TetrisGame& buildTetrisGame(plat::Engine& engine, plat::GameObject& canvas) {
-    const LocationLayout layout = LocationLayout::fromFile(tetrisLayoutPath());
-    return buildTetrisGame(engine, layout, canvas);
-}
-
 TetrisGame& buildTetrisGame(plat::Engine& engine, const LocationLayout& layout, plat::GameObject& canvas) {
     LocationBuilder b(engine, layout);
     plat::GameObject& root = b.root("Tetris");

@@ -16,7 +16,6 @@ class TetrisGame;
 // hold-to-fall-faster button, the on-screen controls and the game-over screen on the canvas, and
 // the game component with every reference set. Not started: its host calls StartGame.
 TetrisGame& buildTetrisGame(plat::Engine& engine, const LocationLayout& layout, plat::GameObject& canvas);
-TetrisGame& buildTetrisGame(plat::Engine& engine, plat::GameObject& canvas);
 std::filesystem::path tetrisLayoutPath();
 
 } // namespace game

@@ -1,9 +1,9 @@
 #include "ui/map/MapLayout.h"
 
+#include "platform/assets/JsonFile.h"
 #include "platform/assets/JsonNumber.h"
 
 #include <fmt/format.h>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -17,12 +17,17 @@ constexpr float kMaxExtent = 100000.0f; // map pixels; far beyond any map
 MapLayout MapLayout::load(const std::filesystem::path& assetsDir, MapType type) {
     const std::filesystem::path file = assetsDir / "maps" / "layouts.json";
     const std::string name(toString(type));
-    std::ifstream in(file);
-    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.contains("maps") || !doc["maps"].contains(name)) {
+    std::string why;
+    const std::optional<nlohmann::json> doc = plat::JsonFile::read(file, why);
+    if (!doc) {
+        throw std::runtime_error(
+            fmt::format("{}: no layout for map '{}' (the file {})", file.string(), name, why));
+    }
+    const auto maps = doc->find("maps");
+    if (!doc->is_object() || maps == doc->end() || !maps->is_object() || !maps->contains(name)) {
         throw std::runtime_error(fmt::format("{}: no layout for map '{}'", file.string(), name));
     }
-    const nlohmann::json& j = doc["maps"][name];
+    const nlohmann::json& j = (*maps)[name];
     try {
         MapLayout layout;
         layout.width = plat::JsonNumber::require<float>(j.at("width"), "width", 1.0f, kMaxExtent);

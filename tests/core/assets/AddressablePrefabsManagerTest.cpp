@@ -4,7 +4,11 @@
 #include "core/assets/EasyProgressBar.h"
 #include "core/assets/LoadingScreen.h"
 #include "platform/assets/AssetStore.h"
+#include "platform/backend/null/NullBackend.h"
 #include "platform/log/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Image.h"
 #include "support/Harness.h"
@@ -170,6 +174,53 @@ TEST_F(AddressablePrefabsManagerTest, TheLoadingScreenIsShownThenHiddenBeforeThe
     ASSERT_NE(r.thing, nullptr);
     EXPECT_FALSE(r.screenVisibleAtCall);
     EXPECT_EQ(assets->loadedAssets.size(), 1u);
+}
+
+TEST_F(AddressablePrefabsManagerTest, TheTexturesOfAnInstanceAreMadeDuringTheLoadingScreen) {
+    // An instance made inactive, as locations are, whose sprite shows a picture.
+    store.registerPrefab("Pictured", [](plat::Engine& en) -> plat::GameObject& {
+        auto& go = en.createObject("PicturedRoot");
+        go.addComponent<Thing>();
+        auto& egg = en.createObject("Egg", &go);
+        plat::Sprite sprite = plat::Sprite::placeholder("Egg", {100, 100});
+        sprite.picture = "🥚";
+        egg.addComponent<plat::SpriteRenderer>(sprite);
+        go.setActive(false);
+        return go;
+    });
+    store.scriptLoadFrames("Pictured", 10);
+    h.drawEveryFrame(true); // the frame it appears in is looked at
+    auto& camera = e.createObject("Main Camera");
+    camera.transform().setPosition({0, 0, -10});
+    camera.addComponent<plat::Camera>().setMain(true);
+    auto& rs = e.system<plat::RenderSystem>();
+    plat::NullBackend& nb = *h.recorder();
+    plat::TextureId before = 0; // the next texture's id when the instance is handed over
+    std::size_t pictures = 0;   // picture textures by then
+    Result r;
+    auto task =
+        assets->LoadPrefabWithLoadingScreen<Thing>("Pictured", [&](Thing* thing, std::exception_ptr error) {
+            recordInto(r)(thing, error);
+            pictures = rs.pictures().textureCount();
+            const std::uint32_t one = 0;
+            before = nb.createTexture(1, 1, std::span<const std::uint32_t>(&one, 1));
+            nb.destroyTexture(before);
+            if (thing) {
+                thing->gameObject().setActive(true); // it appears in this frame
+            }
+        });
+    ASSERT_TRUE(finish(task));
+    ASSERT_NE(r.thing, nullptr);
+    EXPECT_EQ(pictures, 1u) << "the egg's picture was made while the bar ran";
+    const plat::DrawRecord* egg = nullptr;
+    for (const auto& rec : nb.records()) {
+        if (rec.picture == "🥚") {
+            egg = &rec;
+        }
+    }
+    ASSERT_NE(egg, nullptr) << "drawn in the frame it appears in";
+    EXPECT_LT(egg->texture, before) << "with the texture made before that frame";
+    EXPECT_EQ(rs.pictures().textureCount(), 1u);
 }
 
 TEST_F(AddressablePrefabsManagerTest, AFailedLoadHidesTheScreenAndReportsOnce) {

@@ -76,9 +76,9 @@ TEST(GameSoundsTest, EveryManifestClipHasALengthAndARole) {
 TEST(GameSoundsTest, LayoutSoundLengthsAgreeWithTheManifest) {
     const auto clips = manifestClips();
     int layouts = 0;
-    // The story's locations and the developer test rooms.
+    // The story's locations, the play room and its games, and the developer test rooms.
     const std::filesystem::path src = game::layoutDir();
-    for (const auto& dir : {src / "locations", src / "devtools"}) {
+    for (const auto& dir : {src / "locations", src / "playroom", src / "devtools"}) {
         for (const auto& file : std::filesystem::recursive_directory_iterator(dir)) {
             if (file.path().extension() != ".json") {
                 continue;

@@ -215,6 +215,92 @@ TEST_F(PrefsTest, KillRightAfterASetKeepsEveryWrite) {
     EXPECT_FALSE(fs::exists(dir.path() / "prefs.db.corrupt-1"));
 }
 
+// Two copies of the game started at the same moment on an empty folder: both wait at a gate (a
+// pipe their parent closes), open the store together and save a key of their own.
+TEST_F(PrefsTest, TwoFirstStartsAtOnceBothKeepTheirProgress) {
+    constexpr int kRounds = 40;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        test::TempDir folder;
+        int gate[2];
+        ASSERT_EQ(pipe(gate), 0);
+        pid_t children[2];
+        for (int copy = 0; copy < 2; ++copy) {
+            children[copy] = fork();
+            ASSERT_GE(children[copy], 0);
+            if (children[copy] == 0) {
+                close(gate[1]);
+                char b = 0;
+                (void)read(gate[0], &b, 1); // returns once the parent closes its end
+                plat::Log::setEchoToStderr(false);
+                plat::Prefs p(folder.path());
+                p.setInt("copy" + std::to_string(copy), copy + 1);
+                _exit(p.persistent() && p.getInt("copy" + std::to_string(copy)) == copy + 1 ? 0 : 3);
+            }
+        }
+        close(gate[0]);
+        close(gate[1]);
+        for (pid_t child : children) {
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a copy played in memory";
+        }
+        plat::Prefs after(folder.path());
+        EXPECT_EQ(after.getInt("copy0"), 1);
+        EXPECT_EQ(after.getInt("copy1"), 2);
+        EXPECT_FALSE(fs::exists(folder.path() / "prefs.db.corrupt-1"));
+    }
+}
+
+// Integers written by another program or an older build: beyond an int they read as absent, never as
+// their low half, and the log says so once a key.
+TEST_F(PrefsTest, StoredIntegersBeyondAnIntReadAsAbsentLoggedOnce) {
+    struct Stored {
+        const char* key;
+        std::int64_t value;
+        int read; // with the default -7
+    };
+    const Stored cases[] = {
+        {"int.max", INT_MAX, INT_MAX},
+        {"int.min", INT_MIN, INT_MIN},
+        {"above", std::int64_t{INT_MAX} + 1, -7},
+        {"below", std::int64_t{INT_MIN} - 1, -7},
+        {"low.half.one", (std::int64_t{1} << 32) + 1, -7},
+        {"int64.max", std::numeric_limits<std::int64_t>::max(), -7},
+        {"int64.min", std::numeric_limits<std::int64_t>::min(), -7},
+    };
+    {
+        plat::Prefs p(dir.path());
+        p.setInt("seed", 0); // the table exists
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
+    for (const Stored& c : cases) {
+        sqlite3_stmt* stmt = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, "INSERT INTO prefs VALUES(?1, 0, ?2)", -1, &stmt, nullptr),
+                  SQLITE_OK);
+        sqlite3_bind_text(stmt, 1, c.key, -1, SQLITE_STATIC);
+        sqlite3_bind_int64(stmt, 2, c.value);
+        EXPECT_EQ(sqlite3_step(stmt), SQLITE_DONE);
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+
+    plat::Log::clearRecent();
+    plat::Prefs p(dir.path());
+    for (const Stored& c : cases) {
+        EXPECT_EQ(p.getInt(c.key, -7), c.read) << c.key;
+        EXPECT_EQ(p.getInt(c.key, -7), c.read) << c.key;
+        const bool refused = c.read == -7;
+        std::size_t lines = 0;
+        for (const auto& line : plat::Log::recent()) {
+            lines += line.find(std::string("'") + c.key + "' holds") != std::string::npos ? 1 : 0;
+        }
+        EXPECT_EQ(lines, refused ? 1u : 0u) << c.key;
+    }
+    EXPECT_TRUE(p.persistent());
+}
+
 struct Corruption {
     const char* name;
     void (*make)(const fs::path& file);
@@ -262,6 +348,35 @@ void writeWrongFreePageCount(const fs::path& file) {
     f.seekp(36);
     const char count[4] = {0, 0, 0, 5};
     f.write(count, 4);
+}
+
+// A good store with some bytes of its header overwritten: fields SQLite reads before anything else.
+void writeStoreWithHeaderBytes(const fs::path& file, std::streamoff offset, std::string_view bytes) {
+    {
+        plat::Prefs p(file.parent_path());
+        p.setInt("key1", 1);
+    }
+    std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+    f.seekp(offset);
+    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// "unsupported file format": a schema format number newer than SQLite knows.
+void writeSchemaFormatFromTheFuture(const fs::path& file) {
+    writeStoreWithHeaderBytes(file, 44, std::string_view("\0\0\0\x09", 4));
+}
+
+// A write version SQLite does not know: it would open the file read-only for good.
+void writeWriteVersionFromTheFuture(const fs::path& file) {
+    writeStoreWithHeaderBytes(file, 18, "\x03");
+}
+
+void writeReadVersionFromTheFuture(const fs::path& file) {
+    writeStoreWithHeaderBytes(file, 19, "\x03");
+}
+
+void writeBadPageSize(const fs::path& file) {
+    writeStoreWithHeaderBytes(file, 16, std::string_view("\x03\x00", 2));
 }
 
 void makeDirectoryInstead(const fs::path& file) {
@@ -324,17 +439,21 @@ TEST_P(PrefsCorruptTest, UnusableFileIsMovedAsideLoggedAndAFreshStoreWorks) {
     EXPECT_FALSE(plat::Log::contains("moved aside"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, PrefsCorruptTest,
-                         ::testing::Values(Corruption{"RandomBytes", writeRandomBytes},
-                                           Corruption{"TruncatedDatabase", writeTruncatedDatabase},
-                                           Corruption{"HeaderOnly", writeHeaderOnly},
-                                           Corruption{"WrongFreePageCount", writeWrongFreePageCount},
-                                           Corruption{"DirectoryInTheWay", makeDirectoryInstead},
-                                           Corruption{"OtherProgramsTables", writeOtherProgramsTables},
-                                           Corruption{"PrefsTableOfAnotherShape",
-                                                      writePrefsTableOfAnotherShape},
-                                           Corruption{"ForeignJournal", writeForeignJournal}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Files, PrefsCorruptTest,
+    ::testing::Values(Corruption{"RandomBytes", writeRandomBytes},
+                      Corruption{"TruncatedDatabase", writeTruncatedDatabase},
+                      Corruption{"HeaderOnly", writeHeaderOnly},
+                      Corruption{"WrongFreePageCount", writeWrongFreePageCount},
+                      Corruption{"DirectoryInTheWay", makeDirectoryInstead},
+                      Corruption{"OtherProgramsTables", writeOtherProgramsTables},
+                      Corruption{"PrefsTableOfAnotherShape", writePrefsTableOfAnotherShape},
+                      Corruption{"ForeignJournal", writeForeignJournal},
+                      Corruption{"SchemaFormatFromTheFuture", writeSchemaFormatFromTheFuture},
+                      Corruption{"WriteVersionFromTheFuture", writeWriteVersionFromTheFuture},
+                      Corruption{"ReadVersionFromTheFuture", writeReadVersionFromTheFuture},
+                      Corruption{"BadPageSize", writeBadPageSize}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PrefsTest, ForeignJournalGoesAsideWithTheStoreWhichKeepsItsSaves) {
     writeForeignJournal(file());

@@ -83,7 +83,7 @@ TEST_F(SettingsTest, MissingOrMalformedFileGivesDefaultsWithALogLine) {
         const char* logged;
     };
     for (const Case& c :
-         {Case{"missing", std::nullopt, "no settings file"},
+         {Case{"missing", std::nullopt, "settings.json is missing"},
           Case{"malformed", std::string("{\"web\": {\"timeoutSeconds\": 3,"), "not valid JSON"},
           Case{"not an object", std::string("[1, 2, 3]"), "must be a JSON object"}}) {
         plat::Log::clearRecent();

@@ -194,6 +194,36 @@ TEST(AppRunnerTest, AnUnfinishedTapRouteWritesNoScreenshotAndFails) {
     EXPECT_TRUE(plat::Log::contains("'Nowhere' was never there to tap"));
 }
 
+// A route meant to end somewhere says so: the run fails unless each expected object is there.
+TEST(AppRunnerTest, AnExpectedObjectMissingAtQuitTimeFailsTheRun) {
+    test::TempDir dir;
+    auto o = optionsIn(dir);
+    o.headless = true;
+    o.quitAfterSeconds = 0.1;
+    o.expectAtQuit = {"Map", "Dialog"};
+    auto build = [](bool dialog) {
+        return [dialog](plat::Engine& e) {
+            e.createObject("Map");
+            if (dialog) {
+                e.createObject("Dialog");
+            }
+        };
+    };
+    plat::Log::clearRecent();
+    EXPECT_EQ(plat::AppRunner(o).run(build(false)), plat::AppRunner::kScriptNotDone);
+    EXPECT_TRUE(plat::Log::contains("'Dialog' is not there at quit time"));
+    EXPECT_EQ(plat::AppRunner(o).run(build(true)), 0);
+}
+
+// The game ends its own run with a code of its choosing, say when its data cannot be read.
+TEST(AppRunnerTest, TheRunEndsWithTheCodeTheGameQuitWith) {
+    test::TempDir dir;
+    auto o = optionsIn(dir);
+    o.headless = true;
+    plat::AppRunner runner(o);
+    EXPECT_EQ(runner.run([](plat::Engine& e) { e.quit(2); }), 2);
+}
+
 TEST(AppRunnerTest, RouteStepsAndPrefsParseOrAreRefused) {
     struct Case {
         const char* text;

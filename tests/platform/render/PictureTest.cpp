@@ -3,6 +3,7 @@
 #include "platform/log/Log.h"
 #include "platform/render/EmojiFont.h"
 #include "platform/render/PictureCache.h"
+#include "platform/render/SoftShape.h"
 #include "platform/render/SpriteMask.h"
 #include "RenderFixture.h"
 
@@ -120,21 +121,74 @@ TEST_F(PictureTest, FlipsTintsAlphaAndMasksApplyToPictures) {
     }
 }
 
-TEST_F(PictureTest, EachPictureIsRasterisedOncePerSizeClass) {
+TEST_F(PictureTest, EachPictureIsRasterisedOncePerDrawnSizeKeptWhileDrawnAndThenReleased) {
+    std::vector<plat::SpriteRenderer*> bones;
     for (int i = 0; i < 20; ++i) {
-        pictured("Bone" + std::to_string(i), "🦴", {static_cast<float>(i % 5) - 2, 0, 0});
+        bones.push_back(&pictured("Bone" + std::to_string(i), "🦴", {static_cast<float>(i % 5) - 2, 0, 0}));
     }
     h.step(3);
     EXPECT_EQ(rs.pictures().textureCount(), 1u);
     EXPECT_EQ(nb.liveTextures(), 1u);
-    pictured("SlightlyBigger", "🦴", {}, {104, 104}); // 75 pixels: the same class
+    // Drawn at the texture's own size: a copy, never scaled.
+    const auto draws = recordsOf(*bones[0]);
+    ASSERT_EQ(draws.size(), 1u);
+    const glm::vec2 drawn = draws[0]->max - draws[0]->min;
+    const auto tex = rs.pictures().texture("🦴", {72, 72}); // the box each bone asks for
+    EXPECT_EQ(rs.pictures().textureCount(), 1u);
+    EXPECT_NEAR(drawn.x, static_cast<float>(tex.size.x), 1.0f);
+    EXPECT_NEAR(drawn.y, static_cast<float>(tex.size.y), 1.0f);
+    EXPECT_EQ(tex.texture, draws[0]->texture);
+
+    // Another size gets its own texture once it is drawn at it in two frames running; the first
+    // of them draws it scaled from the size made.
+    auto& bigger = pictured("SlightlyBigger", "🦴", {}, {104, 104});
     h.step();
     EXPECT_EQ(rs.pictures().textureCount(), 1u);
-    pictured("Small", "🦴", {}, {30, 30});  // 22 pixels
-    pictured("Huge", "🦴", {}, {900, 900}); // past the source: the source's own class
+    EXPECT_EQ(recordsOf(bigger).at(0)->texture, tex.texture);
+    h.step();
+    EXPECT_EQ(rs.pictures().textureCount(), 2u);
+    EXPECT_NE(recordsOf(bigger).at(0)->texture, tex.texture);
+    pictured("Small", "🦴", {}, {30, 30});
+    pictured("Huge", "🦴", {}, {900, 900}); // past the source: made larger, drawn unscaled
     h.step(2);
+    EXPECT_EQ(rs.pictures().textureCount(), 4u);
+    EXPECT_EQ(nb.liveTextures(), 4u);
+
+    // A size no longer drawn is released after a while; the ones still drawn stay.
+    e.destroy(bigger.gameObject());
+    h.step(static_cast<int>(plat::PictureCache::IDLE_FRAMES) - 1);
+    EXPECT_EQ(rs.pictures().textureCount(), 4u);
+    h.step(3);
     EXPECT_EQ(rs.pictures().textureCount(), 3u);
     EXPECT_EQ(nb.liveTextures(), 3u);
+    EXPECT_EQ(recordsOf(*bones[3]).at(0)->texture, tex.texture);
+}
+
+TEST_F(PictureTest, PreparingAHiddenScreenMakesItsTexturesAndDrawsNothing) {
+    auto& root = e.createObject("Incoming");
+    auto& egg = pictured("Egg", "🥚", {-2, 0, 0});
+    egg.transform().setParent(&root.transform());
+    auto& hill = e.createObject("Hill", &root);
+    auto& shape = hill.addComponent<plat::SoftShape>();
+    shape.setSize({3, 1});
+    shape.setColor({0.2f, 0.6f, 0.2f, 1});
+    root.setActive(false);
+    h.step();
+    const std::size_t drawnBefore = nb.records().size();
+    EXPECT_EQ(rs.pictures().textureCount(), 0u);
+
+    rs.prepare(e, root);
+    EXPECT_EQ(nb.records().size(), drawnBefore) << "nothing drawn";
+    EXPECT_EQ(rs.pictures().textureCount(), 1u);
+    EXPECT_EQ(rs.painted().textureCount(), 1u);
+    const std::size_t made = nb.liveTextures();
+
+    root.setActive(true);
+    h.step();
+    EXPECT_EQ(nb.liveTextures(), made) << "the frame it appears in makes no texture";
+    ASSERT_EQ(recordsOf(egg).size(), 1u);
+    ASSERT_EQ(recordsOf(shape).size(), 1u) << "the soft shape is one copy of its painted texture";
+    EXPECT_NE(recordsOf(shape)[0]->texture, 0u);
 }
 
 TEST_F(PictureTest, WhatCannotBeDrawnFallsBackToItsBoxWithOneLogLine) {
@@ -185,13 +239,16 @@ TEST_F(PictureTest, ImageFilesUnderTheAssetsFolderArePicturesToo) {
     plat::NullBackend backend;
     plat::PictureCache cache(backend);
     cache.setAssetsDir(dir.path());
-    const plat::PictureTexture t = cache.texture("pictures/wide.png", {100, 100});
+    const plat::PictureTexture t = cache.texture("pictures/wide.png", {40, 40});
     ASSERT_TRUE(t);
     EXPECT_EQ(t.size, (glm::ivec2{40, 20}));
+    // Drawn larger than the file, it is made at the size it is drawn, keeping its aspect (made at
+    // once here, as for a screen being prepared).
+    EXPECT_EQ(cache.texture("pictures/wide.png", {100, 100}, true).size, (glm::ivec2{100, 50}));
     EXPECT_FALSE(cache.texture("../outside.png", {100, 100})) << "never read outside the assets";
     EXPECT_FALSE(cache.texture("pictures/none.png", {100, 100}));
-    // Drawn small, the file is kept at a smaller class with its aspect.
-    const plat::PictureTexture small = cache.texture("pictures/wide.png", {16, 16});
+    // Drawn small, likewise.
+    const plat::PictureTexture small = cache.texture("pictures/wide.png", {16, 16}, true);
     ASSERT_TRUE(small);
     EXPECT_EQ(small.size, (glm::ivec2{16, 8}));
 }

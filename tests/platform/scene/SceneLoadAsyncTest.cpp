@@ -3,7 +3,9 @@
 #include "platform/scene/SceneManager.h"
 #include "support/Harness.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -117,6 +119,89 @@ TEST_F(SceneLoadAsyncTest, UnknownSceneFailsCleanlyAndLeavesTheSceneAlone) {
     EXPECT_EQ(e.scenes().activeScene().name(), "Start");
     EXPECT_NE(e.findObject("StartRoot"), nullptr);
     EXPECT_TRUE(j.empty());
+}
+
+struct BrokenBuild {
+    const char* name;
+    std::function<void(plat::Engine&, Journal*)> build; // makes a part of its scene, then throws
+    const char* why;
+};
+void PrintTo(const BrokenBuild& b, std::ostream* os) {
+    *os << b.name;
+}
+
+class SceneBuildFailureTest : public SceneLoadAsyncTest, public ::testing::WithParamInterface<BrokenBuild> {
+protected:
+    void SetUp() override {
+        SceneLoadAsyncTest::SetUp();
+        e.scenes().registerScene("Broken", [this](plat::Engine& en) { GetParam().build(en, &j); });
+        e.scenes().onBuildFailed([this](const std::string& scene, const std::string& why) {
+            failures.push_back(scene + ": " + why);
+        });
+    }
+    std::vector<std::string> failures;
+};
+
+// What the builder made goes without a hook, the load fails with the reason, the handler hears of
+// it once, and the scene manager goes on: the next scene builds as usual.
+TEST_P(SceneBuildFailureTest, LeavesNoHalfBuiltSceneFailsTheLoadAndTellsTheHandler) {
+    auto load = e.scenes().loadSceneAsync("Broken");
+    std::string caught;
+    auto awaiting = awaitFailing(load, &caught);
+    ASSERT_TRUE(h.runUntil([&] { return load->isDone(); }, 20));
+    EXPECT_TRUE(load->failed());
+    EXPECT_EQ(failures, std::vector<std::string>{std::string("Broken: ") + GetParam().why});
+    EXPECT_TRUE(plat::Log::contains(std::string("the scene 'Broken' cannot be built: ") + GetParam().why));
+    EXPECT_EQ(j, Journal{"Start:destroyed"}); // no hook of the half-built scene ran
+    EXPECT_EQ(e.findObject("BrokenRoot"), nullptr);
+    EXPECT_EQ(e.findObject("BrokenChild"), nullptr);
+    EXPECT_TRUE(e.rootObjects().empty());
+    h.step();
+    EXPECT_EQ(caught, GetParam().why);
+
+    e.scenes().loadScene("Main");
+    h.step();
+    EXPECT_EQ(e.scenes().activeScene().name(), "Main");
+    EXPECT_EQ(j.back(), "Main:created");
+    EXPECT_EQ(failures.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Builders, SceneBuildFailureTest,
+    ::testing::Values(BrokenBuild{"ThrowsAtOnce",
+                                  [](plat::Engine&, Journal*) { throw std::runtime_error("no data"); },
+                                  "no data"},
+                      BrokenBuild{"ThrowsHalfWay",
+                                  [](plat::Engine& en, Journal* j) {
+                                      auto& root = en.createObject("BrokenRoot");
+                                      root.addComponent<Hooks>(j, "Broken");
+                                      en.createObject("BrokenChild", &root).addComponent<Hooks>(j, "Child");
+                                      throw std::runtime_error("layout x.json has no object 'Door'");
+                                  },
+                                  "layout x.json has no object 'Door'"},
+                      BrokenBuild{"ThrowsInANestedBatch",
+                                  [](plat::Engine& en, Journal* j) {
+                                      en.createObject("BrokenRoot").addComponent<Hooks>(j, "Broken");
+                                      plat::Engine::Batch inner(en);
+                                      en.createObject("BrokenChild").addComponent<Hooks>(j, "Child");
+                                      throw std::out_of_range("map::at");
+                                  },
+                                  "map::at"},
+                      BrokenBuild{"ThrowsNoStandardException", [](plat::Engine&, Journal*) { throw 42; },
+                                  "an unknown error"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A plain load of a scene that cannot be built is told to the handler just the same.
+TEST_F(SceneLoadAsyncTest, ALoadOfASceneThatCannotBeBuiltLeavesAnEmptySceneWithoutAHandler) {
+    e.scenes().registerScene("Broken", [](plat::Engine& en) {
+        en.createObject("BrokenRoot");
+        throw std::runtime_error("no data");
+    });
+    e.scenes().loadScene("Broken");
+    h.step();
+    EXPECT_EQ(e.scenes().activeScene().name(), "Broken");
+    EXPECT_TRUE(e.rootObjects().empty());
+    EXPECT_TRUE(plat::Log::contains("the scene 'Broken' cannot be built: no data"));
 }
 
 } // namespace

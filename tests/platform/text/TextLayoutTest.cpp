@@ -373,29 +373,104 @@ TEST_F(TextLayoutTest, RasterisedPixelsFollowMaxVisibleCharacters) {
 
 namespace {
 
-TEST_F(TextLayoutTest, TextureCacheReusesByContentAndEvictsTheOldest) {
+TEST_F(TextLayoutTest, TextureCacheReusesByContentStaysInItsBudgetAndGivesTexturesBack) {
     plat::TextRenderer renderer;
     test::FakeBackend backend;
     const auto hello = lay(box("Hello", 200, 50));
-    const auto first = renderer.textureFor(hello, -1, backend);
+    const auto first = renderer.textureFor(hello, backend, 1);
     EXPECT_NE(first.id, 0u);
-    EXPECT_EQ(renderer.textureFor(hello, -1, backend).id, first.id);
-    EXPECT_NE(renderer.textureFor(hello, 3, backend).id, first.id); // fewer letters: another picture
-    EXPECT_EQ(renderer.textureFor(lay(box("", 200, 50)), -1, backend).id, 0u);
-    EXPECT_EQ(renderer.textureFor(hello, 0, backend).id, 0u);
+    EXPECT_EQ(renderer.textureFor(hello, backend, 2).id, first.id);
+    EXPECT_EQ(renderer.textureFor(lay(box("", 200, 50)), backend, 2).id, 0u);
+    EXPECT_EQ(renderer.rasterisedCount(), 1u);
+    const std::size_t helloBytes = renderer.cachedBytes();
+    EXPECT_EQ(helloBytes, static_cast<std::size_t>(first.size.x * first.size.y) * 4u);
 
-    for (int i = 0; i < static_cast<int>(plat::TextRenderer::kCapacity); ++i) {
-        renderer.textureFor(lay(box("line " + std::to_string(i), 200, 50)), -1, backend);
+    // Big lines, one a frame: the oldest go once past the budget; the newest always stays.
+    const auto big = [&](int i) { return lay(box("line " + std::to_string(i), 1200, 400, 60)); };
+    for (int i = 0; i < 40; ++i) {
+        renderer.textureFor(big(i), backend, 10 + static_cast<std::uint64_t>(i));
+        EXPECT_LE(renderer.cachedBytes(), plat::TextRenderer::BUDGET_BYTES);
     }
-    EXPECT_EQ(renderer.cachedCount(), plat::TextRenderer::kCapacity);
-    // The two oldest went, their textures given back to the backend.
-    EXPECT_EQ(backend.destroyed, (std::vector<plat::TextureId>{first.id, first.id + 1}));
+    ASSERT_FALSE(backend.destroyed.empty());
+    EXPECT_EQ(backend.destroyed.front(), first.id); // the least recently drawn went first
+
+    // Drawn in one frame, none is given back, whatever the budget.
+    const std::size_t gone = backend.destroyed.size();
+    for (int i = 100; i < 140; ++i) {
+        renderer.textureFor(big(i), backend, 500);
+    }
+    EXPECT_GT(renderer.cachedBytes(), plat::TextRenderer::BUDGET_BYTES);
+    const std::size_t before = backend.destroyed.size();
+    EXPECT_GE(before, gone);
+    for (int i = 100; i < 140; ++i) {
+        EXPECT_NE(renderer.textureFor(big(i), backend, 500).id, 0u);
+    }
+    EXPECT_EQ(backend.destroyed.size(), before); // all found again, none made twice
+
+    // A released text gives its texture back at once and is rasterised again when drawn.
+    const auto line = big(139);
+    const auto t = renderer.textureFor(line, backend, 501);
+    const std::size_t bytes = renderer.cachedBytes();
+    renderer.release(line);
+    EXPECT_EQ(backend.destroyed.back(), t.id);
+    EXPECT_EQ(renderer.cachedBytes(), bytes - static_cast<std::size_t>(t.size.x * t.size.y) * 4u);
+    renderer.release(line); // twice: nothing more
+    EXPECT_EQ(backend.destroyed.back(), t.id);
+    EXPECT_NE(renderer.textureFor(line, backend, 502).id, t.id);
 
     // A new backend: the old textures went with the old one, nothing is destroyed twice.
     test::FakeBackend other;
-    renderer.textureFor(hello, -1, other);
+    renderer.textureFor(hello, other, 503);
     EXPECT_EQ(renderer.cachedCount(), 1u);
+    EXPECT_EQ(renderer.cachedBytes(), helloBytes);
     EXPECT_TRUE(other.destroyed.empty());
+}
+
+TEST_F(TextLayoutTest, ATypedLineIsRevealedFromOneTextureCharacterByCharacter) {
+    auto s = box("Hello there, sheriff", 160, 200, 24); // wraps onto two lines or more
+    const auto l = lay(s);
+    ASSERT_GT(l.lineCount(), 1);
+    plat::TextTexture tex;
+    plat::TextRenderer::rasterise(l, -1, tex.size, tex.origin);
+    auto area = [](const std::vector<plat::PixelRect>& rs) {
+        int a = 0;
+        for (const auto& r : rs) {
+            a += r.w * r.h;
+        }
+        return a;
+    };
+    EXPECT_TRUE(plat::TextRenderer::revealed(l, tex, 0).empty());
+    int last = 0;
+    for (int shown = 1; shown <= l.characterCount(); ++shown) {
+        const auto parts = plat::TextRenderer::revealed(l, tex, shown);
+        for (const auto& r : parts) {
+            EXPECT_GE(r.x, 0);
+            EXPECT_GE(r.y, 0);
+            EXPECT_LE(r.x + r.w, tex.size.x);
+            EXPECT_LE(r.y + r.h, tex.size.y);
+        }
+        EXPECT_GE(area(parts), last) << shown; // never takes a letter back
+        last = area(parts);
+    }
+    // Shown whole: every line reaches both edges, together the whole texture.
+    EXPECT_EQ(last, tex.size.x * tex.size.y);
+    // One letter shows only the first line's start: its ink and nothing of the rest.
+    const auto one = plat::TextRenderer::revealed(l, tex, 1);
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_EQ(one[0].x, 0);
+    EXPECT_LT(one[0].w, tex.size.x / 2);
+    const auto px = plat::TextRenderer::rasterise(l, -1, tex.size, tex.origin);
+    const auto firstOnly = plat::TextRenderer::rasterise(l, 1, tex.size, tex.origin);
+    for (int y = 0; y < tex.size.y; ++y) {
+        for (int x = 0; x < tex.size.x; ++x) {
+            const bool inside =
+                x >= one[0].x && x < one[0].x + one[0].w && y >= one[0].y && y < one[0].y + one[0].h;
+            const auto i = static_cast<std::size_t>(y * tex.size.x + x);
+            if (inside) {
+                EXPECT_EQ(px[i] >> 24, firstOnly[i] >> 24) << x << "," << y; // what a copy shows
+            }
+        }
+    }
 }
 
 } // namespace

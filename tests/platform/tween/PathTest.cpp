@@ -34,6 +34,7 @@ TEST(PathTest, CurvesPassThroughTheirWaypoints) {
          PathType::CubicBezier,
          {{0, 0, 0}, {-1.2f, 1, 0}, {-0.7f, 3, 0}, {4, 4, 0}, {5, 4, 0}, {6, 2, 0}, {6, 0, 0}},
          {{0, 0, 0}, {4, 4, 0}, {6, 0, 0}}},
+        {"linear", PathType::Linear, {{0, 0, 0}, {2, 3, 0}, {5, -1, 0}}, {{0, 0, 0}, {2, 3, 0}, {5, -1, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -63,6 +64,12 @@ TEST(PathTest, StraightLineLengthAndBadInput) {
     ASSERT_TRUE(line);
     EXPECT_NEAR(line->length(), 7.0f, 0.3f);
     EXPECT_FALSE(Path::make(PathType::CatmullRom, {{0, 0, 0}}));
+    // Straight segments: the corner is not rounded and the halfway point lies on the first leg.
+    auto corner = Path::make(PathType::Linear, {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}});
+    ASSERT_TRUE(corner);
+    EXPECT_NEAR(corner->length(), 8.0f, 1e-4f);
+    expectNear(corner->pointAt(0.25f), {2, 0, 0});
+    expectNear(corner->pointAt(0.75f), {4, 2, 0});
     EXPECT_FALSE(Path::make(PathType::CubicBezier, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}));
 }
 

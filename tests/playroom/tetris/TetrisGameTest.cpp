@@ -1,7 +1,5 @@
-#include "core/hub/GameManager.h"
 #include "platform/input/PointerInput.h"
 #include "platform/log/Log.h"
-#include "platform/sdk/AnalyticsService.h"
 #include "playroom/tetris/TetrisBoard.h"
 #include "playroom/tetris/TetrisRoom.h"
 
@@ -43,12 +41,7 @@ protected:
     }
 };
 
-TEST_F(TetrisGameTest, EnteredFromThePartChooserTheLineFallsAtOnceThenOneRowPerStep) {
-    bool entered = false;
-    for (const auto& event : h.engine().system<plat::AnalyticsService>().events()) {
-        entered = entered || event.name == "playroom_player_entered_playroom";
-    }
-    EXPECT_TRUE(entered);
+TEST_F(TetrisGameTest, StartedByItsHostTheLineFallsAtOnceThenOneRowPerStep) {
     EXPECT_EQ(game->gameState(), TetrisGameState::IDLE);
     EXPECT_EQ(game->gameplayListener(), host);
     EXPECT_EQ(game->GetGameType(), game::PlayRoom::MiniGameType::Tetris);
@@ -276,19 +269,6 @@ TEST_F(TetrisGameTest, StopEndsEveryRoutineWithoutTellingTheHostAndRestartGameIs
     game->Restart();
     EXPECT_EQ(game->gameState(), TetrisGameState::IDLE);
     EXPECT_NE(shape(), nullptr);
-}
-
-TEST_F(TetrisGameTest, TheBackButtonOrEscLeadsBackToTheMainScene) {
-    for (const bool byKey : {false, true}) {
-        if (byKey) {
-            enterPlayRoom();
-            key("Escape");
-        } else {
-            driver.click(element("BackButton"));
-        }
-        ASSERT_TRUE(driver.runUntil([&] { return game::GameManager::shared() != nullptr; }, 10.0f));
-        EXPECT_EQ(h.engine().findObjectOfType<game::TetrisGame>(true), nullptr) << (byKey ? "Esc" : "button");
-    }
 }
 
 } // namespace

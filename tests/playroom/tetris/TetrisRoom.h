@@ -1,65 +1,55 @@
 #pragma once
 
-#include "core/progress/DataManager.h"
+#include "interaction/layout/LocationLayout.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Engine.h"
-#include "playroom/shell/PlayRoomTetrisHost.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Canvas.h"
 #include "playroom/tetris/TetrisGame.h"
 #include "playroom/tetris/TetrisItem.h"
 #include "playroom/tetris/TetrisLogic.h"
+#include "playroom/tetris/TetrisScene.h"
+#include "playroom/tetris/TetrisTestHost.h"
 #include "support/ContentDriver.h"
-#include "support/MainSceneBoot.h"
-#include "ui/map/Map.h"
-#include "ui/map/MapMenu.h"
 
 #include <gtest/gtest.h>
 #include <string>
 
 namespace test {
 
-// The game as a player reaches it: booted to the map, back to the part chooser, into the play
-// room, where colour Tetris starts with its first line.
+// Colour Tetris in a room of its own, as its host in a location starts it: the board, its
+// controls and a host that starts the game when the room opens.
 class TetrisRoom : public ::testing::Test {
 protected:
+    static constexpr const char* ROOM = "TetrisTestRoom";
+
     GameHarness h;
     ContentDriver driver{h};
     game::TetrisGame* game = nullptr;
-    game::PlayRoomTetrisHost* host = nullptr;
+    TetrisTestHost* host = nullptr;
 
     void SetUp() override {
         h.initLocalization();
-        // The play room opens once the bedroom is done.
-        game::DataManager::SaveLocationCompleted(game::LocName::BedRoom, true);
-        ASSERT_NE(bootMainSceneToMap(h), nullptr);
-        enterPlayRoom();
-    }
-
-    // From the map screen its back button leads to the part chooser (back from the play room the
-    // chooser is already there); then the chooser's play-room button.
-    void enterPlayRoom() {
-        auto chooserShown = [&] {
-            plat::GameObject* button = h.engine().findObject("PlayroomButton");
-            return button && button->activeInHierarchy();
-        };
+        plat::Engine& e = h.engine();
+        e.scenes().registerScene(ROOM, [](plat::Engine& engine) {
+            auto& camGo = engine.createObject("Main Camera");
+            camGo.transform().setPosition({0.0f, 0.0f, -10.0f});
+            camGo.addComponent<plat::Camera>().setMain(true);
+            auto& canvas = engine.createObject("Canvas");
+            canvas.addComponent<plat::Canvas>();
+            game::TetrisGame& tetris = game::buildTetrisGame(
+                engine, game::LocationLayout::fromFile(game::tetrisLayoutPath()), canvas);
+            engine.createObject("TetrisHost").addComponent<TetrisTestHost>().tetrisGame = &tetris;
+        });
+        e.scenes().loadScene(ROOM);
         ASSERT_TRUE(driver.runUntil(
             [&] {
-                auto* menu = h.engine().findObjectOfType<game::MapMenu>();
-                return chooserShown() ||
-                       (menu && menu->currentOpenedMap && menu->currentOpenedMap->isInteractionEnabled);
-            },
-            10.0f));
-        if (!chooserShown()) {
-            driver.click(*h.engine().findObject("BackButton"));
-        }
-        ASSERT_TRUE(driver.runUntil(chooserShown, 5.0f));
-        driver.click(*h.engine().findObject("PlayroomButton"));
-        ASSERT_TRUE(driver.runUntil(
-            [&] {
-                game = h.engine().findObjectOfType<game::TetrisGame>();
+                game = e.findObjectOfType<game::TetrisGame>();
                 return game && game->tetrisLogic() && game->tetrisLogic()->CurrentShape();
             },
             10.0f));
-        host = h.engine().findObjectOfType<game::PlayRoomTetrisHost>();
+        host = e.findObjectOfType<TetrisTestHost>();
         ASSERT_NE(host, nullptr);
     }
 

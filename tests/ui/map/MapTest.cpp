@@ -1,12 +1,14 @@
 #include "interaction/layout/LocationLayout.h"
 #include "locations/code_items/backyard/BackyardCodeItemScene.h"
 #include "locations/code_items/forest/ForestCodeItemScene.h"
+#include "locations/part1/living_room/LivingRoomScene.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "ui/dialogs/ErrorInfoDialog.h"
 #include "ui/map/MapScreenFixture.h"
 
+#include <fstream>
 #include <optional>
 
 namespace {
@@ -236,6 +238,22 @@ struct FailCase {
     std::function<void(plat::AssetStore&)> script;
 };
 
+std::string halfOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    return bytes.substr(0, bytes.size() / 2);
+}
+
+// The living room built by its own builder from a layout file holding text.
+void registerFromLayout(plat::AssetStore& s, const std::string& text) {
+    static const test::TempDir dir;
+    const std::filesystem::path file = dir.path() / "living_room.json";
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+    s.registerPrefab("LivingRoom", [file](plat::Engine& en) -> plat::GameObject& {
+        return game::buildLivingRoom(en, game::LocationLayout::fromFile(file));
+    });
+}
+
 // On the living room, which no build of the game holds yet.
 class MapLoadFailureTest : public MapClickTest, public ::testing::WithParamInterface<FailCase> {
 protected:
@@ -276,6 +294,12 @@ INSTANTIATE_TEST_SUITE_P(
                                    });
                                    s.scriptFailure("LivingRoom", "broken bundle");
                                }},
+                      FailCase{"LayoutFileCutOff",
+                               [](plat::AssetStore& s) {
+                                   registerFromLayout(s, halfOf(game::livingRoomLayoutPath()));
+                               }},
+                      FailCase{"LayoutLacksItsObjects",
+                               [](plat::AssetStore& s) { registerFromLayout(s, R"({"objects": {}})"); }},
                       FailCase{"SizeQueryFails",
                                [](plat::AssetStore& s) {
                                    s.registerPrefab("LivingRoom", [](plat::Engine& en) -> plat::GameObject& {

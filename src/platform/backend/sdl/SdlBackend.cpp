@@ -1,5 +1,7 @@
 #include "platform/backend/sdl/SdlBackend.h"
 
+#include "platform/backend/sdl/SdlSolidBoxes.h"
+#include "platform/backend/sdl/SdlTintedCopies.h"
 #include "platform/input/InputFeed.h"
 #include "platform/log/Log.h"
 #include "platform/render/Letterbox.h"
@@ -7,6 +9,7 @@
 #include "platform/scene/Engine.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -76,8 +79,45 @@ struct SdlBackend::Impl {
     bool paused = false;
     std::optional<SDL_FingerID> finger;
     bool ttfStarted = false;
+    std::unique_ptr<SdlSolidBoxes> solidBoxes;
+    std::unique_ptr<SdlTintedCopies> tintedCopies;
+    bool keepBoxes = false;
+    std::chrono::steady_clock::time_point frameStart;
+    double frameSeconds = 0.0;
+    std::vector<DrawnBox> boxes;
+    std::optional<SDL_Rect> clip;
+
+    // What a drawing call covered, inside the clip, for the benchmarks' floor.
+    void drawn(float x0, float y0, float x1, float y1, bool blended, DrawnBox::How how) {
+        if (!keepBoxes) {
+            return;
+        }
+        int ix0 = static_cast<int>(std::floor(x0));
+        int iy0 = static_cast<int>(std::floor(y0));
+        int ix1 = static_cast<int>(std::ceil(x1));
+        int iy1 = static_cast<int>(std::ceil(y1));
+        const SDL_Rect area = clip.value_or(SDL_Rect{0, 0, targetOrOutput().x, targetOrOutput().y});
+        ix0 = std::max(ix0, area.x);
+        iy0 = std::max(iy0, area.y);
+        ix1 = std::min(ix1, area.x + area.w);
+        iy1 = std::min(iy1, area.y + area.h);
+        if (ix1 > ix0 && iy1 > iy0) {
+            boxes.push_back({{ix0, iy0, ix1 - ix0, iy1 - iy0}, blended, how});
+        }
+    }
+    void drawn(const SDL_Rect& r, bool blended, DrawnBox::How how) {
+        drawn(static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.x + r.w),
+              static_cast<float>(r.y + r.h), blended, how);
+    }
+    static bool blends(SDL_Texture* t) {
+        SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+        SDL_GetTextureBlendMode(t, &mode);
+        return mode != SDL_BLENDMODE_NONE;
+    }
 
     ~Impl() {
+        solidBoxes.reset();
+        tintedCopies.reset();
         for (auto& [key, t] : texts) {
             if (t.texture) {
                 SDL_DestroyTexture(t.texture);
@@ -279,14 +319,38 @@ struct SdlBackend::Impl {
                            static_cast<int>(std::lround(uvLo.y * static_cast<float>(th))),
                            static_cast<int>(std::lround((uvHi.x - uvLo.x) * static_cast<float>(tw))),
                            static_cast<int>(std::lround((uvHi.y - uvLo.y) * static_cast<float>(th)))};
-        const float w = std::round(glm::length(du));
-        const float h = std::round(glm::length(dv));
+        float w = std::round(glm::length(du));
+        float h = std::round(glm::length(dv));
+        // A texture made for this size but fitted a pixel off by rounding is copied unscaled.
+        const bool turned = std::lround(angle / 90.0f) % 2 != 0;
+        const float sw = static_cast<float>(turned ? src.h : src.w);
+        const float sh = static_cast<float>(turned ? src.w : src.h);
+        if (std::abs(w - sw) <= 1.0f && std::abs(h - sh) <= 1.0f) {
+            w = sw;
+            h = sh;
+        }
         const SDL_FRect dst{std::round(centre.x - w * 0.5f), std::round(centre.y - h * 0.5f), w, h};
         const Color c = v[0].color;
-        SDL_SetTextureColorMod(tex, toByte(c.r), toByte(c.g), toByte(c.b));
-        SDL_SetTextureAlphaMod(tex, toByte(c.a));
-        SDL_RenderCopyExF(renderer, tex, &src, &dst, static_cast<double>(angle), nullptr,
+        const std::uint8_t cr = toByte(c.r), cg = toByte(c.g), cb = toByte(c.b), ca = toByte(c.a);
+        SDL_Texture* drawnTex = tex;
+        if (tintedCopies && (cr & cg & cb & ca) != 255) {
+            const std::uint32_t rgba =
+                std::uint32_t{cr} << 24 | std::uint32_t{cg} << 16 | std::uint32_t{cb} << 8 | ca;
+            if (SDL_Texture* t = tintedCopies->tinted(tex, rgba, frame)) {
+                drawnTex = t;
+            }
+        }
+        if (drawnTex == tex) {
+            SDL_SetTextureColorMod(tex, cr, cg, cb);
+            SDL_SetTextureAlphaMod(tex, ca);
+        }
+        SDL_RenderCopyExF(renderer, drawnTex, &src, &dst, static_cast<double>(angle), nullptr,
                           flipV ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+        const DrawnBox::How how = drawnTex == tex && (cr & cg & cb & ca) != 255 ? DrawnBox::How::ModulatedCopy
+                                  : angle != 0.0f || flipV                      ? DrawnBox::How::TurnedCopy
+                                  : (w != sw || h != sh)                        ? DrawnBox::How::ScaledCopy
+                                                                                : DrawnBox::How::Copy;
+        drawn(dst.x, dst.y, dst.x + (turned ? h : w), dst.y + (turned ? w : h), blends(drawnTex), how);
         return true;
     }
 
@@ -305,12 +369,14 @@ struct SdlBackend::Impl {
             quads =
                 i[0] == b && i[1] == b + 1 && i[2] == b + 2 && i[3] == b && i[4] == b + 2 && i[5] == b + 3;
         }
+        bool allUpright = quads;
         if (quads) {
             for (std::size_t q = 0; q < v.size() / 4; ++q) {
                 const Vertex* quad = &v[q * 4];
                 if (upright(quad)) {
                     uprightRect(quad);
                 } else if (spans) {
+                    allUpright = false;
                     convexRows(quad, 4);
                 } else {
                     return false;
@@ -334,11 +400,43 @@ struct SdlBackend::Impl {
         if (a == 0 || rects.empty()) {
             return true;
         }
+        const bool copied = solidBoxes && allUpright;
+        for (const SDL_FRect& r : rects) {
+            drawn(r.x, r.y, r.x + r.w, r.y + r.h, a != 255,
+                  copied     ? DrawnBox::How::Copy
+                  : a != 255 ? DrawnBox::How::BlendedFill
+                             : DrawnBox::How::Fill);
+        }
+        const std::uint32_t rgb =
+            std::uint32_t{toByte(c.r)} << 16 | std::uint32_t{toByte(c.g)} << 8 | toByte(c.b);
+        if (copied) {
+            copySolid(rgb, a);
+            return true;
+        }
         SDL_SetRenderDrawBlendMode(renderer, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer, toByte(c.r), toByte(c.g), toByte(c.b), a);
         SDL_RenderFillRectsF(renderer, rects.data(), static_cast<int>(rects.size()));
         return true;
     }
+
+    // The rectangles as copies of the colour's texture; a box no texture can be made for is filled.
+    void copySolid(std::uint32_t rgb, std::uint8_t alpha) {
+        for (const SDL_FRect& r : rects) {
+            const SDL_Rect dst{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w),
+                               static_cast<int>(r.h)};
+            if (SDL_Texture* t = solidBoxes->texture(rgb, alpha, dst.w, dst.h, frame)) {
+                const SDL_Rect src{0, 0, dst.w, dst.h};
+                SDL_RenderCopy(renderer, t, &src, &dst);
+            } else {
+                SDL_SetRenderDrawBlendMode(renderer, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
+                                       static_cast<Uint8>(rgb), alpha);
+                SDL_RenderFillRect(renderer, &dst);
+            }
+        }
+    }
+
+    glm::ivec2 targetOrOutput() const { return target ? targetSize : output(); }
 
     glm::ivec2 output() const {
         int w = 0;
@@ -466,6 +564,10 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : impl_(std::make_unique<Impl>
     SDL_RendererInfo info{};
     m.spans = SDL_GetRendererInfo(m.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     m.useTarget = !m.spans;
+    if (m.spans) {
+        m.solidBoxes = std::make_unique<SdlSolidBoxes>(m.renderer);
+        m.tintedCopies = std::make_unique<SdlTintedCopies>(m.renderer);
+    }
     Log::info("RENDER", "window {}x{} with the {} renderer", m.options.windowSize.x, m.options.windowSize.y,
               rendererName());
 }
@@ -482,6 +584,27 @@ std::string SdlBackend::rendererName() const {
 
 std::uint32_t SdlBackend::windowId() const {
     return SDL_GetWindowID(impl_->window);
+}
+
+bool SdlBackend::softwareRenderer() const {
+    return impl_->spans;
+}
+
+void SdlBackend::keepDrawnBoxes(bool on) {
+    impl_->keepBoxes = on;
+    impl_->boxes.clear();
+}
+
+double SdlBackend::lastFrameSeconds() const {
+    return impl_->frameSeconds;
+}
+
+const std::vector<DrawnBox>& SdlBackend::drawnBoxes() const {
+    return impl_->boxes;
+}
+
+SDL_Renderer* SdlBackend::sdlRenderer() const {
+    return impl_->renderer;
 }
 
 bool SdlBackend::paused() const {
@@ -502,6 +625,7 @@ glm::ivec2 SdlBackend::outputSize() const {
 
 void SdlBackend::beginFrame(Color clear) {
     Impl& m = *impl_;
+    m.frameStart = std::chrono::steady_clock::now();
     ++m.frame;
     m.ensureTarget();
     if (m.target) {
@@ -509,6 +633,8 @@ void SdlBackend::beginFrame(Color clear) {
     }
     SDL_RenderSetClipRect(m.renderer, nullptr);
     m.clipEmpty = false;
+    m.clip.reset();
+    m.boxes.clear();
     SDL_SetRenderDrawColor(m.renderer, toByte(clear.r), toByte(clear.g), toByte(clear.b), toByte(clear.a));
     SDL_RenderClear(m.renderer);
 }
@@ -544,6 +670,17 @@ void SdlBackend::drawTriangles(std::span<const Vertex> vertices, std::span<const
     }
     SDL_RenderGeometry(m.renderer, tex, m.vertices.data(), static_cast<int>(m.vertices.size()),
                        indices.data(), static_cast<int>(indices.size()));
+    if (m.keepBoxes) {
+        glm::vec2 lo = vertices[0].position;
+        glm::vec2 hi = lo;
+        bool blended = tex != nullptr;
+        for (const Vertex& v : vertices) {
+            lo = glm::min(lo, v.position);
+            hi = glm::max(hi, v.position);
+            blended = blended || v.color.a < 1.0f;
+        }
+        m.drawn(lo.x, lo.y, hi.x, hi.y, blended, DrawnBox::How::Geometry);
+    }
 }
 
 void SdlBackend::drawText(std::string_view utf8, glm::vec2 position, float pixelHeight, Color color) {
@@ -561,6 +698,7 @@ void SdlBackend::drawText(std::string_view utf8, glm::vec2 position, float pixel
     const SDL_Rect dst{static_cast<int>(std::lround(position.x)), static_cast<int>(std::lround(position.y)),
                        t->w, t->h};
     SDL_RenderCopy(m.renderer, t->texture, nullptr, &dst);
+    m.drawn(dst, true, DrawnBox::How::Copy);
 }
 
 void SdlBackend::drawTextOn(std::string_view utf8, glm::vec2 position, float pixelHeight, Color color,
@@ -583,6 +721,7 @@ void SdlBackend::drawTextOn(std::string_view utf8, glm::vec2 position, float pix
     const SDL_Rect dst{static_cast<int>(std::lround(position.x)), static_cast<int>(std::lround(position.y)),
                        t->w, t->h};
     SDL_RenderCopy(m.renderer, t->texture, nullptr, &dst);
+    m.drawn(dst, false, DrawnBox::How::Copy);
 }
 
 glm::vec2 SdlBackend::measureText(std::string_view utf8, float pixelHeight) const {
@@ -601,8 +740,10 @@ TextureId SdlBackend::createTexture(int width, int height, std::span<const std::
         rgba.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
         return 0;
     }
+    // Streaming under the software renderer, where it costs nothing, so tinted copies can read it.
     SDL_Texture* t =
-        SDL_CreateTexture(m.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+        SDL_CreateTexture(m.renderer, SDL_PIXELFORMAT_RGBA32,
+                          m.spans ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width, height);
     if (!t) {
         Log::warn("RENDER", "texture {}x{} not made: {}", width, height, SDL_GetError());
         return 0;
@@ -624,6 +765,9 @@ void SdlBackend::setTextureSmooth(TextureId id, bool smooth) {
 void SdlBackend::destroyTexture(TextureId id) {
     Impl& m = *impl_;
     if (auto it = m.textures.find(id); it != m.textures.end()) {
+        if (m.tintedCopies) {
+            m.tintedCopies->forget(it->second);
+        }
         SDL_DestroyTexture(it->second);
         m.textures.erase(it);
     }
@@ -633,6 +777,7 @@ void SdlBackend::setClip(std::optional<PixelRect> clip) {
     Impl& m = *impl_;
     if (!clip) {
         m.clipEmpty = false;
+        m.clip.reset();
         SDL_RenderSetClipRect(m.renderer, nullptr);
         return;
     }
@@ -640,6 +785,7 @@ void SdlBackend::setClip(std::optional<PixelRect> clip) {
     m.clipEmpty = clip->w <= 0 || clip->h <= 0;
     if (!m.clipEmpty) {
         const SDL_Rect r{clip->x, clip->y, clip->w, clip->h};
+        m.clip = r;
         SDL_RenderSetClipRect(m.renderer, &r);
     }
 }
@@ -654,6 +800,11 @@ void SdlBackend::endFrame() {
     }
     SDL_RenderPresent(m.renderer);
     m.pruneTexts();
+    if (m.solidBoxes) {
+        m.solidBoxes->prune(m.frame);
+        m.tintedCopies->prune(m.frame);
+    }
+    m.frameSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - m.frameStart).count();
 }
 
 bool SdlBackend::saveScreenshot(const std::filesystem::path& file) {

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "platform/backend/sdl/DrawnBox.h"
 #include "platform/render/RenderBackend.h"
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
+
+struct SDL_Renderer;
 
 namespace plat {
 
@@ -57,6 +61,16 @@ public:
     bool paused() const;
     std::uint32_t windowId() const;
     std::string rendererName() const;
+    bool softwareRenderer() const;
+
+    // For benchmarks: while on, the boxes every drawing call of the frame covered, in order
+    // (cleared by beginFrame).
+    void keepDrawnBoxes(bool on);
+    const std::vector<DrawnBox>& drawnBoxes() const;
+    // Seconds from the last frame's beginFrame to its endFrame (its drawing, present included).
+    double lastFrameSeconds() const;
+    // The renderer itself, for benchmarks that draw beside the game in the same window.
+    SDL_Renderer* sdlRenderer() const;
 
 private:
     struct Impl;
