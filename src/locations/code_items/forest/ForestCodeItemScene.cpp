@@ -212,6 +212,10 @@ plat::GameObject& buildForestCodeItem(plat::Engine& engine, const LocationLayout
     kit.picture("BgTileStart", "PlankBoard");
     kit.picture("BgTileEnd", "PlankBoard");
     game.bgTileStart = &b.find("BgTileStart");
+    kit.picture("BoardCell", "PlankBoard");
+    kit.picture("BoardBlock", "PlankBoard");
+    game.boardCell = &b.find("BoardCell");
+    game.boardBlock = &b.find("BoardBlock");
     game.bgTileEnd = &b.find("BgTileEnd");
     b.object("PlanksCenter", "PlankBoard");
     game.planksCenter = &b.find("PlanksCenter");
