@@ -4,6 +4,8 @@
 #include "locations/code_items/festival/FestivalCodeItemScene.h"
 #include "locations/code_items/forest/ForestCodeItemScene.h"
 #include "locations/code_items/school/SchoolCodeItemScene.h"
+#include "locations/new_year/kitchen/KitchenScene.h"
+#include "locations/new_year/store/StoreScene.h"
 #include "locations/part1/arcade/ArcadeScene.h"
 #include "locations/part1/backyard/BackyardScene.h"
 #include "locations/part1/bedroom/BedRoomScene.h"
@@ -15,8 +17,13 @@
 #include "locations/part2/bunker/BunkerScene.h"
 #include "locations/part3/cellar/CellarScene.h"
 #include "locations/part3/forest_edge/ForestEdgeScene.h"
+#include "locations/part3/mercado/MercadoScene.h"
 #include "locations/part3/radad/RadadScene.h"
 #include "locations/part3/stone_house/StoneHouseScene.h"
+// The prequel.
+#include "locations/prequel/arcade/ArcadePreqScene.h"
+#include "locations/prequel/bedroom/BedRoomPreqScene.h"
+#include "locations/prequel/library/LibraryPreqScene.h"
 #include "platform/scene/Engine.h"
 
 #include <string>
@@ -56,11 +63,26 @@ const std::vector<LocationEntry>& locationCatalogue() {
          radadLayoutPath()},
         {LocName::Cellar, [](plat::Engine& e) -> plat::GameObject& { return buildCellar(e); },
          cellarLayoutPath()},
+        // The third part's middle.
+        {LocName::Mercado, [](plat::Engine& e) -> plat::GameObject& { return buildMercado(e); },
+         mercadoLayoutPath()},
         // The festival town and its code-item scene.
         {LocName::FestCity, [](plat::Engine& e) -> plat::GameObject& { return buildFestCity(e); },
          festCityLayoutPath()},
         {LocName::CI_Festival, [](plat::Engine& e) -> plat::GameObject& { return buildFestivalCodeItem(e); },
          festivalCodeItemLayoutPath()},
+        // The prequel.
+        {LocName::Preq_Library, [](plat::Engine& e) -> plat::GameObject& { return buildLibraryPreq(e); },
+         libraryPreqLayoutPath()},
+        {LocName::Preq_BedRoom, [](plat::Engine& e) -> plat::GameObject& { return buildBedRoomPreq(e); },
+         bedRoomPreqLayoutPath()},
+        {LocName::Preq_Arcade, [](plat::Engine& e) -> plat::GameObject& { return buildArcadePreq(e); },
+         arcadePreqLayoutPath()},
+        // The New Year chapter.
+        {LocName::NY_Kitchen, [](plat::Engine& e) -> plat::GameObject& { return buildNYKitchen(e); },
+         nyKitchenLayoutPath()},
+        {LocName::NY_StoreInside, [](plat::Engine& e) -> plat::GameObject& { return buildNYStoreInside(e); },
+         nyStoreInsideLayoutPath()},
     };
     return entries;
 }

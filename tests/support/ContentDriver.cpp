@@ -16,6 +16,7 @@
 #include "ui/map/Map.h"
 #include "ui/map/MapIcon.h"
 #include "ui/map/MapMenu.h"
+#include "ui/map/MapXmas.h"
 #include "ui/narrative/CharacterNarrative.h"
 #include "ui/narrative/CharacterNarrativeController.h"
 #include "ui/narrative/NarrativeCloud.h"
@@ -110,12 +111,17 @@ void ContentDriver::click(const plat::GameObject& element) {
 bool ContentDriver::openLocationFromMap(game::LocName location) {
     game::GameManager* gm = game::GameManager::shared();
     game::MapMenu* menu = gm ? gm->mapMenu.get() : nullptr;
-    if (!menu || !menu->currentOpenedMap) {
+    // The New Year map opens over the chooser or the map screen, on its own.
+    game::Map* xmas = gm ? gm->mapXmas.get() : nullptr;
+    game::Map* map = xmas && xmas->gameObject().activeInHierarchy() ? xmas
+                     : menu                                         ? menu->currentOpenedMap.get()
+                                                                    : nullptr;
+    if (!menu || !map) {
         ADD_FAILURE() << "no map is open";
         return false;
     }
     const game::MapIcon* icon = nullptr;
-    for (auto& i : menu->currentOpenedMap->icons) {
+    for (auto& i : map->icons) {
         if (i && i->locName == location) {
             icon = i.get();
         }
@@ -129,7 +135,7 @@ bool ContentDriver::openLocationFromMap(game::LocName location) {
         [&] {
             game::Location* loc = gm->game() ? gm->game()->location() : nullptr;
             return loc && loc->locName() == location && loc->gameObject().activeSelf() &&
-                   !menu->gameObject().activeSelf();
+                   !menu->gameObject().activeSelf() && (map != xmas || !xmas->gameObject().activeSelf());
         },
         30.0f);
     harness_->runFor(0.2f);

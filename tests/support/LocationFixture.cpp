@@ -15,12 +15,18 @@
 #include "platform/render/RenderBackend.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/sdk/Settings.h"
 #include "platform/ui/Text.h"
+#include "services/FirebaseControl.h"
 #include "support/MainSceneBoot.h"
 #include "support/SpeechDriver.h"
 #include "ui/hud/UIGamePlay.h"
 #include "ui/hud/UIIconLastItem.h"
+#include "ui/map/Map.h"
 #include "ui/map/MapMenu.h"
+#include "ui/map/MapXmas.h"
+#include "ui/menus/PackageCarouselView.h"
+#include "ui/menus/PackageMenu.h"
 #include "ui/narrative/CharacterNarrativeController.h"
 #include "ui/narrative/NarrativeCloud.h"
 
@@ -36,8 +42,50 @@ using game::LocName;
 
 constexpr float kStartScroll = 1.5f;
 
+bool isPrequel(LocName name) {
+    return name >= LocName::Preq_Library && name <= LocName::Preq_Bunker;
+}
+
 bool isCodeItemScene(LocName name) {
     return name >= LocName::CI_Backyard && name <= LocName::CI_Garage;
+}
+
+bool isNewYearScene(LocName name) {
+    return name >= LocName::NY_Kitchen && name <= LocName::NY_Livingroom;
+}
+
+// The New Year chapter as a player reaches it: the remote switch on and its answer in, the story
+// map opened from the chooser, and the map's New Year button clicked; returns once the New Year
+// map takes clicks.
+bool bootToTheNewYearMap(GameHarness& h) {
+    plat::Engine& e = h.engine();
+    e.system<plat::Settings>().setOverride(game::FirebaseControl::REMOTE_DEFAULTS_SETTING,
+                                           {{game::FirebaseControl::RC_XMAS_SHOW_FLAG, 1}});
+    game::PackageMenu* packs = bootMainSceneToChooser(h);
+    if (!packs || !h.fastForwardUntil([] { return game::FirebaseControl::IsXmasAvailable(); }, 10.0f)) {
+        ADD_FAILURE() << "the New Year chapter is not switched on";
+        return false;
+    }
+    ContentDriver driver(h);
+    driver.click(chooserCell(*packs, 0)->gameObject());
+    game::GameManager* gm = game::GameManager::shared();
+    game::MapMenu* menu = gm ? gm->mapMenu.get() : nullptr;
+    if (!menu || !h.fastForwardUntil(
+                     [&] {
+                         return menu->currentOpenedMap && menu->currentOpenedMap->isInteractionEnabled &&
+                                menu->xmasButton && menu->xmasButton->activeInHierarchy();
+                     },
+                     20.0f)) {
+        ADD_FAILURE() << "the map screen shows no New Year button";
+        return false;
+    }
+    driver.click(*menu->xmasButton);
+    return h.fastForwardUntil(
+        [&] {
+            game::MapXmas* xmas = gm->mapXmas.get();
+            return xmas && xmas->gameObject().activeInHierarchy() && xmas->isInteractionEnabled;
+        },
+        20.0f);
 }
 
 const game::LocationEntry* entryOf(LocName name) {
@@ -92,7 +140,15 @@ LocationFixture::LocationFixture(std::unique_ptr<plat::RenderBackend> renderer)
 void LocationFixture::storeProgress() {
     const bool codeItem = isCodeItemScene(name_);
     const bool bunker = name_ == LocName::Bunker;
-    completeStoryBefore(codeItem ? LocName::Bunker : name_);
+    if (isNewYearScene(name_)) {
+        // The chapter opens once the garage is done; its locations are played in order.
+        completeStoryBefore(static_cast<LocName>(static_cast<int>(LocName::Garage) + 1));
+        for (int i = static_cast<int>(LocName::NY_Kitchen); i < static_cast<int>(name_); ++i) {
+            DataManager::SaveLocationCompleted(static_cast<LocName>(i), true);
+        }
+    } else {
+        completeStoryBefore(codeItem ? LocName::Bunker : name_);
+    }
     if (codeItem || (bunker && visit_ != Visit::first)) {
         // The bunker's first visit: every object found, the location not completed, the hunt on.
         DataManager::SaveLocationState(LocName::Bunker, allFoundOf(e, LocName::Bunker));
@@ -127,9 +183,21 @@ void LocationFixture::open(LocName name, Visit visit, const std::function<void()
         before();
     }
     maskBefore_ = storedMask();
-    ASSERT_NE(bootMainSceneToPartMap(h, chooserPartOf(name)), nullptr);
+    if (isNewYearScene(name)) {
+        ASSERT_TRUE(bootToTheNewYearMap(h));
+    } else {
+        ASSERT_NE(bootMainSceneToPartMap(h, chooserPartOf(name)), nullptr);
+    }
     play.seeAs(seenAsIn(entry->layout));
     takeTheRun();
+    if (isPrequel(name)) {
+        // The prequel's locations are on a map of their own.
+        maps->hide();
+        h.step();
+        maps->ShowMap(game::MapType::MapPartPrequel, true);
+        ASSERT_TRUE(play.runUntil(
+            [&] { return maps->currentOpenedMap && maps->currentOpenedMap->isInteractionEnabled; }, 15.0f));
+    }
     booted();
     ASSERT_TRUE(play.openLocationFromMap(name));
     location_ = gm->game()->location();

@@ -63,13 +63,15 @@ void SpeechDriver::tapCloud(const game::NarrativeCloud& cloud) {
 }
 
 bool SpeechDriver::closeCloud(game::NarrativeCloud& cloud) {
-    for (int i = 0; i < kMaxTaps && cloud.isOpened(); ++i) {
-        tapCloud(cloud);
-        if (cloud.isOpened()) {
+    // The last line of a location's goal may end the location, and the cloud with it.
+    plat::Handle<game::NarrativeCloud> c(&cloud);
+    for (int i = 0; i < kMaxTaps && c && c->isOpened(); ++i) {
+        tapCloud(*c);
+        if (c && c->isOpened()) {
             harness_->runFor(kPauseBetweenTaps);
         }
     }
-    return !cloud.isOpened();
+    return !c || !c->isOpened();
 }
 
 } // namespace test

@@ -2,6 +2,7 @@
 
 #include "core/run/ILocationGoal.h"
 #include "core/run/Location.h"
+#include "interaction/finds/ItemShelf_2.h"
 #include "interaction/items/ClickCatcher.h"
 #include "interaction/layout/LayoutParts.h"
 #include "platform/audio/AudioSource.h"
@@ -51,8 +52,63 @@ ClickCatcher& LocationKit::clickTarget(const std::string& name, const std::strin
     return c;
 }
 
+ItemShelf_2& LocationKit::shelf(const std::string& closed, const std::string& opened,
+                                const std::string& parent) {
+    picture(closed, parent);
+    picture(opened, parent);
+    b_->collider(opened);
+    auto& shelf = b_->add<ItemShelf_2>(closed);
+    shelf.closedState = &b_->find(closed);
+    shelf.openedState = &b_->find(opened);
+    shelf.openedState->setActive(false);
+    auto& opener = clickTarget(closed);
+    plat::Handle<ItemShelf_2> ref(&shelf);
+    opener.OnClicked.addListener([ref] {
+        if (ref) {
+            ref->openShelf(true);
+        }
+    });
+    return shelf;
+}
+
 plat::TextMesh& LocationKit::text(const std::string& name, const std::string& parent, float fontSize) {
     return layoutText(*b_, name, parent, fontSize);
+}
+
+namespace {
+
+// The overlay opened by the opener's finish; returns what closes it.
+std::function<void()> opens(ItemInter& opener, plat::GameObject& overlay) {
+    plat::Handle<plat::GameObject> shown(&overlay);
+    opener.disableInteractionAtFinish = false; // it opens the overlay again after a close
+    opener.actionFinishedEvent.addListener([shown] {
+        if (plat::GameObject* o = shown.get()) {
+            o->setActive(true);
+        }
+    });
+    overlay.setActive(false);
+    return [shown] {
+        if (plat::GameObject* o = shown.get()) {
+            o->setActive(false);
+        }
+    };
+}
+
+} // namespace
+
+void LocationKit::opensAndCloses(ItemInter& opener, plat::GameObject& overlay, ClickCatcher& background) {
+    background.OnClicked.addListener(opens(opener, overlay));
+}
+
+void LocationKit::opensAndCloses(ItemInter& opener, plat::GameObject& overlay, ItemInter& background) {
+    background.disableInteractionAtFinish = false;
+    background.actionFinishedEvent.addListener(opens(opener, overlay));
+}
+
+plat::SpriteRenderer& LocationKit::hiddenPicture(const std::string& name, const std::string& parent) {
+    plat::SpriteRenderer& sr = picture(name, parent);
+    sr.gameObject().setActive(false);
+    return sr;
 }
 
 void LocationKit::found(const std::string& name, int index) {

@@ -4,6 +4,7 @@
 #include "interaction/drag/ItemDefDrag_2.h"
 #include "interaction/items/ItemDefClick.h"
 #include "interaction/layout/LocationBuilder.h"
+#include "interaction/swipe/ItemDefSwipe_2.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/GameObject.h"
 
@@ -20,6 +21,7 @@ namespace game {
 
 class ClickCatcher;
 class ILocationGoal;
+class ItemShelf_2;
 class Location;
 
 // What every location's builder writes again, once: pictures, click targets, findables with their
@@ -70,6 +72,14 @@ public:
 
     // An object of the layout drawn as its picture, under parent (the root when empty).
     plat::SpriteRenderer& picture(const std::string& name, const std::string& parent = {});
+    // A picture that starts hidden, shown later by its chain.
+    plat::SpriteRenderer& hiddenPicture(const std::string& name, const std::string& parent = {});
+    // An item T on an object drawn as its picture.
+    template <class T>
+    T& pictureItem(const std::string& name, const std::string& parent = {}) {
+        picture(name, parent);
+        return b_->item<T>(name);
+    }
     // The picture of a layout object as a sprite, for what a builder draws many times or swaps in.
     plat::Sprite spriteOf(const std::string& name) const;
     // A click target on a built object: its layout collider and a catcher, whose click calls the
@@ -77,6 +87,19 @@ public:
     ClickCatcher& clickTarget(const std::string& name);
     ClickCatcher& clickTarget(const std::string& name, const std::string& target,
                               const std::string& operation);
+    // A shelf, lid or door: the closed object (a click on it opens it) and the opened one, both
+    // pictures of the layout; the shelf's component is on the closed object.
+    ItemShelf_2& shelf(const std::string& closed, const std::string& opened, const std::string& parent = {});
+    // A scene controller T on an object of its own (placed by the layout), with an audio source of
+    // its own when it plays its sounds on one.
+    template <class T>
+    T& controller(const std::string& name, bool ownAudioSource = false) {
+        b_->object(name);
+        if (ownAudioSource) {
+            addAudioSource(name);
+        }
+        return b_->add<T>(name);
+    }
     // A text written in the object's layout box, colour, layer and order.
     plat::TextMesh& text(const std::string& name, const std::string& parent, float fontSize);
 
@@ -130,6 +153,22 @@ public:
         item.hideAfterInteraction = drop.usedUp;
         return item;
     }
+
+    // An item taking swipes in the given directions, drawn as its picture.
+    template <class T = ItemDefSwipe_2>
+    T& swipeItem(const std::string& name, std::vector<SwipeDirection> directions,
+                 const std::string& parent = {}) {
+        picture(name, parent);
+        T& item = b_->item<T>(name);
+        item.swipeDirection = std::move(directions);
+        return item;
+    }
+
+    // An overlay opened by the opener's finish and closed by a click on its dark background (its
+    // ClickCatcher); the overlay starts closed.
+    void opensAndCloses(ItemInter& opener, plat::GameObject& overlay, ClickCatcher& background);
+    // The same, closed by the finish of its dark background's own item (its click).
+    void opensAndCloses(ItemInter& opener, plat::GameObject& overlay, ItemInter& background);
 
     // The location's goal; its hint comes after every findable's.
     template <class G>

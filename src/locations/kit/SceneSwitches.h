@@ -5,6 +5,9 @@
 #include "platform/scene/Handle.h"
 #include "platform/scene/SceneEvent.h"
 
+#include <memory>
+#include <vector>
+
 namespace game {
 
 // What a scene event shows, hides or makes touchable once it is raised: the wiring a scene
@@ -34,6 +37,25 @@ void enableOn(plat::SceneEvent<A...>& event, ItemInter& item) {
             i->enableInteraction(true);
         }
     });
+}
+
+// Shows the object once every one of the events has been raised at least once (the last of a
+// set of tools used, in any order).
+inline void showWhenAll(const std::vector<plat::SceneEvent<>*>& events, plat::GameObject& go) {
+    auto raised = std::make_shared<std::vector<bool>>(events.size(), false);
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        events[i]->addListener([raised, i, h = plat::Handle<plat::GameObject>(&go)] {
+            (*raised)[i] = true;
+            for (bool r : *raised) {
+                if (!r) {
+                    return;
+                }
+            }
+            if (plat::GameObject* g = h.get()) {
+                g->setActive(true);
+            }
+        });
+    }
 }
 
 } // namespace game

@@ -119,4 +119,11 @@ TvJumpParts TvJumpBuilder::build(LocationBuilder& b, const std::string& screen, 
     return {game, figure, joy};
 }
 
+void TvJumpBuilder::fitTo(LocationBuilder& b, TvJumpParts& parts, float scale) {
+    parts.game.transform().setLocalScale(glm::vec3(scale, scale, 1.0f));
+    parts.figure.force *= scale;
+    auto& body = b.get<plat::Rigidbody2D>("Figure");
+    body.setGravityScale(body.gravityScale() * scale);
+}
+
 } // namespace game

@@ -25,6 +25,9 @@ struct TvJumpParts {
 // playScale, redAnimSeconds. The game and its overlay start hidden.
 struct TvJumpBuilder {
     static TvJumpParts build(LocationBuilder& b, const std::string& screen, LocName host);
+    // Draws the game at `scale` of the size it was tuned for; its physics shrinks with it, so it
+    // plays the same.
+    static void fitTo(LocationBuilder& b, TvJumpParts& parts, float scale);
 };
 
 } // namespace game

@@ -74,12 +74,7 @@ void buildTV(LocationKit& kit, LocBedRoom& loc) {
     TvJumpParts parts = TvJumpBuilder::build(b, "TVScreen", loc.locName());
     tv.miniGame = &parts.game;
     tv.joyStick = &parts.joyStick;
-    // Drawn smaller than the game was tuned for: its physics shrinks with it, so it plays the same.
-    const float scale = layout.tunable("tvGameScale");
-    parts.game.transform().setLocalScale(glm::vec3(scale, scale, 1.0f));
-    parts.figure.force *= scale;
-    auto& body = b.get<plat::Rigidbody2D>("Figure");
-    body.setGravityScale(body.gravityScale() * scale);
+    TvJumpBuilder::fitTo(b, parts, layout.tunable("tvGameScale"));
 
     auto& trophy = kit.findable("Trophy", 3);
     trophy.gameObject().setActive(false);
