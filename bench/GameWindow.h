@@ -4,6 +4,7 @@
 #include "app/GameInitialization.h"
 #include "BuildPaths.h"
 #include "core/assets/AddressablePrefabsManager.h"
+#include "core/assets/LoadingScreen.h"
 #include "core/hub/GameManager.h"
 #include "core/progress/DataManager.h"
 #include "core/run/Findable.h"
@@ -153,6 +154,10 @@ public:
                 }
             });
         must(runUntil([&] { return loaded != nullptr; }, 1800), "the location " + key + " never loaded");
+        // It runs its first frames under the loading screen: it appears in the frame that goes.
+        game::LoadingScreen* screen = game::GameManager::shared()->loadingScreen.get();
+        must(runUntil([&] { return !screen || !screen->gameObject().activeSelf(); }, 600),
+             "the location " + key + " never appeared");
         return *loaded;
     }
 

@@ -1,5 +1,6 @@
 #include "support/ContentDriver.h"
 
+#include "core/assets/LoadingScreen.h"
 #include "core/hub/GameManager.h"
 #include "core/run/Game.h"
 #include "core/run/Location.h"
@@ -134,8 +135,10 @@ bool ContentDriver::openLocationFromMap(game::LocName location) {
     const bool shown = runUntil(
         [&] {
             game::Location* loc = gm->game() ? gm->game()->location() : nullptr;
+            const bool covered = gm->loadingScreen && gm->loadingScreen->gameObject().activeSelf();
             return loc && loc->locName() == location && loc->gameObject().activeSelf() &&
-                   !menu->gameObject().activeSelf() && (map != xmas || !xmas->gameObject().activeSelf());
+                   !menu->gameObject().activeSelf() && (map != xmas || !xmas->gameObject().activeSelf()) &&
+                   !covered;
         },
         30.0f);
     harness_->runFor(0.2f);
@@ -189,14 +192,43 @@ void ContentDriver::drag(const std::string& object, const std::string& target) {
     if (!touchable(object)) {
         return;
     }
-    const glm::vec2 to = pointer_.centreOf(target);
-    pointer_.dragObject(object, to, kDragFrames);
-    harness_->step();
+    dragWithin(object, pointer_.centreOf(target));
 }
 
 void ContentDriver::dragTo(const std::string& object, glm::vec2 world) {
     if (!touchable(object)) {
         return;
+    }
+    dragWithin(object, world);
+}
+
+void ContentDriver::dragOnto(const std::string& object, const std::string& target) {
+    if (!touchable(object)) {
+        return;
+    }
+    const plat::GameObject* go = harness_->engine().findObject(target);
+    if (!go) {
+        ADD_FAILURE() << "no active object named " << target;
+        return;
+    }
+    const glm::vec2 world(go->transform().position());
+    if (auto* game = dynamic_cast<GameHarness*>(harness_); game && game->recorder()) {
+        const std::string problem = seenAtProblem(*game, *go, pointer_.toScreen(world), seenAs_);
+        if (!problem.empty()) {
+            ADD_FAILURE() << "not dropped on " << target << ": " << problem;
+            return;
+        }
+    }
+    dragWithin(object, world);
+}
+
+void ContentDriver::dragWithin(const std::string& object, glm::vec2 world) {
+    // A mouse lets go inside the window; a point past its edge is a drop no player can make.
+    if (auto* game = dynamic_cast<GameHarness*>(harness_); game && game->recorder()) {
+        if (const std::string problem = offScreenProblem(*game, pointer_.toScreen(world)); !problem.empty()) {
+            ADD_FAILURE() << "not dragged: " << object << " let go at " << problem;
+            return;
+        }
     }
     pointer_.dragObject(object, world, kDragFrames);
     harness_->step();

@@ -53,6 +53,9 @@ public:
     // A drag of the object to a world point (for items held off the finger, or targets that are
     // only pictures).
     void dragTo(const std::string& object, glm::vec2 world);
+    // A drag let go on the target's pivot, where the target must be what is drawn on top (for
+    // targets that are only pictures, such as a slot).
+    void dragOnto(const std::string& object, const std::string& target);
     void hold(const std::string& object, float seconds);
     // A press and a release at a screen point (game-area pixels, origin bottom left).
     void click(glm::vec2 screen);
@@ -82,6 +85,8 @@ public:
 private:
     // The object as the player sees it, or null (the test failed) when it is not visible there.
     const plat::GameObject* touchable(const std::string& object);
+    // Drags the object to a world point; fails the test when the point is off the game area.
+    void dragWithin(const std::string& object, glm::vec2 world);
     // The whole screen, or only what lies below modal (a speech line to close).
     void checkScreen(const plat::GameObject* modal = nullptr);
 

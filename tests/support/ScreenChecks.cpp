@@ -255,6 +255,8 @@ std::string describe(const Frame& f, int record) {
     return c ? "'" + pathOf(c->gameObject()) + "'" : "an element nobody owns";
 }
 
+std::string seenAtProblemIn(const Frame& f, const plat::GameObject& go, glm::vec2 p, const SeenAs& seenAs);
+
 std::string touchProblemIn(const Frame& f, const plat::GameObject& go, Box& target, const SeenAs& seenAs) {
     glm::vec2 screen;
     if (!touchPointOf(go, screen)) {
@@ -274,6 +276,10 @@ std::string touchProblemIn(const Frame& f, const plat::GameObject& go, Box& targ
     } else if (auto* rt = go.getComponent<plat::RectTransform>()) {
         target = f.toOutput(rt->screenRect());
     }
+    return seenAtProblemIn(f, go, p, seenAs);
+}
+
+std::string seenAtProblemIn(const Frame& f, const plat::GameObject& go, glm::vec2 p, const SeenAs& seenAs) {
     const Box area = f.gameArea();
     if (!area.contains(Box{p, p})) {
         return fmt::format("'{}' is touched at ({:.0f}, {:.0f}), outside the game area", pathOf(go), p.x,
@@ -334,6 +340,21 @@ std::string touchProblem(GameHarness& h, const plat::GameObject& go, const SeenA
     Box target;
     std::string problem = touchProblemIn(f, go, target, seenAs);
     return problem.empty() ? sizeProblem(f, go, target) : problem;
+}
+
+std::string seenAtProblem(GameHarness& h, const plat::GameObject& go, glm::vec2 screen,
+                          const SeenAs& seenAs) {
+    Frame f(h);
+    return seenAtProblemIn(f, go, f.toOutput(screen), seenAs);
+}
+
+std::string offScreenProblem(GameHarness& h, glm::vec2 screen) {
+    Frame f(h);
+    const glm::vec2 p = f.toOutput(screen);
+    if (f.gameArea().contains(Box{p, p})) {
+        return {};
+    }
+    return fmt::format("({:.0f}, {:.0f}) is outside the game area", p.x, p.y);
 }
 
 SeenAs seenAsIn(const std::filesystem::path& layoutFile) {

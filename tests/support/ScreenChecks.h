@@ -50,6 +50,14 @@ bool touchPointOf(const plat::GameObject& go, glm::vec2& screen);
 // 32 x 32 px at 1280 x 720); empty when it would.
 std::string touchProblem(GameHarness& h, const plat::GameObject& go, const SeenAs& seenAs = {});
 
+// Why the player would not see the object at a screen point (game-area pixels, origin bottom left):
+// the point lies outside the game area or another object is drawn on top there; empty when seen.
+std::string seenAtProblem(GameHarness& h, const plat::GameObject& go, glm::vec2 screen,
+                          const SeenAs& seenAs = {});
+
+// Why a pointer cannot reach a screen point: it lies outside the game area; empty when inside.
+std::string offScreenProblem(GameHarness& h, glm::vec2 screen);
+
 // "Canvas/MapMenu/BackButton".
 std::string pathOf(const plat::GameObject& go);
 

@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace game {
@@ -81,6 +82,11 @@ void LoadingScreen::Show() {
 
 void LoadingScreen::Hide() {
     gameObject().setActive(false);
+}
+
+void LoadingScreen::Cover() {
+    gameObject().setActive(true);
+    targetProgress = std::min(targetProgress, fill()); // the bar stays still
 }
 
 plat::Condition LoadingScreen::WaitUntilProgressFinishes() {

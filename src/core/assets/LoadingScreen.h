@@ -35,6 +35,8 @@ public:
 
     void Show();
     void Hide();
+    // Up again with its bar where it was, over a screen being set up beneath it, until Hide.
+    void Cover();
     void SetLoadingProgress(float progress) { targetProgress = progress; }
     void OnProgressChanged(float progress) { targetProgress = progress; }
     // Satisfied from the first frame on which the bar has passed the target then in force.

@@ -1,5 +1,6 @@
 #include "core/hub/GameManager.h"
 
+#include "core/assets/LoadingScreen.h"
 #include "core/hub/IGameplayBar.h"
 #include "core/hub/ILocationHints.h"
 #include "core/hub/ILocationReports.h"
@@ -14,6 +15,8 @@
 #include "core/sound/SoundManager.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/Engine.h"
+
+#include <cstdint>
 
 namespace game {
 
@@ -80,6 +83,15 @@ void GameManager::StartGame(MapType mapType, Location* loadedLocation) {
     if (!run) {
         return;
     }
+    // The location is active for a few frames before it is initialised: the loading screen stays
+    // over it until then, and the map goes now, so the two are never drawn together.
+    if (auto* maps = mapMenu.as<IMapMenu>()) {
+        maps->hide();
+    }
+    if (LoadingScreen* screen = loadingScreen.get()) {
+        screen->Cover();
+        covering_ = true;
+    }
     plat::Handle<GameManager> self(this);
     run->OnReadyCallback = [self](Location* loc) {
         if (GameManager* gm = self.get()) {
@@ -100,8 +112,11 @@ void GameManager::OnLocationReady(Location* location) {
     if (bar) {
         bar->resetUIItemsState();
     }
-    if (auto* maps = mapMenu.as<IMapMenu>()) {
-        maps->hide();
+    if (covering_) {
+        // What this frame sets up (the opening line, the bar's items a frame later) makes its
+        // textures under the cover: the location is first seen once a frame made none.
+        stopRoutine(uncovering_);
+        uncovering_ = startRoutine(uncoverOnceMade());
     }
     if (bar && run) {
         bar->Init(run->location(), run->findClueText());
@@ -117,7 +132,32 @@ void GameManager::OnLocationReady(Location* location) {
     }
 }
 
+void GameManager::uncover() {
+    stopRoutine(uncovering_);
+    dropCover();
+}
+
+void GameManager::dropCover() {
+    if (LoadingScreen* screen = loadingScreen.get(); screen && covering_) {
+        screen->Hide();
+    }
+    covering_ = false;
+}
+
+plat::Routine GameManager::uncoverOnceMade() {
+    auto* render = engine().findSystem<plat::RenderSystem>();
+    for (int i = 0; i < MAX_COVERED_FRAMES; ++i) {
+        const std::uint64_t made = render ? render->backend().counters().texturesMade : 0;
+        co_await plat::NextFrame{};
+        if (!render || render->backend().counters().texturesMade == made) {
+            break;
+        }
+    }
+    dropCover();
+}
+
 void GameManager::OnGameEnded(Location*) {
+    uncover(); // a run left before its location was ready
     OpenMap(currentMapTypeActive_, false);
     if (auto* bar = uiGamePlay.as<IGameplayBar>()) {
         bar->resetUIItemsState();

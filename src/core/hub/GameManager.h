@@ -5,6 +5,7 @@
 #include "data/MapType.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
+#include "platform/routine/Routine.h"
 #include "platform/scene/Action.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
@@ -78,8 +79,16 @@ public:
     void backButtonClicked();
 
 private:
+    // Hides the loading screen if it was kept over a location being set up.
+    void uncover();
+    void dropCover();
+    plat::Routine uncoverOnceMade();
+    static constexpr int MAX_COVERED_FRAMES = 6; // after the location is ready
+
     static inline GameManager* shared_ = nullptr;
     plat::Handle<Game> game_;
+    bool covering_ = false;
+    plat::RoutineHandle uncovering_;
     glm::vec3 camOriginPos_{0.0f};
     float camOriginOrthoSize_ = 5.0f;
     MapType currentMapTypeActive_ = MapType::MapDefault;

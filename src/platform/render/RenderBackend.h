@@ -81,6 +81,7 @@ public:
         std::uint64_t frames = 0;
         std::uint64_t triangleBatches = 0;
         std::uint64_t texts = 0;
+        std::uint64_t texturesMade = 0; // by createTexture
     };
     const Counters& counters() const { return counters_; }
 

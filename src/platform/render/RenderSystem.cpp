@@ -87,15 +87,16 @@ void RenderSystem::syncCameras(Engine& engine) {
 void RenderSystem::layOut(Engine& engine) {
     refreshLayout();
     // A drawn canvas takes the game area's size, and game code reads it between frames: a frame
-    // that is not drawn still sizes every canvas that would have drawn. One walk for both kinds.
+    // that is not drawn still sizes every canvas that would have drawn.
     const glm::vec2 size{static_cast<float>(gameArea_.w), static_cast<float>(gameArea_.h)};
-    const bool canvases = gameArea_.w > 0 && gameArea_.h > 0;
-    for (Component* c : engine.findObjectsOfType<Component>()) {
-        if (auto* camera = dynamic_cast<Camera*>(c)) {
-            camera->setPixelSize(size);
-        } else if (auto* canvas = dynamic_cast<Canvas*>(c);
-                   canvases && canvas && canvas->isActiveAndEnabled()) {
-            canvas->setScreenSize(size);
+    for (Camera* camera : engine.findObjectsOfType<Camera>()) {
+        camera->setPixelSize(size);
+    }
+    if (gameArea_.w > 0 && gameArea_.h > 0) {
+        for (Canvas* canvas : engine.findObjectsOfType<Canvas>()) {
+            if (canvas->isActiveAndEnabled()) {
+                canvas->setScreenSize(size);
+            }
         }
     }
 }

@@ -349,8 +349,9 @@ void Engine::destroyHooks(std::span<GameObject* const> subtree) {
         });
     }
     for (GameObject* g : subtree) {
-        forEachComponent(g->components_, [](Component& c) {
+        forEachComponent(g->components_, [g](Component& c) {
             c.destroyRequested_ = true;
+            g->forgetLookups();
             if (c.created_ && !c.destroyed_) {
                 c.destroyed_ = true;
                 c.onDestroyed();
@@ -429,6 +430,7 @@ void Engine::processDestroys() {
             routines_->stopAll(*c);
             deactivate(*c);
             c->destroyRequested_ = true;
+            c->owner_->forgetLookups();
             if (c->created_ && !c->destroyed_) {
                 c->destroyed_ = true;
                 c->onDestroyed();
@@ -436,6 +438,7 @@ void Engine::processDestroys() {
             forgetComponent(*c);
             auto& list = c->owner_->components_;
             list.erase(std::remove(list.begin(), list.end(), c), list.end());
+            c->owner_->forgetLookups();
         }
         auto objs = std::move(destroyObjects_);
         destroyObjects_.clear();

@@ -13,6 +13,7 @@ GameObject::~GameObject() = default;
 void GameObject::attach(std::shared_ptr<Component> c) {
     c->owner_ = this;
     components_.push_back(c);
+    forgetLookups();
     // c keeps it alive through its first hooks: one may destroy it.
     engine_->componentAttached(*c);
 }

@@ -69,6 +69,19 @@ private:
     friend class Component;
     void attach(std::shared_ptr<Component> c);
     void refreshActiveInHierarchy(bool parentActive);
+    // Drawing and layout ask the same objects for the same types every frame: the answers are
+    // kept until a component is added, removed or marked for destruction.
+    struct Lookup {
+        const void* type; // &lookupKey<T>
+        void* found;      // the T*, or null
+    };
+    template <class T>
+    static inline const char lookupKey = 0;
+    void forgetLookups() const { lookups_.clear(); }
+    // Pre-order over the descendants (a child, then its descendants), skipping inactive subtrees
+    // unless asked; stops when fn returns true.
+    template <class Fn>
+    static bool visitDescendants(const Transform& t, bool includeInactive, Fn& fn);
 
     Engine* engine_;
     ObjectPool* pool_; // the engine's
@@ -83,6 +96,7 @@ private:
     std::int32_t objectSlot_ = -1; // in the engine's list of owned objects
     Transform transform_;
     ComponentList components_;
+    mutable std::vector<Lookup> lookups_;
 };
 
 } // namespace plat
@@ -107,20 +121,32 @@ T& GameObject::addComponent(Args&&... args) {
 
 template <class T>
 T* GameObject::getComponent() const {
+    const void* key = &lookupKey<T>;
+    for (const Lookup& l : lookups_) {
+        if (l.type == key) {
+            return static_cast<T*>(l.found);
+        }
+    }
+    T* found = nullptr;
     for (const auto& c : components_) {
         if (c->destroyRequested_) {
             continue;
         }
         if (auto* t = dynamic_cast<T*>(c.get())) {
-            return t;
+            found = t;
+            break;
         }
     }
-    return nullptr;
+    lookups_.push_back({key, static_cast<void*>(found)});
+    return found;
 }
 
 template <class T>
 std::vector<T*> GameObject::getComponents() const {
     std::vector<T*> out;
+    if (!getComponent<T>()) {
+        return out;
+    }
     for (const auto& c : components_) {
         if (c->destroyRequested_) {
             continue;
@@ -132,6 +158,21 @@ std::vector<T*> GameObject::getComponents() const {
     return out;
 }
 
+template <class Fn>
+bool GameObject::visitDescendants(const Transform& t, bool includeInactive, Fn& fn) {
+    for (Transform* child : t.children()) {
+        GameObject& g = child->gameObject();
+        // An inactive object's descendants are inactive in the hierarchy too.
+        if (!includeInactive && !g.activeInHierarchy()) {
+            continue;
+        }
+        if (fn(g) || visitDescendants(*child, includeInactive, fn)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 template <class T>
 T* GameObject::getComponentInChildren(bool includeInactive) const {
     if (includeInactive || activeInHierarchy_) {
@@ -139,16 +180,13 @@ T* GameObject::getComponentInChildren(bool includeInactive) const {
             return t;
         }
     }
-    for (Transform* d : transform_.descendants()) {
-        GameObject& g = d->gameObject();
-        if (!includeInactive && !g.activeInHierarchy()) {
-            continue;
-        }
-        if (auto* t = g.getComponent<T>()) {
-            return t;
-        }
-    }
-    return nullptr;
+    T* found = nullptr;
+    auto look = [&found](GameObject& g) {
+        found = g.getComponent<T>();
+        return found != nullptr;
+    };
+    visitDescendants(transform_, includeInactive, look);
+    return found;
 }
 
 template <class T>
@@ -157,14 +195,12 @@ std::vector<T*> GameObject::getComponentsInChildren(bool includeInactive) const 
     if (includeInactive || activeInHierarchy_) {
         out = getComponents<T>();
     }
-    for (Transform* d : transform_.descendants()) {
-        GameObject& g = d->gameObject();
-        if (!includeInactive && !g.activeInHierarchy()) {
-            continue;
-        }
+    auto gather = [&out](GameObject& g) {
         auto more = g.getComponents<T>();
         out.insert(out.end(), more.begin(), more.end());
-    }
+        return false;
+    };
+    visitDescendants(transform_, includeInactive, gather);
     return out;
 }
 

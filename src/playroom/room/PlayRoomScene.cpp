@@ -166,7 +166,7 @@ void PlayRoomScene::build(plat::Engine& e, const std::filesystem::path& layoutFi
     cam.setMain(true);
     cam.setOrthographicSize(layout.tunable("cameraSize"));
     camGo.addComponent<CameraProvider>().cam = &cam;
-    camGo.addComponent<CamFocuser>();
+    camGo.addComponent<CamFocuser>().cam = &cam;
 
     auto& canvas = e.createObject("Canvas");
     canvas.addComponent<plat::Canvas>();

@@ -23,6 +23,17 @@ protected:
     }
 };
 
+// In the window the Space key is the game's tap.
+TEST_F(PlayRoomGamesTest, TheSpaceKeyJumpsThePlatformerFigureAsATapDoes) {
+    ASSERT_TRUE(enter({LocName::BedRoom}));
+    startRun("CartridgePlatform");
+    auto* figure = e().findObjectOfType<Platformer::Player>();
+    ASSERT_NE(figure, nullptr);
+    ASSERT_FALSE(figure->IsJumping());
+    driver.pointer().pressKey("Space");
+    EXPECT_TRUE(figure->IsJumping());
+}
+
 // A tap jumps the figure straight up while the world scrolls; it lands on the platform below,
 // scores, and rides it as the platform slides.
 TEST_F(PlayRoomGamesTest, ThePlatformerFigureLandsOnAPlatformScoresAndRidesIt) {
@@ -81,7 +92,7 @@ TEST_F(PlayRoomGamesTest, TheDucksShowTheirOwnScreenAndTheNextGameHasTheTvsScree
     EXPECT_EQ(e().findObject("LevelText")->getComponent<plat::TextMesh>()->text(), "Level: 1/10");
     const std::string timer = e().findObject("TimerText")->getComponent<plat::TextMesh>()->text();
     EXPECT_EQ(timer.rfind("Time: 5", 0), 0u) << timer << ": level 1 counts down from 60 s";
-    EXPECT_SCREEN_OK(h);
+    EXPECT_SCREEN_OK(h, tvInView());
 
     driver.click(*e().findObject("BackButton")); // eject, the TV off
     EXPECT_FALSE(shown("DucksGame"));

@@ -1,5 +1,6 @@
 #include "core/hub/GameManager.h"
 #include "platform/input/PointerInput.h"
+#include "platform/render/Camera.h"
 #include "platform/time/ClockService.h"
 #include "platform/time/TestWallClock.h"
 #include "playroom/room/PlayRoomVisit.h"
@@ -40,7 +41,7 @@ TEST_F(PlayRoomSceneTest, AFlyingDotRunStoresItsBestAtOnceAndTheAdsFollowTheWall
     EXPECT_EQ(room()->CurrentCartridge(), &cartridge("CartridgeFloppy"));
     EXPECT_EQ(tv().gameNameTMP->text(), "FLYING DOT");
     EXPECT_EQ(tv().bestScoreStartUI_TMP->text(), "BestScore: 0");
-    EXPECT_SCREEN_OK(h);
+    EXPECT_SCREEN_OK(h, tvInView());
 
     auto playOneRun = [&] {
         h.runFor(1.0f); // the button rises before it takes taps
@@ -60,7 +61,7 @@ TEST_F(PlayRoomSceneTest, AFlyingDotRunStoresItsBestAtOnceAndTheAdsFollowTheWall
     EXPECT_EQ(tv()._gameOverScore->text(), "Score: 1");
     EXPECT_EQ(tv()._gameOverBestScore->text(), "Best score: 1");
     EXPECT_EQ(lastScore("playroom_scored_flying_ball"), 1);
-    EXPECT_SCREEN_OK(h);
+    EXPECT_SCREEN_OK(h, tvInView());
 
     // Within two minutes of the last ad none is due.
     clock.advance(plat::TimeSpan::fromSeconds(100));
@@ -80,6 +81,10 @@ TEST_F(PlayRoomSceneTest, AFlyingDotRunStoresItsBestAtOnceAndTheAdsFollowTheWall
 TEST_F(PlayRoomSceneTest, BackEjectsTheCartridgeToItsSlotThenLeavesAndEscDoesTheSame) {
     ASSERT_TRUE(enter({LocName::BedRoom, LocName::Radad}));
     ASSERT_TRUE(insert("CartridgePlatform"));
+    // The camera closes in on the TV (the room's layout: from size 10 to 5) and goes back on eject.
+    plat::Camera* cam = plat::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    EXPECT_FLOAT_EQ(cam->orthographicSize(), 5.0f);
     driver.tap("PlayButton");
     ASSERT_EQ(tv().State(), TvState::Running);
 
@@ -89,23 +94,26 @@ TEST_F(PlayRoomSceneTest, BackEjectsTheCartridgeToItsSlotThenLeavesAndEscDoesThe
     EXPECT_TRUE(shown("WaitCartridgeScreen"));
     EXPECT_FALSE(shown("PlatformGame"));
     h.runFor(1.2f);
+    EXPECT_FLOAT_EQ(cam->orthographicSize(), 10.0f);
     EXPECT_EQ(room()->CurrentCartridge(), nullptr);
     ASSERT_NE(platform.curSlot(), nullptr) << "it stays in the console's slot";
     EXPECT_NEAR(platform.transform().position().y, platform.curSlot()->transform().position().y, 1e-3f);
 
-    // Another cartridge dropped there sends the ejected one home and goes in.
+    // Another cartridge dropped there sends the ejected one home and goes in; a third let go there
+    // before the TV closes in on the game slides home.
     game::PlayRoom::PlayroomCartridge& runner = cartridge("CartridgeRunner");
-    ASSERT_TRUE(insert("CartridgeRunner"));
+    driver.dragOnto("CartridgeRunner", "ConsoleSlot");
+    h.runFor(0.5f);
+    EXPECT_EQ(platform.curSlot(), nullptr);
+    EXPECT_NEAR(platform.transform().localPosition().x, platform.originLocPos().x, 1e-3f);
+    EXPECT_EQ(room()->CurrentCartridge(), &runner);
+    ASSERT_NE(tv().State(), TvState::Ready) << "the TV has not closed in yet";
+    driver.dragOnto("CartridgePlatform", "ConsoleSlot");
+    ASSERT_TRUE(driver.runUntil([&] { return tv().State() == TvState::Ready; }, 10.0f));
     EXPECT_EQ(platform.curSlot(), nullptr);
     EXPECT_NEAR(platform.transform().localPosition().x, platform.originLocPos().x, 1e-3f);
     EXPECT_EQ(room()->CurrentCartridge(), &runner);
     EXPECT_EQ(tv().gameNameTMP->text(), "DREAM RUNNER");
-
-    // While one is current a second one slides home.
-    driver.dragTo("CartridgePlatform", slotPoint());
-    h.runFor(0.5f);
-    EXPECT_EQ(platform.curSlot(), nullptr);
-    EXPECT_EQ(room()->CurrentCartridge(), &runner);
 
     driver.pointer().pressKey("Escape"); // the TV off
     h.step();
@@ -117,7 +125,7 @@ TEST_F(PlayRoomSceneTest, BackEjectsTheCartridgeToItsSlotThenLeavesAndEscDoesThe
 
 TEST_F(PlayRoomSceneTest, BackWhileTheCartridgeSlidesInLeavesTheRoom) {
     ASSERT_TRUE(enter({LocName::BedRoom}));
-    driver.dragTo("CartridgePlatform", slotPoint());
+    driver.dragOnto("CartridgePlatform", "ConsoleSlot");
     h.runFor(0.5f);
     ASSERT_NE(room()->CurrentCartridge(), nullptr);
     EXPECT_FALSE(tv().Playing());

@@ -31,6 +31,9 @@ protected:
 
     // Boots with these locations completed and enters the room; false when a step fails.
     bool enter(std::initializer_list<game::LocName> completed) {
+        // An ejected cartridge stays in the slot: the next one is let go on it.
+        driver.seeAs(
+            {{"ConsoleSlot", {"CartridgePlatform", "CartridgeDucks", "CartridgeFloppy", "CartridgeRunner"}}});
         h.initLocalization();
         for (game::LocName loc : completed) {
             game::DataManager::SaveLocationCompleted(loc, true);
@@ -71,6 +74,14 @@ protected:
         return in;
     }
 
+    // While the camera is on the TV the shelf is out of sight: only the TV and the window's
+    // buttons are in view.
+    ScreenCheckOptions tvInView() {
+        ScreenCheckOptions options;
+        options.scope = {e().findObject("TV"), e().findObject("Canvas")};
+        return options;
+    }
+
     game::PlayRoom::PlayRoomController* room() {
         return e().findObjectOfType<game::PlayRoom::PlayRoomController>();
     }
@@ -92,17 +103,11 @@ protected:
         return go && go->activeInHierarchy();
     }
 
-    // Drags the cartridge into the console and plays until the TV shows its start screen.
+    // Drags the cartridge onto the console's slot, where it is drawn, and plays until the TV shows
+    // its start screen.
     bool insert(const std::string& name) {
-        driver.dragTo(name, slotPoint());
+        driver.dragOnto(name, "ConsoleSlot");
         return driver.runUntil([&] { return tv().State() == game::PlayRoom::TvState::Ready; }, 10.0f);
-    }
-
-    // The console's slot, where a cartridge is let go.
-    glm::vec2 slotPoint() {
-        plat::GameObject* slot = e().findObject("ConsoleSlot");
-        EXPECT_NE(slot, nullptr);
-        return slot ? glm::vec2(slot->transform().position()) : glm::vec2{};
     }
 
     // The parameter "score" of the last event of that name, or none.

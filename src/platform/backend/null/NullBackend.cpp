@@ -57,6 +57,7 @@ TextureId NullBackend::createTexture(int width, int height, std::span<const std:
         return 0;
     }
     const TextureId id = nextTexture_++;
+    ++counters_.texturesMade;
     textures_.emplace(id, std::string{});
     return id;
 }

@@ -72,6 +72,7 @@ struct SdlBackend::Impl {
     mutable std::map<int, TTF_Font*> fonts;
     mutable bool fontFailed = false;
     mutable std::unordered_map<TextKey, CachedText, TextKeyHash> texts;
+    mutable std::uint64_t labelsMade = 0;
     std::vector<SDL_Vertex> vertices;
     bool clipEmpty = false;
     std::uint64_t frame = 0;
@@ -194,6 +195,7 @@ struct SdlBackend::Impl {
                 return nullptr;
             }
             t.texture = SDL_CreateTextureFromSurface(renderer, s);
+            ++labelsMade;
             t.w = s->w;
             t.h = s->h;
             SDL_FreeSurface(s);
@@ -599,6 +601,12 @@ double SdlBackend::lastFrameSeconds() const {
     return impl_->frameSeconds;
 }
 
+SdlBackend::TexturesMade SdlBackend::texturesMade() const {
+    const Impl& m = *impl_;
+    return {counters_.texturesMade, m.labelsMade, m.tintedCopies ? m.tintedCopies->made() : 0,
+            m.solidBoxes ? m.solidBoxes->made() : 0};
+}
+
 const std::vector<DrawnBox>& SdlBackend::drawnBoxes() const {
     return impl_->boxes;
 }
@@ -752,6 +760,7 @@ TextureId SdlBackend::createTexture(int width, int height, std::span<const std::
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     const TextureId id = m.nextTexture++;
     m.textures.emplace(id, t);
+    ++counters_.texturesMade;
     return id;
 }
 

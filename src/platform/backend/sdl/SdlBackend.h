@@ -69,6 +69,15 @@ public:
     const std::vector<DrawnBox>& drawnBoxes() const;
     // Seconds from the last frame's beginFrame to its endFrame (its drawing, present included).
     double lastFrameSeconds() const;
+    // Textures made since the start, by kind: through createTexture (pictures, painted shapes,
+    // text layouts), labels, tinted copies baked, solid boxes.
+    struct TexturesMade {
+        std::uint64_t created = 0;
+        std::uint64_t labels = 0;
+        std::uint64_t tinted = 0;
+        std::uint64_t boxes = 0;
+    };
+    TexturesMade texturesMade() const;
     // The renderer itself, for benchmarks that draw beside the game in the same window.
     SDL_Renderer* sdlRenderer() const;
 

@@ -37,6 +37,7 @@ SDL_Texture* SdlSolidBoxes::texture(std::uint32_t rgb, std::uint8_t alpha, int w
     const int nh = e.texture ? std::max(h + h / 8, e.h) : h;
     // Without alpha texels: a translucent box blends at the texture's alpha alone, SDL's fast way.
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, nw, nh);
+    ++made_;
     if (!t) {
         return e.texture && w <= e.w && h <= e.h ? e.texture : nullptr;
     }

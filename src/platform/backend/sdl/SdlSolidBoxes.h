@@ -27,8 +27,11 @@ public:
     // be made: the caller fills instead.
     SDL_Texture* texture(std::uint32_t rgb, std::uint8_t alpha, int w, int h, std::uint64_t frame);
     void prune(std::uint64_t frame);
+    // Textures made or baked since the start.
+    std::uint64_t made() const { return made_; }
 
 private:
+    std::uint64_t made_ = 0;
     struct Entry {
         SDL_Texture* texture = nullptr;
         int w = 0;

@@ -44,6 +44,7 @@ SDL_Texture* SdlTintedCopies::tinted(SDL_Texture* source, std::uint32_t rgba, st
 }
 
 bool SdlTintedCopies::bake(SDL_Texture* source, Entry& e, std::uint32_t rgba) {
+    ++made_;
     Uint32 format = 0;
     int w = 0;
     int h = 0;

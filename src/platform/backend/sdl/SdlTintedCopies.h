@@ -26,8 +26,11 @@ public:
     // The source is going: its copy goes with it.
     void forget(SDL_Texture* source);
     void prune(std::uint64_t frame);
+    // Textures made or baked since the start.
+    std::uint64_t made() const { return made_; }
 
 private:
+    std::uint64_t made_ = 0;
     struct Entry {
         SDL_Texture* texture = nullptr;
         std::uint32_t rgba = 0;
