@@ -15,6 +15,10 @@
 #include "locations/part1/policeroom/PoliceRoomScene.h"
 #include "locations/part1/school/SchoolScene.h"
 #include "locations/part2/bunker/BunkerScene.h"
+#include "locations/part2/interrogation/InterrogationScene.h"
+#include "locations/part2/library/LibraryScene.h"
+#include "locations/part2/power_plant/PowerPlantScene.h"
+#include "locations/part2/velmira_house/VelmiraHouseScene.h"
 #include "locations/part3/cellar/CellarScene.h"
 #include "locations/part3/forest_edge/ForestEdgeScene.h"
 #include "locations/part3/mercado/MercadoScene.h"
@@ -23,6 +27,7 @@
 // The prequel.
 #include "locations/prequel/arcade/ArcadePreqScene.h"
 #include "locations/prequel/bedroom/BedRoomPreqScene.h"
+#include "locations/prequel/laboratory/LaboratoryPreqScene.h"
 #include "locations/prequel/library/LibraryPreqScene.h"
 #include "platform/scene/Engine.h"
 
@@ -54,6 +59,15 @@ const std::vector<LocationEntry>& locationCatalogue() {
          arcadeLayoutPath()},
         {LocName::CI_Forest, [](plat::Engine& e) -> plat::GameObject& { return buildForestCodeItem(e); },
          forestCodeItemLayoutPath()},
+        // Story part 2, from the interrogation room.
+        {LocName::Interrogation, [](plat::Engine& e) -> plat::GameObject& { return buildInterrogation(e); },
+         interrogationLayoutPath()},
+        {LocName::PowerPlant, [](plat::Engine& e) -> plat::GameObject& { return buildPowerPlant(e); },
+         powerPlantLayoutPath()},
+        {LocName::Library, [](plat::Engine& e) -> plat::GameObject& { return buildLibrary(e); },
+         libraryLayoutPath()},
+        {LocName::VelmiraHouse, [](plat::Engine& e) -> plat::GameObject& { return buildVelmiraHouse(e); },
+         velmiraHouseLayoutPath()},
         // The third part's opening.
         {LocName::ForestEdge, [](plat::Engine& e) -> plat::GameObject& { return buildForestEdge(e); },
          forestEdgeLayoutPath()},
@@ -78,6 +92,9 @@ const std::vector<LocationEntry>& locationCatalogue() {
          bedRoomPreqLayoutPath()},
         {LocName::Preq_Arcade, [](plat::Engine& e) -> plat::GameObject& { return buildArcadePreq(e); },
          arcadePreqLayoutPath()},
+        {LocName::Preq_Laboratory,
+         [](plat::Engine& e) -> plat::GameObject& { return buildLaboratoryPreq(e); },
+         laboratoryPreqLayoutPath()},
         // The New Year chapter.
         {LocName::NY_Kitchen, [](plat::Engine& e) -> plat::GameObject& { return buildNYKitchen(e); },
          nyKitchenLayoutPath()},

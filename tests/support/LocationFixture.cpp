@@ -372,6 +372,27 @@ void LocationFixture::waitUntilShown(const std::string& object, float maxSeconds
     ASSERT_TRUE(play.runUntil([&] { return play.shown(object); }, maxSeconds)) << object << " never shows";
 }
 
+LocationFixture::TalkLines LocationFixture::talkToTheEnd(const std::string& cloud, float maxSeconds) {
+    TalkLines lines;
+    const bool ended = play.runUntil(
+        [&] {
+            if (!location_) {
+                return true;
+            }
+            if (speech->isOpened()) {
+                ++lines.sheriff;
+                EXPECT_TRUE(play.closeSpeech());
+            } else if (play.shown(cloud)) {
+                ++lines.other;
+                EXPECT_TRUE(play.closeCloud(cloud));
+            }
+            return false;
+        },
+        maxSeconds);
+    EXPECT_TRUE(ended) << "the talk did not end the location";
+    return lines;
+}
+
 const plat::GameObject& LocationFixture::runningRoot() const {
     if (!location_) {
         throw std::runtime_error("no location runs");

@@ -125,6 +125,13 @@ protected:
     void scopeScreenToTheGoal();
     // Steps until the object is shown; fails the test when it never is.
     void waitUntilShown(const std::string& object, float maxSeconds = 5.0f);
+    // A talk between the sheriff's speech window and a character's speech cloud, each line closed
+    // as it comes until the location has ended; how many lines each of them said.
+    struct TalkLines {
+        int sheriff = 0;
+        int other = 0;
+    };
+    TalkLines talkToTheEnd(const std::string& cloud, float maxSeconds = 30.0f);
 
     game::LocName name() const { return name_; }
     // The location's layout: its scene data (a puzzle's answer, the colours that give it away).

@@ -9,6 +9,14 @@
 
 namespace game {
 
+std::vector<int> ItemSafeNumBtn::shownDigits(const std::vector<plat::Handle<ItemSafeNumBtn>>& buttons) {
+    std::vector<int> shown;
+    for (const auto& b : buttons) {
+        shown.push_back(b ? b->CurrentNumber() : -1);
+    }
+    return shown;
+}
+
 void ItemSafeNumBtn::Setup(int ind, int initValue, int maxIndexValue) {
     index_ = ind;
     maxIndex = maxIndexValue;

@@ -4,6 +4,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TextMesh.h"
 
+#include <vector>
+
 namespace plat {
 class Random;
 } // namespace plat
@@ -29,6 +31,27 @@ public:
     virtual void UpdateState();
     // The wrap-around step alone: no sound, display or event.
     void ChangeNumber();
+    // The digits a row of buttons shows, in order (-1 for a button that is gone).
+    static std::vector<int> shownDigits(const std::vector<plat::Handle<ItemSafeNumBtn>>& buttons);
+    // Sets up a row of buttons for a code: button i starts on maxDigit minus its code digit (never
+    // the digit itself while maxDigit is odd, so the lock never starts open) and reports each click
+    // to the owner's onClick while the owner lives.
+    template <class Owner>
+    static void setUpRow(const std::vector<plat::Handle<ItemSafeNumBtn>>& buttons,
+                         const std::vector<int>& code, int maxDigit, Owner& owner,
+                         void (Owner::*onClick)(int)) {
+        plat::Handle<Owner> self(&owner);
+        for (std::size_t i = 0; i < buttons.size() && i < code.size(); ++i) {
+            if (ItemSafeNumBtn* btn = buttons[i].get()) {
+                btn->clickedEvent.add([self, onClick](int index) {
+                    if (Owner* o = self.get()) {
+                        (o->*onClick)(index);
+                    }
+                });
+                btn->Setup(static_cast<int>(i), maxDigit - code[i], maxDigit);
+            }
+        }
+    }
 
 private:
     int index_ = 0;

@@ -196,6 +196,15 @@ std::string LocationLayout::tunableText(const std::string& name) const {
     return j.get<std::string>();
 }
 
+plat::Color LocationLayout::tunableColor(const std::string& name) const {
+    (void)tunableJson(name); // a missing one fails naming it
+    try {
+        return colorOf(tunables_, name.c_str(), plat::Color::white(), "tunables");
+    } catch (const std::exception& e) {
+        throw std::runtime_error(fmt::format("layout {}: {}", source_, e.what()));
+    }
+}
+
 std::vector<int> LocationLayout::tunableInts(const std::string& name) const {
     const auto& j = tunableJson(name);
     std::vector<int> out;

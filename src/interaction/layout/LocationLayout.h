@@ -72,6 +72,8 @@ public:
     float tunable(const std::string& name) const;
     glm::vec2 tunableVec2(const std::string& name) const;
     std::string tunableText(const std::string& name) const;
+    // [r, g, b, a], each 0 to 1.
+    plat::Color tunableColor(const std::string& name) const;
     // [1, 2, 0]
     std::vector<int> tunableInts(const std::string& name) const;
     // Keys of a curve on 0..1: [[time, value, inTangent, outTangent], ...].

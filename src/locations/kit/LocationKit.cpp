@@ -111,6 +111,18 @@ plat::SpriteRenderer& LocationKit::hiddenPicture(const std::string& name, const 
     return sr;
 }
 
+ClickCatcher& LocationKit::closeView(const std::string& view) {
+    picture(view);
+    auto& closer = clickTarget(view);
+    plat::Handle<plat::GameObject> shown(&b_->find(view));
+    closer.OnClicked.addListener([shown] {
+        if (plat::GameObject* o = shown.get()) {
+            o->setActive(false);
+        }
+    });
+    return closer;
+}
+
 void LocationKit::found(const std::string& name, int index) {
     b_->findable(*location_, name, index); // throws for an index outside the mask or taken
     const auto slot = static_cast<std::size_t>(index);

@@ -124,6 +124,11 @@ public:
         found(name, index);
         return item;
     }
+    // A findable that a chain reveals: touched only once the chain has shown and woken it.
+    template <class T = ItemDefClick>
+    T& revealed(const std::string& name, int index, const std::string& parent = {}) {
+        return findable<T>(name, index, {.parent = parent, .startsDisabled = true});
+    }
     // The findable and hint of an item built otherwise.
     void found(const std::string& name, int index);
 
@@ -169,6 +174,9 @@ public:
     void opensAndCloses(ItemInter& opener, plat::GameObject& overlay, ClickCatcher& background);
     // The same, closed by the finish of its dark background's own item (its click).
     void opensAndCloses(ItemInter& opener, plat::GameObject& overlay, ItemInter& background);
+
+    // A close view drawn as its dark background, which closes it on a click; it starts shown.
+    ClickCatcher& closeView(const std::string& view);
 
     // The location's goal; its hint comes after every findable's.
     template <class G>

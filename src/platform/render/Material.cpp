@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace plat {
 
@@ -74,7 +75,10 @@ const std::vector<float>& Material::getFloatArray(const std::string& param) cons
 }
 
 Color Material::apply(Color base) const {
-    Color c = base * getColor("_Color");
+    Color c = base * getColor("_Color") * getColor("_C1");
+    for (const auto& [param, mode] : ints_) {
+        c = c * getColor(param + std::to_string(mode));
+    }
     c.a *= std::clamp(getFloat("_Alpha", 1.0f), 0.0f, 1.0f) * std::clamp(getFloat("_Fade", 1.0f), 0.0f, 1.0f);
     const float glow = std::clamp(std::max(getFloat("_B", 0.0f), getFloat("_T", 0.0f)), 0.0f, 1.0f);
     if (glow > 0.0f) {

@@ -10,9 +10,11 @@
 namespace plat {
 
 // A material: a name and named shader parameters. We have no shaders, so only the parameters with
-// a visible meaning change the drawing: colour "_Color" tints, floats "_Alpha" and "_Fade"
-// multiply the alpha, and floats "_B" and "_T" (glow amounts, 0..1; the larger counts) brighten
-// towards white. Renderers keep their own copy, so changing it changes one renderer only.
+// a visible meaning change the drawing: colours "_Color" and "_C1" (a light colour) tint, floats
+// "_Alpha" and "_Fade" multiply the alpha, and floats "_B" and "_T" (glow amounts, 0..1; the larger
+// counts) brighten towards white. An int parameter that picks a drawing mode ("_MODE") tints with
+// the colour named after it and its value ("_MODE2") when the material has one. Renderers keep
+// their own copy, so changing it changes one renderer only.
 class Material {
 public:
     Material() = default;

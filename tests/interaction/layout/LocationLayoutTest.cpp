@@ -60,4 +60,20 @@ TEST(LocationLayoutTest, NumbersOutOfRangeAreRefusedNamingTheField) {
     EXPECT_THROW(layout.tunableVec2("far"), std::runtime_error);
 }
 
+TEST(LocationLayoutTest, ColourTunablesAreFourChannelsInRange) {
+    const auto layout = game::LocationLayout::fromJson(
+        nlohmann::json::parse(
+            R"({"tunables": {"lie": [1, 0.2, 0.2, 1], "hot": [2, 0, 0, 1], "rgb": [1, 0, 0]}})"),
+        "t.json");
+    EXPECT_EQ(layout.tunableColor("lie"), (plat::Color{1.0f, 0.2f, 0.2f, 1.0f}));
+    for (const char* bad : {"hot", "rgb", "none"}) {
+        try {
+            (void)layout.tunableColor(bad);
+            ADD_FAILURE() << "taken: " << bad;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(bad), std::string::npos) << e.what();
+        }
+    }
+}
+
 } // namespace

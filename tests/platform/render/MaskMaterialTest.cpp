@@ -144,6 +144,29 @@ TEST_F(MaskMaterialTest, MaterialTintAndAlphaShowInTheDrawnColour) {
     EXPECT_TRUE(nb.labels().empty());
 }
 
+TEST_F(MaskMaterialTest, LightColourAndDrawingModeShowInTheDrawnColour) {
+    auto& sr = sprite("monitor");
+    sr.setColor(plat::Color::white());
+    const plat::Color base = sr.finalColor();
+
+    // A light flashed through its colour: its alpha is what shows.
+    sr.material().setColor("_C1", {1, 1, 1, 0.35f});
+    EXPECT_FLOAT_EQ(sr.finalColor().a, base.a * 0.35f);
+    sr.material().setColor("_C1", {1, 1, 1, 0});
+    EXPECT_FLOAT_EQ(sr.finalColor().a, 0.0f);
+    sr.material().setColor("_C1", plat::Color::white());
+
+    // A mode draws in the colour the material gives it; a mode without one changes nothing.
+    sr.material().setColor("_MODE2", {0, 1, 0, 1});
+    sr.material().setColor("_MODE3", {1, 0, 0, 1});
+    sr.material().setInt("_MODE", 2);
+    EXPECT_EQ(sr.finalColor(), (plat::Color{0, base.g, 0, base.a}));
+    sr.material().setInt("_MODE", 3);
+    EXPECT_EQ(sr.finalColor(), (plat::Color{base.r, 0, 0, base.a}));
+    sr.material().setInt("_MODE", 1);
+    EXPECT_EQ(sr.finalColor(), base);
+}
+
 TEST_F(MaskMaterialTest, MaterialsAreCopiedPerRendererAndTurnAwayBadValues) {
     auto& a = sprite("a");
     auto& b = sprite("b");

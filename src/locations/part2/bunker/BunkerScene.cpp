@@ -12,6 +12,7 @@
 #include "interaction/puzzles/MiniGameUIBuilder.h"
 #include "interaction/swipe/ItemDefSwipe_2.h"
 #include "locations/kit/LocationKit.h"
+#include "locations/kit/ScenePieces.h"
 #include "locations/part2/bunker/ArtifactControl.h"
 #include "locations/part2/bunker/BatControl.h"
 #include "locations/part2/bunker/BlackCanvasForBunker.h"
@@ -95,19 +96,6 @@ template <class T = ItemDefDrag_2>
 T& dragToSlot(LocationKit& kit, const std::string& name, const std::string& slot,
               const std::string& parent = {}) {
     return kit.dragItem<T>(name, slot, {.parent = parent, .area = LocationKit::Area::targetRadius});
-}
-
-CamFocusData& focusPoint(LocationBuilder& b, const std::string& name, const std::string& parent) {
-    b.object(name, parent);
-    auto& d = b.add<CamFocusData>(name);
-    const glm::vec2 sizeAndTime = b.layout().tunableVec2(name);
-    d.camOrthoSize = sizeAndTime.x;
-    d.focusAnimDuration = sizeAndTime.y;
-    return d;
-}
-
-plat::AudioClipRef clip(const LocationBuilder& b, const std::string& name) {
-    return b.sound(name).clip;
 }
 
 void buildGoal(LocationKit& kit, ItemLastBunker& goal) {

@@ -46,12 +46,6 @@ void registerOperations() {
     (void)done;
 }
 
-// A findable that a chain reveals: touched only once the chain has shown and woken it.
-template <class T = ItemDefClick>
-T& revealed(LocationKit& kit, const std::string& name, int index, const std::string& parent = {}) {
-    return kit.findable<T>(name, index, {.parent = parent, .startsDisabled = true});
-}
-
 // The lamp that slides to the bust, the glue and the nose that is found only in its light.
 void buildBust(LocationKit& kit) {
     LocationBuilder& b = kit.builder();
@@ -59,7 +53,7 @@ void buildBust(LocationKit& kit) {
     kit.picture("Bust");
     b.object("NoseSpot", "Bust");
     auto& glueOnBust = kit.picture("GlueOnBust", "Bust");
-    auto& bust = revealed(kit, "BustWithNose", 4);
+    auto& bust = kit.revealed("BustWithNose", 4);
     bust.gameObject().setActive(false);
 
     kit.picture("Lamp");
@@ -102,7 +96,7 @@ void buildCactus(LocationKit& kit) {
     auto& control = kit.controller<CactusControl>("CactusControl", true);
     control.cactus = &kit.picture("Cactus").gameObject();
     control.cactus->setActive(false);
-    auto& flower = revealed(kit, "Flower", 0);
+    auto& flower = kit.revealed("Flower", 0);
     flower.gameObject().setActive(false);
     control.flower = &flower;
     control.waterLine = &kit.picture("WaterLine").gameObject();
@@ -123,7 +117,7 @@ void buildGirl(LocationKit& kit) {
     b.object("Girl");
     auto& girl = b.skeleton("Girl", {"sleep", Feather::WAKE_UP});
     girl.setStartingAnimation("sleep", true);
-    auto& teddy = revealed(kit, "Teddy", 5);
+    auto& teddy = kit.revealed("Teddy", 5);
     auto& feather = kit.dragItem<Feather>("Feather", "Girl");
     b.add<plat::AudioSource>("Feather");
     feather.girl = &girl;
