@@ -86,6 +86,8 @@ protected:
              }},
             {"Labyrinth",
              [&] {
+                 // The screwed-on plate is a picture a player recognises, not a dark square.
+                 EXPECT_FALSE(play.pictureOf("LabBg").empty());
                  use("Screwdriver", "LabBg");
                  waitUntilShown("Labyrinth", 3.0f);
                  play.tap("Labyrinth");

@@ -1,4 +1,5 @@
 #include "core/progress/DataManager.h"
+#include "core/run/Findable.h"
 #include "core/sound/SoundManager.h"
 #include "locations/part1/backyard/ItemBone.h"
 #include "locations/part1/backyard/ItemBoyInWindow.h"
@@ -97,6 +98,42 @@ TEST_F(BackyardVisitTest, TheCompletedBackyardIsPlayedAgainToTheBoy) {
         touchTheBoy();
         ASSERT_TRUE(play.closeSpeech());
     });
+}
+
+// The squirrel hides in the tree until the branch wakes it: none is in sight that ignores a touch.
+TEST_F(BackyardTest, TheSquirrelShowsOnlyOnceTheBranchWakesIt) {
+    EXPECT_FALSE(shown("SquirrelMoving"));
+    EXPECT_FALSE(touchable("Squirrel"));
+    wakeSquirrel();
+    h.runFor(1.0f);
+    EXPECT_TRUE(shown("SquirrelMoving"));
+    EXPECT_TRUE(touchable("Squirrel"));
+}
+
+// Left before its end and opened again: what was found stays as its find left it (gone from the
+// scene, ticked in the bar), and the rest is played to the goal.
+TEST_F(BackyardVisitTest, ReenteredBeforeItsEndItsFindsStayGoneAndTheRestIsPlayed) {
+    const int before = 0b0011101; // the egg, necklace, squirrel and shoe
+    open(game::LocName::Backyard, test::Visit::first,
+         [&] { game::DataManager::SaveLocationState(game::LocName::Backyard, before); });
+    startPlay();
+    EXPECT_FALSE(shown("SquirrelMoving"));
+    wakeSquirrel(); // the branch still swings, but what it woke is gone
+    h.runFor(1.0f);
+    EXPECT_FALSE(shown("SquirrelMoving"));
+    for (const char* name : {"Egg", "Necklace", "Squirrel", "Shoe"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(touchable(name));
+        EXPECT_EQ(item<game::Findable>(name).transform().localScale(), glm::vec3(0.0f));
+        EXPECT_TRUE(item<game::Findable>(name).isFound());
+    }
+    findInTurn({{"Bone", [&] { findBone(); }}, {"Flower", [&] { findFlower(); }}, {"Letter", [&] {
+                                                                                       findLetter();
+                                                                                   }}});
+    touchTheBoy();
+    ASSERT_TRUE(play.closeSpeech());
+    EXPECT_EQ(storedMask(), 127);
+    endsOnTheMap();
 }
 
 // Each findable, once it can be found, is what a player sees where it is touched: the bone in the

@@ -17,6 +17,7 @@
 #include "platform/physics/Collider2D.h"
 #include "support/LocationFixture.h"
 #include "support/SpeechDriver.h"
+#include "ui/menus/BackKey.h"
 #include "ui/narrative/NarrativeCloud.h"
 
 namespace {
@@ -333,6 +334,52 @@ TEST_F(BunkerTest, TangramSkipPlacesTheTruePiecesAndSwitchesSkipAndRestartOff) {
     h.runFor(3.2f);
     play.tap("Alien");
     EXPECT_EQ(storedMask(), 1 << 6);
+}
+
+// Esc closes what lies over the bunker, topmost first: the skip offer, then the board; only then
+// does it leave.
+TEST_F(BunkerTest, BackKeyClosesTheSkipOfferThenTheBoardThenLeaves) {
+    openVisit(test::Visit::first);
+    game::ResourceManager::shared().setSkipsCount(0);
+    openTangram();
+    auto& game = tangram();
+    play.tap("MiniGameSkipButton");
+    h.runFor(0.6f);
+    ASSERT_TRUE(game.hintUI->IsOpenForBack());
+    play.pointer().pressKey(game::BackKey::KEY);
+    h.runFor(0.5f);
+    EXPECT_FALSE(game.hintUI->IsOpenForBack());
+    EXPECT_TRUE(game.gameObject().activeSelf());
+    play.pointer().pressKey(game::BackKey::KEY);
+    h.runFor(0.2f);
+    EXPECT_FALSE(game.gameObject().activeSelf());
+    ASSERT_TRUE(locationRuns());
+    scopeScreenTo({});
+    play.pointer().pressKey(game::BackKey::KEY);
+    endsOnTheMap(false);
+}
+
+TEST_F(BunkerTest, BackKeyClosesTheSafeLock) {
+    openVisit(test::Visit::first);
+    openWallSafe();
+    ASSERT_TRUE(shown("SafeLock"));
+    play.pointer().pressKey(game::BackKey::KEY);
+    h.runFor(1.2f);
+    EXPECT_FALSE(shown("SafeLock"));
+    EXPECT_TRUE(locationRuns());
+}
+
+// The tangram shows no hint, so its hint button takes none.
+TEST_F(BunkerTest, TheTangramsHintButtonSpendsNoHint) {
+    openVisit(test::Visit::first);
+    game::ResourceManager& rm = game::ResourceManager::shared();
+    const int before = rm.HintsCount();
+    ASSERT_GT(before, 0);
+    openTangram();
+    play.tap("MiniGameHintButton");
+    h.runFor(0.5f);
+    EXPECT_EQ(rm.HintsCount(), before);
+    EXPECT_EQ(game::PlayerPrefs::GetInt(game::ResourceManager::HINTS_COUNT_KEY, 3), before);
 }
 
 // Restart sends every piece home and frees every slot; it stays on after a manual completion.

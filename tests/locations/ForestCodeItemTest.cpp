@@ -45,6 +45,24 @@ protected:
         play.tap("PuzzleClosed");
         ASSERT_TRUE(play.shown("PlankBoard"));
         scopeScreenTo({"PlankBoard"});
+        expectTheBoardsCellsDrawn();
+    }
+    // The grid the planks fill is drawn, and its cells filled from the start show something there
+    // (no plank goes there), so a full board leaves no hole.
+    void expectTheBoardsCellsDrawn() {
+        int open = 0;
+        int filled = 0;
+        for (int i = 0; i < 25; ++i) {
+            const std::string n = std::to_string(i);
+            if (play.shown("BoardCell_" + n)) {
+                ++open;
+            } else if (play.shown("BoardBlock_" + n)) {
+                ++filled;
+                EXPECT_FALSE(play.pictureOf("BoardBlock_" + n).empty()) << n;
+            }
+        }
+        EXPECT_EQ(open + filled, 25);
+        EXPECT_EQ(filled, 3);
     }
     // The planks dropped on the cells of the board's answer, then the code item taken.
     void fillTheBoard() {

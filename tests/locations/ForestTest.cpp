@@ -55,6 +55,8 @@ protected:
              [&] {
                  play.swipe("Rock", SwipeDirection::right);
                  h.runFor(1.1f);
+                 // What waits under the rock is a worm to pull, not an empty hole.
+                 EXPECT_EQ(play.pictureOf("WormHole"), layout().object("WormPull").picture);
                  // Pulled up by more than 0.35 of the visible height.
                  play.dragTo("WormPull", play.at("WormPull") + glm::vec2(0.0f, 3.8f));
                  waitUntilShown("Worm", 2.0f);

@@ -1,9 +1,12 @@
 #include "core/progress/DataManager.h"
+#include "interaction/items/ItemInter.h"
 #include "locations/part1/living_room/ItemBoxWithPapers.h"
 #include "locations/part1/living_room/ItemCat.h"
 #include "locations/part1/living_room/ItemClock.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/log/Log.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SortingLayers.h"
 #include "support/LocationFixture.h"
 #include "ui/narrative/NarrativeCloud.h"
 
@@ -73,6 +76,21 @@ protected:
              }},
         };
     }
+    // A speech cloud draws over every item of the scene, the picture swung aside included.
+    void expectCloudOverTheScene(const std::string& cloud) {
+        ASSERT_TRUE(play.runUntil([&] { return play.shown(cloud); }, 5.0f)) << cloud;
+        auto key = [](const plat::Renderer& r) {
+            return std::pair{plat::SortingLayers::indexOf(r.sortingLayerName()), r.sortingOrder()};
+        };
+        const plat::GameObject& root = item<game::ItemInter>("PictureOverMoney").gameObject();
+        const auto* picture = root.getComponent<plat::Renderer>();
+        ASSERT_NE(picture, nullptr);
+        const auto* holder = e.findObject(cloud);
+        ASSERT_NE(holder, nullptr);
+        for (const plat::Renderer* r : holder->getComponentsInChildren<plat::Renderer>()) {
+            EXPECT_GT(key(*r), key(*picture)) << test::pathOf(r->gameObject());
+        }
+    }
     // The cat purrs, then walks off the screen and is gone, leaving the cassette free; on the TV
     // the boy speaks, then the sheriff, the mother and the sheriff's closing line.
     void theBoyOnTV() {
@@ -83,8 +101,10 @@ protected:
         play.drag("Cassette", "BoyInTV");
         EXPECT_FALSE(play.shown("Cassette"));
         EXPECT_TRUE(plat::Log::contains("ANALYTICS cassette_put_in_TV"));
+        expectCloudOverTheScene("BoyCloud");
         ASSERT_TRUE(play.closeCloud("BoyCloud"));
         ASSERT_TRUE(play.closeSpeech());
+        expectCloudOverTheScene("MomCloud");
         ASSERT_TRUE(play.closeCloud("MomCloud"));
         ASSERT_TRUE(play.closeSpeech());
     }

@@ -15,9 +15,11 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/sdk/AnalyticsService.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "support/LocationFixture.h"
 #include "ui/hints/HintsController.h"
+#include "ui/hud/UIItemIcon.h"
 #include "ui/map/Map.h"
 #include "ui/menus/PackageMenu.h"
 #include "ui/narrative/NarrativeCloud.h"
@@ -186,6 +188,27 @@ protected:
         ASSERT_TRUE(play.closeSpeech()); // the closing line
         ASSERT_TRUE(play.runUntil([&] { return clue; }, 5.0f));
     }
+    // The red ring round a bar icon rings that icon alone, inside the window, clear of the back
+    // button beside it.
+    void expectRingRoundTheIconOf(const std::string& findable) {
+        auto& found = item<game::Findable>(findable);
+        ASSERT_NE(found.uiItemIcon(), nullptr);
+        const auto icon = plat::RectTransform::of(found.uiItemIcon()->gameObject()).screenRect();
+        const auto ring = tm->itemLightUITr->screenRect();
+        const auto window = tm->canvasRT()->screenRect();
+        const glm::vec2 iconSize = icon.size();
+        EXPECT_LE(ring.size().x, 2.0f * std::max(iconSize.x, iconSize.y));
+        EXPECT_GE(ring.size().x, std::max(iconSize.x, iconSize.y));
+        EXPECT_LE(glm::distance(ring.center(), icon.center()), 0.25f * ring.size().x);
+        EXPECT_GE(ring.min.x, window.min.x - 0.5f);
+        EXPECT_GE(ring.min.y, window.min.y - 0.5f);
+        EXPECT_LE(ring.max.x, window.max.x + 0.5f);
+        EXPECT_LE(ring.max.y, window.max.y + 0.5f);
+        const glm::vec2 back =
+            bar->backButton->gameObject().getComponent<plat::RectTransform>()->screenRect().center();
+        EXPECT_FALSE(back.x >= ring.min.x && back.x <= ring.max.x && back.y >= ring.min.y &&
+                     back.y <= ring.max.y);
+    }
     // A first run through every guided step, up to the free collection of the last objects.
     void playGuidedSteps() {
         firstRun();
@@ -200,6 +223,7 @@ protected:
 
         // Badge: the icon's circle, the text, then circle and hand on the badge.
         ASSERT_TRUE(play.runUntil([&] { return shows(tm->itemLightUITr.get()); }, 5.0f));
+        expectRingRoundTheIconOf("SheriffBadge");
         EXPECT_FALSE(shows(tm->tutTextRt.get()));
         untilPrompt();
         EXPECT_SCREEN_OK(h, litScope(*e.findObject("SheriffBadge")));

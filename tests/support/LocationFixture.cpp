@@ -17,6 +17,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/sdk/Settings.h"
+#include "platform/ui/Text.h"
 #include "services/FirebaseControl.h"
 #include "support/MainSceneBoot.h"
 #include "support/SpeechDriver.h"
@@ -376,6 +377,17 @@ void LocationFixture::scopeScreenTo(const std::vector<std::string>& objects) {
 void LocationFixture::scopeScreenToTheGoal() {
     ASSERT_TRUE(location_);
     play.screen().scope = {&location_->gameObject(), &bar->lastItem->gameObject()};
+    // The goal is named: once the bar's show is over, its card's caption reads in the bar.
+    const plat::Text* caption = bar->lastItem->findClueText.get();
+    ASSERT_NE(caption, nullptr);
+    ASSERT_TRUE(play.runUntil(
+        [&] { return caption->isActiveAndEnabled() && !bar->papersSkAnim->gameObject().activeSelf(); },
+        kLastItemShow))
+        << "the goal's caption never shows";
+    EXPECT_FALSE(caption->text().empty());
+    const plat::Transform* plate = caption->transform().parent();
+    ASSERT_NE(plate, nullptr);
+    EXPECT_EQ(touchProblem(h, plate->gameObject()), "") << "the goal's caption";
 }
 
 void LocationFixture::waitUntilShown(const std::string& object, float maxSeconds) {

@@ -54,6 +54,13 @@ void PointerDriver::moveTo(glm::vec2 world) {
     harness_->step();
 }
 
+void PointerDriver::pressMovingTo(glm::vec2 from, glm::vec2 to) {
+    last_ = to;
+    input_->pointerPressed(toScreen(from));
+    input_->pointerMoved(toScreen(to));
+    harness_->step();
+}
+
 void PointerDriver::release(glm::vec2 world) {
     last_ = world;
     input_->pointerReleased(toScreen(world));

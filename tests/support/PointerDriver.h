@@ -28,6 +28,8 @@ public:
     void press(glm::vec2 world);
     void pressObject(std::string_view objectName) { press(centreOf(objectName)); }
     void moveTo(glm::vec2 world);
+    // A press at from and a move to to, both before one frame: a quick flick as a window sees it.
+    void pressMovingTo(glm::vec2 from, glm::vec2 to);
     void release(glm::vec2 world);
     void release(); // where the pointer is
     void tap(glm::vec2 world);

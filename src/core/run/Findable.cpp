@@ -2,6 +2,7 @@
 
 #include "core/hub/GameManager.h"
 #include "core/run/IFindableClickItem.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -20,6 +21,7 @@ void Findable::init(int ind, bool isFound, plat::Transform* finalParent) {
     itemDef_ = gameObject().getComponent<IFindableClickItem>();
     isFound_ = isFound;
     isCurrentlyFound_ = false;
+    leftAsFound_ = false;
     onInitialized.invoke();
 }
 
@@ -29,6 +31,18 @@ void Findable::found(IFindableClickItem*) {
     isCurrentlyFound_ = true;
     foundCallback.invoke(this, !wasFound);
     startRoutine(makeFoundEffect());
+}
+
+void Findable::leaveAsFound() {
+    leftAsFound_ = true;
+    if (plat::Transform* parent = finalParent()) {
+        transform().setParent(parent, true);
+    }
+    engine().tweens().killTweensOf(gameObject(), false);
+    transform().setLocalScale(glm::vec3(0.0f));
+    for (plat::Collider2D* c : gameObject().getComponents<plat::Collider2D>()) {
+        c->setEnabled(false); // as the click that found it left it
+    }
 }
 
 void Findable::setUiIcon(plat::Handle<UIItemIcon> icon) {

@@ -40,6 +40,10 @@ public:
     // Marks the object found (also when found before), raises foundCallback and plays the effect.
     // The click item is not used.
     void found(IFindableClickItem* itemDef = nullptr);
+    // A find of an earlier, unfinished play: the object is left as its found effect leaves it
+    // (under the final parent, shrunk to nothing), so the scene agrees with the ticked bar.
+    void leaveAsFound();
+    bool isLeftAsFound() const { return leftAsFound_; }
     void setUiIcon(plat::Handle<UIItemIcon> icon);
     plat::Routine makeFoundEffect();
 
@@ -47,6 +51,7 @@ private:
     int index_ = 0;
     bool isFound_ = false;
     bool isCurrentlyFound_ = false;
+    bool leftAsFound_ = false;
     plat::Handle<IFindableClickItem> itemDef_;
     plat::Handle<UIItemIcon> uiItemIcon_;
     plat::Handle<plat::GameObject> finalParent_;

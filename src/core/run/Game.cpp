@@ -102,6 +102,7 @@ plat::Routine Game::waitAndInitGame() {
         for (auto& h : loc->findables) {
             if (Findable* f = h.get(); f && f->isFound()) {
                 SaveItemFound(f);
+                f->leaveAsFound();
             }
         }
         if (locationState_ == showLastElementCondition_ && !isLastElementActivated_) {

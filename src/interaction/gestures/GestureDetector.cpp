@@ -2,6 +2,7 @@
 
 #include "core/camera/CameraProvider.h"
 #include "interaction/gestures/OnUITouchChecker.h"
+#include "interaction/gestures/PointerWorld.h"
 #include "platform/input/PointerInput.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Engine.h"
@@ -32,18 +33,17 @@ void GestureDetector::onStarted() {
     }
 }
 
-glm::vec2 GestureDetector::pointerWorldPos() {
-    auto* input = engine().findSystem<plat::PointerInput>();
-    const glm::vec2 screen = input ? input->state().position : glm::vec2(0.0f);
+plat::Camera* GestureDetector::camera() {
     plat::Camera* c = cam_.get();
     if (!c) {
         c = plat::Camera::main();
         cam_ = c;
     }
-    if (!c) {
-        return screen;
-    }
-    return glm::vec2(c->screenToWorldPoint(glm::vec3(screen, 0.0f)));
+    return c;
+}
+
+glm::vec2 GestureDetector::pointerWorldPos() {
+    return glm::vec2(pointerWorldPoint(engine(), camera()));
 }
 
 float GestureDetector::now() const {
@@ -55,7 +55,8 @@ void GestureDetector::onPointerDown() {
         return;
     }
     isTouchedDown_ = true;
-    downPosition_ = pointerWorldPos();
+    // Where the finger went down, even when it moved on in the same frame.
+    downPosition_ = glm::vec2(pressWorldPoint(engine(), camera()));
     if (IGestureListener* l = listener()) {
         l->touchDown();
         l->touchDown(glm::vec3(downPosition_.x, downPosition_.y, 0.0f));

@@ -39,6 +39,7 @@ public:
 
 private:
     glm::vec2 pointerWorldPos();
+    plat::Camera* camera();
     float now() const;
     void clickedEvent();
 

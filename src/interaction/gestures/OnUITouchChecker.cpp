@@ -15,7 +15,10 @@ bool OnUITouchChecker::IsPointerOverUIObject() {
     if (!input) {
         return false;
     }
-    return plat::UiEventSystem::of(*engine).isPointerOverInterface(input->state().position);
+    // In the frame of a press the question is about where it went down.
+    const plat::PointerState& s = input->state();
+    return plat::UiEventSystem::of(*engine).isPointerOverInterface(s.pressedThisFrame ? s.pressPosition
+                                                                                      : s.position);
 }
 
 } // namespace game

@@ -31,6 +31,11 @@ void ClickCatcher::enableInteraction(bool enable) {
     }
 }
 
+bool ClickCatcher::IsOpenForBack() const {
+    const plat::Collider2D* c = col_.get();
+    return closesOnBack && isActiveAndEnabled() && c && c->isActiveAndEnabled();
+}
+
 void ClickCatcher::onPointerDown() {
     if (!OnUITouchChecker::IsPointerOverUIObject()) {
         OnClicked.invoke();

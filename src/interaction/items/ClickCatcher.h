@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/hub/IBackClosable.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Color.h"
 #include "platform/render/SpriteRenderer.h"
@@ -10,9 +11,11 @@
 namespace game {
 
 // The simplest click target: raises its event on the press, with an optional tint while disabled.
-class ClickCatcher : public plat::Component {
+class ClickCatcher : public plat::Component, public IBackClosable {
 public:
     bool changeDisableStateColor = false;
+    // The close button of a puzzle board: the back key presses it while it can be touched.
+    bool closesOnBack = false;
     plat::Color disableStateColor = plat::Color::white();
     plat::SceneEvent<> OnClicked;
 
@@ -25,6 +28,10 @@ public:
     void onStarted() override;
     void enableInteraction(bool enable);
     void onPointerDown() override;
+
+    bool IsOpenForBack() const override;
+    int BackLayer() const override { return SCENE_BOARD; }
+    void CloseForBack() override { OnClicked.invoke(); }
 
 private:
     plat::Handle<plat::Collider2D> col_;

@@ -134,6 +134,11 @@ void MiniGameUI::OnRewardedAdLoaded() {
     UpdateSkipState();
 }
 
+bool MiniGameUI::IsOpenForBack() const {
+    const plat::GameObject* panel = skipOfferPanel.get();
+    return isActiveAndEnabled() && panel && panel->activeInHierarchy();
+}
+
 void MiniGameUI::ShowSkipOfferPanel() {
     plat::GameObject* panel = skipOfferPanel.get();
     if (!panel) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/hub/IBackClosable.h"
 #include "core/util/EventSubscription.h"
 #include "data/LocName.h"
 #include "platform/scene/Action.h"
@@ -30,7 +31,7 @@ class ClickCatcher;
 //   onRestartClicked put the puzzle back to its start (free)
 //   IsHintUsed       optional: true while the puzzle's hint is on screen, so it is not paid twice
 // It may switch skipBtn and restartHint off once its puzzle is solved.
-class MiniGameUI : public plat::Component {
+class MiniGameUI : public plat::Component, public IBackClosable {
 public:
     plat::Handle<ClickCatcher> skipBtn;
     plat::Handle<ClickCatcher> restartHint;
@@ -67,6 +68,11 @@ public:
     void OnRewardedAdLoaded();
     void ShowSkipOfferPanel();
     void HideSkipOfferPanel();
+
+    // IBackClosable: the skip offer while it is up.
+    bool IsOpenForBack() const override;
+    int BackLayer() const override { return SCENE_OFFER; }
+    void CloseForBack() override { HideSkipOfferPanel(); }
 
     void onStarted() override;
     void onEnabled() override;

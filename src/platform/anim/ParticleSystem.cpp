@@ -5,6 +5,7 @@
 #include "platform/scene/Engine.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace plat {
@@ -12,6 +13,7 @@ namespace plat {
 namespace {
 constexpr double kEps = 1e-6;
 constexpr std::size_t kDrawnDots = 48; // a stand-in: enough to see the effect
+constexpr std::size_t kDotCorners = 12;
 constexpr float kPi = 3.14159265358979f;
 
 bool turnedAway(float v, const char* what) {
@@ -189,11 +191,14 @@ void ParticleSystem::draw(RenderContext& ctx) {
     for (std::size_t i = 0; i < particles_.size(); i += step) {
         const Particle& p = particles_[i];
         const float life = p.lifetime > 0.0f ? 1.0f - p.age / p.lifetime : 0.0f;
-        const float h = startSize_ * 0.5f;
-        const glm::vec3 c = p.position;
-        const glm::vec3 quad[4] = {c + glm::vec3(-h, -h, 0), c + glm::vec3(h, -h, 0), c + glm::vec3(h, h, 0),
-                                   c + glm::vec3(-h, h, 0)};
-        ctx.fillPolygon(quad, startColor_.withAlpha(startColor_.a * std::clamp(life, 0.0f, 1.0f)));
+        // A round dot, not a square that reads as a missing picture.
+        const float r = startSize_ * 0.5f;
+        std::array<glm::vec3, kDotCorners> dot;
+        for (std::size_t k = 0; k < dot.size(); ++k) {
+            const float a = 6.2831853f * static_cast<float>(k) / static_cast<float>(dot.size());
+            dot[k] = p.position + glm::vec3(r * std::cos(a), r * std::sin(a), 0.0f);
+        }
+        ctx.fillPolygon(dot, startColor_.withAlpha(startColor_.a * std::clamp(life, 0.0f, 1.0f)));
     }
 }
 

@@ -151,8 +151,15 @@ std::shared_ptr<SkeletonData> SkeletonData::fromJson(const nlohmann::json& j, st
             }
         }
         if (j.contains("slots")) {
-            for (const auto& [name, att] : j.at("slots").items()) {
-                data->addSlot(name, att.is_string() ? att.get<std::string>() : std::string{});
+            const auto& slots = j.at("slots");
+            if (slots.is_array()) {
+                for (const auto& name : slots) {
+                    data->addSlot(name.get<std::string>());
+                }
+            } else {
+                for (const auto& [name, att] : slots.items()) {
+                    data->addSlot(name, att.is_string() ? att.get<std::string>() : std::string{});
+                }
             }
         }
         if (j.contains("skins")) {

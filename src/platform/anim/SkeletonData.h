@@ -22,6 +22,8 @@ namespace plat {
 // motion: how the stand-in shows the clip (auto, still, bob, squash, shake, hop, tip; see
 // ClipMotion). Two event names change slots as the clip plays: "show" with the string naming a
 // slot makes the slot show the attachment of the slot's own name, "hide" empties it.
+// Slots draw in their order, first under last: a JSON object reads its keys sorted, so where the
+// order matters "slots" is an array of slot names (each empty at set-up), bottom first.
 class SkeletonData {
 public:
     struct Slot {

@@ -100,24 +100,32 @@ Camera* PointerInput::camera() const {
     return cam;
 }
 
+glm::vec2 PointerInput::toWorld(glm::vec2 screen) const {
+    if (Camera* cam = camera()) {
+        return glm::vec2(cam->screenToWorldPoint(glm::vec3(screen, 0.0f)));
+    }
+    return screen;
+}
+
 void PointerInput::updateWorldPoint() {
     if (state_.pressedThisFrame) {
         camera_.reset();
+        pressWorld_ = toWorld(state_.pressPosition);
     }
-    if (Camera* cam = camera()) {
-        world_ = glm::vec2(cam->screenToWorldPoint(glm::vec3(state_.position, 0.0f)));
-    } else {
-        world_ = state_.position;
-    }
+    world_ = toWorld(state_.position);
 }
 
 Collider2D* PointerInput::hitTest() const {
+    return pick(world_);
+}
+
+Collider2D* PointerInput::pick(glm::vec2 worldPoint) const {
     auto* world = engine_->findSystem<PhysicsWorld>();
     if (!world) {
         return nullptr;
     }
     const Camera* cam = camera();
-    return world->pick(world_, cam ? cam->cullingMask() : PhysicsWorld::kAllLayers, hitsTriggers_);
+    return world->pick(worldPoint, cam ? cam->cullingMask() : PhysicsWorld::kAllLayers, hitsTriggers_);
 }
 
 void PointerInput::send(GameObject& go, void (Component::*hook)()) {
@@ -139,9 +147,15 @@ void PointerInput::deliver() {
         if (overInterface_) {
             return; // the interface has this press, drag and release included
         }
-        if (Collider2D* hit = hitTest()) {
+        // A quick flick moves in the frame of its press: the press belongs where it went down.
+        if (Collider2D* hit = pick(pressWorld_)) {
             pressed_ = &hit->gameObject();
             send(hit->gameObject(), &Component::onPointerDown);
+            // ... and the move that came with it is already a drag.
+            if (GameObject* go = pressed_.get();
+                go && !go->isDestroyRequested() && state_.position != state_.pressPosition) {
+                send(*go, &Component::onPointerDrag);
+            }
         }
         return;
     }
@@ -152,6 +166,10 @@ void PointerInput::deliver() {
         pressActive_ = false;
         GameObject* go = pressed_.get();
         pressed_.reset();
+        // The movement that came with the release is still part of the drag.
+        if (go && !go->isDestroyRequested() && state_.delta != glm::vec2(0.0f)) {
+            send(*go, &Component::onPointerDrag);
+        }
         if (go && !go->isDestroyRequested()) {
             send(*go, &Component::onPointerUp);
         }

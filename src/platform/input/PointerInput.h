@@ -21,11 +21,13 @@ class Engine;
 // (or a test) reports events through InputFeed between frames; at the start of a frame (Clock
 // phase) they become this frame's state; in the Input phase the pointer hooks run:
 // - a press asks the interface handler first; over the interface it never reaches the scene;
-// - otherwise onPointerDown goes to the components of the object whose collider is hit (see
+// - otherwise onPointerDown goes to the components of the object whose collider is hit where
+//   the press went down, even when the pointer moved on within the same frame (see
 //   PhysicsWorld::pick, through the main camera and its culling mask; screen points are world
-//   points when there is no camera);
+//   points when there is no camera), followed by onPointerDrag when it did move on;
 // - onPointerDrag goes to that object every later frame while held, even if its collider was
-//   disabled since, and onPointerUp in the frame of the release, wherever it happens.
+//   disabled since, and onPointerUp in the frame of the release, wherever it happens (after one
+//   more onPointerDrag when the pointer moved in that frame).
 // Hooks reach the enabled components of an active object. A press and a release reported before
 // one frame are spread over two frames.
 class PointerInput : public EngineSystem, public InputFeed {
@@ -46,6 +48,8 @@ public:
     const PointerState& state() const { return state_; }
     // The pointer in world units through the main camera (z = 0); the screen point without one.
     glm::vec2 worldPoint() const { return world_; }
+    // Where the current or last press went down, in world units.
+    glm::vec2 pressWorldPoint() const { return pressWorld_; }
     GameObject* pressedObject() const { return pressed_.get(); }
     // The collider under the pointer now, as a press would pick it (nullptr when none).
     Collider2D* hitTest() const;
@@ -70,6 +74,8 @@ private:
     void beginFrame();
     void deliver();
     void updateWorldPoint();
+    glm::vec2 toWorld(glm::vec2 screen) const;
+    Collider2D* pick(glm::vec2 worldPoint) const;
     Camera* camera() const;
     bool accept(glm::vec2 screen, const char* what) const;
     static void send(GameObject& go, void (Component::*hook)());
@@ -78,6 +84,7 @@ private:
     std::vector<Event> pending_;
     PointerState state_;
     glm::vec2 world_{0.0f};
+    glm::vec2 pressWorld_{0.0f};
     bool overInterface_ = false;
     bool hitsTriggers_ = true;
     std::function<bool(const PointerState&)> interfaceHandler_;

@@ -140,15 +140,19 @@ bool UiEventSystem::process(const PointerState& p) {
     updateHover(hit, data);
 
     bool pressTaken = false;
-    if (p.pressedThisFrame && hit) {
+    // A quick flick moves in the frame of its press: the press belongs where it went down.
+    Graphic* pressGraphic = !p.pressedThisFrame             ? nullptr
+                            : p.pressPosition == p.position ? graphic
+                                                            : raycast(p.pressPosition);
+    if (GameObject* pressed = pressGraphic ? &pressGraphic->gameObject() : nullptr) {
         pressActive_ = true;
         dragging_ = false;
         eligibleForClick_ = true;
-        pressPosition_ = p.position;
-        pressHit_ = hit;
-        pressTarget_ = targetFor(hit, PointerEvents::Press);
-        clickTarget_ = targetFor(hit, PointerEvents::Click);
-        dragTarget_ = targetFor(hit, PointerEvents::Drag);
+        pressPosition_ = p.pressPosition;
+        pressHit_ = pressed;
+        pressTarget_ = targetFor(pressed, PointerEvents::Press);
+        clickTarget_ = targetFor(pressed, PointerEvents::Click);
+        dragTarget_ = targetFor(pressed, PointerEvents::Drag);
         data.pressPosition = pressPosition_;
         data.dragging = false;
         send(pressTarget_.get(), data, &Component::onPointerPressed);

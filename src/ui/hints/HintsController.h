@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/hub/IBackClosable.h"
 #include "core/hub/ILocationHints.h"
 #include "platform/scene/Action.h"
 #include "platform/scene/Component.h"
@@ -23,7 +24,7 @@ class ResourceManager;
 // The hints of the running location. A touched bar icon opens one of three panels: the hint text
 // when a hint was spent on that item, else the use-hint button when the player owns a hint, else
 // the market offer. Only the use-hint button spends a hint.
-class HintsController : public plat::Component, public ILocationHints {
+class HintsController : public plat::Component, public ILocationHints, public IBackClosable {
 public:
     plat::Handle<HintButtonPanel> hintButtonPanel;
     plat::Handle<HintShownPanel> hintShownPanel;
@@ -45,6 +46,11 @@ public:
     void reset();
 
     HintPanelBase* currentPanel() const { return currentPanel_.get(); }
+
+    // IBackClosable: the open panel, as a touch beside it closes it.
+    bool IsOpenForBack() const override { return currentPanel_.get() != nullptr; }
+    int BackLayer() const override { return SCREEN_PANEL; }
+    void CloseForBack() override { CloseCurrentPanel(); }
     IUIItemClickable* clickedItem() const { return clickedItem_.get(); }
 
 private:

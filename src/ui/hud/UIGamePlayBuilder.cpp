@@ -26,6 +26,7 @@ namespace game {
 namespace {
 
 constexpr plat::Color kPanelColor{0.22f, 0.16f, 0.1f, 1.0f};
+constexpr plat::Color kCaptionPlateColor{0.12f, 0.08f, 0.05f, 1.0f};
 constexpr plat::Color kBadgeColor{0.72f, 0.18f, 0.12f, 1.0f}; // under a white count
 constexpr const char* kBackPicture = "\u2B05\uFE0F";          // leftwards arrow
 constexpr const char* kMarketPicture = "\U0001F6D2";          // shopping cart
@@ -151,14 +152,12 @@ UIGamePlay& UIGamePlayBuilder::build(plat::Engine& e, int slotCount, plat::Camer
     // The goal icon sits behind the panel and rises out of it.
     Node goal = node(e, "LastItem", root, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {220.0f, 200.0f}, {0, 0});
     auto& goalImage = picture(goal.go, "goal_icon", true);
-    Node caption = centred(e, "Caption", goal.go, {200.0f, 60.0f}, {0.0f, -60.0f});
     Node goalHand = centred(e, "Hand", goal.go, {80.0f, 80.0f}, {60.0f, 0.0f});
     picture(goalHand.go, "pointing_hand", false).setPicture(kHandPicture);
     auto& lastItem = goal.go.addComponent<UIIconLastItem>();
     lastItem.tr = &goal.rect;
     lastItem.hand = &goalHand.rect;
     lastItem.handTopPos = 120.0f;
-    lastItem.findClueText = &label(caption.go, 28.0f);
     auto& goalButton = goal.go.addComponent<plat::Button>();
     goalButton.setTargetGraphic(&goalImage);
     goalButton.clicked.bind(lastItem, "clicked");
@@ -224,6 +223,16 @@ UIGamePlay& UIGamePlayBuilder::build(plat::Engine& e, int slotCount, plat::Camer
     bar.settingsButton = &button(e, "SettingsButton", panel.go, {1.0f, 0.5f}, {-100.0f, 0.0f},
                                  {120.0f, 120.0f}, kSettingsPicture);
     bar.settingsButton->clicked.bind(bar, "settingsClicked");
+
+    // The goal's caption, in the bar under the risen card (the found cards have flown out by
+    // then), drawn over the panel: never hidden by it, never over the scene.
+    Node plate = node(e, "GoalCaption", panel.go, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {320.0f, 64.0f},
+                      {0.0f, 22.0f});
+    picture(plate.go, "goal_caption", false).setColor(kCaptionPlateColor);
+    Node caption = centred(e, "Caption", plate.go, {300.0f, 60.0f});
+    lastItem.findClueText = &label(caption.go, 28.0f);
+    lastItem.caption = &plate.go;
+    plate.go.setActive(false);
 
     // The last-item show's swinging hand and papers.
     Node circling = node(e, "HandCircling", root, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {120.0f, 120.0f},

@@ -4,6 +4,7 @@
 #include "core/texts/LocalExtension.h"
 #include "platform/locale/Localization.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/OperationRegistry.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/RectTransform.h"
@@ -60,10 +61,16 @@ void UIIconLastItem::updateText() {
 
 void UIIconLastItem::show() {
     gameObject().setActive(true);
+    if (plat::GameObject* c = caption.get()) {
+        c->setActive(true);
+    }
     startRoutine(moveUp());
 }
 
 void UIIconLastItem::hide() {
+    if (plat::GameObject* c = caption.get()) {
+        c->setActive(false);
+    }
     if (plat::RectTransform* t = tr.get()) {
         t->setAnchoredPosition({0.0f, 0.0f});
     }

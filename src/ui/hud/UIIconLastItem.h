@@ -14,8 +14,8 @@ class Text;
 
 namespace game {
 
-// The goal's icon: hidden in the bar until it rises out of it, with the goal's caption and a
-// pointing hand that slides down onto it.
+// The goal's icon: hidden in the bar until it rises out of it, with the goal's caption (shown
+// with it) and a pointing hand that slides down onto it.
 class UIIconLastItem : public plat::Component, public IUIItemClickable {
 public:
     static constexpr float HINT_MOVE_UP_DURATION = 1.0f;
@@ -24,6 +24,7 @@ public:
 
     int index = 0;
     plat::Handle<plat::Text> findClueText;
+    plat::Handle<plat::GameObject> caption; // holds findClueText
     plat::Action<IUIItemClickable*> onIconSelected;
     plat::Handle<plat::RectTransform> tr;
     plat::Handle<plat::RectTransform> hand;

@@ -1,5 +1,6 @@
 #include "ui/menus/BackKey.h"
 
+#include "core/hub/IBackClosable.h"
 #include "platform/input/PointerInput.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -22,6 +23,9 @@ bool BackKey::goBack() {
     // An open dialog takes the key even when it cannot close yet: nothing under it reacts.
     if (const DialogAnswer dialog = closeTopmostDialog(); dialog != DialogAnswer::NoneOpen) {
         return dialog == DialogAnswer::Closed;
+    }
+    if (closeTopmostPanel()) {
+        return true;
     }
     for (const auto& handle : backButtons) {
         plat::Button* button = handle.get();
@@ -49,6 +53,20 @@ BackKey::DialogAnswer BackKey::closeTopmostDialog() {
         return DialogAnswer::Closed;
     }
     return answer;
+}
+
+bool BackKey::closeTopmostPanel() {
+    IBackClosable* top = nullptr;
+    for (IBackClosable* panel : engine().findObjectsOfType<IBackClosable>()) {
+        if (panel->IsOpenForBack() && (!top || panel->BackLayer() > top->BackLayer())) {
+            top = panel;
+        }
+    }
+    if (!top) {
+        return false;
+    }
+    top->CloseForBack();
+    return true;
 }
 
 bool BackKey::reachedByTouch(const plat::GameObject& target) const {

@@ -6,6 +6,9 @@
 #include "platform/scene/GameObject.h"
 #include "platform/text/Utf16.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/narrative/DialogsMessageSplitter.h"
 #include "ui/narrative/SpeechWindowLayout.h"
 #include "ui/narrative/SpeechWindowMotion.h"
@@ -144,6 +147,13 @@ void CharacterNarrative::show(const Narrative& narrative, bool isLeft, const Lay
         {cloudDialog.get(), cloudMonolog.get(), messageDialogText.get(), messageMonologText.get()},
         layout.cloud, layout.message);
     currentCloud_ = layout.cloud;
+    // The cross sits on the corner of the cloud it closes, whichever cloud that is.
+    if (plat::Button* close = closeButton.get(); close && layout.cloud) {
+        const plat::RectTransform& cloud = layout.cloud->rectTransform();
+        plat::RectTransform::of(close->gameObject())
+            .setAnchoredPosition(cloud.anchoredPosition() + cloud.sizeDelta() * 0.5f +
+                                 CLOSE_BUTTON_FROM_CORNER);
+    }
     currentMessage_ = layout.message;
     currentFontSizeFitter_ = layout.fitter;
 

@@ -18,6 +18,7 @@
 #include "ui/narrative/ITextTypingListener.h"
 
 #include <functional>
+#include <glm/glm.hpp>
 #include <string>
 
 namespace game {
@@ -32,6 +33,8 @@ class CharacterNarrative : public plat::Component,
                            public ITextTypingListener {
 public:
     static constexpr int MAX_LETTERS_COUNT_IN_MESSAGE = 70;
+    // From the open cloud's top right corner to the middle of its close cross (canvas units).
+    static constexpr glm::vec2 CLOSE_BUTTON_FROM_CORNER{30.0f, -10.0f};
 
     plat::Handle<DialogsTextTyping> dialogsTextTyping;
     plat::Handle<plat::SkeletonAnimation> sheriffAnim;

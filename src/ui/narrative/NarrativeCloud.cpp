@@ -1,5 +1,6 @@
 #include "ui/narrative/NarrativeCloud.h"
 
+#include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
 #include "ui/narrative/NarrativeCloudLayout.h"
 
@@ -32,9 +33,23 @@ INarrativeCloud* NarrativeCloud::currentNarrative() const {
     return dynamic_cast<INarrativeCloud*>(currentNarrative_.get());
 }
 
+void NarrativeCloud::liftAboveTheScene() {
+    if (lifted_) {
+        return;
+    }
+    lifted_ = true;
+    // Above every item, those brought to the front while they move included; the cloud's own
+    // pieces keep their order among themselves.
+    for (plat::Renderer* r : gameObject().getComponentsInChildren<plat::Renderer>(true)) {
+        r->setSortingLayerName(SPEECH_LAYER);
+        r->setSortingOrder(SPEECH_ORDER + r->sortingOrder());
+    }
+}
+
 INarrativeCloud* NarrativeCloud::prepare(const Narrative& narrative) {
     gameObject().setActive(true);
     ensureLayout();
+    liftAboveTheScene();
     NarrativeCloudTouchToType* typed = _narrativeCloudTouchToType.get();
     NarrativeCloud_Scrollable* voiced = _narrativeCloudScrollable.get();
     if (typed) {

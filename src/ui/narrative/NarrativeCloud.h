@@ -16,6 +16,10 @@ namespace game {
 // not wired builds both (NarrativeCloudLayout).
 class NarrativeCloud : public plat::Component, public INarrativeCloud {
 public:
+    // Where a shown cloud draws: over the scene's top layer, above what an item lifts there (30).
+    static constexpr const char* SPEECH_LAYER = "VeryTop";
+    static constexpr int SPEECH_ORDER = 100;
+
     plat::Handle<NarrativeCloudTouchToType> _narrativeCloudTouchToType;
     plat::Handle<NarrativeCloud_Scrollable> _narrativeCloudScrollable;
 
@@ -36,11 +40,13 @@ public:
 
 private:
     void ensureLayout();
+    void liftAboveTheScene();
     // Activates the holder, hides both clouds and activates the one for the line.
     INarrativeCloud* prepare(const Narrative& narrative);
 
     plat::Handle<plat::Component> currentNarrative_;
     unsigned shows_ = 0;
+    bool lifted_ = false;
 };
 
 } // namespace game

@@ -284,11 +284,33 @@ glm::vec2 TutorialManager::canvasPositionOf(const plat::RectTransform& element) 
         CanvasPositioningExtensions::ScreenToCanvasPosition(*canvasRT_, element.screenRect().center()));
 }
 
-void TutorialManager::placeCircle(plat::RectTransform& circle, glm::vec2 at, float radius) {
+float TutorialManager::circleSize(float radius) const {
+    return (canvasRT_ ? canvasRT_->size().x : 0.0f) * radius;
+}
+
+float TutorialManager::ringAround(const plat::RectTransform& element, float radius) const {
+    const float most = circleSize(radius);
+    if (!canvasRT_) {
+        return most;
+    }
+    const glm::vec2 screen = canvasRT_->screenRect().size();
+    if (screen.x <= 0.0f || screen.y <= 0.0f) {
+        return most;
+    }
+    const glm::vec2 size = element.screenRect().size() * (canvasRT_->size() / screen);
+    return std::min(most, std::max(size.x, size.y) * RING_OVER_ELEMENT);
+}
+
+void TutorialManager::placeCircle(plat::RectTransform& circle, glm::vec2 at, float diameter) {
     circle.gameObject().setActive(true);
-    const float w = canvasRT_ ? canvasRT_->size().x : 0.0f;
+    // Inside the window: a ring by an edge moves in rather than being cut.
+    if (canvasRT_) {
+        const glm::vec2 room =
+            glm::max(canvasRT_->size() * 0.5f - glm::vec2(diameter * 0.5f), glm::vec2(0.0f));
+        at = glm::clamp(at, -room, room);
+    }
     circle.setAnchoredPosition(at);
-    circle.setSizeDelta({w * radius, w * radius});
+    circle.setSizeDelta({diameter, diameter});
     relayoutDark();
 }
 
@@ -302,7 +324,7 @@ void TutorialManager::relayoutDark() {
 
 void TutorialManager::showLightCircle(const plat::GameObject& target, float radius) {
     if (itemLightCircle) {
-        placeCircle(*itemLightCircle, canvasPositionOf(target), radius);
+        placeCircle(*itemLightCircle, canvasPositionOf(target), circleSize(radius));
     }
 }
 
@@ -314,20 +336,20 @@ void TutorialManager::showLightCircleUI(const UIItemIcon& icon, float radius) {
 
 void TutorialManager::showLightCircleUI(const plat::RectTransform& target, float radius) {
     if (itemLightUITr) {
-        placeCircle(*itemLightUITr, canvasPositionOf(target), radius);
+        placeCircle(*itemLightUITr, canvasPositionOf(target), ringAround(target, radius));
     }
 }
 
 void TutorialManager::showLightCircleUI(float x, float y, float radius) {
     if (itemLightUITr && canvasRT_) {
         const glm::vec2 size = canvasRT_->size();
-        placeCircle(*itemLightUITr, {size.x * x, size.y * y}, radius);
+        placeCircle(*itemLightUITr, {size.x * x, size.y * y}, circleSize(radius));
     }
 }
 
 void TutorialManager::showLightCircleForUIElements(const plat::RectTransform& target, float radius) {
     if (itemLightCircleForUIElements) {
-        placeCircle(*itemLightCircleForUIElements, canvasPositionOf(target), radius);
+        placeCircle(*itemLightCircleForUIElements, canvasPositionOf(target), ringAround(target, radius));
     }
 }
 

@@ -48,6 +48,8 @@ public:
     static constexpr const char* HAND_DRAG_DOWN_NAME = "swipe_2";
     static constexpr const char* HAND_DRAG_LEFT_NAME = "swipe_3";
     static constexpr const char* HAND_SWIPE_UP_NAME = "swipe_up";
+    // A ring round an interface element is this much larger than the element.
+    static constexpr float RING_OVER_ELEMENT = 1.5f;
 
     static TutorialManager* shared() { return shared_; }
 
@@ -145,7 +147,11 @@ private:
     plat::Routine starting();
     plat::Routine waitForRestItemsCollected();
     plat::Routine waitForFlower();
-    void placeCircle(plat::RectTransform& circle, glm::vec2 at, float radius);
+    void placeCircle(plat::RectTransform& circle, glm::vec2 at, float diameter);
+    // Canvas width x radius; round an interface element, a ring just larger than the element,
+    // never larger than that.
+    float circleSize(float radius) const;
+    float ringAround(const plat::RectTransform& element, float radius) const;
     void relayoutDark();
     void placeTextBottomAt(float y);
     static void setActive(plat::RectTransform* rt, bool on);

@@ -230,6 +230,44 @@ INSTANTIATE_TEST_SUITE_P(Table, GestureSequences,
                              return std::string(info.param.name);
                          });
 
+// The first movement of a quick gesture arrives in the frame of its press: the item under the
+// press takes it, with the press point as where it went down.
+INSTANTIATE_TEST_SUITE_P(MovedInThePressFrame, GestureSequences,
+                         ::testing::Values(GestureCase{"ClickAtTheEdgeSlippingOff",
+                                                       [](auto& p, auto&) {
+                                                           p.pressMovingTo({0.0019f, 0}, {0.004f, 0});
+                                                           p.release();
+                                                       },
+                                                       kTap},
+                                           GestureCase{"DragLeavingTheItemAtOnce",
+                                                       [](auto& p, auto& h) {
+                                                           p.pressMovingTo({0, 0}, {0.2f, 0});
+                                                           h.runFor(0.7f);
+                                                           p.release();
+                                                       },
+                                                       dragThen(std::nullopt)},
+                                           GestureCase{"SwipeReleasedInTheNextFrame",
+                                                       [](auto& p, auto&) {
+                                                           p.pressMovingTo({0, 0}, {0, 0.25f});
+                                                           p.release();
+                                                       },
+                                                       dragThen("swiped(up)")},
+                                           GestureCase{"SwipeWhoseLastMoveComesWithTheRelease",
+                                                       [](auto& p, auto&) {
+                                                           p.pressMovingTo({0, 0}, {0.03f, 0});
+                                                           p.release({0.25f, 0});
+                                                       },
+                                                       dragThen("swiped(right)")}),
+                         [](const ::testing::TestParamInfo<GestureCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(GestureDetectorTest, AFlickIsDownWhereThePressWent) {
+    pointer.pressMovingTo({0.001f, 0}, {0.3f, 0});
+    EXPECT_NEAR(rec->lastDownPos.x, 0.001f, 1e-6f);
+    EXPECT_EQ(rec->lastDragPos, glm::vec3(0.3f, 0, 0));
+}
+
 TEST_F(GestureDetectorTest, PositionsAreWorldPointsWithZeroDepth) {
     pointer.press({0.001f, -0.001f});
     pointer.moveTo({0.5f, 0.25f});
@@ -326,6 +364,15 @@ TEST_F(GestureOverInterfaceTest, PressOverAWidgetGivesNoGestureEvenWhenMovingOnt
     pointer.tap({0, 0});
     EXPECT_TRUE(rec->calls.empty());
     EXPECT_FALSE(detector->isTouchedDown());
+}
+
+TEST_F(GestureOverInterfaceTest, AFlickKeepsToWhereItsPressWent) {
+    pointer.pressMovingTo({0, 0}, {0.0018f, 0}); // from the widget onto the item's uncovered edge
+    pointer.release();
+    EXPECT_TRUE(rec->calls.empty());
+    pointer.pressMovingTo({0.0018f, 0}, {0, 0}); // from the uncovered edge in under the widget
+    pointer.release();
+    EXPECT_EQ(rec->calls, kTap);
 }
 
 TEST_F(GestureOverInterfaceTest, CheckerAnswersAtThePointerPosition) {

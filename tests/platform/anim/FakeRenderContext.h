@@ -14,6 +14,7 @@ class FakeRenderContext : public plat::RenderContext {
 public:
     std::vector<std::string> labels;
     std::vector<plat::Color> fills;
+    std::vector<std::size_t> fillCorners; // of each fill
     int polylines = 0;
     bool debug = false;
     std::vector<std::string> pictures;
@@ -22,7 +23,10 @@ public:
     const plat::Camera* camera() const override { return nullptr; }
     glm::vec2 toScreen(glm::vec3 p) const override { return {p.x, p.y}; }
     float pixelsPerUnit() const override { return 1.0f; }
-    void fillPolygon(std::span<const glm::vec3>, plat::Color color) override { fills.push_back(color); }
+    void fillPolygon(std::span<const glm::vec3> points, plat::Color color) override {
+        fills.push_back(color);
+        fillCorners.push_back(points.size());
+    }
     void drawPolyline(std::span<const glm::vec3>, bool, float, float, plat::Color, plat::Color) override {
         ++polylines;
     }

@@ -99,6 +99,9 @@ TEST_F(ParticleTest, SettersTurnAwayBadValuesAndDrawsDots) {
     test::FakeRenderContext ctx;
     p.draw(ctx);
     EXPECT_EQ(ctx.fills.size(), p.particleCount());
+    for (std::size_t corners : ctx.fillCorners) {
+        EXPECT_GT(corners, 8u); // round dots, not squares that read as missing pictures
+    }
     EXPECT_GT(p.bounds().extents.x, 0.0f); // the dots spread out
 }
 

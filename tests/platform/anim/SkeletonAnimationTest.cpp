@@ -360,4 +360,15 @@ TEST(SkeletonDataTest, ReadsJsonAndRefusesMalformedDocuments) {
     EXPECT_FALSE(plat::SkeletonData::fromFile("/nonexistent/skeleton.json"));
 }
 
+// A list of slots keeps its draw order; an object's keys come sorted.
+TEST(SkeletonDataTest, ASlotListKeepsItsOrder) {
+    auto listed = plat::SkeletonData::fromJson(nlohmann::json::parse(R"({"slots": ["lid", "jar"]})"));
+    ASSERT_TRUE(listed);
+    ASSERT_EQ(listed->slots().size(), 2u);
+    EXPECT_EQ(listed->slots()[0].name, "lid");
+    EXPECT_EQ(listed->slots()[1].name, "jar");
+    EXPECT_EQ(listed->findSlot("jar")->setupAttachment, "");
+    EXPECT_FALSE(plat::SkeletonData::fromJson(nlohmann::json::parse(R"({"slots": [3]})")));
+}
+
 } // namespace

@@ -186,6 +186,19 @@ TEST_F(PointerInputTest, DragAndUpGoToThePressedObjectWhereverReleased) {
     EXPECT_EQ(log, (std::vector<std::string>{"A:down", "A:drag", "A:drag", "A:up"}));
 }
 
+TEST_F(PointerInputTest, AFlickIsTakenByTheObjectWhereItsPressWentDown) {
+    GameObject& a = item("A", {0, 0, 0});
+    item("B", {5, 0, -1});
+    h.step();
+    driver.pressMovingTo({0, 0}, {5, 0}); // off A and over B before the frame sees the press
+    EXPECT_EQ(log, (std::vector<std::string>{"A:down", "A:drag"}));
+    EXPECT_EQ(driver.input().pressedObject(), &a);
+    EXPECT_NEAR(driver.input().pressWorldPoint().x, 0.0f, 1e-4f);
+    EXPECT_NEAR(driver.input().worldPoint().x, 5.0f, 1e-4f);
+    driver.release({2.5f, 0}); // the last move comes with the release
+    EXPECT_EQ(log, (std::vector<std::string>{"A:down", "A:drag", "A:drag", "A:up"}));
+}
+
 TEST_F(PointerInputTest, DragAndUpStillReachAnObjectWhoseColliderWasDisabled) {
     GameObject& a = item("A", {0, 0, 0});
     h.step();

@@ -166,6 +166,32 @@ TEST_F(UiEventSystemTest, PressOverTheInterfaceIncludingBlockersIsTakenFromTheSc
     EXPECT_FALSE(ui->isPointerOverInterface());
 }
 
+TEST_F(UiEventSystemTest, APressThatMovedOnInItsFrameBelongsWhereItWentDown) {
+    auto& a = image("a", {500, 500}, {100, 100});
+    a.gameObject().addComponent<test::HookRecorder>(&j, "a");
+    ui->setPointerSource(nullptr);
+    plat::PointerState s;
+    s.pressPosition = {500, 500};
+    s.position = {700, 500}; // already off the element when the frame sees the press
+    s.delta = s.position - s.pressPosition;
+    s.pressedThisFrame = true;
+    s.held = true;
+    EXPECT_TRUE(ui->process(s));
+    EXPECT_EQ(ui->pressedObject(), &a.gameObject());
+    EXPECT_TRUE(ui->dragging());
+    // The other way round, from beside the element onto it: not the interface's.
+    s.pressedThisFrame = false;
+    s.held = false;
+    s.releasedThisFrame = true;
+    ui->process(s);
+    s = {};
+    s.pressPosition = {700, 500};
+    s.position = {500, 500};
+    s.pressedThisFrame = true;
+    s.held = true;
+    EXPECT_FALSE(ui->process(s));
+}
+
 TEST_F(UiEventSystemTest, ButtonClicksFromARealPressAndReleaseThroughTheFrameLoop) {
     auto& img = image("button", {300, 300}, {160, 60});
     auto& button = img.gameObject().addComponent<plat::Button>();

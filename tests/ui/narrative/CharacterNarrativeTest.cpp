@@ -12,7 +12,10 @@
 #include "ui/narrative/CharacterNarrativeController.h"
 #include "ui/narrative/CharacterNarrativeForTolvan.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -281,6 +284,36 @@ TEST_F(SpeechWindowTest, CloseButtonShowsAfterHalfASecondAndClosesAtOnce) {
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(window->isOpened());
     EXPECT_FLOAT_EQ(music(), 0.8f);
+}
+
+// The cross is on the corner of the cloud it closes, for the wide monologue cloud, the narrower
+// dialog cloud and a speaker on the right.
+TEST_F(SpeechWindowTest, TheCloseCrossSitsOnTheCornerOfTheOpenCloud) {
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+    };
+    for (const Case& c :
+         {Case{"monologue", [&] { speech->ShowMonolog(line("Alone."), nullptr); }},
+          Case{"dialog on the left", [&] { speech->ShowDialog(line("Here."), true, nullptr); }},
+          Case{"dialog on the right", [&] { speech->ShowDialog(line("There."), false, nullptr); }}}) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        h.runFor(0.6f);
+        ASSERT_TRUE(window->closeButton->gameObject().activeSelf());
+        const auto cloud = window->currentCloud()->rectTransform().screenRect();
+        const auto cross =
+            window->closeButton->gameObject().getComponent<plat::Image>()->rectTransform().screenRect();
+        // The cross overlaps the cloud at one of its upper corners.
+        EXPECT_LT(cross.min.x, std::max(cloud.min.x, cloud.max.x));
+        EXPECT_GT(cross.max.x, std::min(cloud.min.x, cloud.max.x));
+        EXPECT_LT(
+            std::min(std::abs(cross.center().x - cloud.max.x), std::abs(cross.center().x - cloud.min.x)),
+            cross.size().x);
+        EXPECT_LT(std::abs(cross.center().y - cloud.max.y), cross.size().y);
+        window->hide();
+        h.runFor(0.5f);
+    }
 }
 
 TEST_F(SpeechWindowTest, HidingAClosedWindowLeavesTheMusicAlone) {

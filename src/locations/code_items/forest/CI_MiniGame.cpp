@@ -88,6 +88,21 @@ void CI_MiniGame::init() {
     if (bgTileStart && bgTileEnd) {
         const glm::vec3 start = bgTileStart->transform().localPosition();
         const glm::vec3 end = bgTileEnd->transform().localPosition();
+        // The grid a player fills, its filled cells plainly filled rather than left as holes.
+        for (int i = 0; boardCell && boardBlock && i < kBoard * kBoard; ++i) {
+            const bool blocked = (logic_->initState & (1 << i)) != 0;
+            plat::GameObject& cell = engine().clone(blocked ? *boardBlock : *boardCell, &gameObject());
+            cell.setName((blocked ? "BoardBlock_" : "BoardCell_") + std::to_string(i));
+            cell.transform().setLocalPosition(
+                {start.x + (end.x - start.x) * static_cast<float>(i % kBoard) * 0.25f,
+                 start.y + (end.y - start.y) * static_cast<float>(i / kBoard) * 0.25f, 0.0f});
+        }
+        if (boardCell) {
+            boardCell->setActive(false);
+        }
+        if (boardBlock) {
+            boardBlock->setActive(false);
+        }
         for (int i = 0; i < kBoard * kBoard; ++i) {
             plat::GameObject& tile = engine().clone(*bgTileStart, &gameObject());
             tile.setName("PlankTile_" + std::to_string(i));

@@ -29,6 +29,9 @@ public:
     std::vector<plat::Handle<CI_GamePlank>> planks;
     plat::Handle<CI_BearControl> bearControl;
     plat::Handle<plat::GameObject> bgTileStart;
+    // The board's drawn cells: an open cell, and one filled from the start (no plank goes there).
+    plat::Handle<plat::GameObject> boardCell;
+    plat::Handle<plat::GameObject> boardBlock;
     plat::Handle<plat::GameObject> bgTileEnd;
     std::vector<int> solution;
     plat::Handle<plat::GameObject> planksCenter;

@@ -212,6 +212,10 @@ plat::GameObject& buildForestCodeItem(plat::Engine& engine, const LocationLayout
     kit.picture("BgTileStart", "PlankBoard");
     kit.picture("BgTileEnd", "PlankBoard");
     game.bgTileStart = &b.find("BgTileStart");
+    kit.picture("BoardCell", "PlankBoard");
+    kit.picture("BoardBlock", "PlankBoard");
+    game.boardCell = &b.find("BoardCell");
+    game.boardBlock = &b.find("BoardBlock");
     game.bgTileEnd = &b.find("BgTileEnd");
     b.object("PlanksCenter", "PlankBoard");
     game.planksCenter = &b.find("PlanksCenter");
@@ -226,6 +230,7 @@ plat::GameObject& buildForestCodeItem(plat::Engine& engine, const LocationLayout
     game.planksMove2 = layout.tunableCurve("planksMove2");
     kit.picture("BoardCloser", "PlankBoard");
     game.gameCloser = &kit.clickTarget("BoardCloser", "PlankBoard", "closeGame");
+    game.gameCloser->closesOnBack = true;
     game.miniGameUI = &MiniGameUIBuilder::build(engine, game.gameObject(), "plank_fill", LocName::CI_Forest,
                                                 layout.tunableVec2("plankOverlayPos"));
 

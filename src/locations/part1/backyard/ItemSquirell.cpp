@@ -1,5 +1,6 @@
 #include "locations/part1/backyard/ItemSquirell.h"
 
+#include "core/run/Findable.h"
 #include "locations/part1/backyard/LocBackyard.h"
 #include "platform/scene/GameObject.h"
 
@@ -10,12 +11,23 @@ void ItemSquirell::Initialize(Location* loc) {
     if (auto* r = sr()) {
         r->setEnabled(false);
     }
+    // Hidden in the tree until the branch wakes it: a squirrel in sight would take no touch.
+    if (auto* sk = skAnim.get()) {
+        sk->gameObject().setActive(false);
+    }
     sounds_ = backyardSoundsOf(loc);
 }
 
 void ItemSquirell::enableInteraction(bool isEnabled) {
+    // Found on an earlier visit, it stays gone: the branch wakes nothing.
+    if (const Findable* f = findable(); isEnabled && f && f->isLeftAsFound()) {
+        return;
+    }
     ItemDefClick::enableInteraction(isEnabled);
     if (isEnabled) {
+        if (auto* sk = skAnim.get()) {
+            sk->gameObject().setActive(true);
+        }
         startRoutine(laughing());
     }
 }

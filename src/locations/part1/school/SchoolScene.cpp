@@ -198,6 +198,7 @@ plat::GameObject& buildSchool(plat::Engine& engine, const LocationLayout& layout
     snore.setStartLifetime(layout.tunable("snoreLifetime"));
     snore.setStartSpeed(layout.tunable("snoreSpeed"));
     snore.setStartSize(layout.tunable("snoreSize"));
+    snore.setStartColor(layout.object("Snore").color);
     snore.play();
     zzz.particles = &snore;
 

@@ -320,6 +320,7 @@ void buildTangram(LocationKit& kit) {
     control.FF_alien = &alien;
     b.bind(alien.actionFinishedEvent, "TangramControl", "imageCollected");
     ClickCatcher& close = clickCatcher(kit, "TangramClose", "Tangram");
+    close.closesOnBack = true;
     b.bind(close.OnClicked, "TangramControl", "closeGame");
     game.hintUI = &MiniGameUIBuilder::build(b.engine(), gameGo, "bunker_tangram", LocName::Bunker,
                                             b.layout().tunableVec2("tangramUiPos"));
@@ -384,6 +385,7 @@ void buildArtifact(LocationKit& kit) {
         lock.btns.emplace_back(&digit);
     }
     ClickCatcher& closeLock = clickCatcher(kit, "SafeLockClose", "SafeLock");
+    closeLock.closesOnBack = true;
     b.bind(closeLock.OnClicked, "ArtifactControl", "safeClosed");
     art.safe = &lock;
     const std::string code = b.layout().tunableText("safeCode");
