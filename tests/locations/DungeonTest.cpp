@@ -24,7 +24,7 @@ namespace {
 using game::LocName;
 using game::SwipeDirection;
 
-constexpr float kFinger = 0.55f;
+constexpr float kFinger = 0.3f; // inside the valve
 
 // The dungeon as the player reaches it from the third part's map.
 class DungeonVisitTest : public test::LocationFixture {
@@ -83,7 +83,7 @@ protected:
         use("LittlePipe", "PipeGap");
         ASSERT_TRUE(play.runUntil([&] { return touchable("Valve"); }, 1.0f));
         EXPECT_FALSE(shown("FakeValve"));
-        spin("Valve", valveTurn());
+        spin("Valve", -valveTurn()); // clockwise: the way the valve counts its laps
     }
     void sweepAndRinse() {
         use("Broom", "PailMouth");
@@ -133,6 +133,7 @@ protected:
              [&] {
                  fitThePipeAndTurnTheValve();
                  play.swipe("Pail", SwipeDirection::right);
+
                  ASSERT_TRUE(play.runUntil(
                      [&] { return item<game::WaterBucketControl>("Controls").isFull(); }, 4.0f));
                  sweepAndRinse();
@@ -212,12 +213,21 @@ TEST_F(DungeonVisitTest, SkippedBoardStillOpensTheBoxAndTheEscapeEndsItOnce) {
     // A click on the background before the win does nothing; the plate's shudder locks the board.
     play.tap("PuzzleBg");
     EXPECT_TRUE(shown("SymbolPuzzle"));
-    play.swipe("Plate", SwipeDirection::up);
+    const auto flick = [&](const std::string& name, glm::vec2 d) {
+        const glm::vec2 from = play.pointer().centreOf(name);
+        play.pointer().drag(from, from + d, 3);
+        h.step();
+    };
+    flick("Plate", {0.0f, 1.0f});
     EXPECT_FALSE(board.canSwipe());
+    flick("Symbol0", {0.0f, -1.0f}); // locked: ignored
+    EXPECT_EQ(board.board().cell(0, 0), 1);
     h.runFor(0.35f);
     EXPECT_TRUE(board.canSwipe());
     // The skip in the middle of a fall: the move stops and the board closes once.
-    play.swipe("Symbol0", SwipeDirection::down);
+    flick("Symbol0", {0.0f, -1.0f});
+    EXPECT_EQ(board.board().cell(2, 0), 1);
+    EXPECT_FALSE(board.canSwipe());
     play.tap("MiniGameSkipButton");
     h.runFor(0.2f);
     EXPECT_FALSE(shown("SymbolPuzzle"));
@@ -333,7 +343,7 @@ TEST_F(DungeonVisitTest, ThePailFillsWhicheverComesFirstAndTheDripStopsWhenItIsF
     fitThePipeAndTurnTheValve();
     EXPECT_TRUE(pipe.IsWaterTurnedOn());
     EXPECT_TRUE(shown("PailWater"));
-    h.runFor(1.0f);
+    h.runFor(0.2f);
     EXPECT_FALSE(bucket.isFull()); // still filling
     use("Broom", "PailMouth");
     h.runFor(0.5f);

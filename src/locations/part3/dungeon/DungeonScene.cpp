@@ -96,7 +96,7 @@ void buildCandelabra(LocationKit& kit) {
     flames.show = {&b.find("CandlesFlame")};
     auto lit = std::make_shared<plat::AnimatorController>();
     lit->addState("Lit", layout.tunable("candlesLitTime"), false);
-    lit->addEvent("Lit", {0.0f, "apply", {}});
+    lit->addEvent("Lit", {0.01f, "apply", {}});
     lit->addEvent("Lit", {1.0f, "OnCandleAnimationFinished", {}});
     auto& animator = b.add<plat::Animator>("Candles", lit);
     animator.setEnabled(false);
@@ -167,7 +167,7 @@ void buildCupAndHooks(LocationKit& kit) {
         if (i == parent) {
             auto& shadow = kit.findable<ItemDefClick>("Shadow", 1, {.parent = slot});
             shadow.gameObject().setActive(false);
-            s._shadow = shadow.sr();
+            s._shadow = &b.get<plat::SpriteRenderer>("Shadow");
             control.FF_ParentHook = &s;
             control.FF_Shadow = &shadow;
         } else {
@@ -233,6 +233,7 @@ void buildBucketAndBroom(LocationKit& kit, DungeonPipeControl& pipe) {
     auto& dry = kit.dragItem("Broom", "PailMouth", {.area = LocationKit::Area::targetRadius});
     control._broom = &dry;
     auto& wet = kit.dragItem("WetBroom", "FloorDirt", {.area = LocationKit::Area::targetRadius});
+    wet.endDestTransformOn = false; // the dirt it sweeps away stays gone
     wet.gameObject().setActive(false);
     control._broomWet = &wet;
     b.object("BroomSweeping");
