@@ -224,9 +224,18 @@ TEST_F(DungeonVisitTest, SkippedBoardStillOpensTheBoxAndTheEscapeEndsItOnce) {
     EXPECT_EQ(board.board().cell(0, 0), 1);
     h.runFor(0.35f);
     EXPECT_TRUE(board.canSwipe());
-    // The skip in the middle of a fall: the move stops and the board closes once.
-    flick("Symbol0", {0.0f, -1.0f});
+    // A symbol lights up only in its own bottom slot, and goes dark when it leaves it.
+    boardSwipe(0, SwipeDirection::right);
+    boardSwipe(4, SwipeDirection::down);
+    EXPECT_TRUE(shown("Symbol3Light"));
+    boardSwipe(1, SwipeDirection::down);
     EXPECT_EQ(board.board().cell(2, 0), 1);
+    EXPECT_FALSE(shown("Symbol0Light"));
+    boardSwipe(4, SwipeDirection::up);
+    EXPECT_FALSE(shown("Symbol3Light"));
+    // The skip in the middle of a fall onto the plate: the move stops and the board closes once.
+    flick("Symbol1", {0.0f, -1.0f});
+    EXPECT_EQ(board.board().cell(1, 4), 42);
     EXPECT_FALSE(board.canSwipe());
     play.tap("MiniGameSkipButton");
     h.runFor(0.2f);
