@@ -12,6 +12,7 @@
 #include "locations/part3/dungeon/ShadowCupControl.h"
 #include "locations/part3/dungeon/WaterBucketControl.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Engine.h"
 #include "support/LocationFixture.h"
 
@@ -298,6 +299,8 @@ TEST_F(DungeonVisitTest, CandlesLightOnlyFromAFlameAndTheLooseCandlesWaitForIt) 
     play.pointer().pressObject("Match");
     h.step();
     EXPECT_FALSE(candles.isFlameOn());
+    h.runFor(0.4f); // held: the fade-out begun at the release does not hide it in the hand
+    EXPECT_NEAR(item<plat::SpriteRenderer>("Match").color().a, 1.0f, 1e-3f);
     play.pointer().release();
     h.runFor(0.6f);
     carryMatch("Match", {"CandlesWick"});

@@ -1,8 +1,8 @@
 #include "locations/part3/dungeon/CandleControl_2.h"
 
-#include "interaction/anim/Fade.h"
 #include "interaction/drag/ItemDefDrag_2.h"
 #include "interaction/items/ItemDefClick.h"
+#include "locations/part3/dungeon/MatchFlame.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenManager.h"
@@ -33,8 +33,7 @@ void CandleControl_2::onStarted() {
         }
         c->lightTheMatch();
         if (plat::SpriteRenderer* sr = c->_matchSpriteRenderer.get()) {
-            c->engine().tweens().killTweensOf(*sr); // its fade-out would hide it in the hand
-            sr->setColor(sr->color().withAlpha(1.0f));
+            MatchFlame::inHand(*sr);
         }
     });
 }
@@ -45,27 +44,16 @@ void CandleControl_2::lightTheMatch() {
         return;
     }
     _matchFireIsOn = true;
-    auto& tweens = engine().tweens();
-    tweens.killTweensOf(*fire);
     if (plat::SpriteRenderer* sr = _matchSpriteRenderer.get()) {
-        tweens.killTweensOf(*sr);
+        engine().tweens().killTweensOf(*sr);
     }
-    fire->setColor(plat::Color{1.0f, 1.0f, 1.0f, 0.0f});
-    fade(*fire, 1.0f, FLAME_IN);
+    MatchFlame::light(*fire);
 }
 
 void CandleControl_2::putOut() {
     _matchFireIsOn = false;
     _movingBackAnimationIsPlaying = true;
-    auto& tweens = engine().tweens();
-    if (plat::SpriteRenderer* fire = _matchFireSpriteRenderer.get()) {
-        tweens.killTweensOf(*fire);
-        fade(*fire, 0.0f, FLAME_OUT);
-    }
-    if (plat::SpriteRenderer* sr = _matchSpriteRenderer.get()) {
-        tweens.killTweensOf(*sr);
-        fade(*sr, 0.0f, MATCH_OUT);
-    }
+    MatchFlame::putOut(_matchFireSpriteRenderer.get(), _matchSpriteRenderer.get());
 }
 
 void CandleControl_2::onFrame() {

@@ -15,10 +15,6 @@ class ItemDefClick;
 // flame touches it, the candles' animation plays, and at its end the candles can be found.
 class CandleControl_2 : public plat::Component {
 public:
-    static constexpr float FLAME_IN = 0.3f;
-    static constexpr float FLAME_OUT = 0.2f;
-    static constexpr float MATCH_OUT = 0.35f;
-
     // The flame's shape, only tested against points: it is kept out of the pointer's world.
     plat::Handle<plat::Collider2D> _matchFireCollider;
     plat::Handle<plat::GameObject> _candleHeadPointToBurn;

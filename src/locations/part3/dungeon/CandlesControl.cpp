@@ -3,6 +3,7 @@
 #include "core/run/Findable.h"
 #include "interaction/anim/Fade.h"
 #include "interaction/drag/ItemDefDrag_2.h"
+#include "locations/part3/dungeon/MatchFlame.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenManager.h"
@@ -33,8 +34,7 @@ void CandlesControl::onStarted() {
             }
             c->_movingBackAnimationIsPlaying = false;
             if (plat::SpriteRenderer* sr = c->_matchSpriteRenderer.get()) {
-                c->engine().tweens().killTweensOf(*sr); // its fade-out would hide it in the hand
-                sr->setColor(sr->color().withAlpha(1.0f));
+                MatchFlame::inHand(*sr);
             }
         });
     }
@@ -64,9 +64,7 @@ void CandlesControl::onFrame() {
                 fire->setSortingLayerName(sr->sortingLayerName());
                 fire->setSortingOrder(sr->sortingOrder() + 1);
             }
-            engine().tweens().killTweensOf(*fire);
-            fire->setColor(plat::Color{1.0f, 1.0f, 1.0f, 0.0f});
-            fade(*fire, 1.0f, FLAME_IN);
+            MatchFlame::light(*fire);
         }
     }
     plat::GameObject* wick = _candleHeadPointToBurn.get();
@@ -85,15 +83,7 @@ void CandlesControl::onFrame() {
 void CandlesControl::putOut() {
     _matchFireIsOn = false;
     _movingBackAnimationIsPlaying = true;
-    auto& tweens = engine().tweens();
-    if (plat::SpriteRenderer* fire = _matchFireSpriteRenderer.get()) {
-        tweens.killTweensOf(*fire);
-        fade(*fire, 0.0f, FLAME_OUT);
-    }
-    if (plat::SpriteRenderer* sr = _matchSpriteRenderer.get()) {
-        tweens.killTweensOf(*sr);
-        fade(*sr, 0.0f, MATCH_OUT);
-    }
+    MatchFlame::putOut(_matchFireSpriteRenderer.get(), _matchSpriteRenderer.get());
 }
 
 void CandlesControl::RegisterCandlePlacement() {

@@ -15,9 +15,6 @@ class ItemDefDrag_2;
 // it, and once both stand their light shows a find.
 class CandlesControl : public plat::Component {
 public:
-    static constexpr float FLAME_IN = 0.3f;
-    static constexpr float FLAME_OUT = 0.2f;
-    static constexpr float MATCH_OUT = 0.35f;
     static constexpr float WICK_IN = 0.4f;
 
     // The flame's shape, only tested against points: it is kept out of the pointer's world.

@@ -1,7 +1,7 @@
 #include "locations/part3/dungeon/DungeonMiniGameCntrol.h"
 
 #include "interaction/anim/Fade.h"
-#include "interaction/items/ItemDefClick.h"
+#include "interaction/items/ClickCatcher.h"
 #include "interaction/swipe/ItemDefSwipe_2.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Engine.h"
@@ -22,8 +22,8 @@ void DungeonMiniGameCntrol::onStarted() {
         });
     }
     if (plat::SpriteRenderer* bg = _blackBackground.get()) {
-        if (auto* click = bg->gameObject().getComponent<ItemDefClick>()) {
-            click->actionFinishedCallback.add([self] {
+        if (auto* click = bg->gameObject().getComponent<ClickCatcher>()) {
+            click->OnClicked.addListener([self] {
                 if (self) {
                     self->RegisterOnBackgroundClicked();
                 }

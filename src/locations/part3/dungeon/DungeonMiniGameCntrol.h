@@ -26,7 +26,7 @@ public:
     static constexpr float DIM_TIME = 0.6f;
     static constexpr float WON_BACKGROUND_Z = -10.0f;
 
-    plat::Handle<plat::SpriteRenderer> _blackBackground; // its ItemDefClick is the background's click
+    plat::Handle<plat::SpriteRenderer> _blackBackground; // its ClickCatcher is the background's click
     plat::Handle<ItemDefSwipe_2> _symbolsMovablePlate;
     std::deque<DungeonMiniGameSymbol> _symbols;
     float _symbolYPosInMovablePlate = 0.0f;

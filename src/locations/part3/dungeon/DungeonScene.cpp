@@ -256,8 +256,7 @@ DungeonMiniGameCntrol& buildSymbolPuzzle(LocationKit& kit) {
     plat::GameObject& root = b.object("SymbolPuzzle");
     auto& puzzle = b.add<DungeonMiniGameCntrol>("SymbolPuzzle");
     auto& bg = kit.picture("PuzzleBg", "SymbolPuzzle");
-    auto& bgClick = b.item<ItemDefClick>("PuzzleBg");
-    bgClick.disableInteractionAtFinish = false; // a click before the win must not spend it
+    kit.clickTarget("PuzzleBg"); // the dark itself, no thing to draw: a plain click target
     puzzle._blackBackground = &bg;
     kit.picture("Board", "SymbolPuzzle");
     for (int c = 0; c < DungeonSymbolBoard::COLS; ++c) {
