@@ -45,7 +45,8 @@ void ClockTowerBalloonControl::fly() {
             .setEase(plat::Ease::Linear)
             .setLoops(-1, plat::LoopType::Restart)
             .onWaypoint([self](int) {
-                if (ClockTowerBalloonControl* c = self.get()) {
+                // Silent once the burner is dropped.
+                if (ClockTowerBalloonControl* c = self.get(); c && c->_balloonFire) {
                     SoundManager::shared().PlaySound(c->_balloonSource.get(), c->_balloonFire, false, 0.0f);
                 }
             });

@@ -27,13 +27,15 @@ void ClockTowerClockGear::Init() {
 }
 
 void ClockTowerClockGear::PlacedUnderClock() {
+    Location* loc = nullptr;
     if (ItemDefDrag_2* drag = GearDrag.get()) {
+        loc = drag->location();
         engine().destroy(*drag);
     }
     GearDrag = nullptr;
     if (ItemDragToSlots* slots = GearDragToSlots.get()) {
         slots->setEnabled(true);
-        slots->InitializeItem(slots->location()); // its origin: the spot under the clock
+        slots->InitializeItem(loc); // its origin: the spot under the clock
     }
     _isPlacedUnderClock = true;
 }

@@ -169,7 +169,9 @@ void buildLizard(LocationKit& kit) {
     kit.picture("WallStone");
     auto& lizards = b.add<ClockTowerLizardControl>("Controls");
     kit.findable<ItemDefClick>("Lizard", 1, {.startsDisabled = true});
-    lizards.FF_Lizard = &b.get<Findable>("Lizard");
+    auto& lizard = b.get<Findable>("Lizard");
+    lizard.uiIconPicture = layout.object("Lizard").picture; // whatever kind peeks out meanwhile
+    lizards.FF_Lizard = &lizard;
     const std::vector<int> collectable = layout.tunableInts("collectableLizard");
     for (int i = 0; i < layout.numbered("LizardKind"); ++i) {
         const bool can = std::find(collectable.begin(), collectable.end(), i) != collectable.end();
