@@ -84,7 +84,10 @@ protected:
         };
     }
     void catchTheLizard() {
-        ASSERT_TRUE(play.runUntil([&] { return touchable("Lizard"); }, 30.0f));
+        // Clickable from the start of its peek, it is seen once it is out of the wall.
+        const glm::vec2 out = layout().object("LizardOut").pos;
+        ASSERT_TRUE(play.runUntil(
+            [&] { return touchable("Lizard") && glm::distance(at("Lizard"), out) < 1e-3f; }, 30.0f));
         play.tap("Lizard");
     }
     // The balloon's spiral over the hook: a click there takes it.
@@ -205,11 +208,11 @@ TEST_F(ClockTowerTest, TheTrainRunsOnlyWithEveryGearInItsOwnSlotAtItsTeethsPace)
     EXPECT_NEAR(glm::distance(at("Gear1"), fixed), 0.0f, 1e-3f);
 
     // Closed again, the face ticks through its frames and the clock shows after them.
+    const double closedAt = e.time().time();
     play.tap("OpenedClock");
-    const int frames = layout().numbered("ClockFace");
-    h.runFor(game::ClockTowerClockControl::FRAME_TIME * static_cast<float>(frames) - 0.1f);
-    EXPECT_FALSE(shown("AlarmClock"));
-    h.runFor(0.2f);
+    ASSERT_TRUE(play.runUntil([&] { return shown("AlarmClock"); }, 3.0f));
+    const double frames = layout().numbered("ClockFace");
+    EXPECT_NEAR(e.time().time() - closedAt, frames * game::ClockTowerClockControl::FRAME_TIME, 0.1);
     EXPECT_TRUE(touchable("AlarmClock"));
     EXPECT_FALSE(shown("Gear0")) << "closed in with the case";
 }
@@ -277,6 +280,7 @@ TEST_F(ClockTowerTest, BrushWaitsForTheLidChiselForTheWoodAndTheCountersSwitchTh
     EXPECT_FALSE(touchable("ToolBox"));
     // No wood on the lathe yet: the chisel goes back.
     const glm::vec2 chisel = at("Chisel");
+    ASSERT_FALSE(shown("LatheWood"));
     use("Chisel", "LatheWood");
     h.runFor(0.5f);
     EXPECT_NEAR(glm::distance(at("Chisel"), chisel), 0.0f, 1e-3f);
@@ -342,8 +346,8 @@ protected:
 TEST_F(ClockTowerBadTrainTest, ALoopedOrToothlessTrainIsLoggedAndStandsStill) {
     open(LocName::ClockTower, test::Visit::first);
     startPlay();
-    EXPECT_TRUE(plat::Log::contains("ClockTower gear train: gear 0 is driven twice"));
-    EXPECT_TRUE(plat::Log::contains("ClockTower gear train: gear 3 has 0 teeth"));
+    EXPECT_TRUE(plat::Log::contains("ClockTower gear train: gear 1 is driven twice (by gear 3 again)"));
+    EXPECT_TRUE(plat::Log::contains("ClockTower gear train: gear 2 has 0 teeth"));
     EXPECT_EQ(item<game::ClockTowerClockControl>("Controls").trainFaults().size(), 2u);
     gearsUnderTheClock();
     openTheClock();

@@ -55,23 +55,6 @@ void registerOperations() {
     (void)done;
 }
 
-std::string numbered(const std::string& name, int i) {
-    return name + std::to_string(i);
-}
-
-glm::vec3 at(const LocationLayout& layout, const std::string& name) {
-    return glm::vec3(layout.object(name).pos, 0.0f);
-}
-
-// The points prefix0, prefix1, ... of the layout: the first where a stroke starts, the rest its path.
-std::vector<glm::vec3> points(const LocationLayout& layout, const std::string& prefix) {
-    std::vector<glm::vec3> result;
-    for (int i = 0; i < layout.numbered(prefix); ++i) {
-        result.push_back(at(layout, numbered(prefix, i)));
-    }
-    return result;
-}
-
 // Masks over a figure, closed until a stroke opens them, and the layer they clip.
 std::vector<plat::Handle<plat::SpriteMask>> masks(LocationKit& kit, const std::string& figure,
                                                   const std::string& layer, plat::MaskInteraction clip) {
@@ -80,7 +63,7 @@ std::vector<plat::Handle<plat::SpriteMask>> masks(LocationKit& kit, const std::s
     std::vector<plat::Handle<plat::SpriteMask>> result;
     const std::string prefix = figure + "Mask";
     for (int i = 0; i < kit.layout().numbered(prefix); ++i) {
-        const std::string name = numbered(prefix, i);
+        const std::string name = numberedName(prefix, i);
         plat::GameObject& go = b.object(name, figure);
         auto& mask = b.add<plat::SpriteMask>(name);
         mask.setSize(kit.layout().object(name).size);
@@ -94,7 +77,7 @@ std::vector<plat::Handle<plat::SpriteMask>> masks(LocationKit& kit, const std::s
 
 MaskWipe stroke(const LocationLayout& layout, const std::string& prefix,
                 std::vector<plat::Handle<plat::SpriteMask>> over, float reach) {
-    std::vector<glm::vec3> path = points(layout, prefix);
+    std::vector<glm::vec3> path = layoutPoints(layout, prefix);
     MaskWipe wipe;
     wipe.start = path.front();
     wipe.path.assign(path.begin() + 1, path.end());
@@ -112,7 +95,7 @@ void buildGoal(LocationKit& kit, ClockTowerBalloonControl& balloon) {
     ticket._openedDoor = &kit.hiddenPicture("BoothDoorOpened");
     ticket._ticket = &kit.pictureItem<ItemDefClick>("Ticket");
     ticket._ticket->disableInteractionAtStart = true; // it slides out first
-    ticket._ticketTargetPosition = at(layout, "TicketOut");
+    ticket._ticketTargetPosition = layoutPoint(layout, "TicketOut");
     ticket._doorSound = clip(b, "towerDoorOpen");
     ticket._ticketSound = clip(b, "ticketSlide");
     balloon._ticketControl = &ticket;
@@ -159,7 +142,7 @@ ClockTowerBalloonControl& buildBalloon(LocationKit& kit) {
     auto& spiral = kit.findable<ItemDefClick>("Spiral", 0, {.startsDisabled = true});
     spiral.gameObject().setActive(false);
     balloon._findableSpiral = &spiral;
-    balloon._ballonFlyPath = points(layout, "BalloonPath");
+    balloon._ballonFlyPath = layoutPoints(layout, "BalloonPath");
     return balloon;
 }
 
@@ -175,9 +158,9 @@ void buildLizard(LocationKit& kit) {
     const std::vector<int> collectable = layout.tunableInts("collectableLizard");
     for (int i = 0; i < layout.numbered("LizardKind"); ++i) {
         const bool can = std::find(collectable.begin(), collectable.end(), i) != collectable.end();
-        lizards._lizardSprites.push_back({kit.spriteOf(numbered("LizardKind", i)), can});
+        lizards._lizardSprites.push_back({kit.spriteOf(numberedName("LizardKind", i)), can});
     }
-    lizards._lizardTargetPosition = at(layout, "LizardOut");
+    lizards._lizardTargetPosition = layoutPoint(layout, "LizardOut");
     lizards._lizzardSound = clip(b, "lizardPeek");
 }
 
@@ -217,7 +200,7 @@ void buildPaint(LocationKit& kit) {
     kit.picture("PaintCan");
     auto& lid = kit.swipeItem("PaintLid", {b.swipeTunable("lidSwipe")});
     paint._paintCover = &lid;
-    paint._paintCoverTargetPos = at(layout, "PaintLidOff");
+    paint._paintCoverTargetPos = layoutPoint(layout, "PaintLidOff");
     auto& brush =
         kit.dragItem("Brush", "PaintCan", {.usedUp = true, .area = LocationKit::Area::targetRadius});
     paint._brush = &brush;
@@ -244,10 +227,10 @@ void buildPapersAndTrash(LocationKit& kit) {
     papers._findablePaper = &kit.revealed("Letter", 4);
     kit.picture("TrashBin");
     for (int i = 0; i < kit.layout().numbered("DroppingPaper"); ++i) {
-        papers._dropingPapers.emplace_back(&kit.picture(numbered("DroppingPaper", i)).gameObject());
+        papers._dropingPapers.emplace_back(&kit.picture(numberedName("DroppingPaper", i)).gameObject());
     }
     for (int i = 0; i < kit.layout().numbered("CrumpledPaper"); ++i) {
-        auto& crumpled = kit.dragItem(numbered("CrumpledPaper", i), "TrashBin",
+        auto& crumpled = kit.dragItem(numberedName("CrumpledPaper", i), "TrashBin",
                                       {.usedUp = true, .area = LocationKit::Area::targetRadius});
         crumpled.gameObject().setActive(false);
         papers._crumpledPapers.emplace_back(&crumpled);
@@ -293,13 +276,14 @@ void buildToolsAndLathe(LocationKit& kit) {
     box._swipeDetector = &kit.swipeItem("ToolBox", {b.swipeTunable("toolBoxSwipe")});
     auto& chisel = kit.dragItem("Chisel", "LatheWood", {.area = LocationKit::Area::targetRadius});
     chisel.disableInteractionAtStart = true;
+    chisel.startDestTransformOn = false; // the wood shows once it is put on the lathe
     chisel.gameObject().setActive(false);
     lathe._woodTool = &chisel;
-    lathe._woodToolAnimPos = at(layout, "ChiselAtWork");
+    lathe._woodToolAnimPos = layoutPoint(layout, "ChiselAtWork");
     auto& wrench = kit.revealed("Wrench", 6);
     wrench.gameObject().setActive(false);
-    box._swipableItems.push_back({&chisel, at(layout, "ChiselOut")});
-    box._swipableItems.push_back({&wrench, at(layout, "WrenchOut")});
+    box._swipableItems.push_back({&chisel, layoutPoint(layout, "ChiselOut")});
+    box._swipableItems.push_back({&wrench, layoutPoint(layout, "WrenchOut")});
 }
 
 // The tower clock: its gear train, the slots of its open case and the spots under it.
@@ -313,8 +297,8 @@ void buildClock(LocationKit& kit) {
     clock._opendClock = &opened;
     std::vector<plat::Handle<DragSlot>> slots;
     for (int i = 0; i < layout.numbered("ClockSlot"); ++i) {
-        kit.picture(numbered("ClockSlot", i), "OpenedClock");
-        auto& slot = b.add<DragSlot>(numbered("ClockSlot", i));
+        kit.picture(numberedName("ClockSlot", i), "OpenedClock");
+        auto& slot = b.add<DragSlot>(numberedName("ClockSlot", i));
         slot.slotID = i;
         slots.emplace_back(&slot);
     }
@@ -323,19 +307,21 @@ void buildClock(LocationKit& kit) {
     head.IsStaticGear = true;
     std::vector<ClockTowerClockGear*> train{&head};
     for (int i = 0; i < layout.numbered("Gear"); ++i) {
-        const std::string name = numbered("Gear", i);
-        auto& drag = kit.dragItem(name, numbered("GearSpot", i), {.area = LocationKit::Area::targetRadius});
+        const std::string name = numberedName("Gear", i);
+        auto& drag =
+            kit.dragItem(name, numberedName("GearSpot", i), {.area = LocationKit::Area::targetRadius});
         drag.disableInteractionAtFinish = false; // its slot drag takes over the collider
         auto& inClock = b.add<ItemDragToSlots>(name);
         inClock.itemID = i;
         inClock.slots = slots;
         inClock.placingAreaRadius = layout.tunable("slotRadius");
+        inClock.disableInteractionAtFinish = false; // taken out again until the train runs
         inClock.setEnabled(false);
         ClockTowerClockGear* gear = nullptr;
         if (layout.hasObject(name + "Cover")) {
             auto& hidden = b.add<ClockTowerSwipeableClockGear>(name);
             hidden.GearSwipeDetector = &kit.swipeItem(name + "Cover", {b.swipeTunable(name + "CoverSwipe")});
-            hidden._gearSwipeDestinationPos = at(layout, name + "Out");
+            hidden._gearSwipeDestinationPos = layoutPoint(layout, name + "Out");
             hidden._swipeDuration = layout.tunable(name + "SwipeTime");
             drag.disableInteractionAtStart = true; // uncovered first
             gear = &hidden;
@@ -358,7 +344,7 @@ void buildClock(LocationKit& kit) {
     }
     opened.gameObject().setActive(false);
     for (int i = 0; i < layout.numbered("ClockFace"); ++i) {
-        clock._clockAnimSprites.push_back(kit.spriteOf(numbered("ClockFace", i)));
+        clock._clockAnimSprites.push_back(kit.spriteOf(numberedName("ClockFace", i)));
     }
     auto& alarm = kit.revealed("AlarmClock", 8);
     alarm.gameObject().setActive(false);
