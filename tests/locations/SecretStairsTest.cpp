@@ -95,10 +95,18 @@ protected:
         play.pointer().dragPath(path, 1);
         h.step();
     }
-    bool shapeSits() const { return glm::distance(at("RotatingShape"), at("ShapeSpot")) < 0.12f; }
+    float shapeToSocket() const { return glm::distance(at("RotatingShape"), at("ShapeSpot")); }
+    // Close enough that the two shapes' bounds meet.
+    bool shapeSits() const { return shapeToSocket() < 0.3f; }
+    // Arcs of the finger round the wheel, the other way if the first takes the shape away.
     void turnUntilTheShapeSits() {
-        for (int i = 0; i < 80 && !shapeSits(); ++i) {
-            turnWheel(4.0f);
+        float way = 1.0f;
+        for (int i = 0; i < 40 && !shapeSits(); ++i) {
+            const float before = shapeToSocket();
+            turnWheel(way * 30.0f);
+            if (i == 0 && shapeToSocket() > before) {
+                way = -way;
+            }
         }
         ASSERT_TRUE(shapeSits()) << "the shape never reaches its socket";
     }
@@ -194,6 +202,13 @@ TEST_F(SecretStairsTest, CutsRestartsAndTheFormInTheSlot) {
     const glm::vec2 home3 = at("MetalForm3");
     auto look = [&] { return game.currentWood()->sprite()->picture; };
 
+    // Picked up while the slot is empty, a form shows its shadow there; let go, the shadow goes.
+    play.pointer().pressObject("MetalForm0");
+    EXPECT_TRUE(shown("FormShadow0"));
+    play.pointer().release();
+    h.runFor(0.5f);
+    EXPECT_FALSE(shown("FormShadow0"));
+
     use("MetalForm1", "CuttingSlot");
     h.runFor(0.2f);
     EXPECT_TRUE(game.isCutting());
@@ -242,6 +257,14 @@ TEST_F(SecretStairsTest, CutsRestartsAndTheFormInTheSlot) {
     EXPECT_LT(glm::distance(at("MetalForm0"), home0), 1e-3f);
     EXPECT_EQ(game.shapesCompleted(), 1u);
     h.runFor(kLayAndBringIn);
+    // Sent home, form 0 leaves the slot to form 1: picked up and put back, it does not free the
+    // slot, so another form picked up shows no shadow there.
+    for (const char* form : {"MetalForm0", "MetalForm2"}) {
+        play.pointer().pressObject(form);
+        EXPECT_FALSE(shown(std::string("FormShadow") + form[9])) << form;
+        play.pointer().release();
+        h.runFor(0.5f);
+    }
     // The window again counts nothing: the plank stays and the forms are free.
     cutWith(1);
     cutWith(0);

@@ -2,12 +2,10 @@
 
 #include "locations/part3/secret_stairs/DoorControl.h"
 #include "locations/part3/secret_stairs/WoodTableControl.h"
-#include "platform/log/Log.h"
 
 namespace game {
 
 void LastItem_SecretStairs::activate() {
-    plat::Log::line("LB__ SecretStairs last item activated");
     if (WoodTableControl* table = _tableControl.get()) {
         table->EnableMiniGame();
     }

@@ -53,7 +53,8 @@ void StarirsWoodMiniGame::onStarted() {
         if (!drag) {
             continue;
         }
-        drag->disableInteractionAtFinish = false; // dropped into the slot again and again
+        // Its drop switches it off for the cut; the cut's end frees every form again.
+        drag->disableInteractionAtFinish = true;
         drag->actionFinishedCallback.add([self, i] {
             if (self) {
                 self->StartCut(i);
