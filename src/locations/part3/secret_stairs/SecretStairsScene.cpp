@@ -10,6 +10,7 @@
 #include "interaction/layout/LocationLayoutDir.h"
 #include "interaction/puzzles/MiniGameUI.h"
 #include "interaction/swipe/ItemDefSwipe_2.h"
+#include "locations/kit/LayoutNames.h"
 #include "locations/kit/LocationKit.h"
 #include "locations/kit/ScenePieces.h"
 #include "locations/kit/SceneSwitches.h"
@@ -53,14 +54,6 @@ void registerOperations() {
         return true;
     }();
     (void)done;
-}
-
-std::string numbered(const std::string& name, int i) {
-    return name + std::to_string(i);
-}
-
-glm::vec3 at(const LocationLayout& layout, const std::string& name) {
-    return glm::vec3(layout.object(name).pos, 0.0f);
 }
 
 // A drag onto a marker that shows only once the item lies there.
@@ -160,8 +153,9 @@ DungeonBagsControl& buildBags(LocationKit& kit) {
     bags._bagsAnimator = &animator;
     animator.onStateEntered.add([green = plat::Handle<plat::GameObject>(&b.find("GreenBag")),
                                  red = plat::Handle<plat::GameObject>(&b.find("RedBag")),
-                                 greenFloor = at(layout, "GreenBagFloor"),
-                                 redFloor = at(layout, "RedBagFloor"), fall](const std::string& state) {
+                                 greenFloor = layoutPoint(layout, "GreenBagFloor"),
+                                 redFloor = layoutPoint(layout, "RedBagFloor"),
+                                 fall](const std::string& state) {
         const bool isGreen = state == DungeonBagsControl::GREEN_BAG_TRIGGER;
         if (!isGreen && state != DungeonBagsControl::RED_BAG_TRIGGER) {
             return;
@@ -232,7 +226,7 @@ WoodMetalForm& buildForm(LocationKit& kit, int i, DragSlot& slot) {
     form._blackFormClone = kit.spriteOf(numbered("FormOutline", i));
     const std::string path = numbered("CutPath", i) + "_";
     for (int k = 0; k < layout.numbered(path); ++k) {
-        form._cutMoveingPath.push_back(at(layout, numbered(path, k)));
+        form._cutMoveingPath.push_back(layoutPoint(layout, numbered(path, k)));
     }
     const float tray = layout.tunable("formTrayScale");
     b.find(name).transform().setLocalScale({tray, tray, 1.0f});
@@ -261,7 +255,7 @@ StarirsWoodMiniGame& buildWoodMiniGame(LocationKit& kit) {
     for (std::size_t k = 0; k < figures.size(); ++k) {
         const std::string name = numbered("FigureHint", static_cast<int>(k));
         const plat::Sprite& look = game._shapes.at(static_cast<std::size_t>(figures[k]));
-        game._winShapes.push_back({look, at(layout, name), {figureScale, figureScale, 1.0f}});
+        game._winShapes.push_back({look, layoutPoint(layout, name), {figureScale, figureScale, 1.0f}});
         plat::GameObject& hint = b.object(name, kPuzzle);
         hint.transform().setLocalScale({figureScale, figureScale, 1.0f});
         auto& sr = hint.addComponent<plat::SpriteRenderer>(look);
