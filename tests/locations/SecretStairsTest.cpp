@@ -58,6 +58,7 @@ protected:
                  use("Knife", "RopeKnot");
                  ASSERT_TRUE(play.runUntil([&] { return touchable("GreenBag"); }, 1.5f));
                  play.swipe("GreenBag", SwipeDirection::down);
+                 EXPECT_FALSE(touchable("RedBag")); // only one bag falls
                  ASSERT_TRUE(play.runUntil([&] { return touchable("Pouch"); }, 2.0f));
                  h.runFor(0.2f);
                  play.tap("Pouch");
@@ -256,7 +257,13 @@ TEST_F(SecretStairsTest, CutsRestartsAndTheFormInTheSlot) {
     cutWith(1);
     EXPECT_LT(glm::distance(at("MetalForm0"), home0), 1e-3f);
     EXPECT_EQ(game.shapesCompleted(), 1u);
+    // A restart while the piece is laid leaves it to the laying to bring the next plank.
+    ASSERT_EQ(game.currentWood(), nullptr);
+    play.tap("RestartButton");
     h.runFor(kLayAndBringIn);
+    ASSERT_NE(game.currentWood(), nullptr);
+    EXPECT_EQ(look(), layout().object("WoodPlank").picture);
+    EXPECT_TRUE(touchable("MetalForm2"));
     // Sent home, form 0 leaves the slot to form 1: picked up and put back, it does not free the
     // slot, so another form picked up shows no shadow there.
     for (const char* form : {"MetalForm0", "MetalForm2"}) {
