@@ -35,6 +35,7 @@ void VertexChip::activateAnimation() {
                            [ref](const float& v) {
                                if (ref) {
                                    ref->material().setFloat(BLINK_P, v);
+                                   ref->material().setFloat(GLOW, v); // what the renderer draws as lit
                                }
                            },
                            1.0f, BLINK_TIME)

@@ -15,6 +15,7 @@ namespace game {
 class VertexChip : public plat::Component {
 public:
     static constexpr const char* BLINK_P = "_P";
+    static constexpr const char* GLOW = "_B";
     static constexpr float BLINK_TIME = 2.0f;
     static constexpr float WOBBLE_ANGLE = 8.0f;
     static constexpr float WOBBLE_LEG = 0.27f;
