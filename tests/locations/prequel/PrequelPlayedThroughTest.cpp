@@ -1,9 +1,12 @@
 #include "core/progress/DataManager.h"
+#include "core/progress/PlayerPrefs.h"
 #include "support/ArcadePreqSteps.h"
 #include "support/BedRoomPreqSteps.h"
 #include "support/BunkerPreqSteps.h"
 #include "support/LaboratoryPreqSteps.h"
 #include "support/LibraryPreqSteps.h"
+#include "support/SceneLookup.h"
+#include "ui/dialogs/RateDialog.h"
 #include "ui/map/Map.h"
 #include "ui/map/MapIcon.h"
 
@@ -47,6 +50,20 @@ protected:
         }
         return nullptr;
     }
+    // The map asks for a rating once the arcade street is done and the laboratory not yet; the
+    // player closes it.
+    bool rateDialogShown() const {
+        const game::RateDialog* d = e.findObjectOfType<game::RateDialog>();
+        return d && d->gameObject().activeInHierarchy();
+    }
+    void closeTheRateDialog() {
+        ASSERT_TRUE(play.runUntil([&] { return rateDialogShown(); }, 5.0f)) << "no rate dialog";
+        game::RateDialog& dialog = *e.findObjectOfType<game::RateDialog>();
+        // Its buttons take touches once it has dropped in.
+        ASSERT_TRUE(play.runUntil([&] { return !dialog.raycastBlocker->activeSelf(); }, 5.0f));
+        play.click(test::nodeNamed(dialog.gameObject(), "CloseButton").gameObject());
+        EXPECT_TRUE(play.runUntil([&] { return !rateDialogShown(); }, 3.0f));
+    }
     // Back on the prequel map, once it takes clicks again: the locations played so far are done and
     // the next one is open.
     void backOnTheMap(const std::vector<Visit>& visits, std::size_t done) {
@@ -79,13 +96,25 @@ TEST_F(PrequelPlayedThroughTest, TheFivePrequelLocationsPlayInMapOrderToTheBunke
     }
     for (std::size_t i = 0; i < visits.size(); ++i) {
         if (i == 0) {
-            open(visits[i].name);
+            // A player this far has seen the dialogs of the parts before.
+            open(visits[i].name, test::Visit::first, [] {
+                for (game::MapType part : {game::MapType::MapDefault, game::MapType::MapPart_3}) {
+                    game::PlayerPrefs::SetInt(std::string(game::DataManager::PART_OVER_DIALOG_SHOWN) +
+                                                  std::string(game::toString(part)),
+                                              1);
+                }
+            });
         } else {
             openNext(visits[i].name);
         }
         played(visits[i]);
         ASSERT_FALSE(HasFatalFailure()) << game::toString(visits[i].name) << " did not play through";
         backOnTheMap(visits, i);
+        if (visits[i].name == LocName::Preq_Arcade) {
+            closeTheRateDialog();
+        } else {
+            EXPECT_FALSE(rateDialogShown()) << game::toString(visits[i].name);
+        }
     }
     EXPECT_EQ(timesPlayed("preqBunkerQuake"), 1);
 }
