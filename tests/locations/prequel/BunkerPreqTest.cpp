@@ -1,7 +1,9 @@
 #include "core/progress/ResourceManager.h"
 #include "interaction/drag/ItemDefDrag_2.h"
 #include "interaction/items/ClickCatcher.h"
+#include "interaction/layout/LocationLayout.h"
 #include "interaction/puzzles/MiniGameUI.h"
+#include "locations/prequel/bunker/BunkerPreqScene.h"
 #include "locations/prequel/bunker/ItemLast_BunkerPreq.h"
 #include "locations/prequel/bunker/MouseBunkerPreq.h"
 #include "locations/prequel/bunker/VertexBoard.h"
@@ -9,9 +11,13 @@
 #include "locations/prequel/bunker/VertexGame.h"
 #include "locations/prequel/bunker/VertexSlot.h"
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/scene/Engine.h"
 #include "support/BunkerPreqSteps.h"
 
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -85,6 +91,38 @@ TEST(VertexBoardTest, TheBoardIsHomeWhenEveryChipIsOnItsOwnPlace) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(VertexBoard::allHome(c.chips), c.home) << c.what;
+    }
+}
+
+// A board whose chips share a place or a home, or stand off the board, could lose a chip on a skip
+// or never be solved: the builder refuses it, naming the layout.
+TEST(BunkerPreqLayoutTest, TheBuilderRefusesChipsWithoutAPlaceOrAHomeOfTheirOwn) {
+    struct Case {
+        const char* what;
+        std::vector<int> homes;
+        std::vector<int> starts;
+    };
+    const std::vector<Case> cases{
+        {"two chips share a home", {1, 1, 6, 7}, {7, 6, 2, 1}},
+        {"two chips start on one place", {1, 2, 6, 7}, {7, 7, 2, 1}},
+        {"a home off the board", {1, 2, 6, 8}, {7, 6, 2, 1}},
+        {"a start off the board", {1, 2, 6, 7}, {7, 6, 2, -1}},
+        {"a chip without a home", {1, 2, 6}, {7, 6, 2, 1}},
+    };
+    for (const Case& c : cases) {
+        std::ifstream in(game::bunkerPreqLayoutPath());
+        nlohmann::json j = nlohmann::json::parse(in);
+        j["tunables"]["chipHomes"] = c.homes;
+        j["tunables"]["chipStarts"] = c.starts;
+        test::GameHarness h;
+        plat::Engine::Batch batch(h.engine());
+        try {
+            game::buildBunkerPreq(h.engine(), game::LocationLayout::fromJson(j, "bunker.json"));
+            ADD_FAILURE() << "built with " << c.what;
+        } catch (const std::runtime_error& err) {
+            EXPECT_NE(std::string(err.what()).find("bunker.json"), std::string::npos)
+                << c.what << ": " << err.what();
+        }
     }
 }
 
