@@ -52,10 +52,6 @@ void registerOperations() {
     (void)done;
 }
 
-std::string numbered(const char* prefix, int i) {
-    return prefix + std::to_string(i);
-}
-
 // The locker, the pump inside it and the balloon it blows up.
 void buildLockerAndBalloon(LocationKit& kit) {
     LocationBuilder& b = kit.builder();
