@@ -33,17 +33,29 @@ using game::DataManager;
 using game::LocName;
 using game::MapType;
 
+// A location of a run: what there is to find, and the goal's chain.
+struct Leg {
+    LocName loc;
+    test::FindSteps finds;
+    std::function<void()> goal;
+};
+
 // What a player's run checks between locations: what each one stored, and what the map shows
 // when it comes back.
 class StoryRun : public virtual test::LocationFixture {
 protected:
-    // A location played from its icon on the map the last one returned to: its opening line, its
-    // finds in turn, its goal's chain and the end on the map.
+    // A location played from its icon on the map the last one returned to (the first one on the
+    // map the game boots to, with the progress stored before it): its opening line, its finds in
+    // turn, its goal's chain and the end on the map.
     void played(LocName loc, const test::FindSteps& finds, const std::function<void()>& goal,
                 test::Visit visit = test::Visit::first) {
         SCOPED_TRACE(std::string("playing ") + std::string(game::toString(loc)));
         EXPECT_FALSE(DataManager::IsLocationCompleted(loc)) << "done before it was played";
-        openNext(loc, visit);
+        if (gm) {
+            openNext(loc, visit);
+        } else {
+            open(loc, visit);
+        }
         ASSERT_FALSE(HasFatalFailure());
         startPlay(visit == test::Visit::second ? std::vector<std::string>{"KeysPanel"}
                                                : std::vector<std::string>{});
@@ -144,12 +156,7 @@ TEST_F(StoryPartOneTest, ANewPlayerPlaysEveryLocationInMapOrderFromTheTutorialTo
     endsOnTheMap();
     storedAsPlayed(7);
 
-    struct Next {
-        LocName loc;
-        test::FindSteps finds;
-        std::function<void()> goal;
-    };
-    const std::vector<Next> story{
+    const std::vector<Leg> story{
         {LocName::Backyard, backyardFinds(), [&] { theBoyEndsTheYard(); }},
         {LocName::LivingRoom, livingRoomFinds(), [&] { theBoyOnTV(); }},
         {LocName::BedRoom, bedRoomFinds(), [&] { openThePortal(); }},
@@ -161,7 +168,7 @@ TEST_F(StoryPartOneTest, ANewPlayerPlaysEveryLocationInMapOrderFromTheTutorialTo
         {LocName::Garage, garageFinds(), [&] { billyGivesUp(); }},
     };
     LocName done = LocName::PoliceRoom;
-    for (const Next& next : story) {
+    for (const Leg& next : story) {
         mapShowsDoneAndNext(MapType::MapDefault, done, next.loc);
         ASSERT_FALSE(HasFatalFailure());
         played(next.loc, next.finds, next.goal);
@@ -204,36 +211,24 @@ protected:
 };
 
 TEST_F(CodeItemHuntTest, TheFiveCodeItemScenesPlayInMapOrderAndTheBunkersSecondVisitEndsThePart) {
-    struct Next {
-        LocName loc;
-        std::function<void()> goal;
-    };
-    const std::vector<Next> hunt{
-        {LocName::CI_Backyard, [&] { takeTheEnvelopesCodeItem(); }},
-        {LocName::CI_School, [&] { giveTheTeacherHerGlasses(); }},
-        {LocName::CI_Forest, [&] { lightTheBoxAndFillTheBoard(); }},
-        {LocName::CI_Festival, [&] { winTheTicket(); }},
-        {LocName::CI_Garage, [&] { typeOutTheCodeItem(); }},
+    // A code-item scene has nothing to find but its code item.
+    const std::vector<Leg> hunt{
+        {LocName::CI_Backyard, {}, [&] { takeTheEnvelopesCodeItem(); }},
+        {LocName::CI_School, {}, [&] { giveTheTeacherHerGlasses(); }},
+        {LocName::CI_Forest, {}, [&] { lightTheBoxAndFillTheBoard(); }},
+        {LocName::CI_Festival, {}, [&] { winTheTicket(); }},
+        {LocName::CI_Garage, {}, [&] { typeOutTheCodeItem(); }},
     };
     for (std::size_t i = 0; i < hunt.size(); ++i) {
         const LocName loc = hunt[i].loc;
-        if (i == 0) {
-            // The story done to the laboratory, the bunker's first visit stored: the game boots to
-            // the code-item map.
-            open(loc);
-            ASSERT_FALSE(HasFatalFailure());
-            EXPECT_EQ(codeItems(), 0);
-            startPlay();
-            hunt[i].goal();
-            ASSERT_FALSE(HasFatalFailure());
-            endsOnTheMap();
-            storedAsPlayed(0);
-        } else {
+        // The first boots the game to the code-item map, with the story done to the laboratory
+        // and the bunker's first visit stored.
+        if (i > 0) {
             mapShowsDoneAndNext(MapType::MapCodeItem, hunt[i - 1].loc, loc);
             ASSERT_FALSE(HasFatalFailure());
-            played(loc, {}, hunt[i].goal);
-            ASSERT_FALSE(HasFatalFailure());
         }
+        played(loc, hunt[i].finds, hunt[i].goal);
+        ASSERT_FALSE(HasFatalFailure());
         EXPECT_EQ(codeItems(), (1 << (i + 1)) - 1) << "each scene stores its own code item";
         EXPECT_FALSE(DataManager::IsLocationCompleted(LocName::Bunker));
     }
