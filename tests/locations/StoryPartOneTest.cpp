@@ -147,7 +147,7 @@ class StoryPartOneTest : public StoryRun,
 
 TEST_F(StoryPartOneTest, ANewPlayerPlaysEveryLocationInMapOrderFromTheTutorialToTheGarage) {
     EXPECT_FALSE(game::PlayerPrefs::HasKey(game::GameInitialization::IS_CUT_SCENE_SHOW));
-    openAsNewPlayer(false);
+    openOnAFirstStart();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(game::UserConsentManager::HasUserConsent());
     EXPECT_EQ(game::PlayerPrefs::GetInt(game::GameInitialization::IS_CUT_SCENE_SHOW), 1);

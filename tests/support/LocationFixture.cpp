@@ -235,7 +235,7 @@ void LocationFixture::enter(LocName name) {
     }
 }
 
-void LocationFixture::openAsNewPlayer(bool introSeen) {
+void LocationFixture::bootANewPlayer(bool introSeen) {
     name_ = LocName::PoliceRoom;
     visit_ = Visit::first;
     game::ResourceManager::ResetSingleton();

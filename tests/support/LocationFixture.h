@@ -98,9 +98,10 @@ protected:
     virtual void booted() {}
     // A new player who has seen the intro: the game boots straight into the police room, where
     // the tutorial runs. Returns once the location is shown.
-    // Without the intro seen, the data folder is as fresh as a first start leaves it: the consent
-    // window is accepted and the intro skipped, by touch, on the way.
-    void openAsNewPlayer(bool introSeen = true);
+    void openAsNewPlayer() { bootANewPlayer(true); }
+    // The same on a first start, from a data folder as fresh as the install leaves it: on the way
+    // the consent window is accepted and the intro skipped, by touch.
+    void openOnAFirstStart() { bootANewPlayer(false); }
     // Waits for the opening line (an arrival may hold it back), closes it, waits out the bar's
     // start scroll and checks the screen; from here on the screen is checked before every touch.
     // The checks look only below `scope` when the play starts on something that covers the
@@ -177,6 +178,7 @@ private:
     void takeTheRun();
     // Clicks the location's icon on the open map and takes its run.
     void enter(game::LocName name);
+    void bootANewPlayer(bool introSeen);
 
     game::LocName name_ = game::LocName::PoliceRoom;
     Visit visit_ = Visit::first;
