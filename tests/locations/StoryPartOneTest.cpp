@@ -154,7 +154,7 @@ TEST_F(StoryPartOneTest, ANewPlayerPlaysEveryLocationInMapOrderFromTheTutorialTo
     playTheTutorial();
     ASSERT_FALSE(HasFatalFailure());
     endsOnTheMap();
-    storedAsPlayed(7);
+    storedAsPlayed(static_cast<int>(policeRoomFinds().size()));
 
     const std::vector<Leg> story{
         {LocName::Backyard, backyardFinds(), [&] { theBoyEndsTheYard(); }},
@@ -187,7 +187,9 @@ TEST_F(StoryPartOneTest, ANewPlayerPlaysEveryLocationInMapOrderFromTheTutorialTo
     EXPECT_EQ(over->partData().mapType, MapType::MapDefault);
     EXPECT_EQ(maps->mapType, MapType::MapDefault);
     EXPECT_FALSE(maps->currentOpenedMap->isInteractionEnabled);
-    EXPECT_TRUE(iconOf(LocName::Garage)->completedMark->activeSelf());
+    game::MapIcon* garage = iconOf(LocName::Garage);
+    ASSERT_NE(garage, nullptr);
+    EXPECT_TRUE(garage->completedMark->activeSelf());
     play.click(test::nodeNamed(over->gameObject(), "CloseButton").gameObject());
     ASSERT_TRUE(play.runUntil([&] { return e.findObjectOfType<game::PackageMenu>() != nullptr; }, 15.0f));
     EXPECT_FALSE(maps->gameObject().activeSelf());
