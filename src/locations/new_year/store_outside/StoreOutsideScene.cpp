@@ -265,10 +265,10 @@ void buildVendingMachine(LocationKit& kit, LastItem_NY_StoreOutside& goal, Locat
     auto& leave = kit.clickTarget("VendingClose");
     leave.closesOnBack = true;
     callOn(leave.OnClicked, goal, &LastItem_NY_StoreOutside::CloseVendingMachine);
-    for (const char* part :
-         {"VendingBody", "VendingGlass", "VendingPanel", "VendingDisplay", "VendingTray"}) {
+    for (const char* part : {"VendingBody", "VendingGlass", "VendingPanel", "VendingTray"}) {
         kit.picture(part, "VendingFull");
     }
+    kit.picture("VendingDisplay", "VendingPanel");
     goal.targetProductItemDrop = &b.find("VendingTray");
     const float tagFont = layout.tunable("tagFontSize");
     const std::vector<int> prices = layout.tunableInts("productPrices");

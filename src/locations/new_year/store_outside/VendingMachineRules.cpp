@@ -64,7 +64,7 @@ VendingMachineRules::Outcome VendingMachineRules::TryToPurchase(int product) {
 }
 
 VendingMachineRules::Purchase VendingMachineRules::Bought(int product) {
-    if (product < 0 || product >= static_cast<int>(products_.size())) {
+    if (won_ || product < 0 || product >= static_cast<int>(products_.size())) {
         return Purchase::Nothing;
     }
     const VendingProductType type = products_[static_cast<std::size_t>(product)].type;
