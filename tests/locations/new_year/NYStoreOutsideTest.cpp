@@ -227,6 +227,22 @@ TEST_F(NYStoreOutsideTest, TheKeypadAndThePriceRulesAsThePlayerMeetsThem) {
 
 TEST_F(NYStoreOutsideTest, RestartGivesEveryCoinBackAndTheMachineCanBeLeftAndOpenedAgain) {
     openWithEverythingFound();
+    // A coin let go away from the slot goes back uncounted.
+    const glm::vec2 home = at("Coin5");
+    play.dragTo("Coin5", at("Coin5") + glm::vec2(-1.0f, -1.2f));
+    h.runFor(kBetweenDrags);
+    EXPECT_NEAR(glm::distance(at("Coin5"), home), 0.0f, 0.01f);
+    EXPECT_EQ(rules().paid(), 0);
+    // A restart while the coffee falls: it goes back to its shelf and counts for nothing.
+    pay({3, 1});
+    dial("11");
+    play.tap("MiniGameRestartButton");
+    h.runFor(1.5f);
+    EXPECT_FALSE(speech->isOpened()) << "no line for a purchase taken back";
+    EXPECT_EQ(timesPlayed("outProductDrop"), 0);
+    EXPECT_EQ(rules().firstPurchase(), game::VendingProductType::None);
+    EXPECT_NEAR(at("ProductItem0").y,
+                layout().object("Product0").pos.y + layout().object("ProductItem0").pos.y, 0.01f);
     buyTheDrink();
     ASSERT_TRUE(play.closeSpeech());
     pay({4});
