@@ -173,8 +173,8 @@ TEST_F(NYLivingroomTest, APhotoTileClickedTwiceIsLetGoAndSwapsTakeNoClicks) {
     // During a swap every tile is off.
     play.tap("PhotoTile0");
     h.runFor(0.3f);
-    play.tap("PhotoTile1");
-    h.runFor(0.1f);
+    play.tapNow("PhotoTile1");
+    h.step();
     for (int k = 0; k < 4; ++k) {
         EXPECT_FALSE(touchable("PhotoTile" + std::to_string(k))) << k;
     }

@@ -119,7 +119,9 @@ void ClueControl_NYLivingroom::cameraTo(const CamFocusData* target, std::functio
         then();
         return;
     }
-    focuser->focusOnLocalPosition(target->transform().localPosition(), target->camOrthoSize,
+    // The camera keeps its distance from the room.
+    const glm::vec3 at{glm::vec2(target->transform().localPosition()), focuser->originLocalPos().z};
+    focuser->focusOnLocalPosition(at, target->camOrthoSize,
                                   target->focusAnimDuration, std::move(then));
 }
 

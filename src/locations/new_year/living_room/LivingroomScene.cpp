@@ -271,7 +271,7 @@ void buildMechanisms(LocationKit& kit) {
     auto& fires = kit.controller<FireBagControl>("FireControl");
     b.object("Fire");
     fires._fire = &b.skeleton("Fire", {"burn"});
-    b.collider("Fire");
+    fires._fire->setStartingAnimation("burn", true);
     auto& rod = kit.dragItem("Poker", "Fire", {.area = LocationKit::Area::targetRadius});
     fires._rod = &rod;
     b.object("FireSmoke", "Fire");
