@@ -121,8 +121,7 @@ void ClueControl_NYLivingroom::cameraTo(const CamFocusData* target, std::functio
     }
     // The camera keeps its distance from the room.
     const glm::vec3 at{glm::vec2(target->transform().localPosition()), focuser->originLocalPos().z};
-    focuser->focusOnLocalPosition(at, target->camOrthoSize,
-                                  target->focusAnimDuration, std::move(then));
+    focuser->focusOnLocalPosition(at, target->camOrthoSize, target->focusAnimDuration, std::move(then));
 }
 
 plat::Routine ClueControl_NYLivingroom::OldManVisit() {

@@ -79,6 +79,7 @@ void buildPhoto(LocationKit& kit, LocNY_Livingroom& loc) {
     for (std::size_t k = 0; k < start.size(); ++k) {
         const std::string name = "PhotoTile" + std::to_string(k);
         auto& tile = kit.pictureItem<PhotoPuzzleItem>(name, "PhotoFrame");
+        kit.picture(name + "Plate", name); // its patch of sky or snow
         const int home = static_cast<int>(k);
         const int now = start[k];
         tile.TargetI = home / columns;
@@ -111,7 +112,9 @@ void buildTrain(LocationKit& kit, LocNY_Livingroom& loc) {
     game._penoplast = &kit.picture("Penoplast", "TrainGame");
     game._wire = &kit.picture("TrainWire", "TrainGame");
     for (int i = 0; i < layout.numbered("FixedRail"); ++i) {
-        game._fixedRails.emplace_back(&kit.picture("FixedRail" + std::to_string(i), "TrainGame"));
+        const std::string name = "FixedRail" + std::to_string(i);
+        game._fixedRails.emplace_back(&kit.picture(name, "TrainGame"));
+        kit.picture(name + "Look", name);
     }
     kit.picture("TrainEngine", "TrainGame");
     game._fixedRails.emplace_back(b.find("TrainEngine").getComponent<plat::SpriteRenderer>());
@@ -127,6 +130,9 @@ void buildTrain(LocationKit& kit, LocNY_Livingroom& loc) {
     for (std::size_t k = 0; k < ids.size(); ++k) {
         const std::string name = "Rail" + std::to_string(k);
         auto& rail = kit.pictureItem<ItemDragToSlots>(name, "TrainGame");
+        kit.picture(name + "Look", name);
+        // A loose rail is tinted; its length tells the gap it fits.
+        rail.gameObject().getComponent<plat::SpriteRenderer>()->setColor(layout.object("LooseRail").color);
         rail.itemID = ids[k];
         rail.slots = gaps;
         rail.placingAreaRadius = layout.tunable("railDropRadius");
@@ -163,6 +169,10 @@ void buildTetris(LocationKit& kit, LocNY_Livingroom& loc, plat::GameObject& root
         buildHostedTetrisGame(b.engine(), LocationLayout::fromFile(tetrisLayoutPath()), root);
     plat::GameObject& game = tetris.gameObject();
     drawOnTop(game, static_cast<int>(layout.tunable("tetrisOrder")));
+    // Its whole board above the gameplay bar.
+    game.transform().setLocalPosition({layout.tunableVec2("tetrisPos"), 0.0f});
+    const float scale = layout.tunable("tetrisScale");
+    game.transform().setLocalScale({scale, scale, 1.0f});
 
     kit.picture("ToyConsole");
     auto& opener = kit.clickTarget("ToyConsole");
@@ -204,6 +214,8 @@ void buildTetris(LocationKit& kit, LocNY_Livingroom& loc, plat::GameObject& root
     for (const auto& [name, ref] : boxes) {
         under(name);
         *ref = &b.sprite(name);
+        (*ref)->setColor(layout.object(name).color);    // the gift in its colour
+        kit.picture(std::string(name) + "Plate", name); // and on a plate of it, for colours a tint hides
     }
     host.lightMaterialForBox = plat::Material("GiftLight");
     host.lightMaterialForBox.setFloat("_B", layout.tunable("boxLight"));
@@ -229,6 +241,7 @@ void buildTetris(LocationKit& kit, LocNY_Livingroom& loc, plat::GameObject& root
         screen.tiles.emplace_back(&item);
     }
     screen.gift = &kit.picture("StartGift", "TetrisStart");
+    screen.gift->setColor(layout.object("StartGift").color);
     screen.giftLightMaterial = host.lightMaterialForBox;
     screen.arrowDownPos = layout.tunable("arrowDownPos");
     screen.shapeDownPos = layout.tunable("shapeDownPos");
