@@ -178,7 +178,9 @@ void buildTetris(LocationKit& kit, LocNY_Livingroom& loc, plat::GameObject& root
     auto& opener = kit.clickTarget("ToyConsole");
     auto& presents = kit.revealed<ItemDefClick>("FF_Presents", PRESENTS);
     presents.gameObject().setActive(false);
-    b.object("BoxTarget");
+    // The boxes shrink into the console as they jump onto it.
+    const float into = layout.tunable("boxTargetScale");
+    b.object("BoxTarget").transform().setLocalScale({into, into, 1.0f});
 
     b.object("TetrisHost");
     auto& host = b.add<TetrisController>("TetrisHost");
