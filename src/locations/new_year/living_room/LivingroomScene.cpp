@@ -62,7 +62,7 @@ void buildPhoto(LocationKit& kit, LocNY_Livingroom& loc) {
     plat::GameObject& overlay = b.object("PhotoGame");
     auto& game = b.add<PhotoPuzzleControl>("PhotoGame");
     kit.picture("PhotoBlackBg", "PhotoGame");
-    auto& bg = b.item<ItemDefClick>("PhotoBlackBg");
+    ClickCatcher& bg = kit.clickTarget("PhotoBlackBg");
     game._blackBg = &bg;
     game._miniGameFrame = &kit.picture("PhotoFrame", "PhotoGame");
     game._framePhoto = &kit.hiddenPicture("PhotoWhole", "PhotoFrame");
@@ -107,7 +107,7 @@ void buildTrain(LocationKit& kit, LocNY_Livingroom& loc) {
     plat::GameObject& overlay = b.object("TrainGame");
     auto& game = b.add<TrainMiniGame_Livingroom>("TrainGame");
     kit.picture("TrainBlackBg", "TrainGame");
-    auto& bg = b.item<ItemDefClick>("TrainBlackBg");
+    ClickCatcher& bg = kit.clickTarget("TrainBlackBg");
     game._blackBg = &bg;
     game._penoplast = &kit.picture("Penoplast", "TrainGame");
     game._wire = &kit.picture("TrainWire", "TrainGame");
@@ -130,8 +130,8 @@ void buildTrain(LocationKit& kit, LocNY_Livingroom& loc) {
     for (std::size_t k = 0; k < ids.size(); ++k) {
         const std::string name = "Rail" + std::to_string(k);
         auto& rail = kit.pictureItem<ItemDragToSlots>(name, "TrainGame");
-        kit.picture(name + "Look", name);
-        // A loose rail is tinted; its length tells the gap it fits.
+        // Its sleeper tells its length, so the gap it fits; it fades with the track at the end.
+        game._fixedRails.emplace_back(&kit.picture(name + "Bar", name));
         rail.gameObject().getComponent<plat::SpriteRenderer>()->setColor(layout.object("LooseRail").color);
         rail.itemID = ids[k];
         rail.slots = gaps;

@@ -1,6 +1,7 @@
 #include "locations/new_year/living_room/PhotoPuzzleControl.h"
 
 #include "interaction/anim/Fade.h"
+#include "interaction/items/ClickCatcher.h"
 #include "interaction/items/ItemDefClick.h"
 #include "interaction/items/ItemInter.h"
 #include "interaction/puzzles/MiniGameUI.h"
@@ -176,7 +177,7 @@ void PhotoPuzzleControl::Win() {
     if (MiniGameUI* ui = _miniGameUI.get()) {
         ui->gameObject().setActive(false);
     }
-    if (ItemDefClick* bg = _blackBg.get()) {
+    if (ClickCatcher* bg = _blackBg.get()) {
         bg->enableInteraction(false);
     }
     plat::SpriteRenderer* photo = _framePhoto.get();

@@ -15,6 +15,7 @@ class SpriteRenderer;
 
 namespace game {
 
+class ClickCatcher;
 class ItemDefClick;
 class ItemInter;
 class MiniGameUI;
@@ -34,7 +35,7 @@ public:
     plat::Color _selectionColor = plat::Color::white();
     plat::Handle<plat::SpriteRenderer> _framePhoto;
     plat::Handle<ItemDefClick> FF_Frame;
-    plat::Handle<ItemDefClick> _blackBg;
+    plat::Handle<ClickCatcher> _blackBg; // the dark background, its click closes the overlay
     plat::Handle<plat::SpriteRenderer> _miniGameFrame;
     glm::vec2 _targetScale{1.0f};
     glm::vec2 _targetPos{0.0f};

@@ -3,6 +3,7 @@
 #include "core/sound/SoundManager.h"
 #include "interaction/anim/Fade.h"
 #include "interaction/drag/ItemDragToSlots.h"
+#include "interaction/items/ClickCatcher.h"
 #include "interaction/items/ItemDefClick.h"
 #include "interaction/items/ItemInter.h"
 #include "interaction/puzzles/MiniGameUI.h"
@@ -107,7 +108,7 @@ void TrainMiniGame_Livingroom::Win() {
         }
     }
     plat::SpriteRenderer* bgSprite = nullptr;
-    if (ItemDefClick* bg = _blackBg.get()) {
+    if (ClickCatcher* bg = _blackBg.get()) {
         bg->enableInteraction(false);
         bgSprite = spriteOf(bg);
     }

@@ -14,6 +14,7 @@ class SpriteRenderer;
 
 namespace game {
 
+class ClickCatcher;
 class ItemDefClick;
 class ItemInter;
 class ItemDragToSlots;
@@ -28,7 +29,7 @@ public:
     plat::Handle<plat::SpriteRenderer> _trainReilsCompleted;
     plat::Handle<plat::SpriteRenderer> _penoplast;
     plat::Handle<plat::SpriteRenderer> _wire;
-    plat::Handle<ItemDefClick> _blackBg;
+    plat::Handle<ClickCatcher> _blackBg; // the dark background, its click closes the overlay
     plat::Handle<MiniGameUI> _miniGameUI;
     plat::Handle<ItemDefClick> FF_Smoke;
     plat::AudioClipRef _trainWhistle;
