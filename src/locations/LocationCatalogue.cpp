@@ -32,6 +32,7 @@
 // The prequel.
 #include "locations/prequel/arcade/ArcadePreqScene.h"
 #include "locations/prequel/bedroom/BedRoomPreqScene.h"
+#include "locations/prequel/bunker/BunkerPreqScene.h"
 #include "locations/prequel/laboratory/LaboratoryPreqScene.h"
 #include "locations/prequel/library/LibraryPreqScene.h"
 #include "platform/scene/Engine.h"
@@ -110,6 +111,8 @@ const std::vector<LocationEntry>& locationCatalogue() {
         {LocName::Preq_Laboratory,
          [](plat::Engine& e) -> plat::GameObject& { return buildLaboratoryPreq(e); },
          laboratoryPreqLayoutPath()},
+        {LocName::Preq_Bunker, [](plat::Engine& e) -> plat::GameObject& { return buildBunkerPreq(e); },
+         bunkerPreqLayoutPath()},
         // The New Year chapter.
         {LocName::NY_Kitchen, [](plat::Engine& e) -> plat::GameObject& { return buildNYKitchen(e); },
          nyKitchenLayoutPath()},
