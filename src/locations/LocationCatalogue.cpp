@@ -28,6 +28,7 @@
 #include "locations/part3/forest_edge/ForestEdgeScene.h"
 #include "locations/part3/mercado/MercadoScene.h"
 #include "locations/part3/radad/RadadScene.h"
+#include "locations/part3/secret_stairs/SecretStairsScene.h"
 #include "locations/part3/stone_house/StoneHouseScene.h"
 // The prequel.
 #include "locations/prequel/arcade/ArcadePreqScene.h"
@@ -89,6 +90,9 @@ const std::vector<LocationEntry>& locationCatalogue() {
         // The clock tower.
         {LocName::ClockTower, [](plat::Engine& e) -> plat::GameObject& { return buildClockTower(e); },
          clockTowerLayoutPath()},
+        // The secret stairs down from the dungeon.
+        {LocName::SecretStairs, [](plat::Engine& e) -> plat::GameObject& { return buildSecretStairs(e); },
+         secretStairsLayoutPath()},
         // The festival town and its code-item scene.
         {LocName::FestCity, [](plat::Engine& e) -> plat::GameObject& { return buildFestCity(e); },
          festCityLayoutPath()},
