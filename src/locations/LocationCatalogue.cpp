@@ -30,6 +30,8 @@
 #include "locations/part3/radad/RadadScene.h"
 #include "locations/part3/secret_stairs/SecretStairsScene.h"
 #include "locations/part3/stone_house/StoneHouseScene.h"
+// The New Year store outside.
+#include "locations/new_year/store_outside/StoreOutsideScene.h"
 // The prequel.
 #include "locations/prequel/arcade/ArcadePreqScene.h"
 #include "locations/prequel/bedroom/BedRoomPreqScene.h"
@@ -122,6 +124,10 @@ const std::vector<LocationEntry>& locationCatalogue() {
          nyKitchenLayoutPath()},
         {LocName::NY_StoreInside, [](plat::Engine& e) -> plat::GameObject& { return buildNYStoreInside(e); },
          nyStoreInsideLayoutPath()},
+        // The New Year store outside.
+        {LocName::NY_StoreOutside,
+         [](plat::Engine& e) -> plat::GameObject& { return buildNYStoreOutside(e); },
+         nyStoreOutsideLayoutPath()},
         // The New Year living room.
         {LocName::NY_Livingroom, [](plat::Engine& e) -> plat::GameObject& { return buildNYLivingroom(e); },
          nyLivingroomLayoutPath()},
