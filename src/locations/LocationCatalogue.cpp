@@ -6,6 +6,7 @@
 #include "locations/code_items/garage/GarageCodeItemScene.h"
 #include "locations/code_items/school/SchoolCodeItemScene.h"
 #include "locations/new_year/kitchen/KitchenScene.h"
+#include "locations/new_year/living_room/LivingroomScene.h"
 #include "locations/new_year/store/StoreScene.h"
 #include "locations/part1/arcade/ArcadeScene.h"
 #include "locations/part1/backyard/BackyardScene.h"
@@ -131,6 +132,9 @@ const std::vector<LocationEntry>& locationCatalogue() {
         {LocName::NY_StoreOutside,
          [](plat::Engine& e) -> plat::GameObject& { return buildNYStoreOutside(e); },
          nyStoreOutsideLayoutPath()},
+        // The New Year living room.
+        {LocName::NY_Livingroom, [](plat::Engine& e) -> plat::GameObject& { return buildNYLivingroom(e); },
+         nyLivingroomLayoutPath()},
     };
     return entries;
 }

@@ -57,6 +57,8 @@ public:
     // targets that are only pictures, such as a slot).
     void dragOnto(const std::string& object, const std::string& target);
     void hold(const std::string& object, float seconds);
+    // Shakes the phone as the desktop does: the shake key held for seconds.
+    void shake(float seconds);
     // A press and a release at a screen point (game-area pixels, origin bottom left).
     void click(glm::vec2 screen);
     // Clicks a button, toggle or map icon at the centre of its rect.
