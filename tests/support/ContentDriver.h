@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace plat {
 class GameObject;
@@ -57,6 +58,9 @@ public:
     // targets that are only pictures, such as a slot).
     void dragOnto(const std::string& object, const std::string& target);
     void hold(const std::string& object, float seconds);
+    // One stroke through the objects' centres: pressed on the first, moved along each leg in
+    // framesPerLeg frames, released on the last (a figure drawn over dots).
+    void drawThrough(const std::vector<std::string>& objects, int framesPerLeg = 10);
     // A press and a release at a screen point (game-area pixels, origin bottom left).
     void click(glm::vec2 screen);
     // Clicks a button, toggle or map icon at the centre of its rect.
