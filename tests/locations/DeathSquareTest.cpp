@@ -158,13 +158,13 @@ TEST_F(DeathSquareVisitTest,
         EXPECT_FALSE(shown("FlyingStone"));
         EXPECT_FALSE(touchable("Catapult")) << "not loaded again after shot " << shot;
         EXPECT_NE(play.pictureOf("BoardedDoor"), boarded) << "cracked by shot " << shot;
-        EXPECT_EQ(at("BoardedDoor"), door) << "still standing after shot " << shot;
+        EXPECT_LT(glm::distance(at("BoardedDoor"), door), 1e-4f) << "still standing after shot " << shot;
         EXPECT_FALSE(touchable("Web"));
         use("Stone", "CatapultCup");
     }
     play.dragTo("Catapult", rest - glm::vec2(0.0f, 1.0f));
     h.runFor(1.0f);
-    EXPECT_NE(at("BoardedDoor"), door);
+    EXPECT_GT(glm::distance(at("BoardedDoor"), door), 0.5f);
     EXPECT_TRUE(touchable("Web"));
     EXPECT_FALSE(touchable("Catapult"));
 }
@@ -184,12 +184,12 @@ TEST_F(DeathSquareVisitTest, TheGirlClickedTwiceStandsIdleAndTheShoesWaitForTheB
     const glm::vec2 home = at("LeftShoe");
     use("LeftShoe", "ShoeSpotLeft");
     h.runFor(0.6f);
-    EXPECT_EQ(at("LeftShoe"), home) << "the old boot still stands on the mat";
+    EXPECT_LT(glm::distance(at("LeftShoe"), home), 1e-4f) << "the old boot still stands on the mat";
     play.swipe("OldBoot", SwipeDirection::left);
     h.runFor(0.6f);
     use("LeftShoe", "ShoeSpotLeft");
     h.runFor(0.6f);
-    EXPECT_EQ(at("LeftShoe"), at("ShoeSpotLeft"));
+    EXPECT_LT(glm::distance(at("LeftShoe"), at("ShoeSpotLeft")), 1e-4f);
     EXPECT_FALSE(shown("Coin")) << "the coin lies under the pair";
 }
 

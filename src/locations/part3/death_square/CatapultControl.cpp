@@ -43,8 +43,12 @@ void CatapultControl::RegisterBallPlacement() {
         ball->setActive(true);
     }
     if (ItemDefDrag_2* drag = _ballDragable.get()) {
-        // Back on the pile, to be picked up for the next shot.
+        // Back on the pile, to be picked up for the next shot, drawn where it lies (its
+        // initialisation takes the layer it has now as its own).
         drag->transform().setLocalPosition(drag->originLocPos());
+        if (drag->setDestLayer) {
+            drag->bringToCustomLayer(drag->srs(), drag->destLayerName, drag->destSortingOrder);
+        }
         drag->ResetItem();
         drag->InitializeItem(location());
     }
