@@ -163,7 +163,7 @@ TEST_F(DeathSquareVisitTest,
         use("Stone", "CatapultCup");
     }
     play.dragTo("Catapult", rest - glm::vec2(0.0f, 1.0f));
-    h.runFor(1.0f);
+    h.runFor(1.5f); // the flight, then the door's fall
     EXPECT_GT(glm::distance(at("BoardedDoor"), door), 0.5f);
     EXPECT_TRUE(touchable("Web"));
     EXPECT_FALSE(touchable("Catapult"));
@@ -223,6 +223,7 @@ TEST_F(DeathSquareVisitTest, TheMagnetIsTakenOnlyWhileTheManStandsAndThenHeStays
 TEST_F(DeathSquareVisitTest, AWrongFigureIsErasedACloseStartsAgainAndTheSkipOpensTheBasket) {
     open(LocName::DeathSquare, test::Visit::replay);
     startPlay();
+    const float closed = object("BasketLid").transform().localPosition().y;
     openTheLock();
     auto& lock = item<game::CodeMiniGame>("CodeMiniGame");
     // The square and one dot more, then three sides only: neither opens it, nothing stays drawn.
@@ -244,7 +245,6 @@ TEST_F(DeathSquareVisitTest, AWrongFigureIsErasedACloseStartsAgainAndTheSkipOpen
     EXPECT_FALSE(shown("CodeMiniGame"));
     scopeScreenTo({});
     EXPECT_EQ(lock.drawnLines(), 0u);
-    const float closed = object("BasketLid").transform().localPosition().y;
     ASSERT_TRUE(play.runUntil([&] { return touchable("Bottle"); }, 1.0f));
     EXPECT_NEAR(object("BasketLid").transform().localPosition().y, game::CodeMiniGame::LID_OPEN_Y, 1e-4f);
     EXPECT_FALSE(touchable("BasketLid"));

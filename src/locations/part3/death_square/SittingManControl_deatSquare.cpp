@@ -32,7 +32,7 @@ void SittingManControl_deatSquare::onStarted() {
             }
         });
     }
-    showMagnet(false);
+    setSpriteShown(FF_Magnet, false); // it starts switched off
 }
 
 // Under him while he sits: seen, and touched, only while he stands.
