@@ -1,5 +1,6 @@
 #include "core/progress/DataManager.h"
 #include "core/progress/PlayerPrefs.h"
+#include "core/progress/ResourceManager.h"
 #include "interaction/codeitems/CI_Collectable.h"
 #include "interaction/codeitems/LocationCI.h"
 #include "interaction/drag/ItemDefDrag_2.h"
@@ -15,6 +16,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "support/LocationFixture.h"
+#include "ui/menus/BackKey.h"
 
 #include <algorithm>
 
@@ -200,6 +202,36 @@ TEST_F(ForestCodeItemTest, SkipFliesEveryPlankToItsCellOverWhateverTheBoardHeld)
     EXPECT_FALSE(board->miniGameUI->skipBtn->col()->enabled());
     EXPECT_FALSE(board->miniGameUI->restartHint->col()->enabled());
     collectTheCodeItem();
+}
+
+// Esc closes what lies over the scene, topmost first: the skip offer, then the board (opened
+// again, it starts afresh); only then does it leave.
+TEST_F(ForestCodeItemTest, BackKeyClosesTheSkipOfferThenTheBoardThenLeaves) {
+    game::ResourceManager::shared().setSkipsCount(0);
+    lightAndOpenTheBox();
+    dropPlank(0, solution()[0]);
+    play.tap("MiniGameSkipButton");
+    h.runFor(0.6f);
+    ASSERT_TRUE(board->miniGameUI->IsOpenForBack());
+    play.pointer().pressKey(game::BackKey::KEY);
+    h.runFor(0.5f);
+    EXPECT_FALSE(board->miniGameUI->IsOpenForBack());
+    EXPECT_TRUE(board->gameObject().activeSelf());
+    play.pointer().pressKey(game::BackKey::KEY);
+    h.runFor(0.2f);
+    EXPECT_FALSE(board->gameObject().activeSelf());
+    ASSERT_TRUE(locationRuns());
+
+    scopeScreenTo({});
+    play.tap("PuzzleClosed");
+    ASSERT_TRUE(board->gameObject().activeSelf());
+    EXPECT_EQ(board->logic()->planks[0].plankPosIndexOnBoard, -1);
+    play.pointer().pressKey(game::BackKey::KEY);
+    h.runFor(0.2f);
+    EXPECT_FALSE(board->gameObject().activeSelf());
+    play.pointer().pressKey(game::BackKey::KEY);
+    endsOnTheMap(false);
+    EXPECT_EQ(game::PlayerPrefs::GetInt("bunker_code_items_state") & kForestBit, 0);
 }
 
 TEST_F(ForestCodeItemTest, RestartDuringTheSkipsFirstMoveStopsTheFlightAndReturnsEveryPlank) {

@@ -47,7 +47,8 @@ plat::GameObject& buildRate(plat::Engine& e) {
         auto& topImage = top.addComponent<plat::Image>();
         topImage.setColor({1.0f, 0.85f, 0.2f, 1.0f});
         topImage.setPicture("\u2B50"); // a star
-        topImage.setRaycastTarget(false);
+        // The stars are the rate button's face: a player who taps one to rate is rating.
+        top.addComponent<plat::Button>().onClick.add(callOn(d, &RateDialog::RateClicked));
         plat::RectTransform::of(top).setSize({110.0f, 110.0f});
         plat::RectTransform::of(top).setAnchoredPosition({0.0f, 300.0f});
         auto& pulse = e.createObject("Pulse", &starGo);

@@ -3,12 +3,20 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
 namespace game {
 
 namespace {
+// A star presses the rate button only once it has landed where it is seen.
+void setPressable(plat::Image& star, bool on) {
+    if (auto* b = star.gameObject().getComponent<plat::Button>()) {
+        b->setInteractable(on);
+    }
+}
+
 plat::TweenRef fade(plat::Image& image, float alpha, float duration) {
     plat::Handle<plat::Image> ref(&image);
     return plat::Engine::current().tweens().alpha(
@@ -45,6 +53,7 @@ void RateStar::SetUp() {
     tweens.killTweensOf(pulse->gameObject());
     topStarRT->setAnchoredPosition(originTopPos);
     star->setColor({1.0f, 1.0f, 1.0f, 0.0f});
+    setPressable(*star, false);
     pulse->setColor({1.0f, 1.0f, 1.0f, 1.0f});
     pulse->gameObject().transform().setLocalScale(glm::vec3(1.0f));
     pulse->setEnabled(false);
@@ -72,6 +81,9 @@ void RateStar::ShowUp(float delay, bool loopPulse) {
         .setEase(plat::Ease::InCubic)
         .onComplete([self, loopPulse] {
             RateStar* s = self.get();
+            if (plat::Image* landed = s ? s->topStar.get() : nullptr) {
+                setPressable(*landed, true);
+            }
             plat::Image* pulse = s ? s->topStarPulse.get() : nullptr;
             if (!pulse) {
                 return;

@@ -91,17 +91,25 @@ TEST_F(DialogsTest, ADialogThatFailsToLoadCallsItsOpenerBack) {
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(DialogsTest, ARatePressStoresTheFlagOpensTheStoreAndCloses) {
+// The rate button, or any of the stars a player taps to give a rating, rates the game once.
+class RatePressTest : public DialogsTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RatePressTest, StoresTheFlagOpensTheStoreAndCloses) {
     dialogs().ShowRateDialog();
     auto* d = waitShown<game::RateDialog>();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->stars.size(), 5u);
-    tapDialogButton(*d, "RateButton");
+    ASSERT_TRUE(h.runUntil([&] { return !d->raycastBlocker->activeSelf(); }, 300)); // settled
+    h.runFor(1.2f);                                                                 // the stars have flown in
+    tapDialogButton(*d, GetParam());
     EXPECT_EQ(PlayerPrefs::GetInt("is_game_rated"), 1);
     EXPECT_TRUE(plat::Log::contains("ANALYTICS dialog_clicked_rate loc_number=0"));
     EXPECT_EQ(opener.opened(), std::vector<std::string>{link("links.storePage")});
     EXPECT_TRUE(h.runUntil([&] { return e.findObjectOfType<game::RateDialog>() == nullptr; }, 120));
+    EXPECT_EQ(opener.opened().size(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Presses, RatePressTest, ::testing::Values("RateButton", "Star0", "Star2", "Star4"));
 
 TEST_F(DialogsTest, ClosingTheRateDialogStoresNothing) {
     dialogs().ShowRateDialog();
