@@ -113,6 +113,16 @@ protected:
         waitUntilShown("WebMiniGame");
         scopeScreenTo({"WebMiniGame"});
     }
+    // On a replay, the door broken and the web opened; completed counts the web's completions.
+    game::DeathSquareWeb& webOpenedOnAReplay(int& completed) {
+        open(LocName::DeathSquare, test::Visit::replay);
+        startPlay();
+        breakTheDoor();
+        openTheWeb();
+        auto& web = item<game::DeathSquareWeb>("WebMiniGame");
+        web.OnMiniGameComplete.addListener([&completed] { ++completed; });
+        return web;
+    }
     void theGoal() {
         ASSERT_TRUE(play.runUntil([&] { return clueActivated(); }, kLastItemShow + 1.0f));
         scopeScreenToTheGoal();
@@ -254,13 +264,8 @@ TEST_F(DeathSquareVisitTest, AWrongFigureIsErasedACloseStartsAgainAndTheSkipOpen
 }
 
 TEST_F(DeathSquareVisitTest, TheWebUndoesOneStepForgetsALiftedStrokeAndKeepsAWinThroughAClose) {
-    open(LocName::DeathSquare, test::Visit::replay);
-    startPlay();
-    breakTheDoor();
-    openTheWeb();
-    auto& web = item<game::DeathSquareWeb>("WebMiniGame");
     int completed = 0;
-    web.OnMiniGameComplete.addListener([&] { ++completed; });
+    game::DeathSquareWeb& web = webOpenedOnAReplay(completed);
     // Held: out to the third dot, back to the second undoes one thread, back to the first is ignored.
     const std::vector<glm::vec2> there{at("WebDot1"), at("WebDot2"), at("WebDot3"), at("WebDot2"),
                                        at("WebDot1")};
@@ -292,13 +297,8 @@ TEST_F(DeathSquareVisitTest, TheWebUndoesOneStepForgetsALiftedStrokeAndKeepsAWin
 }
 
 TEST_F(DeathSquareVisitTest, TheWebSkippedWinsAtOnceAndRadadsDoorEndsTheSquareOnce) {
-    open(LocName::DeathSquare, test::Visit::replay);
-    startPlay();
-    breakTheDoor();
-    openTheWeb();
-    auto& web = item<game::DeathSquareWeb>("WebMiniGame");
     int completed = 0;
-    web.OnMiniGameComplete.addListener([&] { ++completed; });
+    webOpenedOnAReplay(completed);
     play.tap("MiniGameSkipButton");
     EXPECT_EQ(completed, 1);
     EXPECT_FALSE(shown("WebMiniGame"));

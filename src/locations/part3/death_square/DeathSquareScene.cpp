@@ -139,10 +139,9 @@ void buildBird(LocationKit& kit) {
     auto& control = b.add<BirdControl_DeathSquare>("Bird");
     control._bird = &sk;
     control._animator = &animator;
-    b.object("BirdClickTarget", "Bird");
-    control._clickCatcher = &b.item<ItemDefClick>("BirdClickTarget");
-    b.object("BirdClickTargetFlipped", "Bird");
-    auto& flipped = b.item<ItemDefClick>("BirdClickTargetFlipped");
+    // Each facing's target draws the bird; the two lie one over the other and turn with it.
+    control._clickCatcher = &kit.pictureItem<ItemDefClick>("BirdClickTarget", "Bird");
+    auto& flipped = kit.pictureItem<ItemDefClick>("BirdClickTargetFlipped", "Bird");
     flipped.disableInteractionAtStart = true;
     control._clickCatcherFlipped = &flipped;
     auto& feather = kit.revealed("Feather", 1);
