@@ -4,6 +4,7 @@
 #include "locations/part3/death_square/DeathSquareWeb.h"
 #include "locations/part3/death_square/LastItem_DeathSquare.h"
 #include "locations/part3/death_square/SittingManControl_deatSquare.h"
+#include "platform/render/SpriteRenderer.h"
 #include "support/LocationFixture.h"
 
 #include <string>
@@ -228,6 +229,31 @@ TEST_F(DeathSquareVisitTest, TheMagnetIsTakenOnlyWhileTheManStandsAndThenHeStays
     h.runFor(0.5f);
     EXPECT_EQ(timesPlayed("squareManStandUp"), stoodUp);
     EXPECT_NE(clipOf("SittingMan"), "get_up");
+}
+
+TEST_F(DeathSquareVisitTest, TheBirdTakesClicksOnTheWayItFacesAndLeavesOnceItsFeatherIsDropped) {
+    open(LocName::DeathSquare, test::Visit::replay);
+    startPlay();
+    const float leg = layout().tunable("birdLegTime");
+    ASSERT_TRUE(touchable("BirdClickTarget"));
+    EXPECT_FALSE(touchable("BirdClickTargetFlipped"));
+    // Turned round at the end of its first leg.
+    ASSERT_TRUE(play.runUntil([&] { return touchable("BirdClickTargetFlipped"); }, leg));
+    EXPECT_FALSE(touchable("BirdClickTarget"));
+    EXPECT_LT(object("Bird").transform().localScale().x, 0.0f);
+    h.runFor(0.5f);
+    const glm::vec2 caught = at("Bird");
+    play.tap("BirdClickTargetFlipped");
+    EXPECT_TRUE(item<game::BirdControl_DeathSquare>("Bird").collected());
+    EXPECT_FALSE(touchable("BirdClickTargetFlipped"));
+    EXPECT_FALSE(touchable("BirdClickTarget"));
+    ASSERT_TRUE(shown("Feather"));
+    EXPECT_LT(glm::distance(at("Feather"), caught), 0.1f);
+    EXPECT_TRUE(object("Feather").getComponent<plat::SpriteRenderer>()->flipX())
+        << "it falls facing the bird's way";
+    EXPECT_TRUE(shown("Bird")) << "it flies its leg to the end";
+    ASSERT_TRUE(play.runUntil([&] { return !shown("Bird"); }, leg));
+    EXPECT_FALSE(touchable("BirdClickTarget"));
 }
 
 TEST_F(DeathSquareVisitTest, AWrongFigureIsErasedACloseStartsAgainAndTheSkipOpensTheBasket) {
