@@ -23,6 +23,7 @@
 #include "locations/part2/power_plant/PowerPlantScene.h"
 #include "locations/part2/velmira_house/VelmiraHouseScene.h"
 #include "locations/part3/cellar/CellarScene.h"
+#include "locations/part3/clock_tower/ClockTowerScene.h"
 #include "locations/part3/death_square/DeathSquareScene.h"
 #include "locations/part3/forest_edge/ForestEdgeScene.h"
 #include "locations/part3/mercado/MercadoScene.h"
@@ -84,6 +85,9 @@ const std::vector<LocationEntry>& locationCatalogue() {
         // The third part's middle.
         {LocName::Mercado, [](plat::Engine& e) -> plat::GameObject& { return buildMercado(e); },
          mercadoLayoutPath()},
+        // The clock tower.
+        {LocName::ClockTower, [](plat::Engine& e) -> plat::GameObject& { return buildClockTower(e); },
+         clockTowerLayoutPath()},
         // The death square.
         {LocName::DeathSquare, [](plat::Engine& e) -> plat::GameObject& { return buildDeathSquare(e); },
          deathSquareLayoutPath()},

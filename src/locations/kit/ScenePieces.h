@@ -7,8 +7,10 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/render/Sprite.h"
 
+#include <glm/glm.hpp>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace plat {
 class SkeletonAnimation;
@@ -50,5 +52,12 @@ plat::AudioClipRef clip(const LocationBuilder& b, const std::string& name);
 // buttons the puzzle has no use for are left out, so none of them spends a hint for nothing.
 MiniGameUI& puzzleStrip(LocationBuilder& b, const std::string& parent, const std::string& miniGameName,
                         LocName location, const std::string& centreTunable, bool withHint, bool withRestart);
+
+// The names prefix0, prefix1, ... of a builder's row of like objects.
+std::string numberedName(const std::string& prefix, int i);
+// A layout object's position as a point (z 0); local to its parent's when it has one.
+glm::vec3 layoutPoint(const LocationLayout& layout, const std::string& name);
+// The positions of prefix0, prefix1, ... in a row: a path's points, drawn from the layout.
+std::vector<glm::vec3> layoutPoints(const LocationLayout& layout, const std::string& prefix);
 
 } // namespace game
