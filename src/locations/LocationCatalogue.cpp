@@ -28,10 +28,12 @@
 #include "locations/part3/forest_edge/ForestEdgeScene.h"
 #include "locations/part3/mercado/MercadoScene.h"
 #include "locations/part3/radad/RadadScene.h"
+#include "locations/part3/secret_stairs/SecretStairsScene.h"
 #include "locations/part3/stone_house/StoneHouseScene.h"
 // The prequel.
 #include "locations/prequel/arcade/ArcadePreqScene.h"
 #include "locations/prequel/bedroom/BedRoomPreqScene.h"
+#include "locations/prequel/bunker/BunkerPreqScene.h"
 #include "locations/prequel/laboratory/LaboratoryPreqScene.h"
 #include "locations/prequel/library/LibraryPreqScene.h"
 #include "platform/scene/Engine.h"
@@ -91,6 +93,9 @@ const std::vector<LocationEntry>& locationCatalogue() {
         // The death square.
         {LocName::DeathSquare, [](plat::Engine& e) -> plat::GameObject& { return buildDeathSquare(e); },
          deathSquareLayoutPath()},
+        // The secret stairs down from the dungeon.
+        {LocName::SecretStairs, [](plat::Engine& e) -> plat::GameObject& { return buildSecretStairs(e); },
+         secretStairsLayoutPath()},
         // The festival town and its code-item scene.
         {LocName::FestCity, [](plat::Engine& e) -> plat::GameObject& { return buildFestCity(e); },
          festCityLayoutPath()},
@@ -113,6 +118,8 @@ const std::vector<LocationEntry>& locationCatalogue() {
         {LocName::Preq_Laboratory,
          [](plat::Engine& e) -> plat::GameObject& { return buildLaboratoryPreq(e); },
          laboratoryPreqLayoutPath()},
+        {LocName::Preq_Bunker, [](plat::Engine& e) -> plat::GameObject& { return buildBunkerPreq(e); },
+         bunkerPreqLayoutPath()},
         // The New Year chapter.
         {LocName::NY_Kitchen, [](plat::Engine& e) -> plat::GameObject& { return buildNYKitchen(e); },
          nyKitchenLayoutPath()},

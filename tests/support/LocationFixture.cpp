@@ -191,10 +191,11 @@ void LocationFixture::open(LocName name, Visit visit, const std::function<void()
     }
     takeTheRun();
     if (isPrequel(name)) {
-        // The prequel's locations are on a map of their own.
+        // The prequel's locations are on a map of their own, opened as the part chooser opens a
+        // part's map, so a run ends back on it.
         maps->hide();
         h.step();
-        maps->ShowMap(game::MapType::MapPartPrequel, true);
+        gm->OpenMap(game::MapType::MapPartPrequel, true);
         ASSERT_TRUE(play.runUntil(
             [&] { return maps->currentOpenedMap && maps->currentOpenedMap->isInteractionEnabled; }, 15.0f));
     }

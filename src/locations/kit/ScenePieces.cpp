@@ -58,6 +58,10 @@ plat::AudioClipRef clip(const LocationBuilder& b, const std::string& name) {
     return b.sound(name).clip;
 }
 
+std::string numbered(const std::string& prefix, int i) {
+    return prefix + std::to_string(i);
+}
+
 MiniGameUI& puzzleStrip(LocationBuilder& b, const std::string& parent, const std::string& miniGameName,
                         LocName location, const std::string& centreTunable, bool withHint, bool withRestart) {
     MiniGameUI& ui = MiniGameUIBuilder::build(b.engine(), b.find(parent), miniGameName, location,

@@ -48,6 +48,9 @@ plat::Sprite look(LocationBuilder& b, const std::string& object, const std::stri
 
 plat::AudioClipRef clip(const LocationBuilder& b, const std::string& name);
 
+// The name of the i-th of a layout's row of like objects: prefix0, prefix1, ...
+std::string numbered(const std::string& prefix, int i);
+
 // A puzzle's hint, skip and restart strip under parent, at the local point of the tunable; the
 // buttons the puzzle has no use for are left out, so none of them spends a hint for nothing.
 MiniGameUI& puzzleStrip(LocationBuilder& b, const std::string& parent, const std::string& miniGameName,

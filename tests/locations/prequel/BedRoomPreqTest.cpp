@@ -6,7 +6,7 @@
 #include "locations/prequel/bedroom/MugShadowControl.h"
 #include "locations/prequel/bedroom/PlatformsJumperGame.h"
 #include "platform/physics/Collider2D.h"
-#include "support/LocationFixture.h"
+#include "support/BedRoomPreqSteps.h"
 
 #include <vector>
 
@@ -56,80 +56,9 @@ TEST(JumperRulesTest, APlatformSlidesOutAndBackAtItsSpeed) {
     }
 }
 
-class BedRoomPreqVisitTest : public test::LocationFixture {
+class BedRoomPreqVisitTest : public test::BedRoomPreqSteps {
 protected:
-    void putIn(const std::string& cartridge) {
-        use(cartridge, "Console");
-        h.runFor(1.7f); // the joystick up in its play pose
-    }
-    test::FindSteps everything() {
-        return {
-            {"Shadow",
-             [&] {
-                 for (int i = 0; i < game::MugShadowControl::IterationsCount; ++i) {
-                     play.tap("DeskLamp");
-                 }
-                 play.tap("Shadow");
-             }},
-            {"Candy",
-             [&] {
-                 play.swipe("Pillow", SwipeDirection::up);
-                 h.runFor(1.1f);
-                 use("Bat", "Pinata");
-                 h.runFor(0.8f);
-                 play.tap("Candy");
-             }},
-            {"Cube",
-             [&] {
-                 for (int i = 0; i < 3; ++i) {
-                     play.swipe("Cube", SwipeDirection::right);
-                 }
-                 play.tap("Cube");
-             }},
-            {"SoundIcon",
-             [&] {
-                 play.tap("PlayerClosed");
-                 for (int i = 0; i < 3; ++i) {
-                     play.swipe("Pile", SwipeDirection::up);
-                     h.runFor(1.4f);
-                 }
-                 use("Cassette", "CassetteSpot");
-                 play.tap("SoundIcon");
-             }},
-            {"Fish",
-             [&] {
-                 use("Food", "CatBowl");
-                 h.runFor(1.1f);
-                 play.tap("Fish");
-             }},
-            {"Pen",
-             [&] {
-                 play.swipe("Diary", SwipeDirection::left);
-                 h.runFor(1.1f);
-                 play.swipe("DiaryBox", SwipeDirection::up);
-                 play.tap("Pen");
-             }},
-            {"Flag",
-             [&] {
-                 putIn("Cartridge1");
-                 play.tap("MiniGameSkipButton");
-                 h.runFor(0.7f);
-                 putIn("Cartridge2");
-                 play.tap("MiniGameSkipButton");
-                 h.runFor(0.7f);
-                 play.tap("Flag");
-             }},
-        };
-    }
-    void uncoverTheBook() {
-        ASSERT_TRUE(play.runUntil([&] { return clueActivated(); }, kLastItemShow + 1.0f));
-        scopeScreenToTheGoal();
-        play.swipe("Poster", SwipeDirection::up);
-        play.swipe("Poster", SwipeDirection::up);
-        play.tap("BookOnWall");
-        ASSERT_TRUE(play.runUntil([&] { return speech->isOpened(); }, 3.0f));
-        ASSERT_TRUE(play.closeSpeech());
-    }
+    test::FindSteps everything() { return bedRoomPreqFinds(); }
 };
 
 TEST_F(BedRoomPreqVisitTest, WalkthroughFindsEverythingAndThePosterUncoversTheBook) {

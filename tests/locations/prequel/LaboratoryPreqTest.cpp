@@ -9,7 +9,7 @@
 #include "locations/prequel/laboratory/ItemLast_PreqLaboratory.h"
 #include "locations/prequel/laboratory/MixingBottle.h"
 #include "platform/render/SpriteRenderer.h"
-#include "support/LocationFixture.h"
+#include "support/LaboratoryPreqSteps.h"
 
 #include <string>
 #include <vector>
@@ -18,7 +18,6 @@ namespace {
 
 using game::ColorMixRules;
 using game::SwipeDirection;
-using Goal = game::ItemLast_PreqLaboratory;
 
 const plat::Color kRed{0.9f, 0.15f, 0.15f, 1.0f};
 const plat::Color kBlue{0.2f, 0.4f, 0.95f, 1.0f};
@@ -80,140 +79,9 @@ TEST(ColorMixRulesTest, TheFirstPourGivesItsColourAndTheNextOnesMixInHsv) {
     EXPECT_FALSE(ColorMixRules::isMixOf({0.3f, 0.2f, 0.05f, 1.0f}, kRed, kYellow)) << "too dark";
 }
 
-class LaboratoryPreqVisitTest : public test::LocationFixture {
+class LaboratoryPreqVisitTest : public test::LaboratoryPreqSteps {
 protected:
-    // The bottles onto the table, the table's close view opened.
-    void bringTheBottles() {
-        use("RustRemover", "Rust");
-        h.runFor(2.2f); // poured, the rust gone
-        for (int i = 0; layout().hasObject("Bottle" + std::to_string(i)); ++i) {
-            use("Bottle" + std::to_string(i), "TableSpot" + std::to_string(i));
-        }
-        play.tap("Table");
-        scopeScreenTo({"TableView"});
-    }
-    void pour(int bottle) {
-        use("MixBottle" + std::to_string(bottle), "FlaskSpot");
-        h.runFor(1.4f);
-    }
-    void pourInOrder() {
-        for (int id : layout().tunableInts("bottleOrder")) {
-            pour(id);
-        }
-    }
-    test::FindSteps everything() {
-        return {
-            {"Egg",
-             [&] {
-                 play.swipe("Bird", SwipeDirection::up);
-                 h.runFor(0.5f); // in the air
-                 play.tap("Egg");
-             }},
-            {"RedDiamond",
-             [&] {
-                 use("GlassPart1", "GlassFigure");
-                 use("GlassPart2", "GlassFigure");
-                 h.runFor(0.6f);
-                 play.tap("RedDiamond");
-             }},
-            {"Microscope",
-             [&] {
-                 use("Key", "CupboardLock");
-                 play.swipe("RockRight", SwipeDirection::right);
-                 h.runFor(0.6f);
-                 play.tap("DoorRight");
-                 play.tap("Microscope");
-             }},
-            {"Mushroom",
-             [&] {
-                 play.swipe("RockLeft", SwipeDirection::left);
-                 h.runFor(0.6f);
-                 play.tap("DoorLeft");
-                 play.tap("MidShelf");
-                 use("Crowbar", "MidShelfSpot");
-                 play.tap("Mushroom");
-             }},
-            {"Worm",
-             [&] {
-                 play.tap("PaperClosed");
-                 use("Tape", "TapeSpot");
-                 h.runFor(3.5f); // taped, it stays open
-                 play.tap("Worm");
-             }},
-            {"Snake",
-             [&] {
-                 play.doubleTap("Eyes");
-                 play.doubleTap("Eyes");
-                 waitUntilShown("Snake", 2.0f);
-                 play.tap("Snake");
-             }},
-            {"Books",
-             [&] {
-                 use("Scissors", "TRex");
-                 h.runFor(2.7f);
-                 play.tap("Books");
-             }},
-            {"GlassFull",
-             [&] {
-                 use("Glass", "PlantSpot");
-                 h.runFor(1.7f);
-                 play.tap("GlassFull");
-             }},
-            {"FlaskFindable",
-             [&] {
-                 bringTheBottles();
-                 pourInOrder();
-                 h.runFor(0.6f);
-                 play.tap("FlaskFindable");
-                 h.runFor(kFoundEffect);
-                 play.tap("TableView");
-                 scopeScreenTo({});
-             }},
-        };
-    }
-    void connectTheWires() {
-        for (std::size_t w = 0; w < Goal::WIRES_ANSWER.size(); ++w) {
-            play.dragTo("Wire" + std::to_string(w), at("Target" + std::to_string(Goal::WIRES_ANSWER[w])));
-        }
-    }
-    // The code read in the box, entered by taps on the digits.
-    void enterTheCode(const std::string& code) {
-        for (std::size_t i = 0; i < code.size(); ++i) {
-            const std::string name = "SafeBtn" + std::to_string(i);
-            for (int c = 0; c < 10 && play.textOf(name + "Digit") != code.substr(i, 1); ++c) {
-                play.tap(name);
-            }
-        }
-    }
-    void raiseTheCrystal() {
-        waitUntilShown("CrystalSwiper", 4.0f);
-        play.swipe("CrystalSwiper", SwipeDirection::up);
-        h.runFor(1.3f);
-        play.tap("Crystal");
-    }
-    // The box's wires, its safe and the crystal it lifts.
-    void openTheBox() {
-        ASSERT_TRUE(play.runUntil([&] { return clueActivated(); }, kLastItemShow + 1.0f));
-        scopeScreenToTheGoal();
-        play.tap("Box");
-        scopeScreenTo({"WireGameBg"});
-        const std::string code = play.textOf("WiresCode");
-        EXPECT_EQ(code, "184");
-        connectTheWires();
-        waitUntilShown("SafeGameBg", 2.0f);
-        EXPECT_FALSE(shown("WireGameBg"));
-        scopeScreenTo({"SafeGameBg"});
-        enterTheCode(code);
-        for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(play.textOf("SafeBtn" + std::to_string(i) + "Digit"), code.substr(i, 1));
-        }
-        h.runFor(0.6f);
-        EXPECT_FALSE(shown("SafeGameBg"));
-        scopeScreenToTheGoal();
-        raiseTheCrystal();
-        ASSERT_TRUE(play.runUntil([&] { return speech->isOpened(); }, 3.0f));
-        ASSERT_TRUE(play.closeSpeech());
-    }
+    test::FindSteps everything() { return laboratoryPreqFinds(); }
 };
 
 TEST_F(LaboratoryPreqVisitTest, WalkthroughFindsEverythingAndTheCrystalEndsIt) {

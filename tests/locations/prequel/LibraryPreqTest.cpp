@@ -8,7 +8,7 @@
 #include "locations/prequel/library/NotebookGame.h"
 #include "locations/prequel/library/NotebookRules.h"
 #include "platform/physics/Collider2D.h"
-#include "support/LocationFixture.h"
+#include "support/LibraryPreqSteps.h"
 
 #include <vector>
 
@@ -70,79 +70,9 @@ TEST(NotebookRulesTest, ASlotTakesOnePieceAndAMovedPieceLeavesItsSlot) {
     EXPECT_FALSE(NotebookRules({0}, {3}).hint().has_value()) << "no piece of the slot's id";
 }
 
-class LibraryPreqVisitTest : public test::LocationFixture {
+class LibraryPreqVisitTest : public test::LibraryPreqSteps {
 protected:
-    void playNotebook() {
-        play.tap("Notebook");
-        h.runFor(1.1f);
-        scopeScreenTo({"Notebook"});
-        use("Piece0", "Slot2");
-        use("Piece1", "Slot0");
-        use("Piece2", "Slot1");
-        waitUntilShown("NotebookClosed", 6.0f);
-        scopeScreenTo({});
-    }
-    test::FindSteps everything() {
-        return {
-            {"Flower",
-             [&] {
-                 use("Seed", "Pot");
-                 h.runFor(1.6f); // the cactus grows
-                 use("Carafe", "Pot");
-                 h.runFor(3.3f); // poured, back, the flower opens
-                 play.tap("Flower");
-             }},
-            {"Scarf",
-             [&] {
-                 use("ThreadBall", "Woman");
-                 h.runFor(2.1f);
-                 play.tap("Scarf");
-             }},
-            {"Ticket",
-             [&] {
-                 use("Knife", "Bag");
-                 h.runFor(1.0f);
-                 play.tap("Ticket");
-             }},
-            {"Photo",
-             [&] {
-                 play.swipe("PhotoBook", SwipeDirection::left);
-                 play.swipe("PhotoBook", SwipeDirection::left);
-                 play.tap("Photo");
-             }},
-            {"BustWithNose",
-             [&] {
-                 play.swipe("Lamp", SwipeDirection::left);
-                 h.runFor(1.1f);
-                 use("Glue", "NoseSpot");
-                 h.runFor(2.1f);
-                 use("Nose", "NoseSpot");
-                 play.tap("BustWithNose");
-             }},
-            {"Teddy",
-             [&] {
-                 use("Feather", "Girl");
-                 h.runFor(2.0f);
-                 play.tap("Teddy");
-             }},
-            {"NotebookClosed",
-             [&] {
-                 playNotebook();
-                 play.tap("NotebookClosed");
-             }},
-        };
-    }
-    // The parrot flies off its key once everything is found; the key opens the book.
-    void openTheBook() {
-        ASSERT_TRUE(play.runUntil([&] { return clueActivated(); }, kLastItemShow + 1.0f));
-        scopeScreenToTheGoal();
-        h.runFor(7.0f); // the parrot's flight out of the room
-        EXPECT_FALSE(shown("Parrot"));
-        use("Key", "Book");
-        play.tap("Book");
-        ASSERT_TRUE(play.runUntil([&] { return speech->isOpened(); }, 3.0f));
-        ASSERT_TRUE(play.closeSpeech());
-    }
+    test::FindSteps everything() { return libraryPreqFinds(); }
 };
 
 TEST_F(LibraryPreqVisitTest, WalkthroughFindsEverythingAndTheKeyOpensTheBook) {

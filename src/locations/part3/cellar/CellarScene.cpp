@@ -8,6 +8,7 @@
 #include "interaction/layout/LocationLayoutDir.h"
 #include "interaction/swipe/ItemDefSwipe_2.h"
 #include "locations/kit/LocationKit.h"
+#include "locations/kit/ScenePieces.h"
 #include "locations/kit/SceneSwitches.h"
 #include "locations/part3/cellar/BookCellarControl.h"
 #include "locations/part3/cellar/BottlesControl.h"
@@ -48,10 +49,6 @@ void registerOperations() {
         return true;
     }();
     (void)done;
-}
-
-std::string numbered(const char* name, int i) {
-    return name + std::to_string(i);
 }
 
 void buildBottles(LocationKit& kit) {

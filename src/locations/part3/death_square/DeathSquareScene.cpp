@@ -55,14 +55,6 @@ void registerOperations() {
     (void)done;
 }
 
-std::string numbered(const std::string& name, int i) {
-    return name + std::to_string(i);
-}
-
-glm::vec3 at(const LocationLayout& layout, const std::string& name) {
-    return glm::vec3(layout.object(name).pos, 0.0f);
-}
-
 // The template of a drawn segment: a line in the layout's colour, hidden, copied for each segment.
 WebLineController& lineTemplate(LocationBuilder& b, const std::string& name, const std::string& parent) {
     plat::GameObject& go = b.object(name, parent);
@@ -99,8 +91,8 @@ void buildGirlAndMother(LocationKit& kit) {
     b.object("Mother");
     control._mother = &b.skeleton("Mother", {Mother::cry_idle, Mother::happy, Mother::happy_idle});
     control._motherCatcher = &kit.clickTarget("Mother");
-    for (int i = 0; i < kit.layout().numbered("Brick"); ++i) {
-        auto& brick = kit.pictureItem<ItemDefClick>(numbered("Brick", i));
+    for (int i = 0; i < kit.layout().numberedName("Brick"); ++i) {
+        auto& brick = kit.pictureItem<ItemDefClick>(numberedName("Brick", i));
         brick.disableInteractionAtStart = true;
         brick.disableInteractionAtFinish = false; // set as the girl steps on it
         control._bricks.emplace_back(&brick);
@@ -134,8 +126,8 @@ void buildBird(LocationKit& kit) {
     auto& animator = b.add<plat::Animator>("Bird", flight);
     auto& motion = b.add<AnimatorMotion>("Bird");
     motion.animator = &animator;
-    motion.legs = {{"FlyOut", at(layout, "BirdPerchLeft"), at(layout, "BirdPerchRight")},
-                   {"FlyBack", at(layout, "BirdPerchRight"), at(layout, "BirdPerchLeft")}};
+    motion.legs = {{"FlyOut", layoutPoint(layout, "BirdPerchLeft"), layoutPoint(layout, "BirdPerchRight")},
+                   {"FlyBack", layoutPoint(layout, "BirdPerchRight"), layoutPoint(layout, "BirdPerchLeft")}};
     auto& control = b.add<BirdControl_DeathSquare>("Bird");
     control._bird = &sk;
     control._animator = &animator;
@@ -218,7 +210,7 @@ void buildBasket(LocationKit& kit) {
         throw std::runtime_error("layout " + layout.source() + ": the lock needs 25 CodeDot objects");
     }
     for (int i = 0; i < dots; ++i) {
-        const std::string name = numbered("CodeDot", i);
+        const std::string name = numberedName("CodeDot", i);
         kit.picture(name, "CodeMiniGame");
         game._dots.emplace_back(&kit.clickTarget(name));
     }
@@ -247,7 +239,7 @@ DeathSquareWeb& buildWeb(LocationKit& kit) {
     auto& web = b.add<DeathSquareWeb>("WebMiniGame");
     const int count = layout.numbered("WebDot");
     for (int i = 0; i < count; ++i) {
-        const std::string name = numbered("WebDot", i);
+        const std::string name = numberedName("WebDot", i);
         kit.picture(name, "WebMiniGame");
         auto& dot = b.add<WebDots>(name);
         dot.Dot = &kit.clickTarget(name);
@@ -256,7 +248,7 @@ DeathSquareWeb& buildWeb(LocationKit& kit) {
     }
     for (int i = 0; i < count; ++i) {
         WebDots& dot = *web._dots[static_cast<std::size_t>(i)];
-        const std::string guide = numbered("WebGuide", i);
+        const std::string guide = numberedName("WebGuide", i);
         b.object(guide, "WebMiniGame");
         auto& line = b.add<plat::LineRenderer>(guide);
         const LocationLayout::ObjectLayout& l = layout.object(guide);
@@ -264,14 +256,16 @@ DeathSquareWeb& buildWeb(LocationKit& kit) {
         line.setColor(l.color);
         line.setSortingLayerName(l.layer);
         line.setSortingOrder(l.order);
-        const glm::vec3 from = at(layout, numbered("WebDot", i)) + at(layout, "WebMiniGame");
+        const glm::vec3 from =
+            layoutPoint(layout, numberedName("WebDot", i)) + layoutPoint(layout, "WebMiniGame");
         std::vector<glm::vec3> star{from};
-        for (int p : layout.tunableInts(numbered("WebDot", i) + "_pairs")) {
+        for (int p : layout.tunableInts(numberedName("WebDot", i) + "_pairs")) {
             if (p < 0 || p >= count) {
                 throw std::runtime_error("layout " + layout.source() + ": a web dot is paired with no dot");
             }
             dot.PairDots.emplace_back(web._dots[static_cast<std::size_t>(p)]);
-            star.push_back(at(layout, numbered("WebDot", p)) + at(layout, "WebMiniGame"));
+            star.push_back(layoutPoint(layout, numberedName("WebDot", p)) +
+                           layoutPoint(layout, "WebMiniGame"));
             star.push_back(from);
         }
         line.setPositions(std::move(star));
@@ -303,7 +297,7 @@ void buildCatapultAndWeb(LocationKit& kit) {
     kit.picture("FlyingStone").gameObject().setActive(false);
     std::vector<plat::Handle<plat::GameObject>> ropes;
     for (int i = 0; i < layout.numbered("CatapultRope"); ++i) {
-        const std::string name = numbered("CatapultRope", i);
+        const std::string name = numberedName("CatapultRope", i);
         kit.picture(name).transform().setLocalScale({1.0f, layout.tunable("ropeRestScale"), 1.0f});
         ropes.emplace_back(&b.find(name));
     }
@@ -314,12 +308,10 @@ void buildCatapultAndWeb(LocationKit& kit) {
     catapult._ballDragable = &stone;
     catapult._door = &door;
     catapult._ball = &b.find("FlyingStone");
-    for (int i = 0; i < layout.numbered("StonePath"); ++i) {
-        catapult._ballFlyPath.push_back(at(layout, numbered("StonePath", i)));
-    }
+    catapult._ballFlyPath = layoutPoints(layout, "StonePath");
     catapult._ballTargetScale = layout.tunableVec2("stoneTargetScale");
     for (int i = 0; i < layout.numbered("BoardedDoorCracked"); ++i) {
-        catapult._doorSprites.push_back(kit.spriteOf(numbered("BoardedDoorCracked", i)));
+        catapult._doorSprites.push_back(kit.spriteOf(numberedName("BoardedDoorCracked", i)));
     }
     catapult._doorBreak = clip(b, "squareDoorBreak");
     catapult._catapultStratch = clip(b, "squareCatapultStretch");

@@ -11,6 +11,7 @@
 #include "interaction/swipe/ItemDefSwipe_2.h"
 #include "interaction/swipe/ItemMovedAfterSwiped.h"
 #include "locations/kit/LocationKit.h"
+#include "locations/kit/ScenePieces.h"
 #include "locations/kit/SceneSwitches.h"
 #include "locations/part3/mercado/BottleBoxControl.h"
 #include "locations/part3/mercado/CageControl.h"
@@ -52,10 +53,6 @@ void registerOperations() {
         return true;
     }();
     (void)done;
-}
-
-std::string numbered(const std::string& name, int i) {
-    return name + std::to_string(i);
 }
 
 glm::vec3 at(const LocationLayout& layout, const std::string& name) {
