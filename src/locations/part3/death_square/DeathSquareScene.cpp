@@ -91,7 +91,7 @@ void buildGirlAndMother(LocationKit& kit) {
     b.object("Mother");
     control._mother = &b.skeleton("Mother", {Mother::cry_idle, Mother::happy, Mother::happy_idle});
     control._motherCatcher = &kit.clickTarget("Mother");
-    for (int i = 0; i < kit.layout().numberedName("Brick"); ++i) {
+    for (int i = 0; i < kit.layout().numbered("Brick"); ++i) {
         auto& brick = kit.pictureItem<ItemDefClick>(numberedName("Brick", i));
         brick.disableInteractionAtStart = true;
         brick.disableInteractionAtFinish = false; // set as the girl steps on it
