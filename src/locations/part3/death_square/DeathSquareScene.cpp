@@ -186,8 +186,7 @@ void buildShoesAndSeller(LocationKit& kit) {
     seller._coatSound = clip(b, "squareSellerCoat");
     auto& watch = kit.revealed("Watch", 4);
     watch.gameObject().setActive(false);
-    showOn(coin.actionFinishedEvent, watch.gameObject());
-    enableOn(coin.actionFinishedEvent, watch);
+    revealOn(coin.actionFinishedEvent, watch);
 }
 
 // The basket's lid opens the dot-path lock; the right figure lifts it off the bottle.
@@ -322,8 +321,7 @@ void buildCatapultAndWeb(LocationKit& kit) {
     DeathSquareWeb& web = buildWeb(kit);
     showOn(opener.actionFinishedEvent, web.gameObject());
     hideOn(web.OnMiniGameComplete, opener.gameObject());
-    showOn(web.OnMiniGameComplete, ring.gameObject());
-    enableOn(web.OnMiniGameComplete, ring);
+    revealOn(web.OnMiniGameComplete, ring);
 }
 
 } // namespace
