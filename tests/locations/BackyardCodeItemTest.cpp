@@ -9,7 +9,7 @@
 #include "locations/code_items/backyard/LocBackyardCodeItem.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/physics/Collider2D.h"
-#include "support/LocationFixture.h"
+#include "support/BackyardCodeItemSteps.h"
 
 #include <set>
 
@@ -18,29 +18,19 @@ namespace {
 using game::SwipeDirection;
 
 // The code-item yard as the hunt reaches it, first on the code-item map after the bunker.
-class BackyardCodeItemVisitTest : public test::LocationFixture {
+class BackyardCodeItemVisitTest : public test::BackyardCodeItemSteps {
 protected:
     static int mask() { return game::PlayerPrefs::GetInt("bunker_code_items_state"); }
-    // The second swipe on the mailbox brings out the envelope with the code item.
-    void takeTheCodeItem() {
-        play.swipe("MailBox", SwipeDirection::left);
-        h.runFor(0.6f);
-        play.swipe("MailBox", SwipeDirection::left);
-        h.runFor(1.1f); // the envelope comes out
-        play.tap("CodeItem");
-        ASSERT_TRUE(play.runUntil([&] { return speech->isOpened(); }, 8.0f)); // the closing line
-        ASSERT_TRUE(play.closeSpeech());
-    }
 };
 
 TEST_F(BackyardCodeItemVisitTest, WalkthroughTheMailboxGivesTheCodeItem) {
-    playThrough(game::LocName::CI_Backyard, test::Visit::first, {}, [&] { takeTheCodeItem(); });
+    playThrough(game::LocName::CI_Backyard, test::Visit::first, {}, [&] { takeTheEnvelopesCodeItem(); });
     EXPECT_EQ(mask(), 1); // the code item's bit 0
     EXPECT_EQ(maps->mapType, game::MapType::MapCodeItem);
 }
 
 TEST_F(BackyardCodeItemVisitTest, TheCompletedSceneIsPlayedAgainToTheCodeItem) {
-    playThrough(game::LocName::CI_Backyard, test::Visit::replay, {}, [&] { takeTheCodeItem(); });
+    playThrough(game::LocName::CI_Backyard, test::Visit::replay, {}, [&] { takeTheEnvelopesCodeItem(); });
     EXPECT_EQ(mask(), 1);
 }
 

@@ -11,14 +11,14 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/backend/null/NullBackend.h"
 #include "platform/render/SpriteRenderer.h"
-#include "support/LocationFixture.h"
+#include "support/BackyardSteps.h"
 
 namespace {
 
 using game::SwipeDirection;
 
 // The backyard as the player reaches it: the police room done, opened from the default map.
-class BackyardVisitTest : public test::LocationFixture {
+class BackyardVisitTest : public test::BackyardSteps {
 protected:
     // The clip last set on the location source, where every backyard sound plays.
     static std::string locationSound() {
@@ -26,53 +26,7 @@ protected:
         return source && source->clip() ? source->clip()->name() : std::string{};
     }
 
-    void findEgg() {
-        play.tap("WheatBag");
-        waitUntilShown("Egg");
-        play.tap("Egg");
-    }
-    void findBone() {
-        play.swipe("Dog", SwipeDirection::left);
-        play.swipe("Dog", SwipeDirection::right);
-        play.tap("Bone");
-    }
-    void findNecklace() {
-        play.doubleTap("Chair");
-        play.tap("Necklace");
-    }
-    void wakeSquirrel() { play.swipe("Branch", SwipeDirection::down); }
-    void findSquirrel() {
-        wakeSquirrel();
-        h.runFor(1.0f);
-        play.tap("Squirrel");
-    }
-    void findShoe() {
-        play.tap("Door");
-        play.tap("Shoe");
-    }
-    void findFlower() {
-        play.swipe("Dwarf", SwipeDirection::up);
-        h.runFor(0.5f);
-        play.tap("Flower");
-    }
-    void findLetter() {
-        play.swipe("MailBox", SwipeDirection::left);
-        h.runFor(0.5f);
-        play.tap("Letter");
-    }
-    test::FindSteps everything() {
-        return {{"Egg", [&] { findEgg(); }},           {"Bone", [&] { findBone(); }},
-                {"Necklace", [&] { findNecklace(); }}, {"Squirrel", [&] { findSquirrel(); }},
-                {"Shoe", [&] { findShoe(); }},         {"Flower", [&] { findFlower(); }},
-                {"Letter", [&] { findLetter(); }}};
-    }
-    // The boy at the window, once every find is made: after the short circuit he takes the touch.
-    void touchTheBoy() {
-        ASSERT_TRUE(play.runUntil([&] { return clueActivated(); }, kLastItemShow + 1.0f)); // the bar's show
-        scopeScreenToTheGoal();
-        h.runFor(0.6f); // the short circuit
-        play.tap("BoyInWindow");
-    }
+    test::FindSteps everything() { return backyardFinds(); }
 };
 
 // The first visit, started.
@@ -94,10 +48,7 @@ TEST_F(BackyardTest, WalkthroughFindsEverythingByGesturesAndEndsWithTheClue) {
 }
 
 TEST_F(BackyardVisitTest, TheCompletedBackyardIsPlayedAgainToTheBoy) {
-    playThrough(game::LocName::Backyard, test::Visit::replay, everything(), [&] {
-        touchTheBoy();
-        ASSERT_TRUE(play.closeSpeech());
-    });
+    playThrough(game::LocName::Backyard, test::Visit::replay, everything(), [&] { theBoyEndsTheYard(); });
 }
 
 // The squirrel hides in the tree until the branch wakes it: none is in sight that ignores a touch.

@@ -15,7 +15,7 @@
 #include "locations/part2/bunker/TangramGame.h"
 #include "locations/part2/bunker/TanShape.h"
 #include "platform/physics/Collider2D.h"
-#include "support/LocationFixture.h"
+#include "support/BunkerSteps.h"
 #include "support/SpeechDriver.h"
 #include "ui/menus/BackKey.h"
 #include "ui/narrative/NarrativeCloud.h"
@@ -26,7 +26,7 @@ using game::SwipeDirection;
 
 // The bunker as the player reaches it: the story done up to the laboratory, opened from the map;
 // the stored code items choose the visit.
-class BunkerVisitTest : public test::LocationFixture {
+class BunkerVisitTest : public test::BunkerSteps {
 protected:
     // A drag to a place that takes no touch of its own.
     void dragTo(const std::string& object, const std::string& place) { play.dragTo(object, at(place)); }
@@ -124,19 +124,6 @@ protected:
                 {"Fish", [&] { findFish(); }},   {"Mole", [&] { findMole(); }},
                 {"Sign", [&] { findSign(); }},   {"Snake", [&] { findSnake(); }},
                 {"Alien", [&] { findAlien(); }}, {"Artifact", [&] { findArtifact(); }}};
-    }
-    // The second visit's panel: keys 2 and 3 up light every lamp; then the sheriff speaks and the
-    // portal scene plays to its end.
-    void solveThePanelAndGoThroughThePortal() {
-        play.tap("Key2");
-        h.runFor(2.9f);
-        play.tap("Key3");
-        ASSERT_TRUE(play.runUntil([&] { return speech->isOpened(); }, 6.0f));
-        scopeScreenTo({});
-        ASSERT_TRUE(play.closeSpeech()); // the same words again
-        ASSERT_TRUE(play.runUntil([&] { return !locationRuns(); }, 40.0f));
-        h.runFor(0.5f);
-        EXPECT_FALSE(speech->isOpened()); // no closing monologue
     }
 };
 

@@ -15,7 +15,7 @@
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/render/SpriteRenderer.h"
-#include "support/LocationFixture.h"
+#include "support/ForestCodeItemSteps.h"
 #include "ui/menus/BackKey.h"
 
 #include <algorithm>
@@ -30,70 +30,16 @@ constexpr int kForestBit = 1 << 2;
 
 // The forest's code-item scene as the hunt reaches it: the yard's and the school's code items
 // collected, opened from the code-item map.
-class ForestCodeItemVisitTest : public test::LocationFixture {
-protected:
-    // Drops plank k with its pivot on the cell: the finger is held below what it carries.
-    void dropPlank(int k, int cell) {
-        play.dragTo("Plank" + std::to_string(k),
-                    at("PlankTile_" + std::to_string(cell)) - glm::vec2(0.0f, CI_GamePlank::SHIFT_UP));
-    }
-    void lightAndOpenTheBox() {
-        // The hook is where the lamp hangs; the finger holds the lamp half a unit above itself.
-        use("Lamp", "LampPlace");
-        play.swipe("ChestBack", SwipeDirection::down);
-        waitUntilShown("ChestFront", 2.0f);
-        play.tap("ChestFront");
-        ASSERT_TRUE(play.shown("PuzzleClosed"));
-        play.tap("PuzzleClosed");
-        ASSERT_TRUE(play.shown("PlankBoard"));
-        scopeScreenTo({"PlankBoard"});
-        expectTheBoardsCellsDrawn();
-    }
-    // The grid the planks fill is drawn, and its cells filled from the start show something there
-    // (no plank goes there), so a full board leaves no hole.
-    void expectTheBoardsCellsDrawn() {
-        int open = 0;
-        int filled = 0;
-        for (int i = 0; i < 25; ++i) {
-            const std::string n = std::to_string(i);
-            if (play.shown("BoardCell_" + n)) {
-                ++open;
-            } else if (play.shown("BoardBlock_" + n)) {
-                ++filled;
-                EXPECT_FALSE(play.pictureOf("BoardBlock_" + n).empty()) << n;
-            }
-        }
-        EXPECT_EQ(open + filled, 25);
-        EXPECT_EQ(filled, 3);
-    }
-    // The planks dropped on the cells of the board's answer, then the code item taken.
-    void fillTheBoard() {
-        const std::vector<int> answer = layout().tunableInts("plankSolution");
-        for (std::size_t k = 0; k < answer.size(); ++k) {
-            dropPlank(static_cast<int>(k), answer[k]);
-        }
-        waitUntilShown("CodeItem", 3.0f);
-        h.runFor(2.0f); // faded in
-        play.tap("CodeItem");
-        ASSERT_TRUE(play.runUntil([&] { return speech->isOpened(); }, 8.0f)); // the closing line
-        ASSERT_TRUE(play.closeSpeech());
-    }
-};
+class ForestCodeItemVisitTest : public test::ForestCodeItemSteps {};
 
 TEST_F(ForestCodeItemVisitTest, WalkthroughLightsTheBoxFillsTheBoardByHandAndCollectsTheCodeItem) {
-    playThrough(game::LocName::CI_Forest, test::Visit::first, {}, [&] {
-        lightAndOpenTheBox();
-        fillTheBoard();
-    });
+    playThrough(game::LocName::CI_Forest, test::Visit::first, {}, [&] { lightTheBoxAndFillTheBoard(); });
     EXPECT_EQ(game::PlayerPrefs::GetInt("bunker_code_items_state"), 0b111);
     EXPECT_EQ(maps->mapType, game::MapType::MapCodeItem);
 }
 
 TEST_F(ForestCodeItemVisitTest, TheCompletedSceneIsPlayedAgainToTheCodeItem) {
-    playThrough(game::LocName::CI_Forest, test::Visit::replay, {}, [&] {
-        lightAndOpenTheBox();
-        fillTheBoard();
-    });
+    playThrough(game::LocName::CI_Forest, test::Visit::replay, {}, [&] { lightTheBoxAndFillTheBoard(); });
     EXPECT_EQ(game::PlayerPrefs::GetInt("bunker_code_items_state"), 0b111);
 }
 

@@ -6,7 +6,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
-#include "support/LocationFixture.h"
+#include "support/GarageCodeItemSteps.h"
 
 #include <algorithm>
 
@@ -15,64 +15,19 @@ namespace {
 using game::SwipeDirection;
 
 // The garage's code-item scene as the hunt reaches it: the four code-item scenes before it done.
-class GarageCodeItemVisitTest : public test::LocationFixture {
+class GarageCodeItemVisitTest : public test::GarageCodeItemSteps {
 protected:
     static int mask() { return game::PlayerPrefs::GetInt("bunker_code_items_state"); }
-    void pullTheTools() {
-        for (int i = 0; i < layout().numbered("Tool"); ++i) {
-            play.swipe("Toolbox", SwipeDirection::up);
-            h.runFor(0.7f);
-        }
-    }
-    void giveBillyHisBra() {
-        waitUntilShown("BraStrap");
-        play.tap("BraStrap");
-        h.runFor(3.0f); // out it flies and wobbles
-        use("Bra", "Billy");
-        ASSERT_TRUE(play.runUntil([&] { return touchable("BillyKey"); }, 3.0f))
-            << "Billy never holds out his key";
-    }
-    // Billy's key opens the cabinet; the emptied box's key unlocks the typewriter.
-    void unlockTheTypewriter() {
-        pullTheTools();
-        giveBillyHisBra();
-        use("BillyKey", "CabinetLock");
-        ASSERT_TRUE(play.runUntil([&] { return play.shown("Typewriter"); }, 1.0f));
-        play.swipe("Toolbox", SwipeDirection::up); // the bra is out: the box is empty
-        h.runFor(0.7f);
-        use("ToolboxKey", "TypewriterLock");
-        play.swipe("Spider", SwipeDirection::down); // the word it sat on
-        h.runFor(0.8f);
-        EXPECT_EQ(play.textOf("CodeNoteText"), game::CI_Typewriter::KEY_WORD);
-    }
-    void openTheTypewriter() {
-        play.tap("Typewriter");
-        scopeScreenTo({"TypewriterView"});
-    }
     // A key of the typewriter takes a touch.
     bool keyOn(const std::string& key) const { return item<plat::Collider2D>(key).enabled(); }
     void closeTheTypewriter() {
         play.click(play.pointer().toScreen({-7.2f, -1.0f})); // on the dark around it
         scopeScreenTo({});
     }
-    void type(const std::string& word) {
-        for (char ch : word) {
-            play.tap(std::string(1, ch));
-        }
-    }
-    void takeTheCodeItem() {
-        unlockTheTypewriter();
-        openTheTypewriter();
-        type(game::CI_Typewriter::KEY_WORD);
-        h.runFor(1.1f); // the sheet lifts
-        play.tap("CodeItem");
-        ASSERT_TRUE(play.runUntil([&] { return speech->isOpened(); }, 8.0f)); // the closing line
-        ASSERT_TRUE(play.closeSpeech());
-    }
 };
 
 TEST_F(GarageCodeItemVisitTest, WalkthroughTheTypewriterGivesTheCodeItem) {
-    playThrough(game::LocName::CI_Garage, test::Visit::first, {}, [&] { takeTheCodeItem(); });
+    playThrough(game::LocName::CI_Garage, test::Visit::first, {}, [&] { typeOutTheCodeItem(); });
     EXPECT_EQ(mask(), 31) << "the fifth code item completes the hunt";
     // The hunt over, the story map shows again: the scene has no replay from a map.
     EXPECT_EQ(maps->mapType, game::MapType::MapDefault);

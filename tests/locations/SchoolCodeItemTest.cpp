@@ -5,27 +5,13 @@
 #include "locations/code_items/school/CI_SchoolControl.h"
 #include "locations/code_items/school/CI_Skeleton.h"
 #include "locations/code_items/school/LocSchool_CI.h"
-#include "support/LocationFixture.h"
+#include "support/SchoolCodeItemSteps.h"
 
 namespace {
 
 // The school's code-item scene as the hunt reaches it: the yard's code item collected, opened
 // from the code-item map.
-class SchoolCodeItemVisitTest : public test::LocationFixture {
-protected:
-    // The teacher needs her glasses to see the code item in her hand.
-    void giveTheTeacherHerGlasses() {
-        play.tap("Teacher"); // she cannot see a thing
-        EXPECT_FALSE(play.shown("CodeItem"));
-        play.drag("Glasses", "Teacher");
-        h.runFor(1.1f); // she puts them on
-        play.tap("Teacher");
-        waitUntilShown("CodeItem", 1.0f);
-        play.tap("CodeItem");
-        ASSERT_TRUE(play.runUntil([&] { return speech->isOpened(); }, 8.0f)); // the closing line
-        ASSERT_TRUE(play.closeSpeech());
-    }
-};
+class SchoolCodeItemVisitTest : public test::SchoolCodeItemSteps {};
 
 TEST_F(SchoolCodeItemVisitTest, WalkthroughTheTeacherGivesTheCodeItemOnceSheHasHerGlasses) {
     playThrough(game::LocName::CI_School, test::Visit::first, {}, [&] { giveTheTeacherHerGlasses(); });

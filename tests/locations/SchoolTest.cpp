@@ -7,7 +7,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/log/Log.h"
 #include "platform/time/Random.h"
-#include "support/LocationFixture.h"
+#include "support/SchoolSteps.h"
 
 #include <algorithm>
 
@@ -16,85 +16,14 @@ namespace {
 using game::SwipeDirection;
 
 // The school as the player reaches it: the bedroom done, opened from the default map.
-class SchoolVisitTest : public test::LocationFixture {
+class SchoolVisitTest : public test::SchoolSteps {
 protected:
     int plays(const std::string& clip) {
         const auto& played = e.system<plat::AudioSystem>().played();
         return static_cast<int>(
             std::count_if(played.begin(), played.end(), [&](const auto& p) { return p.clip == clip; }));
     }
-    // Clicks each digit button on to the code the riddle tells, reading the digit it shows.
-    void enterCode() {
-        const auto& code = game::ItemCodePaper::code();
-        for (std::size_t i = 0; i < code.size(); ++i) {
-            const std::string name = "SafeBtn" + std::to_string(i);
-            for (int c = 0; c < 10 && play.textOf(name + "Digit") != std::to_string(code[i]); ++c) {
-                play.tap(name);
-            }
-        }
-    }
-    test::FindSteps everything() {
-        return {
-            {"Nest",
-             [&] {
-                 play.swipe("Bird", SwipeDirection::right);
-                 ASSERT_TRUE(play.runUntil([&] { return !play.shown("Bird"); }, 2.0f));
-                 play.tap("Nest");
-             }},
-            {"Hand",
-             [&] {
-                 play.swipe("Globe", SwipeDirection::left);
-                 waitUntilShown("Hand", 2.0f);
-                 play.tap("Hand");
-             }},
-            {"Flower",
-             [&] {
-                 play.drag("WateringCan", "Flower");
-                 h.runFor(1.3f); // it grows its bloom
-                 play.tap("Flower");
-             }},
-            {"PaperThere",
-             [&] {
-                 play.doubleTap("RecycleBin");
-                 ASSERT_TRUE(play.shown("Lens"));
-                 play.drag("Lens", "PaperThere");
-                 h.runFor(0.6f);
-                 play.tap("PaperThere");
-             }},
-            {"Skull",
-             [&] {
-                 play.drag("RemoteControl", "SchoolTV");
-                 waitUntilShown("BowTie", 1.0f);
-                 play.drag("BowTie", "Skeleton");
-                 play.tap("Skull");
-             }},
-            {"ZZZ", [&] { play.tap("ZZZ"); }},
-            {"Trophy",
-             [&] {
-                 play.tap("PaperEmpty");
-                 ASSERT_TRUE(play.shown("PaperCode"));
-                 scopeScreenTo({"PaperCode"});
-                 play.tap("PaperCode");
-                 scopeScreenTo({});
-                 play.tap("SafeClick");
-                 h.runFor(game::ItemSafe::MINIMIZE_DUR);
-                 scopeScreenTo({"SafePanel"});
-                 enterCode();
-                 scopeScreenTo({});
-                 waitUntilShown("SafeOpened", 2.0f);
-                 play.tap("Trophy");
-             }},
-        };
-    }
-    // The sponge cleans the blackboard, and the closing line follows.
-    void cleanTheBoard() {
-        ASSERT_TRUE(play.runUntil([&] { return clueActivated(); }, kLastItemShow + 1.0f));
-        scopeScreenToTheGoal();
-        play.drag("Sponge", "Blackboard");
-        ASSERT_TRUE(play.runUntil([&] { return speech->isOpened(); }, 3.0f)); // the closing monologue
-        EXPECT_EQ(plays("spongeSound"), 1);
-        ASSERT_TRUE(play.closeSpeech());
-    }
+    test::FindSteps everything() { return schoolFinds(); }
 };
 
 TEST_F(SchoolVisitTest, WalkthroughFindsEverythingByGesturesAndTheSpongeCleansTheBoard) {

@@ -21,6 +21,7 @@
 #include "services/FirebaseControl.h"
 #include "support/MainSceneBoot.h"
 #include "support/SpeechDriver.h"
+#include "ui/cutscene/CutSceneController.h"
 #include "ui/hud/UIGamePlay.h"
 #include "ui/hud/UIIconLastItem.h"
 #include "ui/map/Map.h"
@@ -203,9 +204,9 @@ void LocationFixture::open(LocName name, Visit visit, const std::function<void()
     enter(name);
 }
 
-void LocationFixture::openNext(LocName name) {
+void LocationFixture::openNext(LocName name, Visit visit) {
     name_ = name;
-    visit_ = Visit::first;
+    visit_ = visit;
     const game::LocationEntry* entry = entryOf(name);
     ASSERT_NE(entry, nullptr) << game::toString(name) << " is not in the catalogue";
     layout_ = std::make_shared<game::LocationLayout>(game::LocationLayout::fromFile(entry->layout));
@@ -235,15 +236,32 @@ void LocationFixture::enter(LocName name) {
     }
 }
 
-void LocationFixture::openAsNewPlayer() {
+void LocationFixture::bootANewPlayer(bool introSeen) {
     name_ = LocName::PoliceRoom;
     visit_ = Visit::first;
     game::ResourceManager::ResetSingleton();
-    game::PlayerPrefs::SetInt(game::GameInitialization::IS_CUT_SCENE_SHOW, 1);
+    if (introSeen) {
+        game::PlayerPrefs::SetInt(game::GameInitialization::IS_CUT_SCENE_SHOW, 1);
+    }
     maskBefore_ = storedMask();
     play.seeAs(seenAsIn(entryOf(name_)->layout));
     layout_ = std::make_shared<game::LocationLayout>(game::LocationLayout::fromFile(entryOf(name_)->layout));
     game::bootGame(e);
+    if (!introSeen) {
+        // No test watches the boot: the consent window answered, then the intro's first words
+        // typed, and its skip button.
+        game::CutSceneController* intro = nullptr;
+        ASSERT_TRUE(h.fastForwardUntil(
+            [&] {
+                acceptConsentWindow(h);
+                intro = e.findObjectOfType<game::CutSceneController>();
+                return intro && intro->skipButton && intro->skipButton->gameObject().activeInHierarchy();
+            },
+            20.0f))
+            << "no intro on a first start";
+        h.runFor(1.0f);
+        play.click(intro->skipButton->gameObject());
+    }
     ASSERT_TRUE(play.runUntil(
         [&] {
             acceptConsentWindow(h);

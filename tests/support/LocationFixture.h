@@ -91,13 +91,17 @@ protected:
     void open(game::LocName name, Visit visit = Visit::first, const std::function<void()>& before = {});
     // Goes on in the same game, from the map shown after the last location: clicks the next
     // location's icon, with what is stored by now; returns once it is shown, its opening line open.
-    void openNext(game::LocName name);
+    // The bunker's icon, with the code items collected, opens its second visit.
+    void openNext(game::LocName name, Visit visit = Visit::first);
     // Runs once the game has booted to its map, before the location's icon is clicked: a test's own
     // build of the location registers here over the catalogue's.
     virtual void booted() {}
     // A new player who has seen the intro: the game boots straight into the police room, where
     // the tutorial runs. Returns once the location is shown.
-    void openAsNewPlayer();
+    void openAsNewPlayer() { bootANewPlayer(true); }
+    // The same on a first start, from a data folder as fresh as the install leaves it: on the way
+    // the consent window is accepted and the intro skipped, by touch.
+    void openOnAFirstStart() { bootANewPlayer(false); }
     // Waits for the opening line (an arrival may hold it back), closes it, waits out the bar's
     // start scroll and checks the screen; from here on the screen is checked before every touch.
     // The checks look only below `scope` when the play starts on something that covers the
@@ -174,6 +178,7 @@ private:
     void takeTheRun();
     // Clicks the location's icon on the open map and takes its run.
     void enter(game::LocName name);
+    void bootANewPlayer(bool introSeen);
 
     game::LocName name_ = game::LocName::PoliceRoom;
     Visit visit_ = Visit::first;
