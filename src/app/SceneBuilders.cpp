@@ -198,6 +198,8 @@ void buildMapScreens(plat::Engine& e, plat::GameObject& canvas, GameManager& hub
 
     if (plat::GameObject* xmasGo = buildMapAsset(e, MapType::MapXmas)) {
         xmasGo->transform().setParent(&canvas.transform(), false);
+        // From the canvas's left edge, as the story maps stand in their scroll view: every icon shows.
+        plat::RectTransform::of(*xmasGo).setAnchoredPosition({0.0f, 0.0f});
         auto* xmas = xmasGo->getComponent<MapXmas>();
         xmas->mapMenu = &menu;
         plat::Handle<MapXmas> xmasRef(xmas);

@@ -6,6 +6,7 @@
 #include "locations/code_items/garage/GarageCodeItemScene.h"
 #include "locations/code_items/school/SchoolCodeItemScene.h"
 #include "locations/new_year/kitchen/KitchenScene.h"
+#include "locations/new_year/living_room/LivingroomScene.h"
 #include "locations/new_year/store/StoreScene.h"
 #include "locations/part1/arcade/ArcadeScene.h"
 #include "locations/part1/backyard/BackyardScene.h"
@@ -30,6 +31,8 @@
 #include "locations/part3/radad/RadadScene.h"
 #include "locations/part3/secret_stairs/SecretStairsScene.h"
 #include "locations/part3/stone_house/StoneHouseScene.h"
+// The New Year store outside.
+#include "locations/new_year/store_outside/StoreOutsideScene.h"
 // The prequel.
 #include "locations/prequel/arcade/ArcadePreqScene.h"
 #include "locations/prequel/bedroom/BedRoomPreqScene.h"
@@ -125,6 +128,13 @@ const std::vector<LocationEntry>& locationCatalogue() {
          nyKitchenLayoutPath()},
         {LocName::NY_StoreInside, [](plat::Engine& e) -> plat::GameObject& { return buildNYStoreInside(e); },
          nyStoreInsideLayoutPath()},
+        // The New Year store outside.
+        {LocName::NY_StoreOutside,
+         [](plat::Engine& e) -> plat::GameObject& { return buildNYStoreOutside(e); },
+         nyStoreOutsideLayoutPath()},
+        // The New Year living room.
+        {LocName::NY_Livingroom, [](plat::Engine& e) -> plat::GameObject& { return buildNYLivingroom(e); },
+         nyLivingroomLayoutPath()},
     };
     return entries;
 }

@@ -257,6 +257,11 @@ void ContentDriver::hold(const std::string& object, float seconds) {
     harness_->step();
 }
 
+void ContentDriver::shake(float seconds) {
+    auto* input = harness_->engine().findSystem<plat::PointerInput>();
+    pointer_.holdKey(input ? input->accelerometer().shakeKey() : std::string("S"), seconds);
+}
+
 bool ContentDriver::closeSpeech() {
     if (auto* speech = game::CharacterNarrativeController::Instance()) {
         // Once its cloud has faded in, as the player sees it.

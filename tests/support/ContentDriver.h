@@ -58,6 +58,8 @@ public:
     // targets that are only pictures, such as a slot).
     void dragOnto(const std::string& object, const std::string& target);
     void hold(const std::string& object, float seconds);
+    // Shakes the phone as the desktop does: the shake key held for seconds.
+    void shake(float seconds);
     // One stroke through the objects' centres: pressed on the first, moved along each leg in
     // framesPerLeg frames, released on the last (a figure drawn over dots).
     void drawThrough(const std::vector<std::string>& objects, int framesPerLeg = 10);

@@ -148,6 +148,12 @@ void LocationFixture::storeProgress() {
         for (int i = static_cast<int>(LocName::NY_Kitchen); i < static_cast<int>(name_); ++i) {
             DataManager::SaveLocationCompleted(static_cast<LocName>(i), true);
         }
+        if (visit_ == Visit::replay) {
+            // The map has been seen since this location was done: it opens nothing new, and after
+            // the chapter's last location no part-completed dialog stands in the way again.
+            game::PlayerPrefs::SetInt(game::Map::prevLastLocKey(game::MapType::MapXmas),
+                                      static_cast<int>(name_) + 1);
+        }
     } else {
         completeStoryBefore(codeItem ? LocName::Bunker : name_);
     }

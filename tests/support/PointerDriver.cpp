@@ -107,4 +107,11 @@ void PointerDriver::pressKey(std::string_view key) {
     harness_->step();
 }
 
+void PointerDriver::holdKey(std::string_view key, float seconds) {
+    input_->keyChanged(key, true);
+    harness_->runFor(seconds);
+    input_->keyChanged(key, false);
+    harness_->step();
+}
+
 } // namespace test

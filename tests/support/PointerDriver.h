@@ -47,6 +47,8 @@ public:
 
     // A key down in one frame and up in the next.
     void pressKey(std::string_view key);
+    // A key held down for seconds of scaled time, then let go.
+    void holdKey(std::string_view key, float seconds);
 
 private:
     Harness* harness_;

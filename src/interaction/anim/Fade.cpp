@@ -33,4 +33,16 @@ plat::TweenRef fade(plat::SkeletonAnimation& skeleton, float alpha, float durati
     return fadeColour(skeleton, alpha, duration);
 }
 
+plat::TweenRef tint(plat::SpriteRenderer& sprite, plat::Color colour, float duration) {
+    plat::Handle<plat::SpriteRenderer> h(&sprite);
+    return sprite.engine().tweens().to<plat::Color>(
+        sprite, [h] { return h ? h->color() : plat::Color::clear(); },
+        [h](const plat::Color& c) {
+            if (h) {
+                h->setColor(c);
+            }
+        },
+        colour, duration);
+}
+
 } // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/Color.h"
 #include "platform/tween/TweenRef.h"
 
 namespace plat {
@@ -13,5 +14,7 @@ namespace game {
 // blue; the tween is bound to the renderer and dies with it.
 plat::TweenRef fade(plat::SpriteRenderer& sprite, float alpha, float duration);
 plat::TweenRef fade(plat::SkeletonAnimation& skeleton, float alpha, float duration);
+// Tweens a sprite's whole colour, alpha included, to `colour`; bound to the renderer.
+plat::TweenRef tint(plat::SpriteRenderer& sprite, plat::Color colour, float duration);
 
 } // namespace game

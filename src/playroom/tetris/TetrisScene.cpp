@@ -1,11 +1,13 @@
 #include "playroom/tetris/TetrisScene.h"
 
 #include "core/texts/LocalExtension.h"
+#include "interaction/layout/LayoutParts.h"
 #include "interaction/layout/LocationBuilder.h"
 #include "interaction/layout/LocationLayoutDir.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -98,10 +100,18 @@ std::filesystem::path tetrisLayoutPath() {
     return layoutDir() / "playroom" / "tetris" / "tetris.json";
 }
 
-TetrisGame& buildTetrisGame(plat::Engine& engine, const LocationLayout& layout, plat::GameObject& canvas) {
+namespace {
+
+TetrisGame& build(plat::Engine& engine, const LocationLayout& layout, plat::GameObject* canvasGo,
+                  plat::GameObject* parent) {
     LocationBuilder b(engine, layout);
-    plat::GameObject& root = b.root("Tetris");
+    plat::GameObject& root = hostedRoot(b, "Tetris", parent);
     root.setActive(true);
+    if (!canvasGo) {
+        canvasGo = &engine.createObject("TetrisCanvas", &root);
+        canvasGo->addComponent<plat::Canvas>();
+    }
+    plat::GameObject& canvas = *canvasGo;
     auto& game = root.addComponent<TetrisGame>();
     game.tetrisData = dataOf(layout);
     game.rotateSound = b.sound("tetrisRotate").clip;
@@ -143,6 +153,17 @@ TetrisGame& buildTetrisGame(plat::Engine& engine, const LocationLayout& layout, 
           layout.tunableVec2("keysTextPos"), 40.0f);
     game.gameOverScreen = &gameOverScreen(engine, canvas, layout, game);
     return game;
+}
+
+} // namespace
+
+TetrisGame& buildTetrisGame(plat::Engine& engine, const LocationLayout& layout, plat::GameObject& canvas) {
+    return build(engine, layout, &canvas, nullptr);
+}
+
+TetrisGame& buildHostedTetrisGame(plat::Engine& engine, const LocationLayout& layout,
+                                  plat::GameObject& parent) {
+    return build(engine, layout, nullptr, &parent);
 }
 
 } // namespace game
