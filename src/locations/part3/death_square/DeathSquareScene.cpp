@@ -92,7 +92,7 @@ void buildGirlAndMother(LocationKit& kit) {
     control._mother = &b.skeleton("Mother", {Mother::cry_idle, Mother::happy, Mother::happy_idle});
     control._motherCatcher = &kit.clickTarget("Mother");
     for (int i = 0; i < kit.layout().numbered("Brick"); ++i) {
-        auto& brick = kit.pictureItem<ItemDefClick>(numberedName("Brick", i));
+        auto& brick = kit.pictureItem<ItemDefClick>(numbered("Brick", i));
         brick.disableInteractionAtStart = true;
         brick.disableInteractionAtFinish = false; // set as the girl steps on it
         control._bricks.emplace_back(&brick);
@@ -209,7 +209,7 @@ void buildBasket(LocationKit& kit) {
         throw std::runtime_error("layout " + layout.source() + ": the lock needs 25 CodeDot objects");
     }
     for (int i = 0; i < dots; ++i) {
-        const std::string name = numberedName("CodeDot", i);
+        const std::string name = numbered("CodeDot", i);
         kit.picture(name, "CodeMiniGame");
         game._dots.emplace_back(&kit.clickTarget(name));
     }
@@ -238,7 +238,7 @@ DeathSquareWeb& buildWeb(LocationKit& kit) {
     auto& web = b.add<DeathSquareWeb>("WebMiniGame");
     const int count = layout.numbered("WebDot");
     for (int i = 0; i < count; ++i) {
-        const std::string name = numberedName("WebDot", i);
+        const std::string name = numbered("WebDot", i);
         kit.picture(name, "WebMiniGame");
         auto& dot = b.add<WebDots>(name);
         dot.Dot = &kit.clickTarget(name);
@@ -247,7 +247,7 @@ DeathSquareWeb& buildWeb(LocationKit& kit) {
     }
     for (int i = 0; i < count; ++i) {
         WebDots& dot = *web._dots[static_cast<std::size_t>(i)];
-        const std::string guide = numberedName("WebGuide", i);
+        const std::string guide = numbered("WebGuide", i);
         b.object(guide, "WebMiniGame");
         auto& line = b.add<plat::LineRenderer>(guide);
         const LocationLayout::ObjectLayout& l = layout.object(guide);
@@ -256,15 +256,14 @@ DeathSquareWeb& buildWeb(LocationKit& kit) {
         line.setSortingLayerName(l.layer);
         line.setSortingOrder(l.order);
         const glm::vec3 from =
-            layoutPoint(layout, numberedName("WebDot", i)) + layoutPoint(layout, "WebMiniGame");
+            layoutPoint(layout, numbered("WebDot", i)) + layoutPoint(layout, "WebMiniGame");
         std::vector<glm::vec3> star{from};
-        for (int p : layout.tunableInts(numberedName("WebDot", i) + "_pairs")) {
+        for (int p : layout.tunableInts(numbered("WebDot", i) + "_pairs")) {
             if (p < 0 || p >= count) {
                 throw std::runtime_error("layout " + layout.source() + ": a web dot is paired with no dot");
             }
             dot.PairDots.emplace_back(web._dots[static_cast<std::size_t>(p)]);
-            star.push_back(layoutPoint(layout, numberedName("WebDot", p)) +
-                           layoutPoint(layout, "WebMiniGame"));
+            star.push_back(layoutPoint(layout, numbered("WebDot", p)) + layoutPoint(layout, "WebMiniGame"));
             star.push_back(from);
         }
         line.setPositions(std::move(star));
@@ -296,7 +295,7 @@ void buildCatapultAndWeb(LocationKit& kit) {
     kit.picture("FlyingStone").gameObject().setActive(false);
     std::vector<plat::Handle<plat::GameObject>> ropes;
     for (int i = 0; i < layout.numbered("CatapultRope"); ++i) {
-        const std::string name = numberedName("CatapultRope", i);
+        const std::string name = numbered("CatapultRope", i);
         kit.picture(name).transform().setLocalScale({1.0f, layout.tunable("ropeRestScale"), 1.0f});
         ropes.emplace_back(&b.find(name));
     }
@@ -310,7 +309,7 @@ void buildCatapultAndWeb(LocationKit& kit) {
     catapult._ballFlyPath = layoutPoints(layout, "StonePath");
     catapult._ballTargetScale = layout.tunableVec2("stoneTargetScale");
     for (int i = 0; i < layout.numbered("BoardedDoorCracked"); ++i) {
-        catapult._doorSprites.push_back(kit.spriteOf(numberedName("BoardedDoorCracked", i)));
+        catapult._doorSprites.push_back(kit.spriteOf(numbered("BoardedDoorCracked", i)));
     }
     catapult._doorBreak = clip(b, "squareDoorBreak");
     catapult._catapultStratch = clip(b, "squareCatapultStretch");
