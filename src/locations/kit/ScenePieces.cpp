@@ -76,10 +76,6 @@ MiniGameUI& puzzleStrip(LocationBuilder& b, const std::string& parent, const std
     return ui;
 }
 
-std::string numberedName(const std::string& prefix, int i) {
-    return prefix + std::to_string(i);
-}
-
 glm::vec3 layoutPoint(const LocationLayout& layout, const std::string& name) {
     return glm::vec3(layout.object(name).pos, 0.0f);
 }
@@ -87,7 +83,7 @@ glm::vec3 layoutPoint(const LocationLayout& layout, const std::string& name) {
 std::vector<glm::vec3> layoutPoints(const LocationLayout& layout, const std::string& prefix) {
     std::vector<glm::vec3> points;
     for (int i = 0; i < layout.numbered(prefix); ++i) {
-        points.push_back(layoutPoint(layout, numberedName(prefix, i)));
+        points.push_back(layoutPoint(layout, numbered(prefix, i)));
     }
     return points;
 }

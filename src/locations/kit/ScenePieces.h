@@ -56,8 +56,6 @@ std::string numbered(const std::string& prefix, int i);
 MiniGameUI& puzzleStrip(LocationBuilder& b, const std::string& parent, const std::string& miniGameName,
                         LocName location, const std::string& centreTunable, bool withHint, bool withRestart);
 
-// The names prefix0, prefix1, ... of a builder's row of like objects.
-std::string numberedName(const std::string& prefix, int i);
 // A layout object's position as a point (z 0); local to its parent's when it has one.
 glm::vec3 layoutPoint(const LocationLayout& layout, const std::string& name);
 // The positions of prefix0, prefix1, ... in a row: a path's points, drawn from the layout.

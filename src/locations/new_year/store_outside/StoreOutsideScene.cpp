@@ -46,10 +46,6 @@ void callOn(plat::SceneEvent<A...>& event, T& component, void (T::*operation)())
     });
 }
 
-std::string numbered(const char* prefix, int i) {
-    return prefix + std::to_string(i);
-}
-
 // A drag item that, once placed, sits on its target under the target's parent, so it goes when
 // what it was put on goes.
 template <class T = ItemDefDrag_2>

@@ -63,7 +63,7 @@ std::vector<plat::Handle<plat::SpriteMask>> masks(LocationKit& kit, const std::s
     std::vector<plat::Handle<plat::SpriteMask>> result;
     const std::string prefix = figure + "Mask";
     for (int i = 0; i < kit.layout().numbered(prefix); ++i) {
-        const std::string name = numberedName(prefix, i);
+        const std::string name = numbered(prefix, i);
         plat::GameObject& go = b.object(name, figure);
         auto& mask = b.add<plat::SpriteMask>(name);
         mask.setSize(kit.layout().object(name).size);
@@ -158,7 +158,7 @@ void buildLizard(LocationKit& kit) {
     const std::vector<int> collectable = layout.tunableInts("collectableLizard");
     for (int i = 0; i < layout.numbered("LizardKind"); ++i) {
         const bool can = std::find(collectable.begin(), collectable.end(), i) != collectable.end();
-        lizards._lizardSprites.push_back({kit.spriteOf(numberedName("LizardKind", i)), can});
+        lizards._lizardSprites.push_back({kit.spriteOf(numbered("LizardKind", i)), can});
     }
     lizards._lizardTargetPosition = layoutPoint(layout, "LizardOut");
     lizards._lizzardSound = clip(b, "lizardPeek");
@@ -227,10 +227,10 @@ void buildPapersAndTrash(LocationKit& kit) {
     papers._findablePaper = &kit.revealed("Letter", 4);
     kit.picture("TrashBin");
     for (int i = 0; i < kit.layout().numbered("DroppingPaper"); ++i) {
-        papers._dropingPapers.emplace_back(&kit.picture(numberedName("DroppingPaper", i)).gameObject());
+        papers._dropingPapers.emplace_back(&kit.picture(numbered("DroppingPaper", i)).gameObject());
     }
     for (int i = 0; i < kit.layout().numbered("CrumpledPaper"); ++i) {
-        auto& crumpled = kit.dragItem(numberedName("CrumpledPaper", i), "TrashBin",
+        auto& crumpled = kit.dragItem(numbered("CrumpledPaper", i), "TrashBin",
                                       {.usedUp = true, .area = LocationKit::Area::targetRadius});
         crumpled.gameObject().setActive(false);
         papers._crumpledPapers.emplace_back(&crumpled);
@@ -297,8 +297,8 @@ void buildClock(LocationKit& kit) {
     clock._opendClock = &opened;
     std::vector<plat::Handle<DragSlot>> slots;
     for (int i = 0; i < layout.numbered("ClockSlot"); ++i) {
-        kit.picture(numberedName("ClockSlot", i), "OpenedClock");
-        auto& slot = b.add<DragSlot>(numberedName("ClockSlot", i));
+        kit.picture(numbered("ClockSlot", i), "OpenedClock");
+        auto& slot = b.add<DragSlot>(numbered("ClockSlot", i));
         slot.slotID = i;
         slots.emplace_back(&slot);
     }
@@ -307,9 +307,8 @@ void buildClock(LocationKit& kit) {
     head.IsStaticGear = true;
     std::vector<ClockTowerClockGear*> train{&head};
     for (int i = 0; i < layout.numbered("Gear"); ++i) {
-        const std::string name = numberedName("Gear", i);
-        auto& drag =
-            kit.dragItem(name, numberedName("GearSpot", i), {.area = LocationKit::Area::targetRadius});
+        const std::string name = numbered("Gear", i);
+        auto& drag = kit.dragItem(name, numbered("GearSpot", i), {.area = LocationKit::Area::targetRadius});
         drag.disableInteractionAtFinish = false; // its slot drag takes over the collider
         auto& inClock = b.add<ItemDragToSlots>(name);
         inClock.itemID = i;
@@ -344,7 +343,7 @@ void buildClock(LocationKit& kit) {
     }
     opened.gameObject().setActive(false);
     for (int i = 0; i < layout.numbered("ClockFace"); ++i) {
-        clock._clockAnimSprites.push_back(kit.spriteOf(numberedName("ClockFace", i)));
+        clock._clockAnimSprites.push_back(kit.spriteOf(numbered("ClockFace", i)));
     }
     auto& alarm = kit.revealed("AlarmClock", 8);
     alarm.gameObject().setActive(false);

@@ -80,7 +80,7 @@ void buildQuiver(LocationKit& kit) {
     quiver._collectableClickCatcher = &kit.findable<ItemDefClick>("Quiver", 1, {.startsDisabled = true});
     for (int i = 0; i < kit.layout().numbered("Arrow"); ++i) {
         quiver._dragableArrows.emplace_back(&kit.dragItem(
-            numberedName("Arrow", i), "Quiver", {.usedUp = true, .area = LocationKit::Area::targetRadius}));
+            numbered("Arrow", i), "Quiver", {.usedUp = true, .area = LocationKit::Area::targetRadius}));
     }
 }
 
@@ -212,7 +212,7 @@ DoorControl& buildDoor(LocationKit& kit, LastItem_SecretStairs& goal) {
 WoodMetalForm& buildForm(LocationKit& kit, int i, DragSlot& slot) {
     LocationBuilder& b = kit.builder();
     const LocationLayout& layout = kit.layout();
-    const std::string name = numberedName("MetalForm", i);
+    const std::string name = numbered("MetalForm", i);
     kit.picture(name, kPuzzle);
     auto& drag = b.item<IronFormDragToSlots>(name);
     drag.placingAreaRadius = layout.tunable("slotRadius");
@@ -221,11 +221,11 @@ WoodMetalForm& buildForm(LocationKit& kit, int i, DragSlot& slot) {
     auto& form = b.add<WoodMetalForm>(name);
     form._metalDragComponent = &drag;
     form._dragSlot = &slot;
-    form._shadowClone = &kit.hiddenPicture(numberedName("FormShadow", i), "CuttingSlot");
-    form._blackFormClone = kit.spriteOf(numberedName("FormOutline", i));
-    const std::string path = numberedName("CutPath", i) + "_";
+    form._shadowClone = &kit.hiddenPicture(numbered("FormShadow", i), "CuttingSlot");
+    form._blackFormClone = kit.spriteOf(numbered("FormOutline", i));
+    const std::string path = numbered("CutPath", i) + "_";
     for (int k = 0; k < layout.numbered(path); ++k) {
-        form._cutMoveingPath.push_back(layoutPoint(layout, numberedName(path, k)));
+        form._cutMoveingPath.push_back(layoutPoint(layout, numbered(path, k)));
     }
     const float tray = layout.tunable("formTrayScale");
     b.find(name).transform().setLocalScale({tray, tray, 1.0f});
@@ -243,7 +243,7 @@ StarirsWoodMiniGame& buildWoodMiniGame(LocationKit& kit) {
     kit.picture("BottomPaper", kPuzzle);
     auto& game = b.add<StarirsWoodMiniGame>(kPuzzle);
     for (int i = 0; i < layout.numbered("PlankLook"); ++i) {
-        game._shapes.push_back(kit.spriteOf(numberedName("PlankLook", i)));
+        game._shapes.push_back(kit.spriteOf(numbered("PlankLook", i)));
     }
     game._woodPrefab = &kit.hiddenPicture("WoodPlank", kPuzzle);
 
@@ -252,7 +252,7 @@ StarirsWoodMiniGame& buildWoodMiniGame(LocationKit& kit) {
     const float hintAlpha = layout.tunable("figureHintAlpha");
     const std::vector<int> figures = layout.tunableInts("winFigures");
     for (std::size_t k = 0; k < figures.size(); ++k) {
-        const std::string name = numberedName("FigureHint", static_cast<int>(k));
+        const std::string name = numbered("FigureHint", static_cast<int>(k));
         const plat::Sprite& look = game._shapes.at(static_cast<std::size_t>(figures[k]));
         game._winShapes.push_back({look, layoutPoint(layout, name), {figureScale, figureScale, 1.0f}});
         plat::GameObject& hint = b.object(name, kPuzzle);
