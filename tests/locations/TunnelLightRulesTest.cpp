@@ -85,6 +85,29 @@ TEST(TunnelLightRulesTest, LightRunsFromTheStartAsFarAsTheChainStandsRight) {
     EXPECT_EQ(rules.gameState(), rules.winStateMask());
 }
 
+// A click on an element that stands right keeps it right only when the state below is right too.
+TEST(TunnelLightRulesTest, AClickOnARightElementKeepsItsBitOnlyOnARightStateBelow) {
+    struct Case {
+        std::vector<S> right;
+        S from;
+        bool staysRight;
+    };
+    const Case cases[] = {
+        {{S2, S1}, S2, true}, {{S1, S4}, S1, true},      {{S3, S1}, S3, false},
+        {{S2}, S2, false},    {{S1, S2, S3}, S1, false},
+    };
+    for (const Case& c : cases) {
+        TunnelLightRules rules({{c.right}, {{S1}}});
+        ASSERT_TRUE(rules.startAt({c.from, S2}));
+        ASSERT_EQ(rules.litCount(), 1);
+        const auto move = rules.click(0);
+        ASSERT_TRUE(move.has_value());
+        EXPECT_EQ(move->standsRight, c.staysRight) << static_cast<int>(c.from);
+        EXPECT_EQ(rules.gameState(), c.staysRight ? 1 : 0) << static_cast<int>(c.from);
+        EXPECT_EQ(rules.litCount(), c.staysRight ? 1 : 0) << static_cast<int>(c.from);
+    }
+}
+
 // After the win the board is locked: neither a click nor a skip during the end show changes a
 // state or reports a second win.
 TEST(TunnelLightRulesTest, TheWinIsReportedOnceAndLocksTheBoard) {
