@@ -25,6 +25,7 @@
 #include "locations/part2/velmira_house/VelmiraHouseScene.h"
 #include "locations/part3/cellar/CellarScene.h"
 #include "locations/part3/clock_tower/ClockTowerScene.h"
+#include "locations/part3/death_square/DeathSquareScene.h"
 #include "locations/part3/forest_edge/ForestEdgeScene.h"
 #include "locations/part3/mercado/MercadoScene.h"
 #include "locations/part3/radad/RadadScene.h"
@@ -92,6 +93,9 @@ const std::vector<LocationEntry>& locationCatalogue() {
         // The clock tower.
         {LocName::ClockTower, [](plat::Engine& e) -> plat::GameObject& { return buildClockTower(e); },
          clockTowerLayoutPath()},
+        // The death square.
+        {LocName::DeathSquare, [](plat::Engine& e) -> plat::GameObject& { return buildDeathSquare(e); },
+         deathSquareLayoutPath()},
         // The secret stairs down from the dungeon.
         {LocName::SecretStairs, [](plat::Engine& e) -> plat::GameObject& { return buildSecretStairs(e); },
          secretStairsLayoutPath()},

@@ -222,6 +222,21 @@ void ContentDriver::dragOnto(const std::string& object, const std::string& targe
     dragWithin(object, world);
 }
 
+void ContentDriver::drawThrough(const std::vector<std::string>& objects, int framesPerLeg) {
+    std::vector<glm::vec2> path;
+    for (const std::string& object : objects) {
+        if (!touchable(object)) {
+            return;
+        }
+        path.push_back(pointer_.centreOf(object));
+    }
+    if (path.empty()) {
+        return;
+    }
+    pointer_.dragPath(path, framesPerLeg);
+    harness_->runFor(kPauseAfterTap);
+}
+
 void ContentDriver::dragWithin(const std::string& object, glm::vec2 world) {
     // A mouse lets go inside the window; a point past its edge is a drop no player can make.
     if (auto* game = dynamic_cast<GameHarness*>(harness_); game && game->recorder()) {

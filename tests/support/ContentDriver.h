@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace plat {
 class GameObject;
@@ -59,6 +60,9 @@ public:
     void hold(const std::string& object, float seconds);
     // Shakes the phone as the desktop does: the shake key held for seconds.
     void shake(float seconds);
+    // One stroke through the objects' centres: pressed on the first, moved along each leg in
+    // framesPerLeg frames, released on the last (a figure drawn over dots).
+    void drawThrough(const std::vector<std::string>& objects, int framesPerLeg = 10);
     // A press and a release at a screen point (game-area pixels, origin bottom left).
     void click(glm::vec2 screen);
     // Clicks a button, toggle or map icon at the centre of its rect.

@@ -39,6 +39,13 @@ void enableOn(plat::SceneEvent<A...>& event, ItemInter& item) {
     });
 }
 
+// Shows the item's object and wakes it once the event is raised: a findable a chain reveals.
+template <class... A>
+void revealOn(plat::SceneEvent<A...>& event, ItemInter& item) {
+    showOn(event, item.gameObject());
+    enableOn(event, item);
+}
+
 // Shows the object once every one of the events has been raised at least once (the last of a
 // set of tools used, in any order).
 inline void showWhenAll(const std::vector<plat::SceneEvent<>*>& events, plat::GameObject& go) {
