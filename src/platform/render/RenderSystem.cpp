@@ -78,8 +78,20 @@ void RenderSystem::runPhase(FramePhase phase, Engine& engine) {
     }
 }
 
+const RenderSystem::SceneLists& RenderSystem::lists(Engine& engine) {
+    if (lists_.engine != &engine || lists_.version != engine.structureVersion()) {
+        lists_.engine = &engine;
+        lists_.version = engine.structureVersion();
+        lists_.cameras = engine.findObjectsOfType<Camera>();
+        lists_.canvases = engine.findObjectsOfType<Canvas>();
+        lists_.renderers = engine.findObjectsOfType<Renderer>();
+        lists_.masks = engine.findObjectsOfType<SpriteMask>();
+    }
+    return lists_;
+}
+
 void RenderSystem::syncCameras(Engine& engine) {
-    for (Camera* c : engine.findObjectsOfType<Camera>()) {
+    for (Camera* c : lists(engine).cameras) {
         c->setPixelSize({static_cast<float>(gameArea_.w), static_cast<float>(gameArea_.h)});
     }
 }
@@ -89,11 +101,11 @@ void RenderSystem::layOut(Engine& engine) {
     // A drawn canvas takes the game area's size, and game code reads it between frames: a frame
     // that is not drawn still sizes every canvas that would have drawn.
     const glm::vec2 size{static_cast<float>(gameArea_.w), static_cast<float>(gameArea_.h)};
-    for (Camera* camera : engine.findObjectsOfType<Camera>()) {
+    for (Camera* camera : lists(engine).cameras) {
         camera->setPixelSize(size);
     }
     if (gameArea_.w > 0 && gameArea_.h > 0) {
-        for (Canvas* canvas : engine.findObjectsOfType<Canvas>()) {
+        for (Canvas* canvas : lists(engine).canvases) {
             if (canvas->isActiveAndEnabled()) {
                 canvas->setScreenSize(size);
             }
@@ -166,7 +178,7 @@ void RenderSystem::render(Engine& engine) {
     stats_ = {};
     drawnFrame_ = engine.time().frameCount();
     std::vector<Camera*> cameras;
-    for (Camera* c : engine.findObjectsOfType<Camera>()) {
+    for (Camera* c : lists(engine).cameras) {
         if (c->isActiveAndEnabled()) {
             cameras.push_back(c);
         }
@@ -177,7 +189,7 @@ void RenderSystem::render(Engine& engine) {
 
     std::vector<Renderer*> world;
     std::vector<SortKey> screen;
-    for (Renderer* r : engine.findObjectsOfType<Renderer>()) {
+    for (Renderer* r : lists(engine).renderers) {
         if (!r->isActiveAndEnabled()) {
             continue;
         }
@@ -269,7 +281,7 @@ void RenderSystem::drawWorld(Engine& engine, const Camera& camera, const std::ve
     std::vector<ScreenRect> outside;
     if (masksNeeded) {
         std::vector<ScreenRect> rects;
-        for (SpriteMask* m : engine.findObjectsOfType<SpriteMask>()) {
+        for (SpriteMask* m : lists(engine).masks) {
             if (!m->isActiveAndEnabled()) {
                 continue;
             }

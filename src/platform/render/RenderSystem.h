@@ -18,8 +18,10 @@
 namespace plat {
 
 class Camera;
+class Canvas;
 class GameObject;
 class Renderer;
+class SpriteMask;
 
 // Draws the frame in the render phase. Every active, enabled camera, by increasing depth, draws
 // the enabled world renderers on active objects whose layer bit is in its culling mask, sorted by
@@ -98,6 +100,18 @@ public:
     const FrameStats& lastFrame() const { return stats_; }
 
 private:
+    // What the frame draws, as findObjectsOfType answers it, kept while the engine's structure
+    // stays: an idle screen does not walk its whole tree several times a frame.
+    struct SceneLists {
+        const Engine* engine = nullptr;
+        std::uint64_t version = 0;
+        std::vector<Camera*> cameras;
+        std::vector<Canvas*> canvases;
+        std::vector<Renderer*> renderers;
+        std::vector<SpriteMask*> masks;
+    };
+    const SceneLists& lists(Engine& engine);
+
     void syncCameras(Engine& engine);
     void layOut(Engine& engine);
     void drawWorld(Engine& engine, const Camera& camera, const std::vector<Renderer*>& renderers);
@@ -116,6 +130,7 @@ private:
     bool drawsFrames_ = true;
     std::uint64_t drawnFrame_ = 0;
     FrameStats stats_;
+    SceneLists lists_;
 };
 
 } // namespace plat

@@ -68,6 +68,7 @@ Engine::~Engine() {
     }
     for (GameObject* g : all) {
         g->destroyRequested_ = true;
+        ++structureVersion_;
     }
     frameList_.close(); // nothing walks it again
     destroyHooks(all);
@@ -125,14 +126,17 @@ GameObject& Engine::createObject(std::string name, GameObject* parent) {
 }
 
 void Engine::rootAttached(GameObject& go) {
+    ++structureVersion_;
     roots_.add(go);
 }
 
 void Engine::rootDetached(GameObject& go) {
+    ++structureVersion_;
     roots_.remove(go);
 }
 
 void Engine::parentChanged(GameObject& go) {
+    ++structureVersion_;
     std::vector<GameObject*> subtree;
     collectSubtree(go, subtree);
     for (GameObject* g : subtree) {
@@ -222,6 +226,7 @@ void Engine::flushBatch() {
 }
 
 void Engine::componentAttached(Component& c) {
+    ++structureVersion_;
     if (batchDepth_ > 0) {
         batchWaiting_.push_back(std::static_pointer_cast<Component>(c.shared_from_this()));
         return;
@@ -232,6 +237,7 @@ void Engine::componentAttached(Component& c) {
 }
 
 void Engine::activate(Component& c) {
+    ++structureVersion_;
     if (c.destroyRequested_) {
         return;
     }
@@ -250,6 +256,7 @@ void Engine::activate(Component& c) {
 }
 
 void Engine::deactivate(Component& c) {
+    ++structureVersion_;
     if (c.enabledCalled_) {
         c.enabledCalled_ = false;
         frameList_.remove(c);
@@ -272,6 +279,7 @@ void Engine::componentEnabledChanged(Component& c) {
 }
 
 void Engine::hierarchyActivated(GameObject& go) {
+    ++structureVersion_;
     std::vector<GameObject*> subtree;
     collectSubtree(go, subtree);
     std::vector<Component*> comps;
@@ -298,6 +306,7 @@ void Engine::hierarchyActivated(GameObject& go) {
 }
 
 void Engine::hierarchyDeactivated(GameObject& go) {
+    ++structureVersion_;
     std::vector<GameObject*> subtree;
     collectSubtree(go, subtree);
     for (GameObject* g : subtree) {
@@ -309,6 +318,7 @@ void Engine::hierarchyDeactivated(GameObject& go) {
 }
 
 void Engine::forgetComponent(Component& c) {
+    ++structureVersion_;
     frameList_.forget(c);
     pendingStart_.remove(c);
 }
@@ -320,6 +330,7 @@ void Engine::destroy(GameObject& go) {
         return;
     }
     go.destroyRequested_ = true;
+    ++structureVersion_;
     if (!destroysRunNow() || !destroyObjects_.empty() || !destroyComponents_.empty()) {
         destroyObjects_.emplace_back(&go);
         if (destroysRunNow()) {
@@ -349,8 +360,9 @@ void Engine::destroyHooks(std::span<GameObject* const> subtree) {
         });
     }
     for (GameObject* g : subtree) {
-        forEachComponent(g->components_, [g](Component& c) {
+        forEachComponent(g->components_, [this, g](Component& c) {
             c.destroyRequested_ = true;
+            ++structureVersion_;
             g->forgetLookups();
             if (c.created_ && !c.destroyed_) {
                 c.destroyed_ = true;
@@ -383,6 +395,7 @@ void Engine::destroyNow(GameObject& go) {
     }
     for (GameObject* g : subtree) {
         g->destroyRequested_ = true;
+        ++structureVersion_;
     }
     destroyHooks(subtree);
     if (go.transform_.parent_) {
@@ -430,6 +443,7 @@ void Engine::processDestroys() {
             routines_->stopAll(*c);
             deactivate(*c);
             c->destroyRequested_ = true;
+            ++structureVersion_;
             c->owner_->forgetLookups();
             if (c->created_ && !c->destroyed_) {
                 c->destroyed_ = true;

@@ -67,6 +67,10 @@ public:
     template <class T>
     T* findObjectOfType(bool includeInactive = false) const;
     std::size_t objectCount() const { return objects_.size(); }
+    // Moves on whenever what findObjectsOfType could answer may have changed: a component added,
+    // enabled, disabled or going, an object activated, deactivated, moved or going. Systems that
+    // ask for the same types every frame keep their answers while it stays.
+    std::uint64_t structureVersion() const { return structureVersion_; }
     std::vector<GameObject*> rootObjects() const;
     // Where objects and components live.
     const ObjectPool& pool() const { return *pool_; }
@@ -152,6 +156,7 @@ private:
     SlotList<Component, &Component::startSlot_> pendingStart_; // enabled, not started yet
     std::vector<std::shared_ptr<Component>> batchWaiting_;
     int batchDepth_ = 0;
+    std::uint64_t structureVersion_ = 0;
     int destroyDepth_ = 0; // inside destroyNow
     std::vector<Handle<GameObject>> destroyObjects_;
     std::vector<std::weak_ptr<Component>> destroyComponents_;

@@ -1,5 +1,6 @@
 #include "RenderFixture.h"
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -70,6 +71,39 @@ TEST_F(RenderOrderTest, DisabledRenderersAndInactiveObjectsAreNotDrawn) {
     a.gameObject().setActive(false);
     h.step();
     EXPECT_EQ(nb.labels(), (Names{"disabled", "inactive"}));
+}
+
+// The frame keeps what it draws between frames only while nothing changed: each change between two
+// frames shows in the next one.
+TEST_F(RenderOrderTest, WhatIsDrawnFollowsEveryChangeBetweenFrames) {
+    auto& a = sprite("a");
+    auto& b = sprite("b");
+    auto& hidden = e.createObject("Hidden");
+    hidden.setActive(false);
+    h.step();
+    ASSERT_EQ(nb.labels(), (Names{"a", "b"}));
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        Names drawn;
+    };
+    plat::SpriteRenderer* late = nullptr;
+    const std::vector<Step> steps = {
+        {"an idle frame", [] {}, {"a", "b"}},
+        {"moved under an inactive parent", [&] { b.transform().setParent(&hidden.transform()); }, {"a"}},
+        {"the parent activated", [&] { hidden.setActive(true); }, {"a", "b"}},
+        {"a renderer destroyed", [&] { e.destroy(a); }, {"b"}},
+        {"a new sprite", [&] { late = &sprite("c"); }, {"b", "c"}},
+        {"an object destroyed", [&] { e.destroy(hidden); }, {"c"}},
+        {"a renderer disabled", [&] { late->setEnabled(false); }, {}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.change();
+        h.step();
+        EXPECT_EQ(nb.labels(), s.drawn);
+    }
 }
 
 TEST_F(RenderOrderTest, CamerasDrawByDepthThroughTheirCullingMasks) {
