@@ -26,6 +26,7 @@
 #include "locations/part3/cellar/CellarScene.h"
 #include "locations/part3/clock_tower/ClockTowerScene.h"
 #include "locations/part3/death_square/DeathSquareScene.h"
+#include "locations/part3/dungeon/DungeonScene.h"
 #include "locations/part3/forest_edge/ForestEdgeScene.h"
 #include "locations/part3/mercado/MercadoScene.h"
 #include "locations/part3/radad/RadadScene.h"
@@ -93,6 +94,9 @@ const std::vector<LocationEntry>& locationCatalogue() {
         // The clock tower.
         {LocName::ClockTower, [](plat::Engine& e) -> plat::GameObject& { return buildClockTower(e); },
          clockTowerLayoutPath()},
+        // The dungeon under the town.
+        {LocName::Dungeon, [](plat::Engine& e) -> plat::GameObject& { return buildDungeon(e); },
+         dungeonLayoutPath()},
         // The death square.
         {LocName::DeathSquare, [](plat::Engine& e) -> plat::GameObject& { return buildDeathSquare(e); },
          deathSquareLayoutPath()},
