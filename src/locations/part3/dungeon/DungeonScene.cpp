@@ -55,14 +55,6 @@ void registerOperations() {
     (void)done;
 }
 
-std::string numbered(const std::string& name, int i) {
-    return name + std::to_string(i);
-}
-
-glm::vec3 at(const LocationLayout& layout, const std::string& name) {
-    return glm::vec3(layout.object(name).pos, 0.0f);
-}
-
 // A sprite that starts see-through: a flame or a splash that fades in when it is lit.
 plat::SpriteRenderer& clearPicture(LocationKit& kit, const std::string& name, const std::string& parent) {
     plat::SpriteRenderer& sr = kit.picture(name, parent);
@@ -245,7 +237,7 @@ void buildBucketAndBroom(LocationKit& kit, DungeonPipeControl& pipe) {
     dirty.disableInteractionAtStart = true;
     b.get<plat::SpriteRenderer>("DirtyBroom").setColor(plat::Color{1.0f, 1.0f, 1.0f, 0.0f});
     control._dirtyBroom = &dirty;
-    control.DirtyBroomReturnPos = at(layout, "DirtyBroomAside");
+    control.DirtyBroomReturnPos = layoutPoint(layout, "DirtyBroomAside");
     control._broomSmack = b.sound("dungeonBroomDip").clip;
     control._broomFloor = b.sound("dungeonSweep").clip;
 }
@@ -298,7 +290,7 @@ void buildGoal(LocationKit& kit, LocDungeon& loc) {
     auto& box = kit.pictureItem<ItemDefClick>("WallBox");
     box.disableInteractionAtStart = true;
     clue._boxInsideTheWall = &box;
-    clue._wallBoxPosOutsideTheWall = at(layout, "WallBoxOut");
+    clue._wallBoxPosOutsideTheWall = layoutPoint(layout, "WallBoxOut");
     clue._closedBox = &b.find("WallBox");
     clue._openedBox = &kit.hiddenPicture("OpenBox").gameObject();
     clue._doorClosed = &kit.picture("WallDoor");
@@ -308,7 +300,7 @@ void buildGoal(LocationKit& kit, LocDungeon& loc) {
     kit.picture("Flute");
     auto& flute = b.add<DungeonFleytaControl>("Flute");
     flute._targetAnimScale = layout.tunable("fluteScale");
-    flute._animTargetposition = at(layout, "FlutePlays");
+    flute._animTargetposition = layoutPoint(layout, "FlutePlays");
     flute._floot = b.sound("dungeonFlute").clip;
     auto notes = std::make_shared<plat::AnimatorController>();
     notes->addState("Play", layout.tunable("fluteNoteTime"), true);
@@ -345,7 +337,7 @@ void buildGoal(LocationKit& kit, LocDungeon& loc) {
     waldo._waldo = &b.skeleton("Waldo", {"idle"});
     waldo._waldo->setStartingAnimation("idle", true);
     waldo._location = &loc;
-    waldo._lastAnimPos = at(layout, "WaldoSteppedBack");
+    waldo._lastAnimPos = layoutPoint(layout, "WaldoSteppedBack");
     b.object("WaldoCloud");
     b.collider("WaldoCloud");
     waldo._narrativeCloud = &b.add<NarrativeCloud>("WaldoCloud");

@@ -55,10 +55,6 @@ void registerOperations() {
     (void)done;
 }
 
-glm::vec3 at(const LocationLayout& layout, const std::string& name) {
-    return glm::vec3(layout.object(name).pos, 0.0f);
-}
-
 // The clothes line flaps in the wind as the market opens; it drops the cage key as it settles.
 void buildClothes(LocationKit& kit) {
     LocationBuilder& b = kit.builder();
@@ -128,7 +124,7 @@ void buildCrate(LocationKit& kit) {
         kit.picture(name);
         BottleBox_Bottle& bottle = crate._bottles.emplace_back();
         bottle._bottle = &b.find(name);
-        bottle.AfterSwipePosition = at(layout, numbered("BottleOut", i));
+        bottle.AfterSwipePosition = layoutPoint(layout, numbered("BottleOut", i));
         bottle.AfterSwipeRotation = {0.0f, 0.0f, layout.tunable(numbered("bottleOutAngle", i))};
     }
     showOn(crate._bottles.back().OnSwipeComplete, compass.gameObject());
@@ -139,7 +135,7 @@ void buildCrate(LocationKit& kit) {
     crate._swipeDetector = &swipe;
     kit.picture("CrateCover");
     crate._boxCover = &b.find("CrateCover");
-    crate._boxCoverOpenedPos = at(layout, "CrateCoverOpened");
+    crate._boxCoverOpenedPos = layoutPoint(layout, "CrateCoverOpened");
     crate._crowbar = &kit.dragItem("Crowbar", "CrateLip", {.area = LocationKit::Area::targetRadius});
     crate._chestOpen = b.sound("crateOpen").clip;
 }
