@@ -59,8 +59,9 @@ void DialogsManager::ShowLocaleDialog(std::function<void(LocaleDialog*)> OnDialo
     LoadDialog<LocaleDialog>(LOCALE_DIALOG_KEY, std::move(OnDialogClosed));
 }
 
-void DialogsManager::ShowRateDialog(std::function<void(RateDialog*)> OnDialogClosed) {
-    LoadDialog<RateDialog>(RATE_DIALOG_KEY, std::move(OnDialogClosed));
+void DialogsManager::ShowRateDialog(std::function<void(RateDialog*)> OnDialogClosed,
+                                    std::function<void(RateDialog&)> beforeShow) {
+    LoadDialog<RateDialog>(RATE_DIALOG_KEY, std::move(OnDialogClosed), std::move(beforeShow));
 }
 
 void DialogsManager::ShowMarketDialog(std::function<void(Market*)> OnDialogClosed) {

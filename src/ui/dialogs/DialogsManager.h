@@ -43,7 +43,9 @@ public:
 
     void ShowSettingDialog(std::function<void(SettingsDialog*)> OnDialogClosed = nullptr);
     void ShowLocaleDialog(std::function<void(LocaleDialog*)> OnDialogClosed = nullptr);
-    void ShowRateDialog(std::function<void(RateDialog*)> OnDialogClosed = nullptr);
+    // beforeShow runs once the dialog is loaded, as it is about to drop in.
+    void ShowRateDialog(std::function<void(RateDialog*)> OnDialogClosed = nullptr,
+                        std::function<void(RateDialog&)> beforeShow = nullptr);
     void ShowErrorDialog(std::function<void(ErrorInfoDialog*)> OnDialogClosed = nullptr);
     void ShowFacebookFollow(std::function<void(FacebookFollowDialoge*)> OnDialogClosed = nullptr);
     void ShowLirriPromoDialog(std::function<void(PartCompletedDialog*)> OnDialogClosed = nullptr);

@@ -202,8 +202,16 @@ plat::Routine MapMenu::ShowDialogs(bool isFromMainMenu, plat::Handle<Map> map) {
         }
     }
     if (ratePoint && !DataManager::IsAppRated()) {
-        dialogs->ShowRateDialog();
-        mapOn();
+        // The map takes clicks as the dialog drops in over it, not while it loads: a click in
+        // those frames would open a location and the dialog would then cover it. A dialog that
+        // cannot be loaded turns the map on too.
+        dialogs->ShowRateDialog(
+            [mapOn](RateDialog* d) {
+                if (!d) {
+                    mapOn();
+                }
+            },
+            [mapOn](RateDialog&) { mapOn(); });
         AnalyticsHelper::RateDialogeAppeard();
         co_return;
     }

@@ -338,6 +338,45 @@ TEST_F(MapMenuTest, ShowingAgainKeepsOneMap) {
     EXPECT_FALSE(first);
 }
 
+// After the festival town the rate dialog is asked for: the map takes no click while it loads (a
+// click then would open a location under the coming dialog), and takes them once it drops in, or
+// at once when it cannot be loaded.
+TEST_F(MapMenuTest, TheMapWaitsForTheRateDialogBeforeTakingClicks) {
+    for (const bool loads : {true, false}) {
+        SCOPED_TRACE(loads ? "loaded" : "failed");
+        completeRange(LocName::PoliceRoom, LocName::FestCity);
+        PlayerPrefs::SetInt(game::Map::prevLastLocKey(MapType::MapDefault), 7);
+        if (!loads) {
+            store.scriptFailure(game::DialogsManager::RATE_DIALOG_KEY, "broken");
+        }
+        open(MapType::MapDefault);
+        auto handedOver = [&] {
+            plat::GameObject* go = e.findObject(game::DialogsManager::RATE_DIALOG_KEY);
+            auto* d = go ? go->getComponent<game::DialogOnWire>() : nullptr;
+            return d && d->onDialogClosed;
+        };
+        bool onBeforeTheDialog = false;
+        ASSERT_TRUE(h.runUntil(
+            [&] {
+                const bool on = map() && map()->isInteractionEnabled;
+                onBeforeTheDialog = onBeforeTheDialog || (on && loads && !handedOver());
+                return on;
+            },
+            600));
+        EXPECT_FALSE(onBeforeTheDialog);
+        EXPECT_EQ(handedOver(), loads);
+        if (loads) {
+            tapDialogButton(
+                *e.findObject(game::DialogsManager::RATE_DIALOG_KEY)->getComponent<game::DialogOnWire>(),
+                "CloseButton");
+            ASSERT_TRUE(h.runUntil(
+                [&] { return e.findObject(game::DialogsManager::RATE_DIALOG_KEY) == nullptr; }, 120));
+        }
+        menu->BackClicked();
+        h.step(2);
+    }
+}
+
 TEST_F(MapMenuTest, TheRateButtonOpensTheRateDialog) {
     open(MapType::MapDefault);
     menu->RateBtnClicked();
