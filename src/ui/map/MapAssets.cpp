@@ -358,9 +358,11 @@ plat::GameObject* buildMapAsset(plat::Engine& e, MapType type, const CodeItemPic
             auto* icon = static_cast<MapIconXmas*>(h.get());
             auto& mark = e.createObject("Mark", &icon->gameObject());
             auto& markImage = mark.addComponent<plat::Image>();
+            markImage.setPicture("\u2B50"); // the New Year's done mark: a gold star
             markImage.setRaycastTarget(false);
             plat::RectTransform::of(mark).setSize({80.0f, 80.0f});
-            plat::RectTransform::of(mark).setAnchoredPosition({90.0f, 70.0f});
+            plat::RectTransform::of(mark).setAnchoredPosition(
+                {-90.0f, 70.0f}); // beside the tick, not over it
             icon->markIcon = &markImage;
         }
         return &map.gameObject();

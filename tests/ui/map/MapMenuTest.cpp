@@ -499,6 +499,7 @@ TEST_F(XmasMapTest, TheFinalLocationsRunShowsThePartDialogBeforeTheIcons) {
     ASSERT_TRUE(h.runUntil([&] { return xmas->isInteractionEnabled; }, 300));
     auto* mark = static_cast<game::MapIconXmas*>(xmas->icons.back().get())->markIcon.get();
     EXPECT_TRUE(mark->gameObject().activeSelf());
+    EXPECT_FALSE(mark->picture().empty()); // a mark, not a plain square over the tick
     EXPECT_FALSE(game::DataManager::IsPartOverDialogShown(game::GameInfoManager::shared()->XmasPartInfo()));
 }
 
