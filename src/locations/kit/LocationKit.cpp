@@ -8,6 +8,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/TextMesh.h"
+#include "ui/narrative/NarrativeCloud.h"
 
 namespace game {
 
@@ -43,6 +44,12 @@ plat::Sprite LocationKit::spriteOf(const std::string& name) const {
 ClickCatcher& LocationKit::clickTarget(const std::string& name) {
     b_->collider(name);
     return b_->add<ClickCatcher>(name);
+}
+
+NarrativeCloud& LocationKit::touchCloud(const std::string& name) {
+    b_->object(name);
+    b_->collider(name);
+    return b_->add<NarrativeCloud>(name);
 }
 
 ClickCatcher& LocationKit::clickTarget(const std::string& name, const std::string& target,

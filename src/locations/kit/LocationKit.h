@@ -23,6 +23,7 @@ class ClickCatcher;
 class ILocationGoal;
 class ItemShelf_2;
 class Location;
+class NarrativeCloud;
 
 // What every location's builder writes again, once: pictures, click targets, findables with their
 // hints, drags onto a target, texts and the goal. One kit per builder, over its LocationBuilder
@@ -85,6 +86,8 @@ public:
     // A click target on a built object: its layout collider and a catcher, whose click calls the
     // operation of the target object when one is named.
     ClickCatcher& clickTarget(const std::string& name);
+    // A speech cloud the player closes by touching it: the layout's object with its collider.
+    NarrativeCloud& touchCloud(const std::string& name);
     ClickCatcher& clickTarget(const std::string& name, const std::string& target,
                               const std::string& operation);
     // A shelf, lid or door: the closed object (a click on it opens it) and the opened one, both

@@ -287,9 +287,7 @@ void buildGoal(LocationKit& kit) {
     goal.disableInteractionAtStart = true;
     goal._clue = &matching;
     goal._girl = &girl;
-    b.object("WifeCloud");
-    b.collider("WifeCloud");
-    goal._cloud = &b.add<NarrativeCloud>("WifeCloud");
+    goal._cloud = &kit.touchCloud("WifeCloud");
 }
 
 } // namespace

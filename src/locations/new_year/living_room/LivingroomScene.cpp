@@ -352,9 +352,7 @@ void buildMechanisms(LocationKit& kit) {
 void buildGoal(LocationKit& kit, LocNY_Livingroom& loc) {
     LocationBuilder& b = kit.builder();
     kit.picture("Laura");
-    b.object("LauraCloud");
-    b.collider("LauraCloud");
-    auto& cloud = b.add<NarrativeCloud>("LauraCloud");
+    auto& cloud = kit.touchCloud("LauraCloud");
     auto& girl = kit.controller<GirlControl_NYLivingroom>("LauraControl");
     girl._cloud = &cloud;
     girl._location = &loc;

@@ -284,9 +284,7 @@ void buildGoal(LocationKit& kit) {
     auto& goal = kit.goal(b.item<LastItem_NY_StoreInside>("Cashier"));
     goal.disableInteractionAtStart = true;
     goal._clue = &clue;
-    b.object("CashierCloud");
-    b.collider("CashierCloud");
-    goal._cloud = &b.add<NarrativeCloud>("CashierCloud");
+    goal._cloud = &kit.touchCloud("CashierCloud");
 }
 
 } // namespace

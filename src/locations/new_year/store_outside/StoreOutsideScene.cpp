@@ -329,9 +329,7 @@ void buildGoal(LocationKit& kit, Location& loc) {
     goal.disableInteractionAtStart = true;
     goal.homelessAnim = &man;
     b.add<plat::AudioSource>("Homeless");
-    b.object("HomelessCloud");
-    b.collider("HomelessCloud");
-    goal.homelessNarrative = &b.add<NarrativeCloud>("HomelessCloud");
+    goal.homelessNarrative = &kit.touchCloud("HomelessCloud");
     auto& box = kit.pictureItem<ItemDefClick>("HomelessBox");
     box.disableInteractionAtStart = true;
     box.gameObject().setActive(false);

@@ -116,9 +116,7 @@ void buildGoal(LocationKit& kit, ItemLastBunker& goal) {
     goal.disableInteractionAtStart = true;
     b.add<plat::AudioSource>("Device");
 
-    b.object("TolvanCloud");
-    b.collider("TolvanCloud");
-    goal.tolvanNarrative = &b.add<NarrativeCloud>("TolvanCloud");
+    goal.tolvanNarrative = &kit.touchCloud("TolvanCloud");
     kit.goal(goal);
 }
 

@@ -196,9 +196,7 @@ void buildExchange(LocationKit& kit) {
     b.bind(chest.OnClicked, "RadadClothes", "OnRadadBoxClicked");
     goal.radadBoxClicker = &chest;
     radad.setActive(false);
-    b.object("RadadCloud");
-    b.collider("RadadCloud");
-    goal.radadCloud = &b.add<NarrativeCloud>("RadadCloud");
+    goal.radadCloud = &kit.touchCloud("RadadCloud");
 
     plat::GameObject& box = b.object("TradeBox");
     kit.picture("TradeBoxBg", "TradeBox");

@@ -370,9 +370,7 @@ plat::GameObject& buildDeathSquare(plat::Engine& engine, const LocationLayout& l
     radad._door = &door;
     radad._keySound = clip(b, "squareKeyPickUp");
     radad._location = &loc;
-    b.object("RadadCloud");
-    b.collider("RadadCloud");
-    radad._cloud = &b.add<NarrativeCloud>("RadadCloud");
+    radad._cloud = &kit.touchCloud("RadadCloud");
 
     auto& goal = b.item<LastItem_DeathSquare>("Radad");
     goal.disableInteractionAtStart = true; // Radad himself is no touch target

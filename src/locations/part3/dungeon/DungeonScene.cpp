@@ -338,9 +338,7 @@ void buildGoal(LocationKit& kit, LocDungeon& loc) {
     waldo._waldo->setStartingAnimation("idle", true);
     waldo._location = &loc;
     waldo._lastAnimPos = layoutPoint(layout, "WaldoSteppedBack");
-    b.object("WaldoCloud");
-    b.collider("WaldoCloud");
-    waldo._narrativeCloud = &b.add<NarrativeCloud>("WaldoCloud");
+    waldo._narrativeCloud = &kit.touchCloud("WaldoCloud");
     kit.picture("CellBars");
 }
 

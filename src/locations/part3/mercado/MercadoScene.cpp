@@ -292,9 +292,7 @@ plat::GameObject& buildMercado(plat::Engine& engine, const LocationLayout& layou
     person._giveMapSound = b.sound("motherGivesMap").clip;
     person._marketScaleControl = &scale;
     person._location = &loc;
-    b.object("MotherCloud");
-    b.collider("MotherCloud");
-    person._narrativeCloud = &b.add<NarrativeCloud>("MotherCloud");
+    person._narrativeCloud = &kit.touchCloud("MotherCloud");
     person._maskForPerson = &b.object("MaskForPerson", "WaldosMother");
     person._maskForpersonGiveMap = &kit.picture("MapInHand").gameObject();
     person._maskForpersonGiveMap->setActive(false);

@@ -211,9 +211,7 @@ void buildDream(LocationKit& kit, LocRadad& loc) {
     LocationBuilder& b = kit.builder();
     b.object("SleepingRadad");
     auto& sleeper = b.skeleton("SleepingRadad", {LastItem_Radad::SLEEP_IDLE, LastItem_Radad::WAKE_UP_IDLE});
-    b.object("RadadCloud");
-    b.collider("RadadCloud");
-    auto& cloud = b.add<NarrativeCloud>("RadadCloud");
+    auto& cloud = kit.touchCloud("RadadCloud");
 
     // The goal's object stays up through the dream; its picture is the goal's card only.
     kit.picture("RadadDream").setEnabled(false);

@@ -251,9 +251,7 @@ void buildGoal(LocationKit& kit) {
     cassette.disableInteractionAtStart = true; // wedged under the shelf until the quake
     goal.cassette = &cassette;
     b.bind(cassette.actionFinishedEvent, "Recorder", "cassettePlaced");
-    b.object("CassetteCloud");
-    b.collider("CassetteCloud");
-    goal.cassetteNarrative = &b.add<NarrativeCloud>("CassetteCloud");
+    goal.cassetteNarrative = &kit.touchCloud("CassetteCloud");
 }
 
 } // namespace
