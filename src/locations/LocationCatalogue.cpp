@@ -40,6 +40,8 @@
 #include "locations/prequel/bunker/BunkerPreqScene.h"
 #include "locations/prequel/laboratory/LaboratoryPreqScene.h"
 #include "locations/prequel/library/LibraryPreqScene.h"
+// The mental hospital.
+#include "locations/part2/mental_hospital/MentalHospitalScene.h"
 #include "platform/scene/Engine.h"
 
 #include <string>
@@ -79,6 +81,9 @@ const std::vector<LocationEntry>& locationCatalogue() {
          libraryLayoutPath()},
         {LocName::VelmiraHouse, [](plat::Engine& e) -> plat::GameObject& { return buildVelmiraHouse(e); },
          velmiraHouseLayoutPath()},
+        // The mental hospital, after Velmira's house.
+        {LocName::MentalHospital, [](plat::Engine& e) -> plat::GameObject& { return buildMentalHospital(e); },
+         mentalHospitalLayoutPath()},
         // The third part's opening.
         {LocName::ForestEdge, [](plat::Engine& e) -> plat::GameObject& { return buildForestEdge(e); },
          forestEdgeLayoutPath()},
