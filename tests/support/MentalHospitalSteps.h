@@ -70,7 +70,8 @@ protected:
         }
         ASSERT_TRUE(play.runUntil([&] { return touchable("Lizard"); }, 2.0f));
         play.tap("Lizard");
-        ASSERT_TRUE(play.runUntil([&] { return touchable("SleepingPills"); }, 2.0f)) << "the lizard never falls";
+        ASSERT_TRUE(play.runUntil([&] { return touchable("SleepingPills"); }, 2.0f))
+            << "the lizard never falls";
     }
     void findZZ() {
         feedTheLizard();
@@ -90,16 +91,17 @@ protected:
     }
     // He wears them on every third walk: stopped then, he offers them.
     void findSocks() {
-        ASSERT_TRUE(play.runUntil([&] { return clipOf("Walker") == "walk_2" && touchable("Walker"); }, 30.0f));
+        ASSERT_TRUE(
+            play.runUntil([&] { return clipOf("Walker") == "walk_2" && touchable("Walker"); }, 30.0f));
         play.tap("Walker");
         ASSERT_TRUE(play.runUntil([&] { return touchable("Socks"); }, 1.0f));
         play.tap("Socks");
     }
     FindSteps hospitalFinds() {
         return {
-            {"Teddy", [&] { findTeddy(); }},   {"Newspaper", [&] { findNewspaper(); }},
-            {"Lamp", [&] { findLamp(); }},     {"ZZ", [&] { findZZ(); }},
-            {"Mouse", [&] { findMouse(); }},   {"Stars", [&] { findStars(); }},
+            {"Teddy", [&] { findTeddy(); }}, {"Newspaper", [&] { findNewspaper(); }},
+            {"Lamp", [&] { findLamp(); }},   {"ZZ", [&] { findZZ(); }},
+            {"Mouse", [&] { findMouse(); }}, {"Stars", [&] { findStars(); }},
             {"Socks", [&] { findSocks(); }},
         };
     }
@@ -118,7 +120,8 @@ protected:
         ASSERT_TRUE(play.runUntil([&] { return clueActivated(); }, kLastItemShow + 1.0f));
         scopeScreenToTheGoal();
         talk("VelmiraCloud", 9, true);
-        ASSERT_TRUE(play.runUntil([&] { return touchable("GameBoard"); }, 3.0f)) << "the board is never offered";
+        ASSERT_TRUE(play.runUntil([&] { return touchable("GameBoard"); }, 3.0f))
+            << "the board is never offered";
     }
     void openTheBoard() {
         play.tap("GameBoard");
@@ -128,7 +131,8 @@ protected:
     // The sheriff's tiles laid in turn, each once Velmira has answered.
     void playLine(const std::vector<Lay>& line) {
         for (const Lay& lay : line) {
-            ASSERT_TRUE(play.runUntil([&] { return sheriffsTurn(); }, 5.0f)) << "no turn for tile " << lay.tile;
+            ASSERT_TRUE(play.runUntil([&] { return sheriffsTurn(); }, 5.0f))
+                << "no turn for tile " << lay.tile;
             const std::string side = lay.right ? "PlaceRight" : "PlaceLeft";
             const int next = nextPlace(lay.right);
             use(sheriffTile(lay.tile), side + std::to_string(next), layout().tunable("tileLift"));
