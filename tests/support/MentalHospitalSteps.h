@@ -43,12 +43,13 @@ protected:
         }
         play.tap("Lamp");
     }
-    bool flyWithinReach() {
+    // A fly inside the lizard's reach by margin; with a negative margin, none even near it.
+    bool flyWithinReach(float margin = 0.1f) {
         const game::LocationLayout::ObjectLayout& area = layout().object("FlyArea");
         for (int i = 0; i < layout().numbered("Fly"); ++i) {
             const std::string fly = "Fly" + std::to_string(i);
             const glm::vec2 p = at(fly);
-            if (shown(fly) && glm::all(glm::lessThan(glm::abs(p - area.pos), area.size * 0.5f - 0.05f))) {
+            if (shown(fly) && glm::all(glm::lessThan(glm::abs(p - area.pos), area.size * 0.5f - margin))) {
                 return true;
             }
         }
