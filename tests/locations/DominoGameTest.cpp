@@ -55,6 +55,7 @@ TEST_P(DominoLineTest, AWonGameClosesTheBoardAndALostOneDealsAgainWithoutTelling
     ASSERT_TRUE(play.runUntil([&] { return rules().isOver(); }, kHerMove + 1.0f));
     EXPECT_EQ(rules().state(), c.won ? DominoState::SheriffWon : DominoState::VelmiraWon);
     EXPECT_TRUE(shown("ResultBanner")) << "the result is shown";
+    EXPECT_FALSE(shown("MiniGameSkipButton")) << "no skip to spend on a game that is over";
     h.runFor(kBanner + 0.2f);
     EXPECT_EQ(boardOpen(), !c.won);
     EXPECT_FALSE(touchable("GameBoard")) << "the board is offered again only after a closed game";
@@ -65,6 +66,7 @@ TEST_P(DominoLineTest, AWonGameClosesTheBoardAndALostOneDealsAgainWithoutTelling
     EXPECT_EQ(rules().round(), round + 1);
     ASSERT_TRUE(play.runUntil([&] { return sheriffsTurn(); }, kBackdrop + kHerMove + 0.5f));
     EXPECT_TRUE(atPlace("VelmiraTile2", "PlaceLeft0")) << "her opening again";
+    EXPECT_TRUE(shown("MiniGameSkipButton"));
     EXPECT_FALSE(speech->isOpened());
 }
 

@@ -5,6 +5,7 @@
 #include "core/texts/LocalExtension.h"
 #include "core/texts/LocationSpecificText.h"
 #include "interaction/anim/Fade.h"
+#include "interaction/items/ClickCatcher.h"
 #include "interaction/puzzles/MiniGameUI.h"
 #include "locations/kit/SceneRefs.h"
 #include "locations/part2/mental_hospital/Tile.h"
@@ -112,8 +113,15 @@ void DominoGame::unhook(Tile& tile) {
     tile.onPlayerMadeStep.clear();
 }
 
+void DominoGame::showSkip(bool shown) {
+    if (MiniGameUI* ui = hintUI.get()) {
+        setShown(ui->skipBtn, shown);
+    }
+}
+
 void DominoGame::startGame() {
     rules_.start();
+    showSkip(true);
     velmiraMove_.reset();
     sheriff_.emplace(sheriffTiles, "sheriff");
     velmira_.emplace(velmiraTiles, "Velmira");
@@ -250,6 +258,7 @@ void DominoGame::playerMadeMove(const Player* player, Tile& tile) {
 
 void DominoGame::sheriffWins() {
     plat::Log::line("DD__ SHERIFF WINS");
+    showSkip(false); // a skip now would be spent on a game already over
     if (sheriff_) {
         sheriff_->enableTiles(false);
     }
@@ -265,6 +274,7 @@ void DominoGame::sheriffWins() {
 
 void DominoGame::velmiraWins() {
     plat::Log::line("DD__ VELMIRA WINS");
+    showSkip(false);
     const LocationSpecificText* t = texts();
     plat::Handle<DominoGame> self(this);
     showText(t ? LocalExtension::value(t->dominoLoseText) : std::string(), [self] {

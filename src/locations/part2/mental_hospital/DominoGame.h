@@ -77,6 +77,7 @@ private:
     void showMarkers(bool left, bool right);
     void hideMarkers();
     void killBanner();
+    void showSkip(bool shown);
     void unhook(Tile& tile);
     std::vector<Tile*> allTiles() const;
 
