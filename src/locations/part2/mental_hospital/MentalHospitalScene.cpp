@@ -295,15 +295,14 @@ void buildVelmira(LocationKit& kit, LocMentalHospital& loc) {
     LocationBuilder& b = kit.builder();
     DominoGame& board = buildBoard(kit);
     kit.picture("DominoTable");
-    auto& goal = b.item<ItemLastMentalHospital>("DominoTable");
-    goal.disableInteractionAtStart = true; // the board and Velmira take the touches
-    goal.game = &board;
     b.object("Velmira");
-    goal.skAnim =
-        &b.skeleton("Velmira", {ItemLastMentalHospital::IDLE, ItemLastMentalHospital::CLICKED,
-                                ItemLastMentalHospital::OPEN_GAME, ItemLastMentalHospital::WAITING});
-    goal.velmiraClicker = &clickTarget(kit, "VelmiraClicker", "DominoTable", "velmiraClicked", {}, false);
-    goal.gameClicker = &clickTarget(kit, "GameBoard", "DominoTable", "gameClicked");
+    auto& goal = b.item<ItemLastMentalHospital>("Velmira");
+    goal.disableInteractionAtStart = true; // her clicker and the board take the touches
+    goal.game = &board;
+    goal.skAnim = &b.skeleton("Velmira", {ItemLastMentalHospital::IDLE, ItemLastMentalHospital::CLICKED,
+                                          ItemLastMentalHospital::OPEN_GAME, ItemLastMentalHospital::WAITING});
+    goal.velmiraClicker = &clickTarget(kit, "VelmiraClicker", "Velmira", "velmiraClicked", {}, false);
+    goal.gameClicker = &clickTarget(kit, "GameBoard", "Velmira", "gameClicked");
     goal.lirriCloud = &kit.touchCloud("VelmiraCloud");
     goal.squeakyWheelsSound = clip(b, "hospitalSqueakyWheels");
     goal.woodHitSound = clip(b, "hospitalWoodHit");
