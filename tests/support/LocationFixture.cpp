@@ -210,6 +210,12 @@ void LocationFixture::open(LocName name, Visit visit, const std::function<void()
     enter(name);
 }
 
+void LocationFixture::openPartMap(int chooserCell) {
+    game::ResourceManager::ResetSingleton(); // counts of an earlier test's engine
+    ASSERT_NE(bootMainSceneToPartMap(h, chooserCell), nullptr) << "the map of chooser cell " << chooserCell;
+    takeTheRun();
+}
+
 void LocationFixture::openNext(LocName name, Visit visit) {
     name_ = name;
     visit_ = visit;
@@ -486,6 +492,10 @@ const game::LocationLayout& LocationFixture::layout() const {
         throw std::runtime_error("no location opened");
     }
     return *layout_;
+}
+
+int LocationFixture::allFoundMaskOf(LocName location) {
+    return allFoundOf(e, location);
 }
 
 int LocationFixture::storedMask() const {
