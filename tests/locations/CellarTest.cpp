@@ -7,7 +7,6 @@
 namespace {
 
 using game::LocName;
-using game::SwipeDirection;
 
 // The cellar as the player reaches it: the story done up to Radad, opened from the third part's map.
 class CellarVisitTest : public test::CellarSteps {

@@ -14,11 +14,9 @@
 #include "platform/log/Log.h"
 #include "support/ClockTowerSteps.h"
 
-#include <cmath>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <string>
 
 namespace {
 

@@ -12,7 +12,6 @@ namespace {
 
 using game::FrogStateNames;
 using game::LocName;
-using game::SwipeDirection;
 
 // The forest edge as the player reaches it: the story done up to the prequel's bunker, opened
 // from the third part's map.

@@ -7,7 +7,6 @@ namespace {
 
 using game::ItemLastInterrogation;
 using game::LocName;
-using game::SwipeDirection;
 
 // The interrogation room as the player reaches it: opened from the part-2 map.
 class InterrogationVisitTest : public test::InterrogationSteps {

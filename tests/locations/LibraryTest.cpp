@@ -1,11 +1,8 @@
 #include "support/LibrarySteps.h"
 
-#include <string>
-
 namespace {
 
 using game::LocName;
-using game::SwipeDirection;
 
 // The library as the player reaches it: opened from the part-2 map.
 class LibraryVisitTest : public test::LibrarySteps {

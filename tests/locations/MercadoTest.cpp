@@ -5,8 +5,6 @@
 #include "locations/part3/mercado/PigMoneyControl.h"
 #include "support/MercadoSteps.h"
 
-#include <string>
-
 namespace {
 
 using game::LocName;

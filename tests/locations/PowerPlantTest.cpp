@@ -12,11 +12,6 @@
 #include "support/PowerPlantSteps.h"
 #include "ui/narrative/NarrativeCloud.h"
 
-#include <algorithm>
-#include <map>
-#include <queue>
-#include <vector>
-
 namespace {
 
 using game::ItemPuzzle_15;

@@ -8,13 +8,9 @@
 #include "playroom/runner/RunnerObstacle.h"
 #include "support/RadadSteps.h"
 
-#include <limits>
-#include <sstream>
-
 namespace {
 
 using game::LocName;
-using game::SwipeDirection;
 
 // Radad as the player reaches it: the story done up to the stone house, opened from the third
 // part's map.

@@ -5,14 +5,11 @@
 #include "platform/scene/GameObject.h"
 #include "support/SecretStairsSteps.h"
 
-#include <cmath>
 #include <string>
-#include <vector>
 
 namespace {
 
 using game::LocName;
-using game::SwipeDirection;
 
 // The secret stairs as the player reaches them, opened from the third part's map.
 class SecretStairsTest : public test::SecretStairsSteps {

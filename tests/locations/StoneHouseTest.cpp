@@ -16,8 +16,6 @@
 #include "platform/tween/TweenManager.h"
 #include "support/StoneHouseSteps.h"
 
-#include <cmath>
-
 namespace {
 
 using game::LocName;

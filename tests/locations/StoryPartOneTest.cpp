@@ -1,7 +1,6 @@
 #include "app/GameInitialization.h"
 #include "core/progress/DataManager.h"
 #include "core/progress/PlayerPrefs.h"
-#include "platform/ui/Button.h"
 #include "services/UserConsentManager.h"
 #include "support/ArcadeSteps.h"
 #include "support/BackyardCodeItemSteps.h"
@@ -21,7 +20,6 @@
 #include "support/SchoolSteps.h"
 #include "support/StoryRun.h"
 #include "ui/dialogs/PartCompletedDialog.h"
-#include "ui/dialogs/RateDialog.h"
 #include "ui/map/Map.h"
 #include "ui/map/MapIcon.h"
 #include "ui/menus/PackageMenu.h"
@@ -80,14 +78,8 @@ TEST_F(StoryPartOneTest, ANewPlayerPlaysEveryLocationInMapOrderFromTheTutorialTo
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(timesPlayed("garageBillyArrest"), 1);
     // The part is over: the map says so, and its dialog's close leads to the part chooser.
-    game::PartCompletedDialog* over = nullptr;
-    ASSERT_TRUE(play.runUntil(
-        [&] {
-            over = e.findObjectOfType<game::PartCompletedDialog>();
-            return over && over->isSettled();
-        },
-        15.0f));
-    EXPECT_EQ(over->partData().mapType, MapType::MapDefault);
+    game::PartCompletedDialog* over = partCompletedDialogShows(MapType::MapDefault);
+    ASSERT_NE(over, nullptr);
     EXPECT_EQ(maps->mapType, MapType::MapDefault);
     EXPECT_FALSE(maps->currentOpenedMap->isInteractionEnabled);
     game::MapIcon* garage = iconOf(LocName::Garage);
@@ -150,14 +142,7 @@ TEST_F(CodeItemHuntTest, TheFiveCodeItemScenesPlayInMapOrderAndTheBunkersSecondV
     EXPECT_EQ(maps->mapType, MapType::MapDefault);
     // The part is over: the map tells of the third part, and what the hunt and the bunker stored
     // is what the third part's run starts from.
-    game::PartCompletedDialog* over = nullptr;
-    ASSERT_TRUE(play.runUntil(
-        [&] {
-            over = e.findObjectOfType<game::PartCompletedDialog>();
-            return over && over->isSettled();
-        },
-        15.0f));
-    EXPECT_EQ(over->partData().mapType, MapType::MapPart_3);
+    ASSERT_NE(partCompletedDialogShows(MapType::MapPart_3), nullptr);
     const test::StoredProgress stored = storedProgress();
     const auto valueOf = [](const test::StoredProgress& progress, const std::string& key) {
         const auto it = progress.find(key);

@@ -1,4 +1,3 @@
-#include "core/progress/DataManager.h"
 #include "support/CellarSteps.h"
 #include "support/ClockTowerSteps.h"
 #include "support/DeathSquareSteps.h"
@@ -49,13 +48,7 @@ TEST_F(StoryPartThreeTest, FromThePartChooserEveryLocationPlaysInMapOrderFromThe
         {LocName::SecretStairs, secretStairsFinds(), [&] { openTheWoodDoor(); }},
     };
     // The map is new to the player, its first location open from the start.
-    playInMapOrder(MapType::MapPart_3, std::nullopt, part, false);
-    ASSERT_FALSE(HasFatalFailure());
-    const LocName last = part.back().loc;
-    const auto next = static_cast<LocName>(static_cast<int>(last) + 1);
-    mapShowsDoneAndNext(MapType::MapPart_3, last, next);
-    ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(storedProgress(), playedTo(last)) << "what the part stored, and nothing more";
+    playThePart(MapType::MapPart_3, std::nullopt, part);
 }
 
 } // namespace

@@ -1,4 +1,3 @@
-#include "core/progress/DataManager.h"
 #include "support/InterrogationSteps.h"
 #include "support/LibrarySteps.h"
 #include "support/PowerPlantSteps.h"
@@ -9,7 +8,6 @@
 
 namespace {
 
-using game::DataManager;
 using game::LocName;
 using game::MapType;
 
@@ -36,13 +34,7 @@ TEST_F(StoryPartTwoTest, FromThePartChooserEveryLocationPlaysInMapOrderFromTheIn
         {LocName::VelmiraHouse, velmiraHouseFinds(), [&] { showHimThePhoto(); }},
     };
     // The interrogation room was opened as the garage's end came back to the map.
-    playInMapOrder(MapType::MapDefault, LocName::Garage, part, false);
-    ASSERT_FALSE(HasFatalFailure());
-    const LocName last = part.back().loc;
-    const auto next = static_cast<LocName>(static_cast<int>(last) + 1);
-    mapShowsDoneAndNext(MapType::MapDefault, last, next);
-    ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(storedProgress(), playedTo(last)) << "what the part stored, and nothing more";
+    playThePart(MapType::MapDefault, LocName::Garage, part);
 }
 
 } // namespace

@@ -1,11 +1,8 @@
 #include "support/VelmiraHouseSteps.h"
 
-#include <string>
-
 namespace {
 
 using game::LocName;
-using game::SwipeDirection;
 
 // Velmira's house as the player reaches it: opened from the part-2 map.
 class VelmiraHouseVisitTest : public test::VelmiraHouseSteps {

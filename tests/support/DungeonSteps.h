@@ -1,12 +1,10 @@
 #pragma once
 
 #include "interaction/drag/ItemDefDrag_2.h"
-#include "interaction/items/ItemDefSpin.h"
 #include "locations/part3/dungeon/DungeonMiniGameCntrol.h"
 #include "locations/part3/dungeon/WaterBucketControl.h"
 #include "support/LocationFixture.h"
 
-#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,28 +36,9 @@ protected:
     }
 
     // A finger going round the item: positive degrees counter-clockwise.
-    void spin(const std::string& wheel, float degrees) {
-        const glm::vec2 centre = at(wheel);
-        const int steps = static_cast<int>(std::ceil(std::abs(degrees) / 6.0f));
-        std::vector<glm::vec2> path;
-        for (int i = 0; i <= steps; ++i) {
-            const float a = glm::radians(90.0f + degrees * static_cast<float>(i) / static_cast<float>(steps));
-            path.push_back(centre + kFinger * glm::vec2(std::cos(a), std::sin(a)));
-        }
-        play.pointer().dragPath(path, 1);
-        h.step();
-    }
-    // The finger's arc that turns the valve its laps, and a little more: the valve measures the
-    // finger's turn seen from the camera, a fraction of the turn on screen.
-    float valveTurn() {
-        auto& valve = item<game::ItemDefSpin>("Valve");
-        const float z = gm->mainCamera->transform().position().z - valve.transform().position().z;
-        const float perDegree = game::ItemDefSpin::signedAngle(
-            {kFinger, 0.0f, z},
-            {kFinger * std::cos(glm::radians(1.0f)), kFinger * std::sin(glm::radians(1.0f)), z},
-            {0.0f, 0.0f, 1.0f});
-        return valve.RotateLapAmount * 360.0f / (valve.SpeenSpeed * perDegree) + 40.0f;
-    }
+    void spin(const std::string& wheel, float degrees) { spinRound(wheel, degrees, kFinger); }
+    // The finger's arc that turns the valve its laps, and a little more.
+    float valveTurn() { return lapsArc("Valve", kFinger); }
 
     void fitThePipeAndTurnTheValve() {
         play.swipe("LittlePipe", game::SwipeDirection::left);

@@ -9,18 +9,6 @@ namespace test {
 // The library's walkthrough: its finds and the name the grille spells, played by gestures.
 class LibrarySteps : public virtual LocationFixture {
 protected:
-    // Dials the code on the digit buttons named prefix0, prefix1, ... as their digits show it;
-    // the lock goes away as its last digit comes up.
-    void dial(const std::string& prefix, const std::string& code) {
-        for (std::size_t i = 0; i < code.size(); ++i) {
-            const std::string name = prefix + std::to_string(i);
-            for (int n = 0; n < 10 && play.shown(name) && play.textOf(name + "Digit") != code.substr(i, 1);
-                 ++n) {
-                play.tap(name);
-            }
-        }
-    }
-
     FindSteps libraryFinds() {
         return {
             {"RocketPoster",

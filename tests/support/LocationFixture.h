@@ -177,6 +177,16 @@ protected:
     int timesPlayed(const std::string& clip) const;
     // A tool dragged onto its place: the item rides `shift` above the finger.
     void use(const std::string& tool, const std::string& place, float shift = 0.5f);
+    // Dials the code on the digit buttons named prefix0, prefix1, ... as their digits (the texts
+    // named after the button and "Digit") show it; a lock may take its buttons away as its last
+    // digit comes up.
+    void dial(const std::string& prefix, const std::string& code);
+    // A finger going round the item at `radius` from its middle, starting above it: positive
+    // degrees counter-clockwise.
+    void spinRound(const std::string& object, float degrees, float radius);
+    // The arc a finger at `radius` goes to turn the spin item its laps, and a little more: the
+    // item measures the finger's turn as seen from the camera, a fraction of the turn on screen.
+    float lapsArc(const std::string& object, float radius);
 
 private:
     const plat::GameObject& runningRoot() const;

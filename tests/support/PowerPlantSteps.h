@@ -213,13 +213,7 @@ protected:
         scopeScreenTo({"Computer"});
         const std::string code = play.textOf("CodeNoteDigits");
         ASSERT_EQ(code.size(), 4u);
-        for (std::size_t i = 0; i < code.size(); ++i) {
-            const std::string name = "CodeBtn" + std::to_string(i);
-            for (int n = 0; n < 10 && play.shown(name) && play.textOf(name + "Digit") != code.substr(i, 1);
-                 ++n) {
-                play.tap(name);
-            }
-        }
+        dial("CodeBtn", code);
     }
     void takeSimonsCode() {
         typeTheCode();

@@ -1,11 +1,8 @@
 #pragma once
 
-#include "locations/part3/stone_house/WhillSpin.h"
 #include "support/LocationFixture.h"
 
-#include <cmath>
 #include <string>
-#include <vector>
 
 namespace test {
 
@@ -34,31 +31,11 @@ protected:
         EXPECT_TRUE(play.shown("DoorOpen"));
         ASSERT_TRUE(play.closeSpeech());
     }
-    // The finger's arc that lets the rope all the way down, and a little more: the wheel measures
-    // the finger's turn seen from the camera, a fraction of the turn on screen.
-    float wellTurn() {
-        auto& wheel = item<game::WhillSpin>("WellWheel");
-        const float z = gm->mainCamera->transform().position().z - wheel.transform().position().z;
-        const float perDegree = game::ItemDefSpin::signedAngle(
-            {kFinger, 0.0f, z},
-            {kFinger * std::cos(glm::radians(1.0f)), kFinger * std::sin(glm::radians(1.0f)), z},
-            {0.0f, 0.0f, 1.0f});
-        return wheel.RotateLapAmount * 360.0f / (wheel.SpeenSpeed * perDegree) + 40.0f;
-    }
+    // The finger's arc that lets the rope all the way down, and a little more.
+    float wellTurn() { return lapsArc("WellWheel", kFinger); }
     static constexpr float kFinger = 0.55f;
     // A finger going round the wheel: positive degrees counter-clockwise.
-    void spin(const std::string& wheel, float degrees) {
-        const glm::vec2 centre = at(wheel);
-        const float r = kFinger;
-        const int steps = static_cast<int>(std::ceil(std::abs(degrees) / 6.0f));
-        std::vector<glm::vec2> path;
-        for (int i = 0; i <= steps; ++i) {
-            const float a = glm::radians(90.0f + degrees * static_cast<float>(i) / static_cast<float>(steps));
-            path.push_back(centre + r * glm::vec2(std::cos(a), std::sin(a)));
-        }
-        play.pointer().dragPath(path, 1);
-        h.step();
-    }
+    void spin(const std::string& wheel, float degrees) { spinRound(wheel, degrees, kFinger); }
     // Lowers the bucket to the bottom and brings it up again.
     void wellRound() {
         spin("WellWheel", wellTurn());

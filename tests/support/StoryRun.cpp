@@ -5,6 +5,7 @@
 #include "core/progress/PlayerPrefs.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/ui/Button.h"
+#include "ui/dialogs/PartCompletedDialog.h"
 #include "ui/dialogs/RateDialog.h"
 #include "ui/map/Map.h"
 #include "ui/map/MapIcon.h"
@@ -116,6 +117,32 @@ void StoryRun::playInMapOrder(MapType type, std::optional<LocName> before, const
         ASSERT_FALSE(HasFatalFailure());
         done = next.loc;
     }
+}
+
+void StoryRun::playThePart(MapType type, std::optional<LocName> before, const std::vector<Leg>& legs) {
+    ASSERT_FALSE(legs.empty());
+    playInMapOrder(type, before, legs, false);
+    ASSERT_FALSE(HasFatalFailure());
+    const LocName last = legs.back().loc;
+    mapShowsDoneAndNext(type, last, after(last));
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(storedProgress(), playedTo(last)) << "what the part stored, and nothing more";
+}
+
+game::PartCompletedDialog* StoryRun::partCompletedDialogShows(MapType part) {
+    game::PartCompletedDialog* over = nullptr;
+    const bool shown = play.runUntil(
+        [&] {
+            over = e.findObjectOfType<game::PartCompletedDialog>();
+            return over && over->isSettled();
+        },
+        15.0f);
+    EXPECT_TRUE(shown) << "no part-completed dialog";
+    if (!shown) {
+        return nullptr;
+    }
+    EXPECT_EQ(over->partData().mapType, part);
+    return over;
 }
 
 void StoryRun::closeTheRateDialog(bool asked) {

@@ -12,7 +12,8 @@
 
 namespace game {
 class MapIcon;
-}
+class PartCompletedDialog;
+} // namespace game
 
 namespace test {
 
@@ -56,6 +57,13 @@ protected:
     // and it next. The map shown first has opened the first one already, or newly.
     void playInMapOrder(game::MapType type, std::optional<game::LocName> before, const std::vector<Leg>& legs,
                         bool firstNewlyOpened);
+    // A story part played from the map its chooser cell opened, which showed its first location
+    // open already: the locations in map order, then the map with the last one done and the next
+    // one to play; the folder then holds what a player's does by then, nothing more.
+    void playThePart(game::MapType type, std::optional<game::LocName> before, const std::vector<Leg>& legs);
+    // The dialog that closes a part, once it has dropped in over the map: the part it tells of is
+    // `part`. Null when it never shows.
+    game::PartCompletedDialog* partCompletedDialogShows(game::MapType part);
     // The player looks at the map for a moment; where the game asks for a rating, its dialog drops
     // in over the map and the player closes it.
     void closeTheRateDialog(bool asked);
