@@ -32,6 +32,7 @@ class StoryPartThreeTest : public test::StoryRun,
 
 TEST_F(StoryPartThreeTest, FromThePartChooserEveryLocationPlaysInMapOrderFromTheForestEdge) {
     store(playedTo(LocName::Bunker));
+    ratingAskedAfter = {LocName::Battle};
     openPartMap(2);
     ASSERT_FALSE(HasFatalFailure());
 
