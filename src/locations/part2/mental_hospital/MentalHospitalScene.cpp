@@ -299,8 +299,9 @@ void buildVelmira(LocationKit& kit, LocMentalHospital& loc) {
     auto& goal = b.item<ItemLastMentalHospital>("Velmira");
     goal.disableInteractionAtStart = true; // her clicker and the board take the touches
     goal.game = &board;
-    goal.skAnim = &b.skeleton("Velmira", {ItemLastMentalHospital::IDLE, ItemLastMentalHospital::CLICKED,
-                                          ItemLastMentalHospital::OPEN_GAME, ItemLastMentalHospital::WAITING});
+    goal.skAnim =
+        &b.skeleton("Velmira", {ItemLastMentalHospital::IDLE, ItemLastMentalHospital::CLICKED,
+                                ItemLastMentalHospital::OPEN_GAME, ItemLastMentalHospital::WAITING});
     goal.velmiraClicker = &clickTarget(kit, "VelmiraClicker", "Velmira", "velmiraClicked", {}, false);
     goal.gameClicker = &clickTarget(kit, "GameBoard", "Velmira", "gameClicked");
     goal.lirriCloud = &kit.touchCloud("VelmiraCloud");
