@@ -212,6 +212,7 @@ void buildCrate(LocationKit& kit) {
     LocationBuilder& b = kit.builder();
     const LocationLayout& layout = b.layout();
     auto& control = kit.controller<GunInBoxControl>("GunInBoxControl");
+    kit.picture("TableTop", kRoom);
     auto& crate = kit.swipeItem<ItemMovedAfterSwiped>("Crate", {SwipeDirection::right}, kRoom);
     crate.destPoint = layout.tunableVec2("crateDest");
     crate.dur = layout.tunable("crateMoveDur");
