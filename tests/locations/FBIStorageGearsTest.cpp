@@ -100,7 +100,8 @@ TEST(GearRules, ASetNamingAGearItLacksIsTurnedAway) {
 
 // Over many seeds the shuffle leaves the gears unsolved, and clicks can bring them home again.
 TEST(GearRules, TheShuffleAlwaysLeavesASolvablePuzzleThatIsNotSolved) {
-    const std::vector<std::vector<Spec>> sets{ring(), {{1, false}, {0, true}}, {{0, false}}, {{1, true}, {2, true}, {0, true}}};
+    const std::vector<std::vector<Spec>> sets{
+        ring(), {{1, false}, {0, true}}, {{0, false}}, {{1, true}, {2, true}, {0, true}}};
     for (std::size_t set = 0; set < sets.size(); ++set) {
         for (std::uint64_t seed = 1; seed <= 300; ++seed) {
             plat::Random random(seed);

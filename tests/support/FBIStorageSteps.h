@@ -54,7 +54,8 @@ protected:
         const std::vector<int> clockwise = layout().tunableInts("gearClockwise");
         std::vector<game::GearRules::Spec> specs;
         for (int i = 0; i < gearCount(); ++i) {
-            specs.push_back({dependents[static_cast<std::size_t>(i)], clockwise[static_cast<std::size_t>(i)] != 0});
+            specs.push_back(
+                {dependents[static_cast<std::size_t>(i)], clockwise[static_cast<std::size_t>(i)] != 0});
         }
         return game::GearRules(specs);
     }
@@ -128,7 +129,7 @@ protected:
         }
         ASSERT_TRUE(play.runUntil([&] { return touchable("MugToSwipe"); }, 3.0f)) << "the mug is empty";
         play.swipe("MugToSwipe", layout().tunableText("mugSwipe") == "left" ? game::SwipeDirection::left
-                                                                          : game::SwipeDirection::right);
+                                                                            : game::SwipeDirection::right);
         waitUntilShown("Teabag", 1.0f);
         play.tap("Teabag");
     }
@@ -167,8 +168,9 @@ protected:
         play.tap("Badge");
     }
     void findEnvelope() {
-        play.swipe("PaperRoll", layout().tunableText("paperRollSwipe") == "left" ? game::SwipeDirection::left
-                                                                                 : game::SwipeDirection::right);
+        play.swipe("PaperRoll", layout().tunableText("paperRollSwipe") == "left"
+                                    ? game::SwipeDirection::left
+                                    : game::SwipeDirection::right);
         h.runFor(0.8f);
         use("Knife", "ParcelClosed");
         waitUntilShown("Envelope", 2.0f);
@@ -176,12 +178,9 @@ protected:
     }
     FindSteps storageFinds() {
         return {
-            {"Lamp", [&] { findLamp(); }},
-            {"Photo", [&] { findPhoto(); }},
-            {"Gun", [&] { findGun(); }},
-            {"Teabag", [&] { findTeabag(); }},
-            {"Badge", [&] { findBadge(); }},
-            {"Fingerprint", [&] { findFingerprint(); }},
+            {"Lamp", [&] { findLamp(); }},         {"Photo", [&] { findPhoto(); }},
+            {"Gun", [&] { findGun(); }},           {"Teabag", [&] { findTeabag(); }},
+            {"Badge", [&] { findBadge(); }},       {"Fingerprint", [&] { findFingerprint(); }},
             {"Envelope", [&] { findEnvelope(); }},
         };
     }
