@@ -45,3 +45,35 @@ TEST_F(FBIStorageTest, ALampFoundOnAnEarlierVisitLeavesTheDoorOpen) {
 }
 
 } // namespace
+
+namespace {
+
+// Every find stored from an unfinished visit: the locker stands open at once. The folder opens
+// empty and shuts again; with the torn half in it the page is joined, once, and the visit ends.
+TEST_F(FBIStorageTest, TheFolderOpensEmptyAndTakesTheHalfToJoinThePage) {
+    open(LocName::FBIStorage, test::Visit::first,
+         [] { game::DataManager::SaveLocationState(LocName::FBIStorage, (1 << 7) - 1); });
+    startPlay();
+    enterTheRoom();
+    ASSERT_TRUE(clueActivated());
+    waitUntilShown("DeckOpened", 1.0f);
+    play.tap("Folder");
+    EXPECT_TRUE(shown("FolderZoomed"));
+    EXPECT_TRUE(shown("PaperStatic"));
+    EXPECT_FALSE(shown("PaperToDrag")) << "the other half still lies in the locker";
+    scopeScreenTo({"FolderZoomed"});
+    play.tap("FolderZoomed");
+    scopeScreenToTheGoal();
+    EXPECT_FALSE(shown("FolderZoomed"));
+    use("PaperHalf", "Folder");
+    waitUntilShown("PaperToDrag", 1.0f);
+    EXPECT_FALSE(shown("Folder")) << "the closed folder gives way to the open one";
+    scopeScreenTo({"FolderZoomed"});
+    use("PaperToDrag", "PaperJoin");
+    EXPECT_TRUE(shown("PaperWhole"));
+    ASSERT_TRUE(play.runUntil([&] { return speech->isOpened(); }, 4.0f));
+    ASSERT_TRUE(play.closeSpeech());
+    endsOnTheMap();
+}
+
+} // namespace
