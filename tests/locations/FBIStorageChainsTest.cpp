@@ -175,6 +175,8 @@ TEST_F(FBIStorageChainsTest, TheWomanSipsOnEachDropAndReactsToClicks) {
         h.runFor(0.4f);
         if (sip < game::TeabagControl::SIPS) {
             EXPECT_LT(glm::distance(at("Mug"), home), 0.05f) << "the mug came back";
+            EXPECT_EQ(play.pictureOf("Mug"), layout().tunableText("mugSip" + std::to_string(sip)))
+                << "it comes back with less tea";
         }
         clickHer(after[static_cast<std::size_t>(sip - 1)]);
     }

@@ -1,4 +1,5 @@
 #include "core/progress/DataManager.h"
+#include "platform/render/Camera.h"
 #include "support/FBIStorageSteps.h"
 
 namespace {
@@ -40,8 +41,14 @@ TEST_F(FBIStorageTest, ALampFoundOnAnEarlierVisitLeavesTheDoorOpen) {
     EXPECT_TRUE(play.shown("DoorOpened"));
     startPlay();
     EXPECT_TRUE(touchable("DoorOpened"));
+    const float size = gm->mainCamera->orthographicSize();
+    const glm::vec3 camAt = gm->mainCamera->transform().position();
     enterTheRoom();
     EXPECT_TRUE(touchable("Drawer"));
+    // Back in the normal view, with the room fitted to it rather than to the zoom it ended in.
+    EXPECT_FLOAT_EQ(gm->mainCamera->orthographicSize(), size);
+    EXPECT_LT(glm::distance(gm->mainCamera->transform().position(), camAt), 1e-3f);
+    EXPECT_NEAR(object("StorageBg").transform().localScale().x, 1.0f, 0.05f);
 }
 
 } // namespace

@@ -213,6 +213,9 @@ void buildCrate(LocationKit& kit) {
     const LocationLayout& layout = b.layout();
     auto& control = kit.controller<GunInBoxControl>("GunInBoxControl");
     kit.picture("TableTop", kRoom);
+    for (int i = 0; i < layout.numbered("TableLeg"); ++i) {
+        kit.picture(numbered("TableLeg", i), kRoom);
+    }
     auto& crate = kit.swipeItem<ItemMovedAfterSwiped>("Crate", {SwipeDirection::right}, kRoom);
     crate.destPoint = layout.tunableVec2("crateDest");
     crate.dur = layout.tunable("crateMoveDur");
@@ -248,7 +251,7 @@ void buildTea(LocationKit& kit) {
     for (int i = 1; i <= TeabagControl::SIPS; ++i) {
         plat::Sprite s = full;
         s.name = numbered("Mug_sip", i);
-        s.color = layout.tunableColor(numbered("mugSip", i));
+        s.picture = layout.tunableText(numbered("mugSip", i)); // less tea after each sip
         tea.mugSprites.push_back(s);
     }
     auto& tipped = kit.swipeItem("MugToSwipe", {b.swipeTunable("mugSwipe")}, kRoom);
