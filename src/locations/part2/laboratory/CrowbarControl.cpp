@@ -52,8 +52,11 @@ void CrowbarControl::crowbarPlaced(plat::Transform*, int index) {
             }
         }
     } else if (index == DOOR) {
-        takeOff(doorPlanks, doorPlanksPos, doorPlanksInd_);
-        setShown(doorClicker, doorPlanksInd_ >= static_cast<int>(doorPlanks.size()));
+        // Only the drop that takes the last plank off shows the clicker: shown again over the
+        // opened door, it would sit on what the door hid.
+        if (takeOff(doorPlanks, doorPlanksPos, doorPlanksInd_)) {
+            setShown(doorClicker, doorPlanksInd_ >= static_cast<int>(doorPlanks.size()));
+        }
     }
 }
 
