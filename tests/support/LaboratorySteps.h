@@ -76,6 +76,7 @@ protected:
             h.runFor(0.3f);
         }
         h.runFor(0.5f);
+        EXPECT_FALSE(shown("PompAnim")) << "the wheel's place is empty until the flat wheel is put there";
         use("FlatWheel", "WheelSpot");
         use("Pump", "PompAnim");
         play.tap("PompClicker");

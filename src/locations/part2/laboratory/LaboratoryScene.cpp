@@ -196,6 +196,7 @@ void buildTitle(LocationKit& kit) {
     LocationBuilder& b = kit.builder();
     auto& crown = kit.revealed("Crown", CROWN);
     kit.picture("TitleBoard");
+    kit.picture("TitleMark", "TitleBoard");
     b.item<ItemDefDoubleClicked>("TitleBoard");
     b.object("CrownControl");
     auto& control = b.add<CrownControl>("CrownControl");
@@ -261,6 +262,7 @@ void buildWheel(LocationKit& kit) {
     wheel.pompAnim =
         &b.skeleton("PompAnim", {WheelControl::IDLE, WheelControl::POMP_IDLE, WheelControl::PUMPING});
     auto& pump = kit.dragItem("Pump", "PompAnim", {.usedUp = true, .area = LocationKit::Area::targetRadius});
+    pump.startDestTransformOn = false; // the flat wheel on its place shows it
     wheel.pomp = &pump;
     b.bind(pump.actionFinishedEvent, "WheelControl", "pompPlaced");
     wheel.pompClicker = &clickTarget(kit, "PompClicker", "WheelControl", "pumpClicked").gameObject();
