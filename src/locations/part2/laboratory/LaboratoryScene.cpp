@@ -304,7 +304,10 @@ RadiationCheck& buildRadiationPanel(LocationKit& kit) {
 ItemLastLaboratory& buildGoal(LocationKit& kit) {
     LocationBuilder& b = kit.builder();
     const LocationLayout& layout = kit.layout();
-    auto& goal = kit.controller<ItemLastLaboratory>("LabGoal", true);
+    // The pit under the hatch: it takes no touch, its chain is played on the hatch and the meter.
+    auto& goal = kit.pictureItem<ItemLastLaboratory>("LabGoal");
+    goal.disableInteractionAtStart = true;
+    b.add<plat::AudioSource>("LabGoal");
     goal.radChecker = &buildRadiationPanel(kit);
     kit.picture("BunkerClosed");
     goal.bunkerClosed = &b.find("BunkerClosed");
