@@ -14,7 +14,9 @@
 #include "support/LaboratorySteps.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -273,6 +275,50 @@ TEST_F(LaboratoryVisitTest, TheTreeTakesNoFourthClick) {
     h.runFor(2.0f);
     EXPECT_EQ(clipOf("Tree"), "idle");
     EXPECT_EQ(timesPlayed("labCanFall"), 1) << "the can falls once";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LaboratoryVisitTest, ToolsLetGoOffTheirPlaceOrTooEarlyGoBackAndChangeNothing) {
+    open(LocName::Laboratory);
+    startPlay();
+    const auto& crowbar = item<game::CrowbarControl>("CrowbarControl");
+    const auto& bell = item<game::BellControl>("BellControl");
+    struct Drop {
+        std::string what;
+        std::string tool;
+        std::string place;
+        glm::vec2 off;
+        std::function<bool()> unchanged;
+    };
+    const std::vector<Drop> drops{
+        {"the pump before the flat wheel is down",
+         "Pump",
+         "WheelSpot",
+         {0.0f, 0.0f},
+         [&] { return !shown("PompClicker") && !shown("PompAnim"); }},
+        {"the crowbar below the door",
+         "Crowbar",
+         "DoorPlace",
+         {1.0f, -2.0f},
+         [&] { return crowbar.doorPlanksOff() == 0 && crowbar.windowPlanksOff() == 0; }},
+        {"the scissors beside the grass",
+         "Scissors",
+         "GrassSpot",
+         {-2.0f, 1.5f},
+         [&] { return bell.cuts() == 0; }},
+    };
+    for (const Drop& d : drops) {
+        SCOPED_TRACE(d.what);
+        play.dragTo(d.tool, at(d.place) + d.off - glm::vec2(0.0f, 0.5f));
+        h.runFor(0.6f);
+        EXPECT_TRUE(d.unchanged());
+        EXPECT_LT(glm::length(at(d.tool) - layout().object(d.tool).pos), 0.05f) << "back in its place";
+        EXPECT_TRUE(shown(d.tool));
+    }
+    EXPECT_EQ(storedMask(), 0);
 }
 
 } // namespace
