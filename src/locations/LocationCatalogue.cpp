@@ -40,6 +40,8 @@
 #include "locations/prequel/bunker/BunkerPreqScene.h"
 #include "locations/prequel/laboratory/LaboratoryPreqScene.h"
 #include "locations/prequel/library/LibraryPreqScene.h"
+// Story part 2's laboratory.
+#include "locations/part2/laboratory/LaboratoryScene.h"
 #include "platform/scene/Engine.h"
 
 #include <string>
@@ -127,6 +129,9 @@ const std::vector<LocationEntry>& locationCatalogue() {
          laboratoryPreqLayoutPath()},
         {LocName::Preq_Bunker, [](plat::Engine& e) -> plat::GameObject& { return buildBunkerPreq(e); },
          bunkerPreqLayoutPath()},
+        // Story part 2's laboratory, over the bunker's hatch.
+        {LocName::Laboratory, [](plat::Engine& e) -> plat::GameObject& { return buildLaboratory(e); },
+         laboratoryLayoutPath()},
         // The New Year chapter.
         {LocName::NY_Kitchen, [](plat::Engine& e) -> plat::GameObject& { return buildNYKitchen(e); },
          nyKitchenLayoutPath()},
