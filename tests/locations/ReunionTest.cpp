@@ -138,6 +138,7 @@ TEST_F(ReunionTest, TheBirdhouseIsFinishedOnlyWithItsFourthPartAndKeepsItsPartsA
     EXPECT_FALSE(shown("Birdhouse"));
     ASSERT_TRUE(play.runUntil([&] { return touchable("Birdhouse"); }, 1.0f));
     EXPECT_FALSE(shown("AssembledHouse"));
+    EXPECT_FALSE(shown("BirdhouseOnGround")) << "no pieces are left to open the board again";
 }
 
 TEST_F(ReunionTest, TheBucketFilledAtTheTapGrowsTheFlowerAndItsWaterGoesWithIt) {

@@ -11,6 +11,7 @@
 #include "interaction/layout/LocationBuilder.h"
 #include "interaction/layout/LocationLayoutDir.h"
 #include "interaction/swipe/ItemDefSwipe_2.h"
+#include "locations/kit/AllFinished.h"
 #include "locations/kit/LocationKit.h"
 #include "locations/kit/ScenePieces.h"
 #include "locations/kit/SceneSwitches.h"
@@ -129,14 +130,22 @@ void buildBirdhouse(LocationKit& kit) {
     if (parts != reunion::BirdhouseControl::itemsCount) {
         throw std::runtime_error("layout " + layout.source() + ": the birdhouse has four HousePart objects");
     }
+    std::vector<plat::Handle<ItemDefDrag_2>> placed;
     for (int i = 0; i < parts; ++i) {
         b.object(numbered("HouseSlot", i), "AssembledHouse");
         auto& part = kit.dragItem(numbered("HousePart", i), numbered("HouseSlot", i),
                                   {.parent = "BirdhouseMiniGame", .area = LocationKit::Area::targetRadius});
         part.changeDestParent = true; // goes up the tree with the house
         b.bind(part.actionFinishedEvent, "BirdhouseControl", "OnElementPlaced");
+        placed.emplace_back(&part);
     }
     kit.opensAndCloses(broken, board, background);
+    // Put together, the house leaves no pieces on the ground to open the board again.
+    onAllFinished(placed, [ground = plat::Handle<plat::GameObject>(&broken.gameObject())] {
+        if (plat::GameObject* g = ground.get()) {
+            g->setActive(false);
+        }
+    });
     control.assembledTreePos = &b.object("AssembledTreePos");
     const float onTree = layout.tunable("houseOnTreeScale");
     b.find("AssembledTreePos").transform().setLocalScale({onTree, onTree, 1.0f});
