@@ -115,7 +115,9 @@ TEST_F(ReunionTest, TheCrowFliesOnlyOnASwipeAndTheShoeShowsOnlyOnceScrubbed) {
 
 TEST_F(ReunionTest, TheBirdhouseIsFinishedOnlyWithItsFourthPartAndKeepsItsPartsAcrossAClose) {
     replayStarted();
-    knockTheBirdhouseDown();
+    play.doubleTap("BirdhouseOnTree");
+    ASSERT_TRUE(play.runUntil([&] { return touchable("BirdhouseOnGround"); }, 2.0f));
+    h.runFor(0.6f);
     EXPECT_FALSE(shown("BirdhouseOnTree"));
     EXPECT_EQ(timesPlayed("reunionWoodCrack"), 1);
     openTheBirdhouseBoard();

@@ -13,9 +13,10 @@ namespace game::Part_3::_13_Reunion {
 
 void BirdhouseControl::OnBirdhouseClicked() {
     plat::GameObject* tree = birdhouseOnTree.get();
-    if (!tree) {
-        return;
+    if (!tree || _knockedDown) {
+        return; // a second click while it falls would break it twice
     }
+    _knockedDown = true;
     plat::Handle<BirdhouseControl> self(this);
     engine()
         .tweens()

@@ -35,6 +35,8 @@ public:
 
 private:
     void houseBackOnTheTree();
+
+    bool _knockedDown = false;
 };
 
 } // namespace game::Part_3::_13_Reunion
