@@ -34,6 +34,8 @@
 #include "locations/part3/stone_house/StoneHouseScene.h"
 // The New Year store outside.
 #include "locations/new_year/store_outside/StoreOutsideScene.h"
+// The reunion, where the story ends.
+#include "locations/part3/reunion/ReunionScene.h"
 // The prequel.
 #include "locations/prequel/arcade/ArcadePreqScene.h"
 #include "locations/prequel/bedroom/BedRoomPreqScene.h"
@@ -105,6 +107,9 @@ const std::vector<LocationEntry>& locationCatalogue() {
         // The secret stairs down from the dungeon.
         {LocName::SecretStairs, [](plat::Engine& e) -> plat::GameObject& { return buildSecretStairs(e); },
          secretStairsLayoutPath()},
+        // The reunion, where the story ends.
+        {LocName::Reunion, [](plat::Engine& e) -> plat::GameObject& { return buildReunion(e); },
+         reunionLayoutPath()},
         // The festival town and its code-item scene.
         {LocName::FestCity, [](plat::Engine& e) -> plat::GameObject& { return buildFestCity(e); },
          festCityLayoutPath()},
