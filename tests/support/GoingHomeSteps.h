@@ -55,10 +55,13 @@ protected:
     // One pipe dragged sideways onto another, the finger a little past it as a player's goes (the
     // pipe keeps a step behind the finger); the two swap.
     void dropPipeOn(int pipe, int other) {
+        dragPipeOnto(pipe, other);
+        h.runFor(0.5f); // the swap
+    }
+    void dragPipeOnto(int pipe, int other) {
         const glm::vec2 to = at(n("Pipe", other));
         const float past = to.x > at(n("Pipe", pipe)).x ? 0.2f : -0.2f;
         play.dragTo(n("Pipe", pipe), to + glm::vec2(past, 0.0f));
-        h.runFor(0.5f);
     }
     // Each place in turn gets its own pipe, dropped on the one standing there.
     void sortThePipes() {
@@ -94,7 +97,8 @@ protected:
     }
     // Star i into constellation cell i.
     void placeStar(int star, int constellationCell) {
-        const int cell = layout().tunableInts("constellationCells").at(static_cast<std::size_t>(constellationCell));
+        const int cell =
+            layout().tunableInts("constellationCells").at(static_cast<std::size_t>(constellationCell));
         play.dragTo(n("Star", star), at(n("StarCell", cell)));
     }
     void takeTheStars() {

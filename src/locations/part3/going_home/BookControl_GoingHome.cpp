@@ -116,7 +116,8 @@ plat::Routine BookControl_GoingHome::SkipAnim(std::function<void()> completion) 
         tweens.killTweensOf(flower->gameObject());
         // On its page it goes where the book goes, as a flower laid in by hand does.
         flower->transform().setParent(&page->transform(), true);
-        tweens.move(flower->gameObject(), page->transform().position(), SKIP_MOVE_TIME).setEase(plat::Ease::Linear);
+        tweens.move(flower->gameObject(), page->transform().position(), SKIP_MOVE_TIME)
+            .setEase(plat::Ease::Linear);
     }
     co_await plat::WaitForSeconds{SKIP_WAIT};
     if (completion) {
@@ -147,33 +148,36 @@ void BookControl_GoingHome::Win() {
     }
     tweens.scale(open->gameObject(), _targetScale, SHRINK_TIME).setEase(plat::Ease::Linear);
     plat::Handle<BookControl_GoingHome> self(this);
-    tweens.moveLocal(open->gameObject(), _targetPos, SHRINK_TIME).setEase(plat::Ease::Linear).onComplete([self] {
-        if (!self) {
-            return;
-        }
-        if (plat::SpriteRenderer* book = self->_miniGameBook.get()) {
-            fade(*book, 0.0f, FADE_TIME).setEase(plat::Ease::Linear);
-        }
-        // The pressed flowers go with the open book, not left over the one found in the scene.
-        for (const BookFlower& f : self->_flowers) {
-            if (plat::SpriteRenderer* sr = f.Flower ? f.Flower->srs() : nullptr) {
-                fade(*sr, 0.0f, FADE_TIME).setEase(plat::Ease::Linear);
+    tweens.moveLocal(open->gameObject(), _targetPos, SHRINK_TIME)
+        .setEase(plat::Ease::Linear)
+        .onComplete([self] {
+            if (!self) {
+                return;
             }
-        }
-        Findable* found = self->FF_Book.get();
-        plat::SpriteRenderer* sr = found ? found->gameObject().getComponent<plat::SpriteRenderer>() : nullptr;
-        if (!sr) {
-            self->OnMiniGameComplete.invoke();
-            return;
-        }
-        sr->setColor(sr->color().withAlpha(0.0f));
-        sr->gameObject().setActive(true);
-        fade(*sr, 1.0f, FADE_TIME).setEase(plat::Ease::Linear).onComplete([self] {
-            if (self) {
+            if (plat::SpriteRenderer* book = self->_miniGameBook.get()) {
+                fade(*book, 0.0f, FADE_TIME).setEase(plat::Ease::Linear);
+            }
+            // The pressed flowers go with the open book, not left over the one found in the scene.
+            for (const BookFlower& f : self->_flowers) {
+                if (plat::SpriteRenderer* sr = f.Flower ? f.Flower->srs() : nullptr) {
+                    fade(*sr, 0.0f, FADE_TIME).setEase(plat::Ease::Linear);
+                }
+            }
+            Findable* found = self->FF_Book.get();
+            plat::SpriteRenderer* sr =
+                found ? found->gameObject().getComponent<plat::SpriteRenderer>() : nullptr;
+            if (!sr) {
                 self->OnMiniGameComplete.invoke();
+                return;
             }
+            sr->setColor(sr->color().withAlpha(0.0f));
+            sr->gameObject().setActive(true);
+            fade(*sr, 1.0f, FADE_TIME).setEase(plat::Ease::Linear).onComplete([self] {
+                if (self) {
+                    self->OnMiniGameComplete.invoke();
+                }
+            });
         });
-    });
 }
 
 } // namespace game

@@ -49,7 +49,8 @@ void ClueControl_GoingHome::EnableClue() {
             if (!self) {
                 return;
             }
-            plat::SpriteRenderer* left = self->_leftMoonLights.empty() ? nullptr : self->_leftMoonLights[0].get();
+            plat::SpriteRenderer* left =
+                self->_leftMoonLights.empty() ? nullptr : self->_leftMoonLights[0].get();
             plat::SpriteRenderer* right =
                 self->_rightMoonLights.empty() ? nullptr : self->_rightMoonLights[0].get();
             for (plat::SpriteRenderer* spot : {left, right}) {
@@ -81,7 +82,8 @@ void ClueControl_GoingHome::EnableTouches(bool enable) {
     }
 }
 
-void ClueControl_GoingHome::showSpot(const std::vector<plat::Handle<plat::SpriteRenderer>>& spots, int index) {
+void ClueControl_GoingHome::showSpot(const std::vector<plat::Handle<plat::SpriteRenderer>>& spots,
+                                     int index) {
     for (std::size_t i = 0; i < spots.size(); ++i) {
         if (plat::SpriteRenderer* spot = spots[i].get()) {
             spot->gameObject().setActive(static_cast<int>(i) == index);
@@ -91,7 +93,10 @@ void ClueControl_GoingHome::showSpot(const std::vector<plat::Handle<plat::Sprite
 
 void ClueControl_GoingHome::turn(ClickCatcher* mirror, float angle) {
     if (mirror) {
-        engine().tweens().rotateLocal(mirror->gameObject(), {0.0f, 0.0f, angle}, MIRROR_TURN_TIME).setEase(plat::Ease::Linear);
+        engine()
+            .tweens()
+            .rotateLocal(mirror->gameObject(), {0.0f, 0.0f, angle}, MIRROR_TURN_TIME)
+            .setEase(plat::Ease::Linear);
     }
 }
 

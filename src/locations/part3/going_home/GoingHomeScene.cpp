@@ -77,7 +77,8 @@ ItemDefDrag_2& toolOnto(LocationKit& kit, const std::string& tool, const std::st
     return kit.dragItem(tool, target, {.usedUp = usedUp, .area = LocationKit::Area::targetRadius});
 }
 
-// Each swipe over the mat throws the next dart at the board.
+// Each swipe over the mat throws the next dart at the board; the darts and their points on the
+// board are placed on the board's own frame.
 void buildDarts(LocationKit& kit) {
     LocationBuilder& b = kit.builder();
     auto& darts = b.add<DartsControl_GoingHome>("Controls");
@@ -87,7 +88,7 @@ void buildDarts(LocationKit& kit) {
     darts._swipeDetector = &mat;
     for (int i = 0; i < kit.layout().numbered("Dart"); ++i) {
         const std::string name = numbered("Dart", i);
-        kit.picture(name);
+        kit.picture(name, "DartBoard"); // the darts go with the board when it is found
         darts._darts.push_back({&b.find(name), layoutPoint(kit.layout(), name + "Hit")});
     }
 }
@@ -216,7 +217,8 @@ void buildStars(LocationKit& kit) {
     }
     for (int cell : layout.tunableInts("constellationCells")) {
         if (cell < 0 || cell >= static_cast<int>(stars._grid.size())) {
-            throw std::runtime_error("layout " + layout.source() + ": a constellation cell lies off the grid");
+            throw std::runtime_error("layout " + layout.source() +
+                                     ": a constellation cell lies off the grid");
         }
         stars._winGridSlots.push_back(stars._grid[static_cast<std::size_t>(cell)]);
     }
@@ -232,7 +234,8 @@ void buildStars(LocationKit& kit) {
         stars._stars.emplace_back(&star);
     }
     if (stars._winGridSlots.size() > stars._stars.size()) {
-        throw std::runtime_error("layout " + layout.source() + ": the constellation needs more stars than it has");
+        throw std::runtime_error("layout " + layout.source() +
+                                 ": the constellation needs more stars than it has");
     }
     for (int i = 0; i < layout.numbered("StarLine"); ++i) {
         const std::string name = numbered("StarLine", i);
@@ -257,11 +260,10 @@ void buildStars(LocationKit& kit) {
     found.gameObject().setActive(false);
     stars.FF_Stars = &found;
     auto& telescope = kit.pictureItem<ItemDefClick>("Telescope");
-    telescope.disableInteractionAtFinish = false; // opened again after a close
+    telescope.disableInteractionAtFinish = true; // the board wakes it again once the camera is back
     stars._miniGameStartCatcher = &telescope;
     auto& close = kit.pictureItem<ItemDefClick>("StarsClose", kSky);
-    close.disableInteractionAtStart = true;
-    close.disableInteractionAtFinish = false;
+    close.disableInteractionAtStart = true; // woken with the board's stars
     stars._miniGameCloseCatcher = &close;
     b.object("StarsBoardBox", kSky);
     b.collider("StarsBoardBox");
@@ -376,7 +378,8 @@ plat::GameObject& buildGoingHome(plat::Engine& engine, const LocationLayout& lay
     using Radad = RadadControl_GoingHome::RadadAnimNames;
     auto& radad = b.add<RadadControl_GoingHome>("Controls");
     b.object("Radad");
-    radad._radad = &b.skeleton("Radad", {Radad::square_appear, Radad::square_idle, Radad::going_home_idle_key2});
+    radad._radad =
+        &b.skeleton("Radad", {Radad::square_appear, Radad::square_idle, Radad::going_home_idle_key2});
     radad._radadTargetPos = glm::vec3(layout.tunableVec2("radadWalksTo"), 0.0f);
     radad._narrativeCloud = &kit.touchCloud("RadadCloud");
     radad._location = &loc;

@@ -12,7 +12,8 @@ void PanPipeDrag::touchDown(glm::vec3) {
 
 void PanPipeDrag::dragged(glm::vec3 mouseWorldPos) {
     const glm::vec3 at = transform().position();
-    transform().setPosition({PanPipesOrder::stepToward(at.x, mouseWorldPos.x), originPos().y, mouseWorldPos.z});
+    transform().setPosition(
+        {PanPipesOrder::stepToward(at.x, mouseWorldPos.x), originPos().y, mouseWorldPos.z});
 }
 
 void PanPipeDrag::Initialize(Location* loc) {

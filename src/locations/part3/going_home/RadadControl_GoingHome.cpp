@@ -53,7 +53,10 @@ plat::Routine RadadControl_GoingHome::EnableClue() {
     if (!self || !radad) {
         co_return;
     }
-    engine().tweens().moveLocal(radad->gameObject(), _radadTargetPos, ARRIVAL_TIME).setEase(plat::Ease::Linear);
+    engine()
+        .tweens()
+        .moveLocal(radad->gameObject(), _radadTargetPos, ARRIVAL_TIME)
+        .setEase(plat::Ease::Linear);
     auto appeared = std::make_shared<bool>(false);
     clips_.once(*radad, RadadAnimNames::square_appear, [appeared] { *appeared = true; });
     radad->setAnimation(0, RadadAnimNames::square_appear, false);
@@ -62,7 +65,8 @@ plat::Routine RadadControl_GoingHome::EnableClue() {
     LocGoingHome* loc = _location.get();
     const LocationSpecificText* texts = loc ? loc->DialogTexts() : nullptr;
     if (texts) {
-        co_await loc->MakeConversation(_narrativeCloud.get(), false, texts->SherifAndRadadConversationGoingHome);
+        co_await loc->MakeConversation(_narrativeCloud.get(), false,
+                                       texts->SherifAndRadadConversationGoingHome);
     }
     setShown(_dimond, true);
     playClip(_radad, RadadAnimNames::going_home_idle_key2, true);

@@ -232,6 +232,7 @@ void StarsControl_GoingHome::OnSkipButtonClicked() {
     if (_won || _solving) {
         return;
     }
+    setShown(_miniGameUI, false); // one skip spent, not one more while the stars fly
     plat::Handle<StarsControl_GoingHome> self(this);
     Solve([self] {
         if (self) {
