@@ -170,9 +170,7 @@ void BookControl_GoingHome::Win() {
                 self->OnMiniGameComplete.invoke();
                 return;
             }
-            sr->setColor(sr->color().withAlpha(0.0f));
-            sr->gameObject().setActive(true);
-            fade(*sr, 1.0f, FADE_TIME).setEase(plat::Ease::Linear).onComplete([self] {
+            fadeIn(*sr, FADE_TIME).setEase(plat::Ease::Linear).onComplete([self] {
                 if (self) {
                     self->OnMiniGameComplete.invoke();
                 }

@@ -53,20 +53,14 @@ void ClueControl_GoingHome::EnableClue() {
                 self->_leftMoonLights.empty() ? nullptr : self->_leftMoonLights[0].get();
             plat::SpriteRenderer* right =
                 self->_rightMoonLights.empty() ? nullptr : self->_rightMoonLights[0].get();
-            for (plat::SpriteRenderer* spot : {left, right}) {
-                if (spot) {
-                    spot->setColor(spot->color().withAlpha(0.0f));
-                    spot->gameObject().setActive(true);
-                }
-            }
             if (left) {
-                fade(*left, 1.0f, SPOTS_FADE_TIME).setEase(plat::Ease::Linear);
+                fadeIn(*left, SPOTS_FADE_TIME).setEase(plat::Ease::Linear);
             }
             if (!right) {
                 self->EnableTouches(true);
                 return;
             }
-            fade(*right, 1.0f, SPOTS_FADE_TIME).setEase(plat::Ease::Linear).onComplete([self] {
+            fadeIn(*right, SPOTS_FADE_TIME).setEase(plat::Ease::Linear).onComplete([self] {
                 if (self && !self->_won) {
                     self->EnableTouches(true);
                 }
@@ -138,10 +132,8 @@ void ClueControl_GoingHome::Win() {
         OnClueComplete.invoke();
         return;
     }
-    shine->setColor(shine->color().withAlpha(0.0f));
-    shine->gameObject().setActive(true);
     plat::Handle<ClueControl_GoingHome> self(this);
-    fade(*shine, 1.0f, SHINE_TIME).setEase(plat::Ease::Linear).onComplete([self] {
+    fadeIn(*shine, SHINE_TIME).setEase(plat::Ease::Linear).onComplete([self] {
         if (self) {
             self->OnClueComplete.invoke();
         }

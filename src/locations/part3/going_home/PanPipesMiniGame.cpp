@@ -175,9 +175,7 @@ void PanPipesMiniGame::Win(bool skipped) {
                 self->OnMiniGameComplete.invoke();
                 return;
             }
-            flute->setColor(flute->color().withAlpha(0.0f));
-            flute->gameObject().setActive(true);
-            fade(*flute, 1.0f, FADE_TIME).onComplete([self] {
+            fadeIn(*flute, FADE_TIME).onComplete([self] {
                 if (self) {
                     self->OnMiniGameComplete.invoke();
                 }

@@ -223,9 +223,7 @@ void StarsControl_GoingHome::Win() {
         close();
         return;
     }
-    line->setColor(line->color().withAlpha(0.0f));
-    line->gameObject().setActive(true);
-    fade(*line, 1.0f, SHINE_TIME).setEase(plat::Ease::Linear).onComplete(close);
+    fadeIn(*line, SHINE_TIME).setEase(plat::Ease::Linear).onComplete(close);
 }
 
 void StarsControl_GoingHome::OnSkipButtonClicked() {
