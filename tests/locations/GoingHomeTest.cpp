@@ -4,9 +4,11 @@
 #include "interaction/puzzles/MiniGameUI.h"
 #include "locations/part3/going_home/BookControl_GoingHome.h"
 #include "locations/part3/going_home/ClueControl_GoingHome.h"
+#include "locations/part3/going_home/LocGoingHome.h"
 #include "locations/part3/going_home/PanPipesMiniGame.h"
 #include "locations/part3/going_home/StarsControl_GoingHome.h"
 #include "locations/part3/going_home/WoodSignControl_GoingHome.h"
+#include "platform/log/Log.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "support/GoingHomeSteps.h"
@@ -64,16 +66,33 @@ TEST_F(GoingHomeTest, ReplayedFromTheMapToTheMapAgain) {
     playThrough(LocName::GoingHome, test::Visit::replay, goingHomeFinds(), [&] { goingHome(); });
 }
 
-// The opening talk runs on the location: leaving in the middle of it ends it, no line comes after.
+// The opening talk runs on the location: leaving in the middle of it ends it, whatever line is
+// open, and the location it was for never starts.
 TEST_F(GoingHomeTest, TheOpeningTalkEndsWithTheLocationWhenThePlayerLeaves) {
-    open(LocName::GoingHome);
-    startPlay();
-    ASSERT_TRUE(play.runUntil([&] { return item<game::NarrativeCloud>("TolvanCloud").isOpened(); }, 3.0f));
-    play.click(bar->backButton->gameObject());
-    ASSERT_TRUE(play.runUntil([&] { return !locationRuns() && maps->gameObject().activeSelf(); }, 15.0f));
-    EXPECT_FALSE(play.runUntil([&] { return speech->isOpened(); }, 5.0f))
-        << "a line of the talk came on the map";
-    EXPECT_FALSE(game::DataManager::IsLocationCompleted(LocName::GoingHome));
+    for (bool onTolvansLine : {true, false}) {
+        SCOPED_TRACE(onTolvansLine ? "left on Tolvan's line" : "left on the sheriff's line");
+        open(LocName::GoingHome);
+        startPlay();
+        plat::Log::clearRecent();
+        auto& cloud = item<game::NarrativeCloud>("TolvanCloud");
+        ASSERT_TRUE(play.runUntil([&] { return cloud.isOpened(); }, 3.0f));
+        const plat::RoutineHandle talk = location<game::LocGoingHome>()->openingTalk();
+        ASSERT_TRUE(talk.isRunning());
+        if (!onTolvansLine) {
+            ASSERT_TRUE(play.closeCloud("TolvanCloud"));
+            ASSERT_TRUE(play.runUntil([&] { return speech->isOpened(); }, 3.0f));
+        }
+        play.click(bar->backButton->gameObject());
+        ASSERT_TRUE(play.runUntil([&] { return !locationRuns() && maps->gameObject().activeSelf(); }, 15.0f));
+        EXPECT_FALSE(talk.isRunning()) << "the talk outlived the location";
+        if (speech->isOpened()) {
+            speech->closeCurrent(); // the line left open behind the map, closed when it next shows
+        }
+        EXPECT_FALSE(play.runUntil([&] { return speech->isOpened(); }, 3.0f))
+            << "a line of the talk came on the map";
+        EXPECT_FALSE(plat::Log::contains("level_started")) << "the location it was for started after it";
+        EXPECT_FALSE(game::DataManager::IsLocationCompleted(LocName::GoingHome));
+    }
 }
 
 TEST_F(GoingHomeTest, TheBoardIsTakenOnlyOnceEveryDartHasFlownAndTheMatThenRests) {

@@ -15,8 +15,9 @@ void LocGoingHome::ShowInitialSheriffDialog(std::function<void()> dialogProcessF
         }
         return;
     }
-    startRoutine(MakeConversation(TolvanNarrativeCloud.get(), true, std::move(dialogProcessFinished),
-                                  texts->startConversationGoingHome));
+    _openingTalk =
+        startRoutine(MakeConversation(TolvanNarrativeCloud.get(), true, std::move(dialogProcessFinished),
+                                      texts->startConversationGoingHome));
 }
 
 } // namespace game
