@@ -393,9 +393,15 @@ TEST_F(GoingHomeTest, TheMirrorsCycleAndThePortalWaitsForRadadsGoodbye) {
         talk("RadadCloud", 4, false);
         ASSERT_TRUE(play.runUntil([&] { return touchable("Diamond"); }, 1.0f));
         EXPECT_EQ(clipOf("Radad"), "going_home_idle_key2");
-        // Let go short of the stone, it goes back to Radad, who holds it out again.
+        // Held, the diamond is in the sheriff's hand; let go short of the stone, it goes back to
+        // Radad, who holds it out again.
+        h.runFor(0.1f);
         const glm::vec2 held = at("Diamond");
-        play.dragTo("Diamond", at("Radad") + glm::vec2(-1.5f, 1.5f));
+        auto& pointer = play.pointer();
+        pointer.pressObject("Diamond");
+        pointer.moveTo(at("Radad") + glm::vec2(-1.5f, 1.5f));
+        EXPECT_EQ(clipOf("Radad"), "square_idle");
+        pointer.release();
         h.runFor(0.6f);
         EXPECT_LT(glm::distance(at("Diamond"), held), 1e-3f);
         EXPECT_EQ(clipOf("Radad"), "going_home_idle_key2");
