@@ -30,6 +30,8 @@
 #include "locations/part3/death_square/DeathSquareScene.h"
 #include "locations/part3/dungeon/DungeonScene.h"
 #include "locations/part3/forest_edge/ForestEdgeScene.h"
+// The way home by the waterfall.
+#include "locations/part3/going_home/GoingHomeScene.h"
 #include "locations/part3/mercado/MercadoScene.h"
 #include "locations/part3/radad/RadadScene.h"
 #include "locations/part3/secret_stairs/SecretStairsScene.h"
@@ -112,6 +114,9 @@ const std::vector<LocationEntry>& locationCatalogue() {
         // The secret stairs down from the dungeon.
         {LocName::SecretStairs, [](plat::Engine& e) -> plat::GameObject& { return buildSecretStairs(e); },
          secretStairsLayoutPath()},
+        // The way home by the waterfall.
+        {LocName::GoingHome, [](plat::Engine& e) -> plat::GameObject& { return buildGoingHome(e); },
+         goingHomeLayoutPath()},
         // The reunion, where the story ends.
         {LocName::Reunion, [](plat::Engine& e) -> plat::GameObject& { return buildReunion(e); },
          reunionLayoutPath()},
