@@ -89,7 +89,7 @@ TEST_F(BattleTest, BlowsCostByHandAndGuard) {
     ASSERT_TRUE(play.runUntil([&] { return sheriff().HP() < before; }, 1.0f));
     EXPECT_NEAR(before - sheriff().HP(), block, 1e-5f);
     EXPECT_EQ(timesPlayed("battleSheriffBlock"), blockSounds + 1);
-    EXPECT_FALSE(shown("RedScreen"));
+    EXPECT_FALSE(shown("RedScreen")) << "a blocked blow flashes red";
 
     // No guard: the full blow and the red flash.
     ASSERT_TRUE(play.runUntil([&] { return !waldoSwings(); }, 1.5f));
@@ -151,11 +151,12 @@ TEST_F(BattleTest, TheSkipComesWithTheSecondLossAndIsSpentOnce) {
     int ends = 0;
     goal.lastActionCompletedCallback.add([&](bool) { ++ends; });
     const int skips = game::ResourceManager::shared().SkipsCount();
+    const glm::vec2 skip = play.pointer().centreOf("MiniGameSkipButton");
     play.tap("MiniGameSkipButton");
     EXPECT_EQ(game::ResourceManager::shared().SkipsCount(), skips - 1);
     EXPECT_FALSE(shown("RestartScreen"));
     EXPECT_FALSE(shown("MiniGameSkipButton")) << "the skip stays on a decided fight";
-    play.pointer().tapObject("MiniGameSkipButton");
+    play.pointer().tap(skip); // pressed again where it was, while the panels slide away
     EXPECT_EQ(game::ResourceManager::shared().SkipsCount(), skips - 1);
     EXPECT_EQ(rules().outcome(), BattleRules::Outcome::Skipped);
     freeTolvan();
@@ -173,9 +174,10 @@ TEST_F(BattleTest, AWonFightTakesNoSkipAndEndsOnce) {
     play.tap("RestartFight");
     ASSERT_TRUE(shown("MiniGameSkipButton")); // up for the bouts that follow
     const int skips = game::ResourceManager::shared().SkipsCount();
+    const glm::vec2 skip = play.pointer().centreOf("MiniGameSkipButton");
     winTheFight();
     EXPECT_FALSE(shown("MiniGameSkipButton"));
-    play.pointer().tapObject("MiniGameSkipButton");
+    play.pointer().tap(skip); // during Waldo's fall
     EXPECT_EQ(game::ResourceManager::shared().SkipsCount(), skips);
     EXPECT_EQ(rules().outcome(), BattleRules::Outcome::WaldoLost);
     auto& goal = item<game::LastItem_Battle>("Chains");

@@ -172,7 +172,6 @@ void buildLightning(LocationKit& kit) {
     LocationBuilder& b = kit.builder();
     auto& lightning = b.add<LightningControl>("Controls");
     auto& cloud = kit.pictureItem<ItemDefDoubleClicked>("ThunderCloud");
-    cloud.disableInteractionAtFinish = false; // struck again after a miss
     lightning.cloud = &cloud;
     b.bind(cloud.actionFinishedEvent, "Controls", "OnCloudClicked");
     auto& bolt = kit.findable<ItemDefClick>("Lightning", 1, {.startsDisabled = true});
@@ -325,7 +324,8 @@ BattleGame& buildFight(LocationKit& kit) {
     restart.setActive(false);
     ui.restartGameScreen = &restart;
 
-    MiniGameUI& strip = puzzleStrip(b, "RestartScreen", "battle_fight", LocName::Battle, "fightStripPos", false, false);
+    // Beside the restart screen, not on it: once offered it stays for the bouts that follow.
+    MiniGameUI& strip = puzzleStrip(b, kFight, "battle_fight", LocName::Battle, "fightStripPos", false, false);
     strip.gameObject().setActive(false); // offered from the second loss on
     ui.miniGameUI = &strip;
     root.setActive(false);

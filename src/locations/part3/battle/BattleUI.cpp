@@ -90,7 +90,12 @@ void BattleUI::OnSheriffGetsPunch(bool isBlocked) {
     tweens.killTweensOf(*red);
     red->gameObject().setActive(true);
     red->setColor(red->color().withAlpha(RED_ALPHA));
-    fade(*red, 0.0f, RED_FADE);
+    plat::Handle<plat::SpriteRenderer> flash(red);
+    fade(*red, 0.0f, RED_FADE).onComplete([flash] {
+        if (flash) {
+            flash->gameObject().setActive(false);
+        }
+    });
 }
 
 void BattleUI::SheriffLost() {
