@@ -136,7 +136,7 @@ TEST(BattleRulesTest, ARestartAfterALossStartsAFreshBout) {
 TEST(BattleRulesTest, TheEndIsLatched) {
     struct Case {
         const char* name;
-        bool waldoBeaten;      // else the sheriff loses a bout first, then the skip comes
+        bool waldoBeaten; // else the sheriff loses a bout first, then the skip comes
         Outcome outcome;
     };
     const Case cases[] = {

@@ -40,10 +40,13 @@ protected:
 
     // Waldo swings and nobody answers; until the sheriff is down.
     void loseTheBout() {
-        ASSERT_TRUE(play.runUntil([&] { return shown("RestartScreen"); }, 30.0f)) << "the sheriff never falls";
+        ASSERT_TRUE(play.runUntil([&] { return shown("RestartScreen"); }, 30.0f))
+            << "the sheriff never falls";
     }
     // Steps until Waldo starts a swing.
-    void untilASwing() { ASSERT_TRUE(play.runUntil([&] { return waldoSwings(); }, 4.0f)); }
+    void untilASwing() {
+        ASSERT_TRUE(play.runUntil([&] { return waldoSwings(); }, 4.0f));
+    }
 };
 
 TEST_F(BattleTest, WalkthroughFromTheMapFreesTolvan) {
@@ -244,7 +247,8 @@ TEST_F(BattleTest, PropsWaitForTheirWholeChain) {
     const glm::vec2 magnetHome = at("Magnet");
     use("Magnet", "KeyHole");
     h.runFor(0.6f);
-    EXPECT_LT(glm::distance(at("Magnet"), magnetHome), 1e-3f) << "the magnet reached the key through the rock";
+    EXPECT_LT(glm::distance(at("Magnet"), magnetHome), 1e-3f)
+        << "the magnet reached the key through the rock";
 
     // A bolt not caught fades, and the cloud can be double-clicked again.
     play.doubleTap("ThunderCloud");

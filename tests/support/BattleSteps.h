@@ -104,8 +104,10 @@ protected:
     }
     FindSteps battleFinds() {
         return {
-            {"Key", [&] { findKey(); }},       {"Lightning", [&] { findLightning(); }},
-            {"RacoonFound", [&] { findRacoon(); }}, {"Ghost", [&] { findGhost(); }},
+            {"Key", [&] { findKey(); }},
+            {"Lightning", [&] { findLightning(); }},
+            {"RacoonFound", [&] { findRacoon(); }},
+            {"Ghost", [&] { findGhost(); }},
             {"Bug", [&] { findBug(); }},
         };
     }

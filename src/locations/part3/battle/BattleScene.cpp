@@ -1,7 +1,6 @@
 #include "locations/part3/battle/BattleScene.h"
 
 #include "core/camera/CamFocusData.h"
-#include "core/texts/LocalExtension.h"
 #include "interaction/drag/ItemDefDrag_2.h"
 #include "interaction/goals/ItemSafeBase.h"
 #include "interaction/items/ClickCatcher.h"
@@ -16,10 +15,10 @@
 #include "locations/kit/SceneSwitches.h"
 #include "locations/part3/battle/BattleGame.h"
 #include "locations/part3/battle/BattleUI.h"
-#include "locations/part3/battle/HP_Progress.h"
 #include "locations/part3/battle/HitButtonForBattle.h"
 #include "locations/part3/battle/HookControl.h"
 #include "locations/part3/battle/HookSafeBtn.h"
+#include "locations/part3/battle/HP_Progress.h"
 #include "locations/part3/battle/KeyControl.h"
 #include "locations/part3/battle/LastItem_Battle.h"
 #include "locations/part3/battle/LightningControl.h"
@@ -76,6 +75,16 @@ ItemDefDrag_2& dragOntoMarker(LocationKit& kit, const std::string& item, const s
     auto& drag = kit.dragItem(item, marker, {.usedUp = true, .area = LocationKit::Area::targetRadius});
     drag.startDestTransformOn = false;
     return drag;
+}
+
+// A drag item that stays where it is dropped goes back among the hall's items there, under the
+// fight that comes later.
+void keepsItsLayer(ItemDefDrag_2& drag) {
+    if (const auto* sr = drag.gameObject().getComponent<plat::SpriteRenderer>()) {
+        drag.setDestLayer = true;
+        drag.destLayerName = sr->sortingLayerName();
+        drag.destSortingOrder = sr->sortingOrder();
+    }
 }
 
 // The sliding door with its lock of symbol wheels; the hook waits behind the door.
@@ -158,6 +167,7 @@ void buildKey(LocationKit& kit) {
     rock.dur = layout.tunable("rockMoveTime");
     key.rock = &rock;
     auto& magnet = kit.dragItem("Magnet", "KeyHole", {.area = LocationKit::Area::targetRadius});
+    keepsItsLayer(magnet);
     key.magnet = &magnet;
     b.bind(magnet.actionFinishedEvent, "Controls", "OnMagnetPlaced");
     key.magnetElectricity_1 = &kit.picture("Spark1").gameObject();
@@ -185,6 +195,7 @@ void buildSaw(LocationKit& kit) {
     auto& control = b.add<SawControl>("Controls");
     kit.picture("GhostShelf");
     auto& saw = kit.dragItem("Saw", "SawSpot", {.area = LocationKit::Area::targetRadius});
+    keepsItsLayer(saw);
     control.saw = &saw;
     b.bind(saw.actionFinishedEvent, "Controls", "OnSawPlaced");
     control.ghost = &kit.picture("GhostOnShelf").gameObject();
@@ -206,6 +217,7 @@ void buildSkeleton(LocationKit& kit) {
                                               SkeletonControl::IDLE_DOWN_COLLECTED, SkeletonControl::LOUGH,
                                               SkeletonControl::FALL});
     auto& feather = kit.dragItem("Feather", "SkeletonRibs", {.area = LocationKit::Area::targetRadius});
+    keepsItsLayer(feather);
     control.feather = &feather.gameObject();
     control.featherRotateDelta = kit.layout().tunable("featherTickle");
     b.bind(feather.actionFinishedEvent, "Skeleton", "OnFeatherPlaced");
@@ -287,8 +299,8 @@ BattleGame& buildFight(LocationKit& kit) {
     ui.locBg = &b.find("Arena");
     b.object("FightWaldo", "Arena");
     using W = PlayerWaldo;
-    auto& waldoSk = b.skeleton("FightWaldo", {W::IDLE, W::GET_HIT_BLOCK, W::GET_HIT_NO_BLOCK_TOOTH, W::MAKE_HIT_1,
-                                              W::MAKE_HIT_2, W::DEAD_ANIM});
+    auto& waldoSk = b.skeleton("FightWaldo", {W::IDLE, W::GET_HIT_BLOCK, W::GET_HIT_NO_BLOCK_TOOTH,
+                                              W::MAKE_HIT_1, W::MAKE_HIT_2, W::DEAD_ANIM});
     auto& waldo = b.add<PlayerWaldo>("FightWaldo");
     waldo.skAnim = &waldoSk;
     game.waldo = &waldo;
@@ -318,14 +330,15 @@ BattleGame& buildFight(LocationKit& kit) {
     plat::GameObject& restart = b.object("RestartScreen", kFight);
     kit.picture("RestartShade", "RestartScreen");
     kit.clickTarget("RestartShade");
-    kit.text("RestartNote", "RestartScreen", layout.tunable("restartFontSize"))
-        .setText(LocalExtension::value({kTexts, "Battle_restartNote"}));
+    ui.restartNote = &kit.text("RestartNote", "RestartScreen", layout.tunable("restartFontSize"));
+    ui.restartText = {kTexts, "Battle_restartNote"};
     clickTarget(kit, "RestartFight", kFight, "RestartClicked", "RestartScreen");
     restart.setActive(false);
     ui.restartGameScreen = &restart;
 
     // Beside the restart screen, not on it: once offered it stays for the bouts that follow.
-    MiniGameUI& strip = puzzleStrip(b, kFight, "battle_fight", LocName::Battle, "fightStripPos", false, false);
+    MiniGameUI& strip =
+        puzzleStrip(b, kFight, "battle_fight", LocName::Battle, "fightStripPos", false, false);
     strip.gameObject().setActive(false); // offered from the second loss on
     ui.miniGameUI = &strip;
     root.setActive(false);

@@ -1,5 +1,6 @@
 #include "locations/part3/battle/BattleUI.h"
 
+#include "core/texts/LocalExtension.h"
 #include "interaction/anim/Fade.h"
 #include "interaction/puzzles/MiniGameUI.h"
 #include "locations/kit/SceneRefs.h"
@@ -9,6 +10,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/ui/TextMesh.h"
 
 namespace game {
 
@@ -99,6 +101,9 @@ void BattleUI::OnSheriffGetsPunch(bool isBlocked) {
 }
 
 void BattleUI::SheriffLost() {
+    if (plat::TextMesh* note = restartNote.get()) {
+        note->setText(LocalExtension::value(restartText));
+    }
     setShown(restartGameScreen, true);
     if (MiniGameUI* ui = miniGameUI.get()) {
         ui->gameObject().setActive(!isFirstTimeLose);

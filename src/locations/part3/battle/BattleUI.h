@@ -1,6 +1,7 @@
 #pragma once
 
 #include "locations/part3/battle/BattleData.h"
+#include "platform/locale/LocalizedString.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Action.h"
 #include "platform/scene/Component.h"
@@ -8,6 +9,10 @@
 
 #include <functional>
 #include <memory>
+
+namespace plat {
+class TextMesh;
+}
 
 namespace game {
 
@@ -36,6 +41,9 @@ public:
     plat::Handle<HitButtonForBattle> blockButton;
     plat::Handle<MiniGameUI> miniGameUI;
     plat::Handle<plat::GameObject> restartGameScreen;
+    // Written as the screen shows, in the language of the moment.
+    plat::Handle<plat::TextMesh> restartNote;
+    plat::LocalizedString restartText;
     plat::Action<> OnRestartGameClicked;
     plat::Action<> OnSkipGameClicked;
     bool isFirstTimeLose = true;

@@ -1,8 +1,8 @@
 #include "locations/part3/battle/HookControl.h"
 
+#include "core/camera/CameraProvider.h"
 #include "core/camera/CamFocusData.h"
 #include "core/camera/CamFocuser.h"
-#include "core/camera/CameraProvider.h"
 #include "core/sound/SoundManager.h"
 #include "interaction/drag/ItemDefDrag_2.h"
 #include "interaction/goals/ItemSafeBase.h"

@@ -102,7 +102,8 @@ void LastItem_Battle::OnGameFinished() {
 }
 
 plat::Routine LastItem_Battle::afterTheFight() {
-    if (CharacterNarrativeController* speech = CharacterNarrativeController::Instance(); speech && locSpecTexts) {
+    if (CharacterNarrativeController* speech = CharacterNarrativeController::Instance();
+        speech && locSpecTexts) {
         co_await speech->ShowMonologWaitForClose(
             LocalExtension::ConvertToNarrative(locSpecTexts->SheriffSpeaksAfterWiningBattle), {});
     }
