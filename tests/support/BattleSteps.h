@@ -31,16 +31,17 @@ protected:
         play.tap("Lightning");
     }
     // The symbol a wheel shows, as an index of the wheel's symbols.
-    int wheelShows(int wheel) {
-        const std::string shown = play.pictureOf("LockWheel" + std::to_string(wheel));
+    int symbolShownBy(const std::string& object) {
+        const std::string shown = play.pictureOf(object);
         for (int s = 0; s < layout().numbered("WheelSymbol"); ++s) {
             if (layout().object("WheelSymbol" + std::to_string(s)).picture == shown) {
                 return s;
             }
         }
-        ADD_FAILURE() << "wheel " << wheel << " shows " << shown;
+        ADD_FAILURE() << object << " shows " << shown << ", no symbol of the wheels";
         return 0;
     }
+    int wheelShows(int wheel) { return symbolShownBy("LockWheel" + std::to_string(wheel)); }
     // Each wheel turned to the banner's symbol, up close.
     void turnWheelsTo(const std::vector<int>& code) {
         const int symbols = layout().numbered("WheelSymbol");
@@ -73,12 +74,7 @@ protected:
     std::vector<int> bannerCode() {
         std::vector<int> code;
         for (int i = 0; i < layout().numbered("BannerSymbol"); ++i) {
-            const std::string shown = play.pictureOf("BannerSymbol" + std::to_string(i));
-            for (int s = 0; s < layout().numbered("WheelSymbol"); ++s) {
-                if (layout().object("WheelSymbol" + std::to_string(s)).picture == shown) {
-                    code.push_back(s);
-                }
-            }
+            code.push_back(symbolShownBy("BannerSymbol" + std::to_string(i)));
         }
         return code;
     }

@@ -24,6 +24,19 @@ auto guarded(plat::Handle<T> self, F f) {
     };
 }
 
+// The source's volume to `to` over the music's fade; bound to the source's object.
+plat::TweenRef fadeVolume(plat::AudioSource& music, float to) {
+    plat::Handle<plat::AudioSource> m(&music);
+    return music.engine().tweens().to<float>(
+        music.gameObject(), [m] { return m ? m->volume() : 0.0f; },
+        [m](const float& v) {
+            if (m) {
+                m->setVolume(v);
+            }
+        },
+        to, BattleGame::MUSIC_FADE);
+}
+
 } // namespace
 
 void BattleGame::setUp() {
@@ -80,19 +93,10 @@ void BattleGame::newBout() {
     }
     SoundManager::PlaySound(data.battleStart, 1.0f);
     if (plat::AudioSource* music = bgMusicSource.get()) {
-        auto& tweens = engine().tweens();
-        tweens.killTweensOf(music->gameObject());
+        engine().tweens().killTweensOf(music->gameObject());
         music->setVolume(0.0f);
         SoundManager::shared().PlaySound(music, data.battleBgSound, true, 0.0f);
-        plat::Handle<plat::AudioSource> m(music);
-        tweens.to<float>(
-            music->gameObject(), [m] { return m ? m->volume() : 0.0f; },
-            [m](const float& v) {
-                if (m) {
-                    m->setVolume(v);
-                }
-            },
-            1.0f, MUSIC_FADE);
+        fadeVolume(*music, 1.0f);
     }
 }
 
@@ -170,26 +174,16 @@ void BattleGame::stopMusic(bool fade, std::function<void()> then) {
         }
         return;
     }
-    auto& tweens = engine().tweens();
-    tweens.killTweensOf(music->gameObject());
+    engine().tweens().killTweensOf(music->gameObject());
     plat::Handle<plat::AudioSource> m(music);
-    tweens
-        .to<float>(
-            music->gameObject(), [m] { return m ? m->volume() : 0.0f; },
-            [m](const float& v) {
-                if (m) {
-                    m->setVolume(v);
-                }
-            },
-            0.0f, MUSIC_FADE)
-        .onComplete([m, then = std::move(then)] {
-            if (m) {
-                m->stop();
-            }
-            if (then) {
-                then();
-            }
-        });
+    fadeVolume(*music, 0.0f).onComplete([m, then = std::move(then)] {
+        if (m) {
+            m->stop();
+        }
+        if (then) {
+            then();
+        }
+    });
 }
 
 } // namespace game
