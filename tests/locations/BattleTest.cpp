@@ -183,6 +183,11 @@ TEST_F(BattleTest, AWonFightTakesNoSkipAndEndsOnce) {
     play.pointer().tap(skip); // during Waldo's fall
     EXPECT_EQ(game::ResourceManager::shared().SkipsCount(), skips);
     EXPECT_EQ(rules().outcome(), BattleRules::Outcome::WaldoLost);
+    // The last punch's refill runs out while Waldo falls: the button stays off all the same.
+    h.runFor(tunable("punchLoadTime"));
+    ASSERT_TRUE(shown("BattleGame"));
+    EXPECT_FALSE(touchable("PunchButton"));
+    EXPECT_FALSE(touchable("BlockButton"));
     auto& goal = item<game::LastItem_Battle>("Chains");
     int ends = 0;
     goal.lastActionCompletedCallback.add([&](bool) { ++ends; });

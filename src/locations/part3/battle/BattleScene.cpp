@@ -113,7 +113,7 @@ HookControl& buildLock(LocationKit& kit) {
         kit.picture(name, "DoorLock");
         auto& wheel = b.item<HookSafeBtn>(name);
         wheel.disableInteractionAtFinish = false;
-        wheel.disableInteractionAtStart = true;
+        wheel.disableInteractionAtStart = true; // the wheels turn only up close
         wheel.symbolsSprites = symbols;
         lock.btns.emplace_back(&wheel);
     }

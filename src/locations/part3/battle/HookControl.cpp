@@ -34,7 +34,6 @@ void HookControl::onStarted() {
                 self->OnSafeUnlocked();
             }
         });
-        lock->enableButtonsInteraction(false); // the wheels turn only up close
     }
     if (ItemDefDrag_2* h = hook.get()) {
         h->additionalConditionForPlacing.add([self] {
