@@ -35,6 +35,8 @@
 #include "locations/part3/mercado/MercadoScene.h"
 #include "locations/part3/radad/RadadScene.h"
 #include "locations/part3/secret_stairs/SecretStairsScene.h"
+// The battle.
+#include "locations/part3/battle/BattleScene.h"
 #include "locations/part3/stone_house/StoneHouseScene.h"
 // The New Year store outside.
 #include "locations/new_year/store_outside/StoreOutsideScene.h"
@@ -114,6 +116,9 @@ const std::vector<LocationEntry>& locationCatalogue() {
         // The secret stairs down from the dungeon.
         {LocName::SecretStairs, [](plat::Engine& e) -> plat::GameObject& { return buildSecretStairs(e); },
          secretStairsLayoutPath()},
+        // The battle, with its fist fight.
+        {LocName::Battle, [](plat::Engine& e) -> plat::GameObject& { return buildBattle(e); },
+         battleLayoutPath()},
         // The way home by the waterfall.
         {LocName::GoingHome, [](plat::Engine& e) -> plat::GameObject& { return buildGoingHome(e); },
          goingHomeLayoutPath()},
