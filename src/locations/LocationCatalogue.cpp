@@ -19,6 +19,8 @@
 #include "locations/part1/policeroom/PoliceRoomScene.h"
 #include "locations/part1/school/SchoolScene.h"
 #include "locations/part2/bunker/BunkerScene.h"
+// The FBI storage.
+#include "locations/part2/fbi_storage/FBIStorageScene.h"
 #include "locations/part2/interrogation/InterrogationScene.h"
 #include "locations/part2/library/LibraryScene.h"
 #include "locations/part2/power_plant/PowerPlantScene.h"
@@ -28,12 +30,18 @@
 #include "locations/part3/death_square/DeathSquareScene.h"
 #include "locations/part3/dungeon/DungeonScene.h"
 #include "locations/part3/forest_edge/ForestEdgeScene.h"
+// The way home by the waterfall.
+#include "locations/part3/going_home/GoingHomeScene.h"
 #include "locations/part3/mercado/MercadoScene.h"
 #include "locations/part3/radad/RadadScene.h"
 #include "locations/part3/secret_stairs/SecretStairsScene.h"
+// The battle.
+#include "locations/part3/battle/BattleScene.h"
 #include "locations/part3/stone_house/StoneHouseScene.h"
 // The New Year store outside.
 #include "locations/new_year/store_outside/StoreOutsideScene.h"
+// The reunion, where the story ends.
+#include "locations/part3/reunion/ReunionScene.h"
 // The prequel.
 #include "locations/prequel/arcade/ArcadePreqScene.h"
 #include "locations/prequel/bedroom/BedRoomPreqScene.h"
@@ -42,6 +50,8 @@
 #include "locations/prequel/library/LibraryPreqScene.h"
 // The mental hospital.
 #include "locations/part2/mental_hospital/MentalHospitalScene.h"
+// Story part 2's laboratory.
+#include "locations/part2/laboratory/LaboratoryScene.h"
 #include "platform/scene/Engine.h"
 
 #include <string>
@@ -84,6 +94,9 @@ const std::vector<LocationEntry>& locationCatalogue() {
         // The mental hospital, after Velmira's house.
         {LocName::MentalHospital, [](plat::Engine& e) -> plat::GameObject& { return buildMentalHospital(e); },
          mentalHospitalLayoutPath()},
+        // The FBI storage.
+        {LocName::FBIStorage, [](plat::Engine& e) -> plat::GameObject& { return buildFBIStorage(e); },
+         fbiStorageLayoutPath()},
         // The third part's opening.
         {LocName::ForestEdge, [](plat::Engine& e) -> plat::GameObject& { return buildForestEdge(e); },
          forestEdgeLayoutPath()},
@@ -108,6 +121,15 @@ const std::vector<LocationEntry>& locationCatalogue() {
         // The secret stairs down from the dungeon.
         {LocName::SecretStairs, [](plat::Engine& e) -> plat::GameObject& { return buildSecretStairs(e); },
          secretStairsLayoutPath()},
+        // The battle, with its fist fight.
+        {LocName::Battle, [](plat::Engine& e) -> plat::GameObject& { return buildBattle(e); },
+         battleLayoutPath()},
+        // The way home by the waterfall.
+        {LocName::GoingHome, [](plat::Engine& e) -> plat::GameObject& { return buildGoingHome(e); },
+         goingHomeLayoutPath()},
+        // The reunion, where the story ends.
+        {LocName::Reunion, [](plat::Engine& e) -> plat::GameObject& { return buildReunion(e); },
+         reunionLayoutPath()},
         // The festival town and its code-item scene.
         {LocName::FestCity, [](plat::Engine& e) -> plat::GameObject& { return buildFestCity(e); },
          festCityLayoutPath()},
@@ -132,6 +154,9 @@ const std::vector<LocationEntry>& locationCatalogue() {
          laboratoryPreqLayoutPath()},
         {LocName::Preq_Bunker, [](plat::Engine& e) -> plat::GameObject& { return buildBunkerPreq(e); },
          bunkerPreqLayoutPath()},
+        // Story part 2's laboratory, over the bunker's hatch.
+        {LocName::Laboratory, [](plat::Engine& e) -> plat::GameObject& { return buildLaboratory(e); },
+         laboratoryLayoutPath()},
         // The New Year chapter.
         {LocName::NY_Kitchen, [](plat::Engine& e) -> plat::GameObject& { return buildNYKitchen(e); },
          nyKitchenLayoutPath()},
