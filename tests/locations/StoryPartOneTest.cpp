@@ -3,20 +3,15 @@
 #include "core/progress/PlayerPrefs.h"
 #include "services/UserConsentManager.h"
 #include "support/ArcadeSteps.h"
-#include "support/BackyardCodeItemSteps.h"
 #include "support/BackyardSteps.h"
 #include "support/BedRoomSteps.h"
-#include "support/BunkerSteps.h"
+#include "support/CodeItemHunt.h"
 #include "support/FestCitySteps.h"
-#include "support/FestivalCodeItemSteps.h"
-#include "support/ForestCodeItemSteps.h"
 #include "support/ForestSteps.h"
-#include "support/GarageCodeItemSteps.h"
 #include "support/GarageSteps.h"
 #include "support/LivingRoomSteps.h"
 #include "support/OldManYardSteps.h"
 #include "support/PoliceRoomSteps.h"
-#include "support/SchoolCodeItemSteps.h"
 #include "support/SchoolSteps.h"
 #include "support/StoryRun.h"
 #include "ui/dialogs/PartCompletedDialog.h"
@@ -98,51 +93,15 @@ TEST_F(StoryPartOneTest, ANewPlayerPlaysEveryLocationInMapOrderFromTheTutorialTo
 // The hunt for the five code items as a player plays it, the bunker's first visit over: each
 // code-item scene opened in turn from the code-item map, then the bunker's second visit from the
 // story map.
-class CodeItemHuntTest : public StoryRun,
-                         public test::BackyardCodeItemSteps,
-                         public test::SchoolCodeItemSteps,
-                         public test::ForestCodeItemSteps,
-                         public test::FestivalCodeItemSteps,
-                         public test::GarageCodeItemSteps,
-                         public test::BunkerSteps {
-protected:
-    static int codeItems() { return game::PlayerPrefs::GetInt(DataManager::ALL_CODE_ITEMS_KEY); }
-};
+class CodeItemHuntTest : public test::CodeItemHunt {};
 
 TEST_F(CodeItemHuntTest, TheFiveCodeItemScenesPlayInMapOrderAndTheBunkersSecondVisitEndsThePart) {
     const test::StoredProgress partOver = playedTo(LocName::Bunker);
-    // A code-item scene has nothing to find but its code item.
-    const std::vector<Leg> hunt{
-        {LocName::CI_Backyard, {}, [&] { takeTheEnvelopesCodeItem(); }},
-        {LocName::CI_School, {}, [&] { giveTheTeacherHerGlasses(); }},
-        {LocName::CI_Forest, {}, [&] { lightTheBoxAndFillTheBoard(); }},
-        {LocName::CI_Festival, {}, [&] { winTheTicket(); }},
-        {LocName::CI_Garage, {}, [&] { typeOutTheCodeItem(); }},
-    };
-    for (std::size_t i = 0; i < hunt.size(); ++i) {
-        const LocName loc = hunt[i].loc;
-        // The first boots the game to the code-item map, with the story done to the laboratory
-        // and the bunker's first visit stored.
-        if (i > 0) {
-            mapShowsDoneAndNext(MapType::MapCodeItem, hunt[i - 1].loc, loc);
-            ASSERT_FALSE(HasFatalFailure());
-        }
-        played(loc, hunt[i].finds, hunt[i].goal);
-        ASSERT_FALSE(HasFatalFailure());
-        EXPECT_EQ(codeItems(), (1 << (i + 1)) - 1) << "each scene stores its own code item";
-        EXPECT_FALSE(DataManager::IsLocationCompleted(LocName::Bunker));
-    }
-    // The hunt over, the story map again, with the bunker to play.
-    mapShowsDoneAndNext(MapType::MapDefault, std::nullopt, LocName::Bunker);
+    // The game boots to the first scene, with the story done to the laboratory and the bunker's
+    // first visit stored.
+    huntTheCodeItemsAndEndThePart(false);
     ASSERT_FALSE(HasFatalFailure());
-    played(
-        LocName::Bunker, {}, [&] { solveThePanelAndGoThroughThePortal(); }, test::Visit::second);
-    ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(storedMask(), 255) << "the first visit's finds kept";
-    EXPECT_EQ(maps->mapType, MapType::MapDefault);
-    // The part is over: the map tells of the third part, and what the hunt and the bunker stored
-    // is what the third part's run starts from.
-    ASSERT_NE(partCompletedDialogShows(MapType::MapPart_3), nullptr);
+    // What the hunt and the bunker stored is what the third part's run starts from.
     const test::StoredProgress stored = storedProgress();
     const auto valueOf = [](const test::StoredProgress& progress, const std::string& key) {
         const auto it = progress.find(key);

@@ -6,6 +6,7 @@
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/ui/Button.h"
+#include "ui/dialogs/FacebookFollowDialoge.h"
 #include "ui/dialogs/PartCompletedDialog.h"
 #include "ui/dialogs/RateDialog.h"
 #include "ui/map/Map.h"
@@ -88,11 +89,18 @@ int StoryRun::unlocksSinceTheLastMapCheck() {
 void StoryRun::mapShowsDoneAndNext(MapType type, std::optional<LocName> done, LocName next,
                                    bool newlyOpened) {
     SCOPED_TRACE(std::string("the map before ") + std::string(game::toString(next)));
+    // The follow dialog holds the map's clicks until it closes; where it is not asked for, a map
+    // that takes clicks shows it is not there.
+    if (done && std::count(followAskedAfter.begin(), followAskedAfter.end(), *done) > 0) {
+        closeTheFollowDialog(true);
+        ASSERT_FALSE(HasFatalFailure());
+    }
     ASSERT_TRUE(play.runUntil(
         [&] { return maps->currentOpenedMap && maps->currentOpenedMap->isInteractionEnabled; }, 15.0f))
         << "the map never takes clicks again";
     ASSERT_EQ(maps->mapType, type);
     closeTheRateDialog(done && std::count(ratingAskedAfter.begin(), ratingAskedAfter.end(), *done) > 0);
+    ASSERT_FALSE(HasFatalFailure());
     if (done) {
         game::MapIcon* completed = iconOf(*done);
         ASSERT_NE(completed, nullptr);
@@ -154,16 +162,30 @@ game::PartCompletedDialog* StoryRun::partCompletedDialogShows(MapType part) {
     return over;
 }
 
-void StoryRun::closeTheRateDialog(bool asked) {
-    h.runFor(1.0f);
-    auto* dialog = e.findObjectOfType<game::RateDialog>();
-    ASSERT_EQ(dialog != nullptr, asked) << "the rating is asked after the locations the run names only";
+template <class Dialog>
+void StoryRun::closeTheDialog(bool asked, const char* what) {
+    Dialog* dialog = nullptr;
+    if (asked) {
+        play.runUntil([&] { return (dialog = e.findObjectOfType<Dialog>()) != nullptr; }, 15.0f);
+    } else {
+        h.runFor(1.0f);
+        dialog = e.findObjectOfType<Dialog>();
+    }
+    ASSERT_EQ(dialog != nullptr, asked) << what << " is asked after the locations the run names only";
     if (!dialog) {
         return;
     }
     ASSERT_TRUE(play.runUntil([&] { return dialog->isSettled(); }, 5.0f));
     play.click(nodeNamed(dialog->gameObject(), "CloseButton").gameObject());
-    ASSERT_TRUE(play.runUntil([&] { return !e.findObjectOfType<game::RateDialog>(); }, 5.0f));
+    ASSERT_TRUE(play.runUntil([&] { return !e.findObjectOfType<Dialog>(); }, 5.0f));
+}
+
+void StoryRun::closeTheRateDialog(bool asked) {
+    closeTheDialog<game::RateDialog>(asked, "the rating");
+}
+
+void StoryRun::closeTheFollowDialog(bool asked) {
+    closeTheDialog<game::FacebookFollowDialoge>(asked, "following the maker's page");
 }
 
 StoredProgress StoryRun::storedProgress() {

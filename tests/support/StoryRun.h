@@ -36,8 +36,10 @@ using StoredProgress = std::map<std::string, int>;
 // when it comes back.
 class StoryRun : public virtual LocationFixture {
 protected:
-    // The locations after which the map asks for a rating, in this run.
+    // The locations after which the map asks for a rating, and to follow the maker's page, in
+    // this run.
     std::vector<game::LocName> ratingAskedAfter;
+    std::vector<game::LocName> followAskedAfter;
 
     // A location played from its icon on the map the last one returned to (the first one on the
     // map the game boots to, with the progress stored before it): its opening line, its arrival,
@@ -68,6 +70,13 @@ protected:
     // The player looks at the map for a moment; where the game asks for a rating, its dialog drops
     // in over the map and the player closes it.
     void closeTheRateDialog(bool asked);
+    // The dialog asking to follow the maker's page, which keeps the map from clicks until it is
+    // closed: the player closes it.
+    void closeTheFollowDialog(bool asked);
+    // Closes the dialog of that type by its close button where `asked`; fails where one shows that
+    // the run did not name, or none where it did.
+    template <class Dialog>
+    void closeTheDialog(bool asked, const char* what);
 
     // Every progress key of every location and map that the folder holds.
     static StoredProgress storedProgress();
