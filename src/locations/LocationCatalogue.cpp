@@ -32,6 +32,7 @@
 #include "locations/part3/radad/RadadScene.h"
 #include "locations/part3/secret_stairs/SecretStairsScene.h"
 #include "locations/part3/stone_house/StoneHouseScene.h"
+#include "locations/part3/tunnel/TunnelScene.h"
 // The New Year store outside.
 #include "locations/new_year/store_outside/StoreOutsideScene.h"
 // The prequel.
@@ -103,6 +104,9 @@ const std::vector<LocationEntry>& locationCatalogue() {
         // The secret stairs down from the dungeon.
         {LocName::SecretStairs, [](plat::Engine& e) -> plat::GameObject& { return buildSecretStairs(e); },
          secretStairsLayoutPath()},
+        // The tunnel, after the battle.
+        {LocName::Tunnel, [](plat::Engine& e) -> plat::GameObject& { return buildTunnel(e); },
+         tunnelLayoutPath()},
         // The festival town and its code-item scene.
         {LocName::FestCity, [](plat::Engine& e) -> plat::GameObject& { return buildFestCity(e); },
          festCityLayoutPath()},

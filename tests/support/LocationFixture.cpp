@@ -294,8 +294,12 @@ void LocationFixture::takeTheRun() {
 
 void LocationFixture::startPlay(const std::vector<std::string>& scope) {
     // The opening line comes once the location's arrival is over (the dark of a portal).
-    play.runUntil([this] { return started_ || speech->isOpened(); }, kLongestArrival);
-    ASSERT_TRUE(play.closeSpeech()) << "no opening line";
+    // A location whose opening is a talk the test has played (its last line a character's) has
+    // started already: there is no line left to close.
+    if (!started_) {
+        play.runUntil([this] { return started_ || speech->isOpened(); }, kLongestArrival);
+        ASSERT_TRUE(play.closeSpeech()) << "no opening line";
+    }
     h.runFor(kStartScroll);
     ScreenCheckOptions screen;
     screen.seenAs = play.screen().seenAs;
