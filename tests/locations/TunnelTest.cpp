@@ -17,6 +17,7 @@
 namespace {
 
 using game::LocName;
+using FishControl = game::LocationsData::Locations::Part_3::_11_Tunnel::FishControl;
 
 std::string piece(int i) {
     return "LightElement" + std::to_string(i);
@@ -157,7 +158,7 @@ TEST_F(TunnelTest, TheEndShowStartsOnceAndTakesTheSkipAway) {
     EXPECT_FALSE(shown("TopCrystalPassive"));
     EXPECT_FALSE(shown("FireAnimPlaceholder"));
     ASSERT_TRUE(play.runUntil([&] { return !shown("LightMiniGame"); }, 3.0f));
-    EXPECT_TRUE(item<game::LastItem_Tunnel>("RockWall").isGameFinished);
+    EXPECT_TRUE(item<game::LastItem_Tunnel>("TunnelExit").isGameFinished);
     EXPECT_EQ(timesPlayed("tunnelShortCircuit"), 1);
     scopeScreenToTheGoal();
     talk("TolvanCloud", 1, true);
@@ -194,7 +195,7 @@ TEST_F(TunnelTest, TheRocksFlyApartAndTheEndWaitsForTheLongestFlight) {
     lightTheChain();
     ASSERT_TRUE(play.runUntil([&] { return !shown("LightMiniGame"); }, 5.0f));
     scopeScreenToTheGoal();
-    auto& goal = item<game::LastItem_Tunnel>("RockWall");
+    auto& goal = item<game::LastItem_Tunnel>("TunnelExit");
     // Read as the tunnel ends: the location goes with the end.
     double endedAt = -1.0;
     float longest = 0.0f;
@@ -237,7 +238,7 @@ TEST_F(TunnelTest, TheMirrorIsSetOnlyWhileTheFishIsUp) {
     openTunnel();
     ASSERT_TRUE(
         play.runUntil([&] { return clipOf("Fish") == "falling down" || clipOf("Fish") == "jump"; }, 8.0f));
-    ASSERT_TRUE(play.runUntil([&] { return !item<game::FishControl>("Controls").isFishOnTop; }, 3.0f));
+    ASSERT_TRUE(play.runUntil([&] { return !item<FishControl>("Controls").isFishOnTop; }, 3.0f));
     const glm::vec2 home = at("Mirror");
     use("Mirror", "MirrorSpot");
     h.runFor(0.5f);
@@ -327,6 +328,23 @@ TEST_F(TunnelTest, TheTorchMeltsTheIceOnceAndThenOnlyGoesBack) {
     EXPECT_NEAR(glm::distance(at("Torch"), home), 0.0f, 0.01f) << "a decoy goes back";
     EXPECT_TRUE(shown("LightOnWall"));
     EXPECT_FALSE(shown("FireOnIce"));
+}
+
+// The mushrooms are picked only once the stream, let through, has risen round them.
+TEST_F(TunnelTest, TheMushroomsArePickedOnlyOnceTheWaterHasRisen) {
+    openTunnel();
+    EXPECT_FALSE(touchable("Mushrooms")) << "dry behind the stone";
+    const float low = object("Water").transform().localScale().y;
+    play.swipe("BigRock", game::SwipeDirection::right);
+    h.runFor(0.5f);
+    EXPECT_NEAR(object("Water").transform().localScale().y, low, 0.001f) << "the wrong way: the stone stays";
+    play.swipe("BigRock", game::SwipeDirection::left);
+    EXPECT_EQ(timesPlayed("tunnelWater"), 1);
+    h.runFor(0.6f);
+    EXPECT_FALSE(touchable("Mushrooms")) << "the water still rising";
+    ASSERT_TRUE(play.runUntil([&] { return touchable("Mushrooms"); }, 1.0f));
+    EXPECT_NEAR(object("Water").transform().localScale().y, layout().tunable("waterTargetScale"), 0.001f);
+    EXPECT_NEAR(at("BigRock").x, layout().object("BigRockMoved").pos.x, 0.01f) << "rolled out of the stream";
 }
 
 } // namespace

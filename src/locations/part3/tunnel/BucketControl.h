@@ -34,6 +34,4 @@ public:
 
 } // namespace LocationsData::Locations::Part_3::_11_Tunnel::Scripts
 
-using LocationsData::Locations::Part_3::_11_Tunnel::Scripts::BucketControl;
-
 } // namespace game

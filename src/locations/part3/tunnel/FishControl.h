@@ -42,6 +42,4 @@ private:
 
 } // namespace LocationsData::Locations::Part_3::_11_Tunnel
 
-using LocationsData::Locations::Part_3::_11_Tunnel::FishControl;
-
 } // namespace game

@@ -34,6 +34,9 @@ namespace {
 
 constexpr const char* kPuzzle = "LightMiniGame";
 
+using FishControl = LocationsData::Locations::Part_3::_11_Tunnel::FishControl;
+using BucketControl = LocationsData::Locations::Part_3::_11_Tunnel::Scripts::BucketControl;
+
 // Calls fn on the component once the event is raised, while the component lives.
 template <class C, class Fn, class... A>
 void callOn(plat::SceneEvent<A...>& event, C& component, Fn fn) {
@@ -205,8 +208,8 @@ LightMiniGame& buildLightMiniGame(LocationKit& kit) {
 LastItem_Tunnel& buildGoal(LocationKit& kit, LocTunnel& loc) {
     LocationBuilder& b = kit.builder();
     const LocationLayout& layout = kit.layout();
-    kit.picture("RockWall");
-    auto& goal = b.item<LastItem_Tunnel>("RockWall");
+    kit.picture("TunnelExit");
+    auto& goal = b.item<LastItem_Tunnel>("TunnelExit");
     goal.disableInteractionAtStart = true; // the blast opens it, not a touch
     for (int i = 0; i < layout.numbered("WallRock"); ++i) {
         goal.rocksToMove.emplace_back(&kit.picture(numbered("WallRock", i)).gameObject());
