@@ -2,6 +2,7 @@
 
 #include "core/util/WaitForMaxOfSecondsOrWhile.h"
 #include "interaction/drag/ItemDefDrag_2.h"
+#include "locations/kit/ClipEnd.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 
@@ -41,7 +42,7 @@ plat::Routine FishControl::playOnce(const char* clip) {
         co_await plat::NextFrame{}; // a loop never spins within one frame
         co_return;
     }
-    co_await plat::WaitUntil{[entry] { return entry->isComplete() || entry->hasEnded(); }};
+    co_await clipEnd(entry);
 }
 
 plat::Routine FishControl::FishLoop() {

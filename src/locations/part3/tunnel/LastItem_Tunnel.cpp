@@ -5,6 +5,7 @@
 #include "core/texts/INarrativeCloud.h"
 #include "core/texts/LocationSpecificText.h"
 #include "core/util/Extensions.h"
+#include "locations/kit/ClipEnd.h"
 #include "locations/part3/tunnel/LightMiniGame.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/log/Log.h"
@@ -65,13 +66,10 @@ plat::Routine LastItem_Tunnel::playOnce(const char* clip, bool backwards) {
         co_return;
     }
     const plat::TrackEntryRef entry = tolvan->setAnimation(0, clip, false);
-    if (!entry || entry->isEmpty()) {
-        co_return;
-    }
-    if (backwards) {
+    if (backwards && entry) {
         entry->setTimeScale(-1.0f); // from its end back to its start: Tolvan walks off
     }
-    co_await plat::WaitUntil{[entry] { return entry->isComplete() || entry->hasEnded(); }};
+    co_await clipEnd(entry);
 }
 
 plat::Routine LastItem_Tunnel::StartCluePipeline() {

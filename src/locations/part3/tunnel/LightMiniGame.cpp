@@ -3,6 +3,7 @@
 #include "core/sound/SoundManager.h"
 #include "interaction/items/ClickCatcher.h"
 #include "interaction/puzzles/MiniGameUI.h"
+#include "locations/kit/ClipEnd.h"
 #include "platform/log/Log.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Engine.h"
@@ -173,10 +174,7 @@ plat::Routine LightMiniGame::GameOverActions() {
     }
     if (plat::SkeletonAnimation* fire = fireAnim.get()) {
         fire->gameObject().setActive(true);
-        const plat::TrackEntryRef entry = fire->setAnimation(0, FIRE_ANIMATION, false);
-        if (entry && !entry->isEmpty()) {
-            co_await plat::WaitUntil{[entry] { return entry->isComplete() || entry->hasEnded(); }};
-        }
+        co_await clipEnd(fire->setAnimation(0, FIRE_ANIMATION, false));
     }
     co_await plat::WaitForSeconds{AFTER_FIRE};
     gameObject().setActive(false);

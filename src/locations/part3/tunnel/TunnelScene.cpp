@@ -37,16 +37,6 @@ constexpr const char* kPuzzle = "LightMiniGame";
 using FishControl = LocationsData::Locations::Part_3::_11_Tunnel::FishControl;
 using BucketControl = LocationsData::Locations::Part_3::_11_Tunnel::Scripts::BucketControl;
 
-// Calls fn on the component once the event is raised, while the component lives.
-template <class C, class Fn, class... A>
-void callOn(plat::SceneEvent<A...>& event, C& component, Fn fn) {
-    event.addListener([h = plat::Handle<C>(&component), fn](A...) {
-        if (C* c = h.get()) {
-            fn(*c);
-        }
-    });
-}
-
 ElementState stateOf(const LocationLayout& layout, int value) {
     if (value < 0 || value >= TunnelLightRules::TOTAL_STATE_COUNT) {
         throw std::runtime_error("layout " + layout.source() + ": a light element's right state " +
