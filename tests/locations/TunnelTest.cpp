@@ -8,9 +8,14 @@
 #include "locations/part3/tunnel/LocTunnel.h"
 #include "locations/part3/tunnel/MiniGameElement.h"
 #include "locations/part3/tunnel/TunnelBat.h"
+#include "locations/part3/tunnel/TunnelScene.h"
+#include "platform/assets/AssetStore.h"
+#include "platform/log/Log.h"
 #include "platform/render/SpriteRenderer.h"
 #include "support/TunnelSteps.h"
 
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -345,6 +350,35 @@ TEST_F(TunnelTest, TheMushroomsArePickedOnlyOnceTheWaterHasRisen) {
     ASSERT_TRUE(play.runUntil([&] { return touchable("Mushrooms"); }, 1.0f));
     EXPECT_NEAR(object("Water").transform().localScale().y, layout().tunable("waterTargetScale"), 0.001f);
     EXPECT_NEAR(at("BigRock").x, layout().object("BigRockMoved").pos.x, 0.01f) << "rolled out of the stream";
+}
+
+// A board the puzzle cannot play (a piece right in every state) is reported, and the tunnel goes
+// on past it rather than waiting for a win that cannot come.
+class TunnelWithAnUnplayableBoardTest : public TunnelTest {
+protected:
+    void booted() override {
+        plat::Log::clearRecent();
+        std::ifstream in(game::tunnelLayoutPath());
+        nlohmann::json j = nlohmann::json::parse(in);
+        j["tunables"]["LightElement2_right"] = {0, 1, 2, 3};
+        auto edited = std::make_shared<game::LocationLayout>(game::LocationLayout::fromJson(j, "edited"));
+        e.system<plat::AssetStore>().registerPrefab(
+            "Tunnel",
+            [edited](plat::Engine& en) -> plat::GameObject& { return game::buildTunnel(en, *edited); });
+    }
+};
+
+TEST_F(TunnelWithAnUnplayableBoardTest, TheBoardIsReportedAndTheTunnelGoesOn) {
+    openTunnel(test::Visit::replay);
+    findInTurn(tunnelFinds());
+    ASSERT_TRUE(play.runUntil([&] { return clueActivated(); }, kLastItemShow + 1.0f));
+    scopeScreenToTheGoal();
+    talk("TolvanCloud", 2, false);
+    EXPECT_TRUE(plat::Log::contains("element 2 has no wrong state"));
+    EXPECT_FALSE(shown("LightMiniGame"));
+    EXPECT_TRUE(item<game::LastItem_Tunnel>("TunnelExit").isGameFinished);
+    talk("TolvanCloud", 1, true);
+    endsOnTheMap();
 }
 
 } // namespace

@@ -218,6 +218,7 @@ void LocationFixture::openNext(LocName name, Visit visit) {
     layout_ = std::make_shared<game::LocationLayout>(game::LocationLayout::fromFile(entry->layout));
     maskBefore_ = storedMask();
     clue_ = false;
+    started_ = false;
     lastFindAt_ = -1.0e9;
     // The map is loaded again; once its new icon has opened (and its dialogs are shown) it takes
     // clicks.
