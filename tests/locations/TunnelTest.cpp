@@ -140,6 +140,15 @@ TEST_F(TunnelTest, FourTapsBringAPieceBackToItsTurn) {
     }
 }
 
+// A quick double tap is two taps: the piece goes two states back.
+TEST_F(TunnelTest, ADoubleTapTurnsAPieceTwoStatesBack) {
+    atTheLightPuzzle();
+    const int before = shownState(2);
+    play.doubleTap(piece(2));
+    EXPECT_EQ(shownState(2), (before + 2) % 4);
+    EXPECT_EQ(static_cast<int>(item<game::MiniGameElement>(piece(2)).currentState()), shownState(2));
+}
+
 // The win starts the end show once and locks the chain: the pieces take no touch, the skip is gone
 // from the overlay, and even the overlay's skip raised during the show starts nothing more.
 TEST_F(TunnelTest, TheEndShowStartsOnceAndTakesTheSkipAway) {
