@@ -72,7 +72,7 @@ bool LightMiniGame::ready(PlayRoom::IGameplayListener&, bool started) {
         if (!item) {
             continue;
         }
-        if (!_subscribed) {
+        if (!_itemsSubscribed) {
             item->OnClicked.add([self](MiniGameElement& clicked) {
                 if (LightMiniGame* game = self.get()) {
                     game->OnItemClicked(clicked);
@@ -85,14 +85,14 @@ bool LightMiniGame::ready(PlayRoom::IGameplayListener&, bool started) {
     UpdateState();
     show(topCrystal.get(), false);
     show(topCrystalPassive.get(), true);
-    if (MiniGameUI* ui = miniGameUI.get(); ui && !_subscribed) {
+    _itemsSubscribed = true;
+    if (MiniGameUI* ui = miniGameUI.get(); ui && _skipToken == 0) {
         _skipToken = ui->onSkipClicked.add([self] {
             if (LightMiniGame* game = self.get()) {
                 game->OnSkipClicked();
             }
         });
     }
-    _subscribed = true;
     return true;
 }
 
@@ -153,7 +153,6 @@ void LightMiniGame::dropSkip() {
     if (_skipToken != 0) {
         ui->onSkipClicked.remove(_skipToken);
         _skipToken = 0;
-        _subscribed = false;
     }
     if (ClickCatcher* skip = ui->skipBtn.get()) {
         skip->gameObject().setActive(false);

@@ -73,7 +73,7 @@ private:
     std::unique_ptr<TunnelLightRules> _rules;
     PlayRoom::GameRun _run;
     plat::ListenerToken _skipToken = 0;
-    bool _subscribed = false;
+    bool _itemsSubscribed = false;
     int _endShows = 0;
 };
 
