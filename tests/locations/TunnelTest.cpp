@@ -179,6 +179,26 @@ TEST_F(TunnelTest, TheEndShowStartsOnceAndTakesTheSkipAway) {
     endsOnTheMap();
 }
 
+// A puzzle started again after its run (as a replay of the board would) takes one step per tap
+// and has its skip again.
+TEST_F(TunnelTest, StartedAgainThePuzzleStepsOncePerTapAndSkipsAgain) {
+    atTheLightPuzzle();
+    play.tap("MiniGameSkipButton");
+    ASSERT_TRUE(play.runUntil([&] { return !shown("LightMiniGame"); }, 4.0f));
+    using S = game::ElementState;
+    ASSERT_TRUE(light().StartAt(item<game::LastItem_Tunnel>("TunnelExit"),
+                                {S::State_2, S::State_3, S::State_1, S::State_1, S::State_4, S::State_2}));
+    EXPECT_TRUE(shown("LightMiniGame"));
+    const int before = shownState(0);
+    play.tap(piece(0));
+    EXPECT_EQ(shownState(0), (before + 3) % 4) << "one state back, not two";
+    EXPECT_EQ(light().gameState(), 0b000001);
+    EXPECT_TRUE(shown("MiniGameSkipButton"));
+    light().miniGameUI->skipClicked(); // the button's own call: the sheriff's line is open over it
+    EXPECT_EQ(light().gameState(), light().WIN_STATE_MASK());
+    EXPECT_EQ(light().endShowsStarted(), 2) << "one show for each run";
+}
+
 // A skip with some pieces already right still turns every piece to its first right state, spends
 // one skip and starts one show.
 TEST_F(TunnelTest, ASkipTurnsEveryPieceToItsFirstRightStateAndEndsOnce) {

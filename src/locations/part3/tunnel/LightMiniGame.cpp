@@ -92,6 +92,9 @@ bool LightMiniGame::ready(PlayRoom::IGameplayListener&, bool started) {
                 game->OnSkipClicked();
             }
         });
+        if (ClickCatcher* skip = ui->skipBtn.get()) {
+            skip->gameObject().setActive(true); // taken away by the last run's win
+        }
     }
     return true;
 }
