@@ -6,78 +6,18 @@
 #include "locations/part3/forest_edge/LocForestEdge.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/render/Camera.h"
-#include "support/LocationFixture.h"
+#include "support/ForestEdgeSteps.h"
 
 namespace {
 
 using game::FrogStateNames;
 using game::LocName;
-using game::SwipeDirection;
 
 // The forest edge as the player reaches it: the story done up to the prequel's bunker, opened
 // from the third part's map.
-class ForestEdgeVisitTest : public test::LocationFixture {
+class ForestEdgeVisitTest : public test::ForestEdgeSteps {
 protected:
-    test::FindSteps everything() {
-        return {
-            {"Basket",
-             [&] {
-                 play.swipe("BasketCover", SwipeDirection::right);
-                 h.runFor(0.5f);
-                 for (const char* m : {"Mushroom1", "Mushroom2", "Mushroom3"}) {
-                     use(m, "BasketSpot");
-                 }
-                 waitUntilShown("Basket");
-                 play.tap("Basket");
-             }},
-            {"Ship", [&] { play.tap("ShipFake2"); }},
-            {"Nest",
-             [&] {
-                 use("Axe", "TreeCutSpot");
-                 waitUntilShown("Nest", 2.0f);
-                 play.tap("Nest");
-             }},
-            {"Milk",
-             [&] {
-                 for (const char* b : {"Brick1", "Brick2", "Brick3"}) {
-                     use(b, std::string("BrickSlot") + b[5]);
-                 }
-                 // Over the bridge, the cow grazes.
-                 ASSERT_TRUE(play.runUntil([&] { return clipOf("Cow") == "eat"; }, 4.0f));
-                 play.tap("Cow");
-                 waitUntilShown("Milk");
-                 play.tap("Milk");
-             }},
-            {"Frog",
-             [&] {
-                 play.tap("PondFrog"); // out of the pond
-                 h.runFor(0.7f);
-                 feed("BugRed");
-                 feed("BugBlue");
-                 play.tap("PondFrog");
-                 waitUntilShown("Frog");
-                 play.tap("Frog");
-             }},
-        };
-    }
-    void feed(const char* bug) {
-        use(bug, "PondFrog");
-        h.runFor(1.0f); // the eating
-    }
-    // The mango falls and wakes the bear; touched, he goes and leaves his cap to swipe away.
-    void takeTheBearsCap() {
-        ASSERT_TRUE(play.runUntil([&] { return clueActivated(); }, kLastItemShow + 1.0f));
-        scopeScreenToTheGoal();
-        wakeTheBear();
-        play.tap("Bear");
-        ASSERT_TRUE(play.runUntil([&] { return touchable("Cap"); }, 3.0f));
-        play.swipe("Cap", SwipeDirection::up);
-        ASSERT_TRUE(play.runUntil([&] { return speech->isOpened(); }, 3.0f));
-        ASSERT_TRUE(play.closeSpeech());
-    }
-    void wakeTheBear() {
-        ASSERT_TRUE(play.runUntil([&] { return touchable("Bear"); }, 3.0f)); // the mango fell and woke it
-    }
+    test::FindSteps everything() { return forestEdgeFinds(); }
 };
 
 TEST_F(ForestEdgeVisitTest, WalkthroughFromThePortalToTheBearsCap) {

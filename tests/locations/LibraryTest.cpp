@@ -1,124 +1,13 @@
-#include "support/LocationFixture.h"
-
-#include <string>
+#include "support/LibrarySteps.h"
 
 namespace {
 
 using game::LocName;
-using game::SwipeDirection;
 
 // The library as the player reaches it: opened from the part-2 map.
-class LibraryVisitTest : public test::LocationFixture {
+class LibraryVisitTest : public test::LibrarySteps {
 protected:
-    // Dials the code on the digit buttons named prefix0, prefix1, ... as their digits show it;
-    // the lock goes away as its last digit comes up.
-    void dial(const std::string& prefix, const std::string& code) {
-        for (std::size_t i = 0; i < code.size(); ++i) {
-            const std::string name = prefix + std::to_string(i);
-            for (int n = 0; n < 10 && play.shown(name) && play.textOf(name + "Digit") != code.substr(i, 1);
-                 ++n) {
-                play.tap(name);
-            }
-        }
-    }
-
-    test::FindSteps everything() {
-        return {
-            {"RocketPoster",
-             [&] {
-                 // Two books off the left pile uncover the poster.
-                 play.swipe("Piles", SwipeDirection::right);
-                 h.runFor(0.6f);
-                 play.swipe("Piles", SwipeDirection::right);
-                 h.runFor(0.6f);
-                 play.tap("RocketPoster");
-             }},
-            {"Clover",
-             [&] {
-                 for (SwipeDirection d :
-                      {SwipeDirection::down, SwipeDirection::right, SwipeDirection::down}) {
-                     play.swipe("OpenBook", d);
-                     h.runFor(0.7f);
-                 }
-                 play.tap("Clover");
-             }},
-            {"Camera",
-             [&] {
-                 play.swipe("Rock1", SwipeDirection::right);
-                 h.runFor(0.7f);
-                 use("Hammer", "VaseSpot");
-                 use("Brush", "VaseSpot");
-                 ASSERT_TRUE(play.runUntil([&] { return !play.shown("CameraDust"); }, 4.0f)); // brushed clean
-                 play.tap("Camera");
-             }},
-            {"Newspaper",
-             [&] {
-                 use("Match", "CandleWick");
-                 play.tap("Newspaper");
-             }},
-            {"Medal",
-             [&] {
-                 play.swipe("Chair", SwipeDirection::right);
-                 h.runFor(0.8f);
-                 use("Coin", "OwlSlot");
-                 waitUntilShown("WallPicture", 3.0f);
-                 h.runFor(1.5f); // the shelf slides off it
-                 play.swipe("WallPicture", SwipeDirection::left);
-                 h.runFor(1.0f);
-                 play.swipe("SunPicture", SwipeDirection::left); // the code on the wall behind it
-                 h.runFor(1.0f);
-                 dial("SafeBtn", play.textOf("SafeCode"));
-                 waitUntilShown("SafeOpen");
-                 play.tap("Medal");
-             }},
-            {"Projector",
-             [&] {
-                 play.swipe("Ladder", SwipeDirection::right);
-                 h.runFor(0.7f);
-                 play.swipe("BookAboveProj", SwipeDirection::left);
-                 h.runFor(0.7f);
-                 play.tap("Projector");
-             }},
-        };
-    }
-
-    // The goal: the key from the web to the drawer, the old book's lock by the note beside it,
-    // and the grille turned three times over the page until the name is spelt.
-    void readTheName() {
-        ASSERT_TRUE(play.runUntil([&] { return clueActivated(); }, kLastItemShow + 1.0f));
-        scopeScreenToTheGoal();
-        ASSERT_TRUE(play.runUntil([&] { return glm::length(play.at("Key") - play.at("Web")) > 1.0f; }, 2.0f));
-        h.runFor(1.0f); // it lies on the desk
-        use("Key", "DrawerLock");
-        h.runFor(1.0f);
-        play.tap("OldBookInDrawer");
-        waitUntilShown("BookClosed");
-        dial("LockBtn", play.textOf("BookNoteDigits"));
-        play.tap("LockHandle");
-        waitUntilShown("BookUnlocked", 2.0f);
-        play.tap("BookUnlocked");
-        h.runFor(0.8f); // the desk top rises with the book open on it
-        use("Grille", "GrilleSpot");
-        for (int turn = 0; turn < 3; ++turn) {
-            h.runFor(3.0f); // the letters it shows fly to the name
-            play.tap("GrilleOnBook");
-        }
-        ASSERT_TRUE(play.runUntil([&] { return !play.shown("GrilleOnBook"); }, 6.0f));
-        // Each slot of the name holds the letter that flew to it.
-        const std::string name = layout().tunableText("grilleName");
-        std::string spelt;
-        for (std::size_t slot = 0; slot < name.size(); ++slot) {
-            const glm::vec2 at = play.at("Slot" + std::to_string(slot));
-            for (std::size_t l = 0; l < name.size(); ++l) {
-                const std::string letter = "Letter" + std::to_string(l) + "Text";
-                if (glm::length(play.at(letter) - at) < 0.05f) {
-                    spelt += play.textOf(letter);
-                }
-            }
-        }
-        EXPECT_EQ(spelt, name);
-        ASSERT_TRUE(play.closeSpeech()); // the closing line
-    }
+    test::FindSteps everything() { return libraryFinds(); }
 };
 
 TEST_F(LibraryVisitTest, WalkthroughFindsEverythingAndTheGrilleSpellsTheName) {

@@ -14,9 +14,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/TweenManager.h"
-#include "support/LocationFixture.h"
-
-#include <cmath>
+#include "support/StoneHouseSteps.h"
 
 namespace {
 
@@ -25,8 +23,9 @@ using game::SwipeDirection;
 
 // The stone house as the player reaches it: the story done up to the forest edge, opened from the
 // third part's map.
-class StoneHouseVisitTest : public test::LocationFixture {
+class StoneHouseVisitTest : public test::StoneHouseSteps {
 protected:
+    test::FindSteps everything() { return stoneHouseFinds(); }
     static constexpr int kAllFound = (1 << 7) - 1;
 
     static int linesWith(const std::string& text) {
@@ -35,134 +34,6 @@ protected:
             n += line.find(text) != std::string::npos ? 1 : 0;
         }
         return n;
-    }
-    void openTheDoorPuzzle() {
-        ASSERT_TRUE(play.runUntil([&] { return touchable("Door"); }, kLastItemShow + 1.0f));
-        scopeScreenToTheGoal();
-        play.tap("Door");
-        ASSERT_TRUE(play.runUntil([&] { return shown("DoorPuzzle"); }, 3.0f));
-        h.runFor(0.5f); // the cover over the camera's cut clears
-        scopeScreenTo({"DoorPuzzle"});
-    }
-    // The rings turned to their places; the door opens and the sheriff speaks.
-    void openTheDoor() {
-        openTheDoorPuzzle();
-        for (auto [ring, turns] :
-             {std::pair{"RingOuter", 2}, std::pair{"RingMiddle", 1}, std::pair{"RingInner", 1}}) {
-            for (int i = 0; i < turns; ++i) {
-                play.tap(ring);
-                h.runFor(0.6f);
-            }
-        }
-        ASSERT_TRUE(play.runUntil([&] { return speech->isOpened(); }, 4.0f));
-        EXPECT_TRUE(play.shown("DoorOpen"));
-        ASSERT_TRUE(play.closeSpeech());
-    }
-    // The finger's arc that lets the rope all the way down, and a little more: the wheel measures
-    // the finger's turn seen from the camera, a fraction of the turn on screen.
-    float wellTurn() {
-        auto& wheel = item<game::WhillSpin>("WellWheel");
-        const float z = gm->mainCamera->transform().position().z - wheel.transform().position().z;
-        const float perDegree = game::ItemDefSpin::signedAngle(
-            {kFinger, 0.0f, z},
-            {kFinger * std::cos(glm::radians(1.0f)), kFinger * std::sin(glm::radians(1.0f)), z},
-            {0.0f, 0.0f, 1.0f});
-        return wheel.RotateLapAmount * 360.0f / (wheel.SpeenSpeed * perDegree) + 40.0f;
-    }
-    static constexpr float kFinger = 0.55f;
-    // A finger going round the wheel: positive degrees counter-clockwise.
-    void spin(const std::string& wheel, float degrees) {
-        const glm::vec2 centre = at(wheel);
-        const float r = kFinger;
-        const int steps = static_cast<int>(std::ceil(std::abs(degrees) / 6.0f));
-        std::vector<glm::vec2> path;
-        for (int i = 0; i <= steps; ++i) {
-            const float a = glm::radians(90.0f + degrees * static_cast<float>(i) / static_cast<float>(steps));
-            path.push_back(centre + r * glm::vec2(std::cos(a), std::sin(a)));
-        }
-        play.pointer().dragPath(path, 1);
-        h.step();
-    }
-    // Lowers the bucket to the bottom and brings it up again.
-    void wellRound() {
-        spin("WellWheel", wellTurn());
-        spin("WellWheel", -wellTurn());
-        h.runFor(0.3f);
-    }
-
-    test::FindSteps everything() {
-        return {
-            {"Chick",
-             [&] {
-                 for (int i = 0; i < 2; ++i) {
-                     play.swipe("Egg", SwipeDirection::down);
-                     h.runFor(0.8f);
-                 }
-                 waitUntilShown("Chick");
-                 play.tap("Chick");
-             }},
-            {"Skull",
-             [&] {
-                 for (int i = 0; i < 3; ++i) {
-                     play.swipe("LeafPile", SwipeDirection::left);
-                     h.runFor(0.4f);
-                 }
-                 play.tap("Skull");
-             }},
-            {"Flag",
-             [&] {
-                 play.tap("FlagRope");
-                 ASSERT_TRUE(play.runUntil([&] { return touchable("Flag"); }, 2.0f));
-                 play.tap("Flag");
-             }},
-            {"StoneCompass",
-             [&] {
-                 play.tap("SymbolStone");
-                 h.runFor(0.7f);
-                 scopeScreenTo({"SymbolsPuzzle"});
-                 for (auto [tile, turns] : {std::pair{"Tile0", 1}, std::pair{"Tile1", 2},
-                                            std::pair{"Tile2", 2}, std::pair{"Tile3", 4}}) {
-                     for (int i = 0; i < turns; ++i) {
-                         play.tap(tile);
-                         h.runFor(0.5f);
-                     }
-                 }
-                 ASSERT_TRUE(play.runUntil([&] { return touchable("StoneCompass"); }, 3.0f));
-                 scopeScreenTo({});
-                 play.tap("StoneCompass");
-             }},
-            {"Lantern",
-             [&] {
-                 use("Hammer", "RockPileSpot");
-                 waitUntilShown("Lantern", 4.0f);
-                 play.tap("Lantern");
-             }},
-            {"Boot",
-             [&] {
-                 wellRound(); // the axe in its log
-                 use("Axe", "Crate");
-                 waitUntilShown("BlueCrystal");
-                 wellRound(); // a bucket of water
-                 use("WaterBucketFull", "PotSpot");
-                 EXPECT_EQ(play.pictureOf("Pot"), "🥘");
-                 wellRound(); // the rubbish, thrown out by itself
-                 waitUntilShown("Boot");
-                 play.tap("Boot");
-             }},
-            {"Soup",
-             [&] {
-                 play.swipe("HeadRock", SwipeDirection::left);
-                 h.runFor(1.2f);
-                 use("Hat", "HatSpot");
-                 waitUntilShown("RedCrystal");
-                 use("RedCrystal", "CrystalSpotRed");
-                 use("BlueCrystal", "CrystalSpotBlue");
-                 ASSERT_TRUE(play.runUntil([&] { return clipOf("PotSteam") == "HOT_water"; }, 3.0f));
-                 use("Tomato", "PotSpot");
-                 waitUntilShown("Soup");
-                 play.tap("Soup");
-             }},
-        };
     }
 };
 

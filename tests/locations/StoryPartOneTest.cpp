@@ -1,7 +1,6 @@
 #include "app/GameInitialization.h"
 #include "core/progress/DataManager.h"
 #include "core/progress/PlayerPrefs.h"
-#include "platform/ui/Button.h"
 #include "services/UserConsentManager.h"
 #include "support/ArcadeSteps.h"
 #include "support/BackyardCodeItemSteps.h"
@@ -19,8 +18,8 @@
 #include "support/PoliceRoomSteps.h"
 #include "support/SchoolCodeItemSteps.h"
 #include "support/SchoolSteps.h"
+#include "support/StoryRun.h"
 #include "ui/dialogs/PartCompletedDialog.h"
-#include "ui/dialogs/RateDialog.h"
 #include "ui/map/Map.h"
 #include "ui/map/MapIcon.h"
 #include "ui/menus/PackageMenu.h"
@@ -33,102 +32,8 @@ using game::DataManager;
 using game::LocName;
 using game::MapType;
 
-// A location of a run: what there is to find, and the goal's chain.
-struct Leg {
-    LocName loc;
-    test::FindSteps finds;
-    std::function<void()> goal;
-};
-
-// What a player's run checks between locations: what each one stored, and what the map shows
-// when it comes back.
-class StoryRun : public virtual test::LocationFixture {
-protected:
-    // A location played from its icon on the map the last one returned to (the first one on the
-    // map the game boots to, with the progress stored before it): its opening line, its finds in
-    // turn, its goal's chain and the end on the map.
-    void played(LocName loc, const test::FindSteps& finds, const std::function<void()>& goal,
-                test::Visit visit = test::Visit::first) {
-        SCOPED_TRACE(std::string("playing ") + std::string(game::toString(loc)));
-        EXPECT_FALSE(DataManager::IsLocationCompleted(loc)) << "done before it was played";
-        if (gm) {
-            openNext(loc, visit);
-        } else {
-            open(loc, visit);
-        }
-        ASSERT_FALSE(HasFatalFailure());
-        startPlay(visit == test::Visit::second ? std::vector<std::string>{"KeysPanel"}
-                                               : std::vector<std::string>{});
-        findInTurn(finds);
-        ASSERT_FALSE(HasFatalFailure());
-        goal();
-        ASSERT_FALSE(HasFatalFailure());
-        endsOnTheMap();
-        storedAsPlayed(static_cast<int>(finds.size()));
-    }
-    // Completed, with every findable stored as found.
-    void storedAsPlayed(int finds) {
-        EXPECT_TRUE(DataManager::IsLocationCompleted(name()));
-        const int all = (1 << finds) - 1;
-        EXPECT_EQ(storedMask() & all, all) << "every findable stored as found";
-    }
-
-    game::MapIcon* iconOf(LocName loc) {
-        for (auto& icon : maps->currentOpenedMap->icons) {
-            if (icon && icon->locName == loc) {
-                return icon.get();
-            }
-        }
-        return nullptr;
-    }
-    // Back on the map of that type, once it takes clicks: the location just done (when that map
-    // holds it) shows as completed, the next one is unlocked with its sound and shows as the one
-    // to play, and the one after it, if that map holds one, is still locked.
-    void mapShowsDoneAndNext(MapType type, std::optional<LocName> done, LocName next) {
-        SCOPED_TRACE(std::string("the map before ") + std::string(game::toString(next)));
-        ASSERT_TRUE(play.runUntil(
-            [&] { return maps->currentOpenedMap && maps->currentOpenedMap->isInteractionEnabled; }, 15.0f))
-            << "the map never takes clicks again";
-        ASSERT_EQ(maps->mapType, type);
-        closeTheRateDialog(done == LocName::FestCity);
-        if (done) {
-            game::MapIcon* completed = iconOf(*done);
-            ASSERT_NE(completed, nullptr);
-            EXPECT_TRUE(completed->completedMark->activeSelf());
-            EXPECT_FALSE(completed->lockedMark->activeSelf());
-            EXPECT_EQ(completed->skAnim->currentAnimationName(), completed->COMPLETED_IDLE());
-        }
-        EXPECT_EQ(maps->currentOpenedMap->GetActiveLocName(), static_cast<int>(next));
-        EXPECT_EQ(timesPlayed("mapIconUnlocked"), ++unlocks_) << "the next icon unlocked as the map showed";
-        game::MapIcon* open = iconOf(next);
-        ASSERT_NE(open, nullptr);
-        EXPECT_FALSE(open->lockedMark->activeSelf());
-        EXPECT_FALSE(open->completedMark->activeSelf());
-        EXPECT_TRUE(open->btn->isInteractable());
-        EXPECT_EQ(open->skAnim->currentAnimationName(), open->ACTIVE_IDLE());
-        if (game::MapIcon* after = iconOf(static_cast<LocName>(static_cast<int>(next) + 1))) {
-            EXPECT_TRUE(after->lockedMark->activeSelf()) << "the icon after the next one is locked";
-            EXPECT_FALSE(after->btn->isInteractable());
-        }
-    }
-
-    // The player looks at the map for a moment; where the game asks for a rating, its dialog drops
-    // in over the map and the player closes it.
-    void closeTheRateDialog(bool asked) {
-        h.runFor(1.0f);
-        auto* dialog = e.findObjectOfType<game::RateDialog>();
-        ASSERT_EQ(dialog != nullptr, asked) << "the rating is asked after the festival town only";
-        if (!dialog) {
-            return;
-        }
-        ASSERT_TRUE(play.runUntil([&] { return dialog->isSettled(); }, 5.0f));
-        play.click(test::nodeNamed(dialog->gameObject(), "CloseButton").gameObject());
-        ASSERT_TRUE(play.runUntil([&] { return !e.findObjectOfType<game::RateDialog>(); }, 5.0f));
-    }
-
-private:
-    int unlocks_ = 0;
-};
+using test::Leg;
+using test::StoryRun;
 
 // Story part 1 as a new player plays it in one run from a fresh data folder: the consent window,
 // the intro and the tutorial in the police room, then each location opened from its icon on the
@@ -147,6 +52,8 @@ class StoryPartOneTest : public StoryRun,
 
 TEST_F(StoryPartOneTest, ANewPlayerPlaysEveryLocationInMapOrderFromTheTutorialToTheGarage) {
     EXPECT_FALSE(game::PlayerPrefs::HasKey(game::GameInitialization::IS_CUT_SCENE_SHOW));
+    const test::StoredProgress partOver = playedTo(LocName::Garage);
+    ratingAskedAfter = {LocName::FestCity};
     openOnAFirstStart();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(game::UserConsentManager::HasUserConsent());
@@ -167,24 +74,12 @@ TEST_F(StoryPartOneTest, ANewPlayerPlaysEveryLocationInMapOrderFromTheTutorialTo
         {LocName::OldManYard, yardFinds(), [&] { intoTheGarage(); }},
         {LocName::Garage, garageFinds(), [&] { billyGivesUp(); }},
     };
-    LocName done = LocName::PoliceRoom;
-    for (const Leg& next : story) {
-        mapShowsDoneAndNext(MapType::MapDefault, done, next.loc);
-        ASSERT_FALSE(HasFatalFailure());
-        played(next.loc, next.finds, next.goal);
-        ASSERT_FALSE(HasFatalFailure());
-        done = next.loc;
-    }
+    playInMapOrder(MapType::MapDefault, LocName::PoliceRoom, story, true);
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(timesPlayed("garageBillyArrest"), 1);
     // The part is over: the map says so, and its dialog's close leads to the part chooser.
-    game::PartCompletedDialog* over = nullptr;
-    ASSERT_TRUE(play.runUntil(
-        [&] {
-            over = e.findObjectOfType<game::PartCompletedDialog>();
-            return over && over->isSettled();
-        },
-        15.0f));
-    EXPECT_EQ(over->partData().mapType, MapType::MapDefault);
+    game::PartCompletedDialog* over = partCompletedDialogShows(MapType::MapDefault);
+    ASSERT_NE(over, nullptr);
     EXPECT_EQ(maps->mapType, MapType::MapDefault);
     EXPECT_FALSE(maps->currentOpenedMap->isInteractionEnabled);
     game::MapIcon* garage = iconOf(LocName::Garage);
@@ -196,6 +91,8 @@ TEST_F(StoryPartOneTest, ANewPlayerPlaysEveryLocationInMapOrderFromTheTutorialTo
     for (int i = 0; i <= static_cast<int>(LocName::Garage); ++i) {
         EXPECT_TRUE(DataManager::IsLocationCompleted(static_cast<LocName>(i))) << i;
     }
+    // The folder the second part's run starts from is this one.
+    EXPECT_EQ(storedProgress(), partOver);
 }
 
 // The hunt for the five code items as a player plays it, the bunker's first visit over: each
@@ -213,6 +110,7 @@ protected:
 };
 
 TEST_F(CodeItemHuntTest, TheFiveCodeItemScenesPlayInMapOrderAndTheBunkersSecondVisitEndsThePart) {
+    const test::StoredProgress partOver = playedTo(LocName::Bunker);
     // A code-item scene has nothing to find but its code item.
     const std::vector<Leg> hunt{
         {LocName::CI_Backyard, {}, [&] { takeTheEnvelopesCodeItem(); }},
@@ -242,6 +140,25 @@ TEST_F(CodeItemHuntTest, TheFiveCodeItemScenesPlayInMapOrderAndTheBunkersSecondV
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(storedMask(), 255) << "the first visit's finds kept";
     EXPECT_EQ(maps->mapType, MapType::MapDefault);
+    // The part is over: the map tells of the third part, and what the hunt and the bunker stored
+    // is what the third part's run starts from.
+    ASSERT_NE(partCompletedDialogShows(MapType::MapPart_3), nullptr);
+    const test::StoredProgress stored = storedProgress();
+    const auto valueOf = [](const test::StoredProgress& progress, const std::string& key) {
+        const auto it = progress.find(key);
+        return it == progress.end() ? 0 : it->second;
+    };
+    std::vector<std::string> huntKeys{
+        DataManager::ALL_CODE_ITEMS_KEY, DataManager::CODE_ITEMS_IN_PROGRESS_FLAG_KEY,
+        game::Map::prevLastLocKey(MapType::MapCodeItem), game::Map::prevLastLocKey(MapType::MapDefault),
+        std::string(DataManager::PART_OVER_DIALOG_SHOWN) + std::string(game::toString(MapType::MapPart_3))};
+    for (int i = static_cast<int>(LocName::Bunker); i <= static_cast<int>(LocName::CI_Garage); ++i) {
+        huntKeys.push_back(DataManager::locationStateKey(static_cast<LocName>(i)));
+        huntKeys.push_back(DataManager::locationCompletedKey(static_cast<LocName>(i)));
+    }
+    for (const std::string& key : huntKeys) {
+        EXPECT_EQ(valueOf(stored, key), valueOf(partOver, key)) << key;
+    }
 }
 
 } // namespace

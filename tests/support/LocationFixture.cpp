@@ -8,11 +8,13 @@
 #include "core/progress/ResourceManager.h"
 #include "core/run/Findable.h"
 #include "core/run/Game.h"
+#include "interaction/items/ItemDefSpin.h"
 #include "interaction/items/ItemInter.h"
 #include "locations/LocationCatalogue.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/render/Camera.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -33,6 +35,7 @@
 #include "ui/narrative/NarrativeCloud.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace test {
@@ -208,6 +211,12 @@ void LocationFixture::open(LocName name, Visit visit, const std::function<void()
     }
     booted();
     enter(name);
+}
+
+void LocationFixture::openPartMap(int chooserCell) {
+    game::ResourceManager::ResetSingleton(); // counts of an earlier test's engine
+    ASSERT_NE(bootMainSceneToPartMap(h, chooserCell), nullptr) << "the map of chooser cell " << chooserCell;
+    takeTheRun();
 }
 
 void LocationFixture::openNext(LocName name, Visit visit) {
@@ -486,11 +495,45 @@ void LocationFixture::use(const std::string& tool, const std::string& place, flo
     play.dragTo(tool, at(place) - glm::vec2(0.0f, shift));
 }
 
+void LocationFixture::dial(const std::string& prefix, const std::string& code) {
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        const std::string name = prefix + std::to_string(i);
+        for (int n = 0; n < 10 && play.shown(name) && play.textOf(name + "Digit") != code.substr(i, 1); ++n) {
+            play.tap(name);
+        }
+    }
+}
+
+void LocationFixture::spinRound(const std::string& object, float degrees, float radius) {
+    const glm::vec2 centre = at(object);
+    const int steps = static_cast<int>(std::ceil(std::abs(degrees) / 6.0f));
+    std::vector<glm::vec2> path;
+    for (int i = 0; i <= steps; ++i) {
+        const float a = glm::radians(90.0f + degrees * static_cast<float>(i) / static_cast<float>(steps));
+        path.push_back(centre + radius * glm::vec2(std::cos(a), std::sin(a)));
+    }
+    play.pointer().dragPath(path, 1);
+    h.step();
+}
+
+float LocationFixture::lapsArc(const std::string& object, float radius) {
+    auto& spin = item<game::ItemDefSpin>(object);
+    const float z = gm->mainCamera->transform().position().z - spin.transform().position().z;
+    const float perDegree = game::ItemDefSpin::signedAngle(
+        {radius, 0.0f, z}, {radius * std::cos(glm::radians(1.0f)), radius * std::sin(glm::radians(1.0f)), z},
+        {0.0f, 0.0f, 1.0f});
+    return spin.RotateLapAmount * 360.0f / (spin.SpeenSpeed * perDegree) + 40.0f;
+}
+
 const game::LocationLayout& LocationFixture::layout() const {
     if (!layout_) {
         throw std::runtime_error("no location opened");
     }
     return *layout_;
+}
+
+int LocationFixture::allFoundMaskOf(LocName location) {
+    return allFoundOf(e, location);
 }
 
 int LocationFixture::storedMask() const {

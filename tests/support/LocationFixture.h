@@ -93,6 +93,10 @@ protected:
     // location's icon, with what is stored by now; returns once it is shown, its opening line open.
     // The bunker's icon, with the code items collected, opens its second visit.
     void openNext(game::LocName name, Visit visit = Visit::first);
+    // With only what the test has stored: boots the game to the part chooser and opens the map of
+    // that chooser cell (0 part 1 ... 2 the third part) as the player does; returns once the map
+    // takes clicks. The locations are then opened with openNext.
+    void openPartMap(int chooserCell);
     // Runs once the game has booted to its map, before the location's icon is clicked: a test's own
     // build of the location registers here over the catalogue's.
     virtual void booted() {}
@@ -146,6 +150,8 @@ protected:
     Visit visit() const { return visit_; }
     // The stored found mask of the location.
     int storedMask() const;
+    // The mask of every findable of a location of the catalogue (0 for one without findables).
+    int allFoundMaskOf(game::LocName location);
     // Whether the goal was activated (every findable found) in this run.
     bool clueActivated() const { return clue_; }
     // The running location, as its class; null when none runs or it is of another class.
@@ -171,6 +177,16 @@ protected:
     int timesPlayed(const std::string& clip) const;
     // A tool dragged onto its place: the item rides `shift` above the finger.
     void use(const std::string& tool, const std::string& place, float shift = 0.5f);
+    // Dials the code on the digit buttons named prefix0, prefix1, ... as their digits (the texts
+    // named after the button and "Digit") show it; a lock may take its buttons away as its last
+    // digit comes up.
+    void dial(const std::string& prefix, const std::string& code);
+    // A finger going round the item at `radius` from its middle, starting above it: positive
+    // degrees counter-clockwise.
+    void spinRound(const std::string& object, float degrees, float radius);
+    // The arc a finger at `radius` goes to turn the spin item its laps, and a little more: the
+    // item measures the finger's turn as seen from the camera, a fraction of the turn on screen.
+    float lapsArc(const std::string& object, float radius);
 
 private:
     const plat::GameObject& runningRoot() const;

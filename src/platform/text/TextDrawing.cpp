@@ -7,8 +7,24 @@
 #include "platform/text/Utf16.h"
 
 #include <array>
+#include <cmath>
 
 namespace plat {
+
+namespace {
+
+// Output pixels per layout pixel where the text is drawn: the geometric mean of the two axes, so a
+// stretched or turned text is rasterised at about the detail it shows.
+float drawnScale(const RenderContext& ctx, const std::function<glm::vec3(glm::vec2)>& toTarget) {
+    constexpr float span = 100.0f; // layout pixels, for a measure that rounding does not disturb
+    const glm::vec2 o = ctx.toScreen(toTarget({0.0f, 0.0f}));
+    const float sx = glm::length(ctx.toScreen(toTarget({span, 0.0f})) - o) / span;
+    const float sy = glm::length(ctx.toScreen(toTarget({0.0f, span})) - o) / span;
+    const float k = std::sqrt(sx * sy);
+    return std::isfinite(k) && k > 0.0f ? k : 1.0f;
+}
+
+} // namespace
 
 void drawTextLayout(RenderContext& ctx, Engine& engine, const TextLayout& l, int maxVisible,
                     const std::function<glm::vec3(glm::vec2)>& toTarget, float labelHeightPerPixel,
@@ -24,13 +40,13 @@ void drawTextLayout(RenderContext& ctx, Engine& engine, const TextLayout& l, int
     if (maxVisible == 0) {
         return;
     }
-    const TextTexture tex =
-        TextSystem::of(engine).renderer().textureFor(l, ctx.backend(), engine.time().frameCount());
+    const TextTexture tex = TextSystem::of(engine).renderer().textureFor(
+        l, ctx.backend(), engine.time().frameCount(), drawnScale(ctx, toTarget));
     if (tex.id == 0) {
         return;
     }
     const glm::vec2 o = tex.origin;
-    const glm::vec2 s(tex.size);
+    const glm::vec2 s = glm::vec2(tex.size) / tex.scale; // in layout pixels
     if (maxVisible < 0 || maxVisible >= l.characterCount()) {
         const std::array<glm::vec3, 4> quad = {toTarget({o.x, o.y + s.y}), toTarget({o.x + s.x, o.y + s.y}),
                                                toTarget({o.x + s.x, o.y}), toTarget(o)};
@@ -39,13 +55,15 @@ void drawTextLayout(RenderContext& ctx, Engine& engine, const TextLayout& l, int
     }
     // A line being typed: the shown part of the whole line's texture, copied part by part.
     for (const PixelRect& r : TextRenderer::revealed(l, tex, maxVisible)) {
-        const glm::vec2 a = o + glm::vec2(r.x, r.y);
-        const glm::vec2 b = a + glm::vec2(r.w, r.h);
+        const glm::vec2 a = o + glm::vec2(r.x, r.y) / tex.scale;
+        const glm::vec2 b = a + glm::vec2(r.w, r.h) / tex.scale;
         const std::array<glm::vec3, 4> quad = {toTarget({a.x, b.y}), toTarget({b.x, b.y}),
                                                toTarget({b.x, a.y}), toTarget(a)};
         // uv: v from the bottom of the texture.
-        const glm::vec4 uv{static_cast<float>(r.x) / s.x, 1.0f - static_cast<float>(r.y + r.h) / s.y,
-                           static_cast<float>(r.x + r.w) / s.x, 1.0f - static_cast<float>(r.y) / s.y};
+        const glm::vec2 texels(tex.size);
+        const glm::vec4 uv{
+            static_cast<float>(r.x) / texels.x, 1.0f - static_cast<float>(r.y + r.h) / texels.y,
+            static_cast<float>(r.x + r.w) / texels.x, 1.0f - static_cast<float>(r.y) / texels.y};
         ctx.drawTexture(tex.id, quad, tint, uv);
     }
 }

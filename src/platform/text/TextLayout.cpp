@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fmt/format.h>
 #include <fribidi.h>
 #include <hb.h>
 
@@ -491,6 +492,17 @@ void TextLayout::layoutAt(float size, FontLibrary& fonts) {
             c.baseline += dy;
         }
     }
+}
+
+const std::string& TextLayout::contentKey() const {
+    if (contentKey_.empty()) {
+        const auto& s = settings_;
+        contentKey_ = fmt::format("{}|{}|{}|{},{},{},{}|{}|{}|{},{}|{}|{}|{}|{}", s.text, s.font, fontSize_,
+                                  s.color.r, s.color.g, s.color.b, s.color.a, static_cast<int>(s.horizontal),
+                                  static_cast<int>(s.vertical), s.box.x, s.box.y, s.wrap, s.lineSpacing,
+                                  s.richText, s.rightToLeft);
+    }
+    return contentKey_;
 }
 
 } // namespace plat

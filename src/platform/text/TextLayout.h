@@ -62,6 +62,9 @@ public:
     // False when no font file could be read: the layout then uses estimated advances and is
     // drawn as plain labels.
     bool hasFonts() const { return hasFonts_; }
+    // What the drawn pixels depend on, as one string: the texture cache's key. Made on first use
+    // and kept, since a text is drawn every frame.
+    const std::string& contentKey() const;
 
 private:
     void layoutAt(float size, FontLibrary& fonts);
@@ -75,6 +78,7 @@ private:
     float renderedWidth_ = 0.0f;
     float renderedHeight_ = 0.0f;
     bool hasFonts_ = false;
+    mutable std::string contentKey_;
 };
 
 } // namespace plat

@@ -12,18 +12,15 @@ namespace plat {
 
 namespace {
 
-std::string keyOf(const TextLayout& layout) {
-    const auto& s = layout.settings();
-    return fmt::format("{}|{}|{}|{},{},{},{}|{}|{}|{},{}|{}|{}|{}|{}", s.text, s.font, layout.fontSize(),
-                       s.color.r, s.color.g, s.color.b, s.color.a, static_cast<int>(s.horizontal),
-                       static_cast<int>(s.vertical), s.box.x, s.box.y, s.wrap, s.lineSpacing, s.richText,
-                       s.rightToLeft);
+// Whether two scales draw the same texels, give or take a rounding.
+bool sameScale(float a, float b) {
+    return std::abs(a - b) <= 0.005f * std::max(a, b);
 }
 
 } // namespace
 
 std::vector<std::uint32_t> TextRenderer::rasterise(const TextLayout& layout, int maxVisible, glm::ivec2& size,
-                                                   glm::vec2& origin) {
+                                                   glm::vec2& origin, float scale) {
     const auto& box = layout.settings().box;
     float minX = 0.0f, minY = 0.0f, maxX = box.x, maxY = box.y;
     for (const auto& l : layout.lines()) {
@@ -35,7 +32,8 @@ std::vector<std::uint32_t> TextRenderer::rasterise(const TextLayout& layout, int
     // A little room for glyphs that reach past their advance (italics, marks).
     const float pad = std::ceil(layout.fontSize() * 0.25f);
     origin = {std::floor(minX - pad), std::floor(minY)};
-    size = {static_cast<int>(std::ceil(maxX + pad - origin.x)), static_cast<int>(std::ceil(maxY - origin.y))};
+    size = {static_cast<int>(std::ceil((maxX + pad - origin.x) * scale)),
+            static_cast<int>(std::ceil((maxY - origin.y) * scale))};
     size = glm::max(size, glm::ivec2(1));
     const std::size_t count = static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
     std::vector<glm::vec4> px(count, glm::vec4(0.0f)); // premultiplied
@@ -44,7 +42,7 @@ std::vector<std::uint32_t> TextRenderer::rasterise(const TextLayout& layout, int
         if (!g.font || (maxVisible >= 0 && g.unitIndex >= maxVisible) || g.color.a <= 0.0f) {
             continue;
         }
-        g.font->setPixelSize(layout.fontSize());
+        g.font->setPixelSize(layout.fontSize() * scale);
         FT_Face face = g.font->face();
         if (FT_Load_Glyph(face, g.glyphId, FT_LOAD_RENDER) != 0) {
             continue;
@@ -53,8 +51,10 @@ std::vector<std::uint32_t> TextRenderer::rasterise(const TextLayout& layout, int
         if (bmp.pixel_mode != FT_PIXEL_MODE_GRAY) {
             continue;
         }
-        const int x0 = static_cast<int>(std::lround(g.position.x - origin.x)) + face->glyph->bitmap_left;
-        const int y0 = static_cast<int>(std::lround(g.position.y - origin.y)) - face->glyph->bitmap_top;
+        const int x0 =
+            static_cast<int>(std::lround((g.position.x - origin.x) * scale)) + face->glyph->bitmap_left;
+        const int y0 =
+            static_cast<int>(std::lround((g.position.y - origin.y) * scale)) - face->glyph->bitmap_top;
         for (unsigned row = 0; row < bmp.rows; ++row) {
             const int y = y0 + static_cast<int>(row);
             if (y < 0 || y >= size.y) {
@@ -90,7 +90,19 @@ std::vector<std::uint32_t> TextRenderer::rasterise(const TextLayout& layout, int
     return out;
 }
 
-TextTexture TextRenderer::textureFor(const TextLayout& layout, RenderBackend& backend, std::uint64_t frame) {
+TextTexture TextRenderer::make(const TextLayout& layout, RenderBackend& backend, float scale,
+                               std::size_t& bytes) {
+    TextTexture t;
+    t.scale = scale;
+    const auto pixels = rasterise(layout, -1, t.size, t.origin, scale);
+    t.id = backend.createTexture(t.size.x, t.size.y, pixels);
+    ++rasterised_;
+    bytes = pixels.size() * sizeof(std::uint32_t);
+    return t;
+}
+
+TextTexture TextRenderer::textureFor(const TextLayout& layout, RenderBackend& backend, std::uint64_t frame,
+                                     float scale) {
     if (layout.glyphs().empty()) {
         return {};
     }
@@ -101,19 +113,31 @@ TextTexture TextRenderer::textureFor(const TextLayout& layout, RenderBackend& ba
         bytes_ = 0;
         backend_ = &backend;
     }
-    std::string key = keyOf(layout);
+    scale = std::isfinite(scale) ? std::clamp(scale, kMinScale, kMaxScale) : 1.0f;
+    const std::string& key = layout.contentKey();
     if (auto it = entries_.find(key); it != entries_.end()) {
-        ages_.splice(ages_.begin(), ages_, it->second.age);
-        it->second.lastDrawn = frame;
-        return it->second.texture;
+        Entry& e = it->second;
+        ages_.splice(ages_.begin(), ages_, e.age);
+        const bool held = sameScale(e.askedScale, scale) && e.askedFrame + 1 == frame;
+        if (!sameScale(e.texture.scale, scale) && (held || scale > 2.0f * e.texture.scale)) {
+            std::size_t bytes = 0;
+            const TextTexture t = make(layout, backend, scale, bytes);
+            backend.destroyTexture(e.texture.id);
+            bytes_ = bytes_ - e.bytes + bytes;
+            e.texture = t;
+            e.bytes = bytes;
+        } else if (!sameScale(e.texture.scale, scale) &&
+                   !(sameScale(e.askedScale, scale) && e.askedFrame == frame)) {
+            e.askedScale = scale;
+            e.askedFrame = frame;
+        }
+        e.lastDrawn = frame;
+        return e.texture;
     }
-    TextTexture t;
-    const auto pixels = rasterise(layout, -1, t.size, t.origin);
-    t.id = backend.createTexture(t.size.x, t.size.y, pixels);
-    ++rasterised_;
-    const std::size_t bytes = pixels.size() * sizeof(std::uint32_t);
+    std::size_t bytes = 0;
+    const TextTexture t = make(layout, backend, scale, bytes);
     ages_.push_front(key);
-    entries_[std::move(key)] = Entry{t, bytes, frame, ages_.begin()};
+    entries_[key] = Entry{t, bytes, frame, ages_.begin()};
     bytes_ += bytes;
     while (bytes_ > BUDGET_BYTES && !ages_.empty()) {
         auto old = entries_.find(ages_.back());
@@ -126,7 +150,7 @@ TextTexture TextRenderer::textureFor(const TextLayout& layout, RenderBackend& ba
 }
 
 void TextRenderer::release(const TextLayout& layout) {
-    if (auto it = entries_.find(keyOf(layout)); it != entries_.end()) {
+    if (auto it = entries_.find(layout.contentKey()); it != entries_.end()) {
         drop(it);
     }
 }
@@ -145,14 +169,15 @@ std::vector<PixelRect> TextRenderer::revealed(const TextLayout& layout, const Te
     std::vector<PixelRect> out;
     const auto& lines = layout.lines();
     const int shown = std::min(maxVisible, layout.characterCount());
+    const float k = tex.scale; // texels per layout pixel
+    const glm::vec2 texEnd = tex.origin + glm::vec2(tex.size) / k;
     for (std::size_t li = 0; li < lines.size(); ++li) {
         const auto& line = lines[li];
         // Rows: from the line's top to the next line's (the texture's edges for the first and last).
         const float top = li == 0 ? tex.origin.y : line.top;
-        const float bottom =
-            li + 1 < lines.size() ? lines[li + 1].top : tex.origin.y + static_cast<float>(tex.size.y);
-        const int y0 = std::clamp(static_cast<int>(std::lround(top - tex.origin.y)), 0, tex.size.y);
-        const int y1 = std::clamp(static_cast<int>(std::lround(bottom - tex.origin.y)), 0, tex.size.y);
+        const float bottom = li + 1 < lines.size() ? lines[li + 1].top : texEnd.y;
+        const int y0 = std::clamp(static_cast<int>(std::lround((top - tex.origin.y) * k)), 0, tex.size.y);
+        const int y1 = std::clamp(static_cast<int>(std::lround((bottom - tex.origin.y) * k)), 0, tex.size.y);
         if (y1 <= y0) {
             continue;
         }
@@ -192,12 +217,14 @@ std::vector<PixelRect> TextRenderer::revealed(const TextLayout& layout, const Te
                 left = tex.origin.x;
             }
             if (right >= lineRight) {
-                right = tex.origin.x + static_cast<float>(tex.size.x);
+                right = texEnd.x;
             } else if (j < order.size()) {
                 right = cells[order[j]].first; // up to where the next, hidden, character starts
             }
-            const int x0 = std::clamp(static_cast<int>(std::lround(left - tex.origin.x)), 0, tex.size.x);
-            const int x1 = std::clamp(static_cast<int>(std::lround(right - tex.origin.x)), 0, tex.size.x);
+            const int x0 =
+                std::clamp(static_cast<int>(std::lround((left - tex.origin.x) * k)), 0, tex.size.x);
+            const int x1 =
+                std::clamp(static_cast<int>(std::lround((right - tex.origin.x) * k)), 0, tex.size.x);
             if (x1 > x0) {
                 out.push_back({x0, y0, x1 - x0, y1 - y0});
             }

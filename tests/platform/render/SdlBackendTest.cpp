@@ -145,6 +145,65 @@ TEST_F(SdlBackendTest, ScreenshotShowsTheSceneInTheGameAreaWithBars) {
     EXPECT_TRUE(outline);
 }
 
+TEST_F(SdlBackendTest, APolygonsRowsAreDrawnAsFewBoxesCopiedWithTheFilledPixels) {
+    open({400, 300});
+    // A translucent octagon: cut corners and straight sides, as a rounded button's shape.
+    const glm::vec2 corners[] = {{100, 50},  {200, 50},  {220, 70}, {220, 150},
+                                 {200, 170}, {100, 170}, {80, 150}, {80, 70}};
+    std::vector<plat::Vertex> fan;
+    std::vector<int> indices;
+    for (const glm::vec2 c : corners) {
+        fan.push_back({c, {1, 0, 0, 0.5f}});
+    }
+    for (int i = 1; i + 1 < static_cast<int>(fan.size()); ++i) {
+        indices.insert(indices.end(), {0, i, i + 1});
+    }
+    struct Frame {
+        std::vector<plat::DrawnBox> boxes;
+        Surface shot{nullptr, &SDL_FreeSurface};
+    };
+    auto frame = [&] {
+        sdl->keepDrawnBoxes(true);
+        sdl->beginFrame({0, 0, 1, 1});
+        sdl->drawTriangles(fan, indices);
+        sdl->endFrame();
+        Frame f{sdl->drawnBoxes(), screenshot()};
+        sdl->keepDrawnBoxes(false);
+        return f;
+    };
+    const Frame first = frame(); // a colour's first frame is filled
+    frame();
+    const Frame later = frame(); // then copied from the colour's texture
+    ASSERT_NE(first.shot, nullptr);
+    ASSERT_NE(later.shot, nullptr);
+    auto area = [](const std::vector<plat::DrawnBox>& boxes) {
+        long a = 0;
+        for (const auto& b : boxes) {
+            a += static_cast<long>(b.rect.w) * b.rect.h;
+        }
+        return a;
+    };
+    EXPECT_EQ(area(first.boxes), area(later.boxes));
+    EXPECT_NEAR(static_cast<double>(area(later.boxes)), 140.0 * 120.0 - 2.0 * 20.0 * 20.0, 300.0);
+    // The sides' 80 rows of one span are one box: a box per corner row and the middle.
+    EXPECT_LE(later.boxes.size(), 45u);
+    for (const auto& b : later.boxes) {
+        EXPECT_EQ(b.how, plat::DrawnBox::How::Copy);
+    }
+    for (int y = 40; y < 180; y += 3) {
+        for (int x = 70; x < 230; x += 3) {
+            SCOPED_TRACE(testing::Message() << x << "," << y);
+            const Pixel a = pixelAt(first.shot.get(), x, y);
+            const Pixel b = pixelAt(later.shot.get(), x, y);
+            EXPECT_NEAR(a.r, b.r, 1);
+            EXPECT_NEAR(a.b, b.b, 1);
+        }
+    }
+    const Pixel inside = pixelAt(later.shot.get(), 150, 110);
+    EXPECT_NEAR(inside.r, 128, 2);
+    EXPECT_NEAR(inside.b, 127, 2);
+}
+
 class Journal : public plat::Component {
 public:
     std::vector<std::string>* out = nullptr;

@@ -426,12 +426,59 @@ TEST_F(TextLayoutTest, TextureCacheReusesByContentStaysInItsBudgetAndGivesTextur
     EXPECT_TRUE(other.destroyed.empty());
 }
 
+TEST_F(TextLayoutTest, AScaledTextIsRasterisedAgainOnlyOnceItsScaleHolds) {
+    plat::TextRenderer renderer;
+    test::FakeBackend backend;
+    const auto hello = lay(box("Hello", 200, 50));
+    const auto whole = renderer.textureFor(hello, backend, 1);
+    renderer.release(hello);
+
+    // Drawn first at two thirds: made at that size.
+    const auto third = renderer.textureFor(hello, backend, 2, 2.0f / 3.0f);
+    EXPECT_FLOAT_EQ(third.scale, 2.0f / 3.0f);
+    EXPECT_NEAR(third.size.x, whole.size.x * 2.0f / 3.0f, 1.0f);
+    EXPECT_NEAR(third.size.y, whole.size.y * 2.0f / 3.0f, 1.0f);
+    EXPECT_EQ(renderer.cachedBytes(), static_cast<std::size_t>(third.size.x * third.size.y) * 4u);
+    const auto made = renderer.rasterisedCount();
+
+    struct Step {
+        std::uint64_t frame;
+        float scale;
+        bool rasterised; // else the texture in hand, drawn scaled
+        float textureScale;
+    };
+    const Step steps[] = {
+        {3, 2.0f / 3.0f, false, 2.0f / 3.0f}, // the same scale: the same texture
+        {4, 0.70f, false, 2.0f / 3.0f},       // a new scale, once
+        {5, 0.75f, false, 2.0f / 3.0f},       // changing every frame, as in a zoom
+        {6, 0.80f, false, 2.0f / 3.0f},
+        {7, 0.80f, true, 0.80f}, // held for two frames: made again at it
+        {9, 0.90f, false, 0.80f},
+        {11, 0.90f, false, 0.80f}, // asked twice, but not in frames one after the other
+        {12, 0.90f, true, 0.90f},
+        {13, 1.90f, true, 1.90f},  // past twice the texture's: at once, so it stays sharp
+        {14, 9.00f, false, 1.90f}, // bounded: not past twice
+        {15, 9.00f, true, plat::TextRenderer::kMaxScale},
+    };
+    auto count = made;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.frame);
+        const auto t = renderer.textureFor(hello, backend, s.frame, s.scale);
+        count += s.rasterised ? 1u : 0u;
+        EXPECT_EQ(renderer.rasterisedCount(), count);
+        EXPECT_FLOAT_EQ(t.scale, s.textureScale);
+        EXPECT_EQ(renderer.cachedCount(), 1u);
+        EXPECT_EQ(renderer.cachedBytes(), static_cast<std::size_t>(t.size.x * t.size.y) * 4u);
+        if (s.rasterised) {
+            EXPECT_EQ(backend.destroyed.back() + 1u, t.id); // the texture it replaced went
+        }
+    }
+}
+
 TEST_F(TextLayoutTest, ATypedLineIsRevealedFromOneTextureCharacterByCharacter) {
     auto s = box("Hello there, sheriff", 160, 200, 24); // wraps onto two lines or more
     const auto l = lay(s);
     ASSERT_GT(l.lineCount(), 1);
-    plat::TextTexture tex;
-    plat::TextRenderer::rasterise(l, -1, tex.size, tex.origin);
     auto area = [](const std::vector<plat::PixelRect>& rs) {
         int a = 0;
         for (const auto& r : rs) {
@@ -439,35 +486,42 @@ TEST_F(TextLayoutTest, ATypedLineIsRevealedFromOneTextureCharacterByCharacter) {
         }
         return a;
     };
-    EXPECT_TRUE(plat::TextRenderer::revealed(l, tex, 0).empty());
-    int last = 0;
-    for (int shown = 1; shown <= l.characterCount(); ++shown) {
-        const auto parts = plat::TextRenderer::revealed(l, tex, shown);
-        for (const auto& r : parts) {
-            EXPECT_GE(r.x, 0);
-            EXPECT_GE(r.y, 0);
-            EXPECT_LE(r.x + r.w, tex.size.x);
-            EXPECT_LE(r.y + r.h, tex.size.y);
+    // As drawn on screens smaller and larger than the layout's.
+    for (const float scale : {1.0f, 0.5f, 1.5f}) {
+        SCOPED_TRACE(scale);
+        plat::TextTexture tex;
+        tex.scale = scale;
+        plat::TextRenderer::rasterise(l, -1, tex.size, tex.origin, scale);
+        EXPECT_TRUE(plat::TextRenderer::revealed(l, tex, 0).empty());
+        int last = 0;
+        for (int shown = 1; shown <= l.characterCount(); ++shown) {
+            const auto parts = plat::TextRenderer::revealed(l, tex, shown);
+            for (const auto& r : parts) {
+                EXPECT_GE(r.x, 0);
+                EXPECT_GE(r.y, 0);
+                EXPECT_LE(r.x + r.w, tex.size.x);
+                EXPECT_LE(r.y + r.h, tex.size.y);
+            }
+            EXPECT_GE(area(parts), last) << shown; // never takes a letter back
+            last = area(parts);
         }
-        EXPECT_GE(area(parts), last) << shown; // never takes a letter back
-        last = area(parts);
-    }
-    // Shown whole: every line reaches both edges, together the whole texture.
-    EXPECT_EQ(last, tex.size.x * tex.size.y);
-    // One letter shows only the first line's start: its ink and nothing of the rest.
-    const auto one = plat::TextRenderer::revealed(l, tex, 1);
-    ASSERT_EQ(one.size(), 1u);
-    EXPECT_EQ(one[0].x, 0);
-    EXPECT_LT(one[0].w, tex.size.x / 2);
-    const auto px = plat::TextRenderer::rasterise(l, -1, tex.size, tex.origin);
-    const auto firstOnly = plat::TextRenderer::rasterise(l, 1, tex.size, tex.origin);
-    for (int y = 0; y < tex.size.y; ++y) {
-        for (int x = 0; x < tex.size.x; ++x) {
-            const bool inside =
-                x >= one[0].x && x < one[0].x + one[0].w && y >= one[0].y && y < one[0].y + one[0].h;
-            const auto i = static_cast<std::size_t>(y * tex.size.x + x);
-            if (inside) {
-                EXPECT_EQ(px[i] >> 24, firstOnly[i] >> 24) << x << "," << y; // what a copy shows
+        // Shown whole: every line reaches both edges, together the whole texture.
+        EXPECT_EQ(last, tex.size.x * tex.size.y);
+        // One letter shows only the first line's start: its ink and nothing of the rest.
+        const auto one = plat::TextRenderer::revealed(l, tex, 1);
+        ASSERT_EQ(one.size(), 1u);
+        EXPECT_EQ(one[0].x, 0);
+        EXPECT_LT(one[0].w, tex.size.x / 2);
+        const auto px = plat::TextRenderer::rasterise(l, -1, tex.size, tex.origin, scale);
+        const auto firstOnly = plat::TextRenderer::rasterise(l, 1, tex.size, tex.origin, scale);
+        for (int y = 0; y < tex.size.y; ++y) {
+            for (int x = 0; x < tex.size.x; ++x) {
+                const bool inside =
+                    x >= one[0].x && x < one[0].x + one[0].w && y >= one[0].y && y < one[0].y + one[0].h;
+                const auto i = static_cast<std::size_t>(y * tex.size.x + x);
+                if (inside) {
+                    EXPECT_EQ(px[i] >> 24, firstOnly[i] >> 24) << x << "," << y; // what a copy shows
+                }
             }
         }
     }

@@ -10,6 +10,7 @@
 #include "platform/ui/ToggleGroup.h"
 #include "UiFixture.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -162,6 +163,34 @@ TEST_F(WidgetsTest, TextDrawsFromACachedTextureAndAnswersInLocalSpace) {
     EXPECT_NEAR(t.rectTransform().size().x, t.renderedWidth(), 1e-3);
     EXPECT_NEAR(t.rectTransform().size().y, t.renderedHeight(), 1e-3);
     EXPECT_LT(t.rectTransform().size().x, 100.0f);
+}
+
+TEST_F(WidgetsTest, TextOnAScaledCanvasIsRasterisedAtTheSizeItIsDrawn) {
+    auto& t = text("label", {960, 540}, {300, 100}, "Hello world");
+    t.setFontSize(30);
+    canvas->draw(ctx); // at the reference size
+    ASSERT_EQ(ctx.fake.created.size(), 1u);
+    const glm::ivec2 full(ctx.fake.created[0].w, ctx.fake.created[0].h);
+
+    // Each texel lands on one output pixel, so the backend copies it unscaled.
+    std::array<test::FakeContext, 2> contexts; // each a backend of its own, alive as long as the cache
+    for (std::size_t i = 0; i < contexts.size(); ++i) {
+        const float scale = i == 0 ? 0.5f : 2.0f / 3.0f;
+        SCOPED_TRACE(scale);
+        test::FakeContext& fresh = contexts[i];
+        fresh.fake.size = glm::ivec2(glm::round(glm::vec2(1920, 1080) * scale));
+        canvas->draw(fresh); // a backend of its own: its texture is made for it
+        ASSERT_EQ(fresh.fake.created.size(), 1u);
+        const glm::ivec2 made(fresh.fake.created[0].w, fresh.fake.created[0].h);
+        EXPECT_NEAR(made.x, full.x * scale, 2.0f);
+        EXPECT_NEAR(made.y, full.y * scale, 2.0f);
+        const auto quads = fresh.of("texture");
+        ASSERT_EQ(quads.size(), 1u);
+        const auto& q = quads[0].points; // bottom left, bottom right, top right, top left
+        EXPECT_NEAR(q[1].x - q[0].x, static_cast<float>(made.x), 0.01f);
+        EXPECT_NEAR(q[2].y - q[1].y, static_cast<float>(made.y), 0.01f);
+    }
+    t.gameObject().setActive(false); // gives its texture back while its backend is alive
 }
 
 TEST_F(WidgetsTest, TogglesFlipOnClickAndAGroupKeepsOneOn) {

@@ -273,7 +273,14 @@ struct SdlBackend::Impl {
             }
             const float x0 = std::ceil(xl - 0.5f);
             const float x1 = std::ceil(xr - 0.5f);
-            if (x1 > x0) {
+            if (x1 <= x0) {
+                continue;
+            }
+            // Rows of the same span, as down a box's straight sides, are one box: each box is a call.
+            if (!rects.empty() && rects.back().x == x0 && rects.back().w == x1 - x0 &&
+                rects.back().y + rects.back().h == y) {
+                rects.back().h += 1.0f;
+            } else {
                 rects.push_back({x0, y, x1 - x0, 1.0f});
             }
         }
@@ -371,14 +378,12 @@ struct SdlBackend::Impl {
             quads =
                 i[0] == b && i[1] == b + 1 && i[2] == b + 2 && i[3] == b && i[4] == b + 2 && i[5] == b + 3;
         }
-        bool allUpright = quads;
         if (quads) {
             for (std::size_t q = 0; q < v.size() / 4; ++q) {
                 const Vertex* quad = &v[q * 4];
                 if (upright(quad)) {
                     uprightRect(quad);
                 } else if (spans) {
-                    allUpright = false;
                     convexRows(quad, 4);
                 } else {
                     return false;
@@ -402,7 +407,8 @@ struct SdlBackend::Impl {
         if (a == 0 || rects.empty()) {
             return true;
         }
-        const bool copied = solidBoxes && allUpright;
+        // Rows of a turned box or a polygon are upright boxes too, copied as any box.
+        const bool copied = solidBoxes != nullptr;
         for (const SDL_FRect& r : rects) {
             drawn(r.x, r.y, r.x + r.w, r.y + r.h, a != 255,
                   copied     ? DrawnBox::How::Copy

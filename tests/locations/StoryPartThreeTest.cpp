@@ -1,0 +1,55 @@
+#include "support/CellarSteps.h"
+#include "support/ClockTowerSteps.h"
+#include "support/DeathSquareSteps.h"
+#include "support/DungeonSteps.h"
+#include "support/ForestEdgeSteps.h"
+#include "support/MercadoSteps.h"
+#include "support/RadadSteps.h"
+#include "support/SecretStairsSteps.h"
+#include "support/StoneHouseSteps.h"
+#include "support/StoryRun.h"
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+using game::LocName;
+using game::MapType;
+
+// Story part 3 as a player plays it once part 2 is over: the part's cell of the chooser opens its
+// own map, where each location is opened from its icon in turn.
+class StoryPartThreeTest : public test::StoryRun,
+                           public test::ForestEdgeSteps,
+                           public test::StoneHouseSteps,
+                           public test::RadadSteps,
+                           public test::CellarSteps,
+                           public test::MercadoSteps,
+                           public test::ClockTowerSteps,
+                           public test::DungeonSteps,
+                           public test::DeathSquareSteps,
+                           public test::SecretStairsSteps {};
+
+TEST_F(StoryPartThreeTest, FromThePartChooserEveryLocationPlaysInMapOrderFromTheForestEdge) {
+    store(playedTo(LocName::Bunker));
+    ratingAskedAfter = {LocName::Battle};
+    openPartMap(2);
+    ASSERT_FALSE(HasFatalFailure());
+
+    // In map order; the part's later locations join as lines of their own.
+    const std::vector<test::Leg> part{
+        {LocName::ForestEdge, forestEdgeFinds(), [&] { takeTheBearsCap(); }},
+        {LocName::StoneHouse, stoneHouseFinds(), [&] { openTheDoor(); }},
+        {LocName::Radad, radadFinds(), [&] { dreamAndTalk(); }},
+        {LocName::Cellar, cellarFinds(), [&] { exchange(); }},
+        {LocName::Mercado, mercadoFinds(), [&] { weighForTheMap(); }},
+        {LocName::ClockTower, clockTowerFinds(), [&] { takeWaldosTicket(); }},
+        {LocName::Dungeon, dungeonFinds(), [&] { freeWaldo(); }, [&] { waldoCallsOut(); }},
+        {LocName::DeathSquare, deathSquareFinds(), [&] { openRadadsGate(); }},
+        {LocName::SecretStairs, secretStairsFinds(), [&] { openTheWoodDoor(); }},
+    };
+    // The map is new to the player, its first location open from the start.
+    playThePart(MapType::MapPart_3, std::nullopt, part);
+}
+
+} // namespace
