@@ -33,8 +33,8 @@ class TunnelTest : public test::TunnelSteps {
 protected:
     void openTunnel(test::Visit visit = test::Visit::first) {
         open(LocName::Tunnel, visit);
-        tunnelOpeningTalk();
         startPlay();
+        tunnelArrival();
     }
     // A replay with every find made: the goal's pipeline runs at once, up to the light puzzle.
     void atTheLightPuzzle() {
@@ -57,9 +57,10 @@ TEST_F(TunnelTest, WalkthroughFromTheMapThroughTheLightPuzzleToTheBlast) {
     open(LocName::Tunnel, test::Visit::first);
     EXPECT_TRUE(shown("Tolvan")) << "Tolvan is there for the talk";
     EXPECT_EQ(clipOf("Tolvan"), "idle3");
-    tunnelOpeningTalk();
-    EXPECT_FALSE(shown("Tolvan")) << "and gone for the search";
     startPlay();
+    EXPECT_TRUE(shown("Tolvan")) << "the talk goes on after the sheriff's first line";
+    tunnelArrival();
+    EXPECT_FALSE(shown("Tolvan")) << "and gone for the search";
     findInTurn(tunnelFinds());
     tunnelWayOut();
     endsOnTheMap();

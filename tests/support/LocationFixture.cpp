@@ -227,7 +227,6 @@ void LocationFixture::openNext(LocName name, Visit visit) {
     layout_ = std::make_shared<game::LocationLayout>(game::LocationLayout::fromFile(entry->layout));
     maskBefore_ = storedMask();
     clue_ = false;
-    started_ = false;
     lastFindAt_ = -1.0e9;
     // The map is loaded again; once its new icon has opened (and its dialogs are shown) it takes
     // clicks.
@@ -304,12 +303,8 @@ void LocationFixture::takeTheRun() {
 
 void LocationFixture::startPlay(const std::vector<std::string>& scope) {
     // The opening line comes once the location's arrival is over (the dark of a portal).
-    // A location whose opening is a talk the test has played (its last line a character's) has
-    // started already: there is no line left to close.
-    if (!started_) {
-        play.runUntil([this] { return started_ || speech->isOpened(); }, kLongestArrival);
-        ASSERT_TRUE(play.closeSpeech()) << "no opening line";
-    }
+    play.runUntil([this] { return started_ || speech->isOpened(); }, kLongestArrival);
+    ASSERT_TRUE(play.closeSpeech()) << "no opening line";
     h.runFor(kStartScroll);
     ScreenCheckOptions screen;
     screen.seenAs = play.screen().seenAs;

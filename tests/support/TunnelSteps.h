@@ -14,8 +14,13 @@ class TunnelSteps : public virtual LocationFixture {
 protected:
     static constexpr int kTurns = 4;
 
-    // The sheriff and Tolvan talk first; Tolvan has the last word, and then the search starts.
-    void tunnelOpeningTalk() { talk("TolvanCloud", 4, true); }
+    // The opening is a talk: once the sheriff's first line is closed as the opening line, Tolvan,
+    // the sheriff and Tolvan again; then the search starts, with the bar's start scroll.
+    void tunnelArrival() {
+        talk("TolvanCloud", 3, false);
+        h.runFor(kBarScroll);
+    }
+    static constexpr float kBarScroll = 1.5f;
 
     void findShell() {
         ASSERT_TRUE(play.runUntil([&] { return clipOf("Fish") == "see mirror"; }, 8.0f))
