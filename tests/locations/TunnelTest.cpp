@@ -190,6 +190,10 @@ TEST_F(TunnelTest, StartedAgainThePuzzleStepsOncePerTapAndSkipsAgain) {
     ASSERT_TRUE(light().StartAt(item<game::LastItem_Tunnel>("TunnelExit"),
                                 {S::State_2, S::State_3, S::State_1, S::State_1, S::State_4, S::State_2}));
     EXPECT_TRUE(shown("LightMiniGame"));
+    EXPECT_TRUE(shown("TopCrystalPassive"));
+    EXPECT_FALSE(shown("TopCrystal"));
+    EXPECT_TRUE(shown("FireAnimPlaceholder")) << "the last run's fire is out";
+    EXPECT_FALSE(shown("FireAnim"));
     const int before = shownState(0);
     play.tap(piece(0));
     EXPECT_EQ(shownState(0), (before + 3) % 4) << "one state back, not two";

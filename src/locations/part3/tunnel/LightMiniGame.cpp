@@ -26,7 +26,7 @@ void LightMiniGame::StartGame(PlayRoom::IGameplayListener& gameplayListener, Pla
     if (!begin(gameplayListener)) {
         return;
     }
-    if (!ready(gameplayListener, _rules->start(engine().random()))) {
+    if (!ready(_rules->start(engine().random()))) {
         // A board that cannot be played must not hold its host for ever.
         plat::Log::warn("LOC__", "the light puzzle cannot start; its host goes on");
         gameObject().setActive(false);
@@ -36,7 +36,7 @@ void LightMiniGame::StartGame(PlayRoom::IGameplayListener& gameplayListener, Pla
 
 bool LightMiniGame::StartAt(PlayRoom::IGameplayListener& gameplayListener,
                             const std::vector<ElementState>& states) {
-    return begin(gameplayListener) && ready(gameplayListener, _rules->startAt(states));
+    return begin(gameplayListener) && ready(_rules->startAt(states));
 }
 
 void LightMiniGame::RestartGame() {
@@ -62,7 +62,7 @@ bool LightMiniGame::begin(PlayRoom::IGameplayListener& listener) {
     return true;
 }
 
-bool LightMiniGame::ready(PlayRoom::IGameplayListener&, bool started) {
+bool LightMiniGame::ready(bool started) {
     if (!started) {
         return false;
     }
@@ -85,6 +85,12 @@ bool LightMiniGame::ready(PlayRoom::IGameplayListener&, bool started) {
     UpdateState();
     show(topCrystal.get(), false);
     show(topCrystalPassive.get(), true);
+    if (plat::GameObject* placeholder = fireAnimPlaceholder.get()) {
+        placeholder->setActive(true);
+    }
+    if (plat::SkeletonAnimation* fire = fireAnim.get()) {
+        fire->gameObject().setActive(false);
+    }
     _itemsSubscribed = true;
     if (MiniGameUI* ui = miniGameUI.get(); ui && _skipToken == 0) {
         _skipToken = ui->onSkipClicked.add([self] {

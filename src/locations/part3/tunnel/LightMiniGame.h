@@ -66,7 +66,7 @@ public:
 
 private:
     bool begin(PlayRoom::IGameplayListener& listener);
-    bool ready(PlayRoom::IGameplayListener& listener, bool started);
+    bool ready(bool started);
     void apply(const TunnelLightRules::Move& move);
     void dropSkip();
 
