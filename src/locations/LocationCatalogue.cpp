@@ -35,12 +35,16 @@
 #include "locations/part3/tunnel/TunnelScene.h"
 // The New Year store outside.
 #include "locations/new_year/store_outside/StoreOutsideScene.h"
+// The reunion, where the story ends.
+#include "locations/part3/reunion/ReunionScene.h"
 // The prequel.
 #include "locations/prequel/arcade/ArcadePreqScene.h"
 #include "locations/prequel/bedroom/BedRoomPreqScene.h"
 #include "locations/prequel/bunker/BunkerPreqScene.h"
 #include "locations/prequel/laboratory/LaboratoryPreqScene.h"
 #include "locations/prequel/library/LibraryPreqScene.h"
+// Story part 2's laboratory.
+#include "locations/part2/laboratory/LaboratoryScene.h"
 #include "platform/scene/Engine.h"
 
 #include <string>
@@ -107,6 +111,9 @@ const std::vector<LocationEntry>& locationCatalogue() {
         // The tunnel, after the battle.
         {LocName::Tunnel, [](plat::Engine& e) -> plat::GameObject& { return buildTunnel(e); },
          tunnelLayoutPath()},
+        // The reunion, where the story ends.
+        {LocName::Reunion, [](plat::Engine& e) -> plat::GameObject& { return buildReunion(e); },
+         reunionLayoutPath()},
         // The festival town and its code-item scene.
         {LocName::FestCity, [](plat::Engine& e) -> plat::GameObject& { return buildFestCity(e); },
          festCityLayoutPath()},
@@ -131,6 +138,9 @@ const std::vector<LocationEntry>& locationCatalogue() {
          laboratoryPreqLayoutPath()},
         {LocName::Preq_Bunker, [](plat::Engine& e) -> plat::GameObject& { return buildBunkerPreq(e); },
          bunkerPreqLayoutPath()},
+        // Story part 2's laboratory, over the bunker's hatch.
+        {LocName::Laboratory, [](plat::Engine& e) -> plat::GameObject& { return buildLaboratory(e); },
+         laboratoryLayoutPath()},
         // The New Year chapter.
         {LocName::NY_Kitchen, [](plat::Engine& e) -> plat::GameObject& { return buildNYKitchen(e); },
          nyKitchenLayoutPath()},

@@ -204,6 +204,40 @@ TEST_F(SdlBackendTest, APolygonsRowsAreDrawnAsFewBoxesCopiedWithTheFilledPixels)
     EXPECT_NEAR(inside.b, 127, 2);
 }
 
+TEST_F(SdlBackendTest, BoxesAndPolygonsFarLargerThanTheScreenAreDrawnClippedToIt) {
+    open({320, 180});
+    const float far = 4.0e7f; // a cover scaled far past the screen
+    const std::vector<plat::Vertex> box = {{{-far, -far}, {1, 0, 0, 0.5f}},
+                                           {{far, -far}, {1, 0, 0, 0.5f}},
+                                           {{far, far}, {1, 0, 0, 0.5f}},
+                                           {{-far, far}, {1, 0, 0, 0.5f}}};
+    const std::vector<int> quad = {0, 1, 2, 0, 2, 3};
+    const std::vector<plat::Vertex> diamond = {
+        {{160, -far}, {0, 1, 0, 1}}, {{far, 90}, {0, 1, 0, 1}}, {{160, far}, {0, 1, 0, 1}}};
+    const std::vector<int> fan = {0, 1, 2};
+    for (int frame = 0; frame < 3; ++frame) { // the colours' first frame fills, later ones copy
+        sdl->keepDrawnBoxes(true);
+        sdl->beginFrame({0, 0, 1, 1});
+        sdl->drawTriangles(box, quad);
+        sdl->drawTriangles(diamond, fan);
+        sdl->endFrame();
+        for (const auto& b : sdl->drawnBoxes()) {
+            EXPECT_GE(b.rect.x, 0);
+            EXPECT_GE(b.rect.y, 0);
+            EXPECT_LE(b.rect.x + b.rect.w, 320);
+            EXPECT_LE(b.rect.y + b.rect.h, 180);
+        }
+        sdl->keepDrawnBoxes(false);
+    }
+    const Surface shot = screenshot();
+    ASSERT_NE(shot, nullptr);
+    const Pixel left = pixelAt(shot.get(), 20, 90); // red over blue
+    EXPECT_NEAR(left.r, 128, 2);
+    EXPECT_NEAR(left.b, 127, 2);
+    const Pixel right = pixelAt(shot.get(), 300, 90); // the diamond's half on this side
+    EXPECT_EQ(right.g, 255);
+}
+
 class Journal : public plat::Component {
 public:
     std::vector<std::string>* out = nullptr;

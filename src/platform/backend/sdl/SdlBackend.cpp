@@ -244,8 +244,10 @@ struct SdlBackend::Impl {
             lo = glm::min(lo, q[k].position);
             hi = glm::max(hi, q[k].position);
         }
-        const float x0 = std::round(lo.x), y0 = std::round(lo.y), x1 = std::round(hi.x),
-                    y1 = std::round(hi.y);
+        // Clipped to the frame: a box far larger than the screen (a dark cover) is no larger a copy.
+        const glm::vec2 out(targetOrOutput());
+        const float x0 = std::max(std::round(lo.x), 0.0f), y0 = std::max(std::round(lo.y), 0.0f),
+                    x1 = std::min(std::round(hi.x), out.x), y1 = std::min(std::round(hi.y), out.y);
         if (x1 > x0 && y1 > y0) {
             rects.push_back({x0, y0, x1 - x0, y1 - y0});
         }
@@ -258,7 +260,8 @@ struct SdlBackend::Impl {
             ylo = std::min(ylo, p[k].position.y);
             yhi = std::max(yhi, p[k].position.y);
         }
-        for (float y = std::ceil(ylo - 0.5f); y + 0.5f < yhi; y += 1.0f) {
+        const glm::vec2 out(targetOrOutput());
+        for (float y = std::max(std::ceil(ylo - 0.5f), 0.0f); y + 0.5f < std::min(yhi, out.y); y += 1.0f) {
             const float yc = y + 0.5f;
             float xl = INFINITY;
             float xr = -INFINITY;
@@ -271,8 +274,8 @@ struct SdlBackend::Impl {
                     xr = std::max(xr, x);
                 }
             }
-            const float x0 = std::ceil(xl - 0.5f);
-            const float x1 = std::ceil(xr - 0.5f);
+            const float x0 = std::max(std::ceil(xl - 0.5f), 0.0f);
+            const float x1 = std::min(std::ceil(xr - 0.5f), out.x);
             if (x1 <= x0) {
                 continue;
             }
