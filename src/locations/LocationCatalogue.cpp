@@ -19,6 +19,8 @@
 #include "locations/part1/policeroom/PoliceRoomScene.h"
 #include "locations/part1/school/SchoolScene.h"
 #include "locations/part2/bunker/BunkerScene.h"
+// The FBI storage.
+#include "locations/part2/fbi_storage/FBIStorageScene.h"
 #include "locations/part2/interrogation/InterrogationScene.h"
 #include "locations/part2/library/LibraryScene.h"
 #include "locations/part2/power_plant/PowerPlantScene.h"
@@ -84,6 +86,9 @@ const std::vector<LocationEntry>& locationCatalogue() {
          libraryLayoutPath()},
         {LocName::VelmiraHouse, [](plat::Engine& e) -> plat::GameObject& { return buildVelmiraHouse(e); },
          velmiraHouseLayoutPath()},
+        // The FBI storage.
+        {LocName::FBIStorage, [](plat::Engine& e) -> plat::GameObject& { return buildFBIStorage(e); },
+         fbiStorageLayoutPath()},
         // The third part's opening.
         {LocName::ForestEdge, [](plat::Engine& e) -> plat::GameObject& { return buildForestEdge(e); },
          forestEdgeLayoutPath()},

@@ -13,6 +13,7 @@
 #include <glm/glm.hpp>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace plat {
 class GameObject;
@@ -64,6 +65,8 @@ public:
     plat::SpriteRenderer* srs() const { return srs_.get(); }
     void setSrs(plat::SpriteRenderer* sr) { srs_ = sr; }
     const std::optional<plat::Sprite>& spriteOrigin() const { return spriteOrigin_; }
+    // The look it takes back on a return to its start (an item that changes as it is used).
+    void setSpriteOrigin(std::optional<plat::Sprite> sprite) { spriteOrigin_ = std::move(sprite); }
     IItemActivateable* activateable() const { return activateable_.get(); }
     float originPlacingArea() const { return originPlacingArea_; }
     bool isPlacingAreaInitialized() const { return isPlacingAreaInitialized_; }
