@@ -30,9 +30,13 @@
 #include "locations/part3/death_square/DeathSquareScene.h"
 #include "locations/part3/dungeon/DungeonScene.h"
 #include "locations/part3/forest_edge/ForestEdgeScene.h"
+// The way home by the waterfall.
+#include "locations/part3/going_home/GoingHomeScene.h"
 #include "locations/part3/mercado/MercadoScene.h"
 #include "locations/part3/radad/RadadScene.h"
 #include "locations/part3/secret_stairs/SecretStairsScene.h"
+// The battle.
+#include "locations/part3/battle/BattleScene.h"
 #include "locations/part3/stone_house/StoneHouseScene.h"
 #include "locations/part3/tunnel/TunnelScene.h"
 // The New Year store outside.
@@ -113,9 +117,15 @@ const std::vector<LocationEntry>& locationCatalogue() {
         // The secret stairs down from the dungeon.
         {LocName::SecretStairs, [](plat::Engine& e) -> plat::GameObject& { return buildSecretStairs(e); },
          secretStairsLayoutPath()},
+        // The battle, with its fist fight.
+        {LocName::Battle, [](plat::Engine& e) -> plat::GameObject& { return buildBattle(e); },
+         battleLayoutPath()},
         // The tunnel, after the battle.
         {LocName::Tunnel, [](plat::Engine& e) -> plat::GameObject& { return buildTunnel(e); },
          tunnelLayoutPath()},
+        // The way home by the waterfall.
+        {LocName::GoingHome, [](plat::Engine& e) -> plat::GameObject& { return buildGoingHome(e); },
+         goingHomeLayoutPath()},
         // The reunion, where the story ends.
         {LocName::Reunion, [](plat::Engine& e) -> plat::GameObject& { return buildReunion(e); },
          reunionLayoutPath()},

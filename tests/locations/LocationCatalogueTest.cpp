@@ -183,7 +183,7 @@ TEST(LocationCatalogue, ListsOnlyBuiltLocations) {
     game::registerLocationCatalogue(h.engine());
     auto& store = h.engine().system<plat::AssetStore>();
     EXPECT_TRUE(store.hasKey("Backyard"));
-    EXPECT_FALSE(store.hasKey("GoingHome"));
+    EXPECT_FALSE(store.hasKey("MentalHospital"));
 }
 
 TEST(LocationCatalogue, TheGameRegistersItAtBoot) {

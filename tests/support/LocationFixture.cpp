@@ -304,7 +304,10 @@ void LocationFixture::takeTheRun() {
 void LocationFixture::startPlay(const std::vector<std::string>& scope) {
     // The opening line comes once the location's arrival is over (the dark of a portal).
     play.runUntil([this] { return started_ || speech->isOpened(); }, kLongestArrival);
-    ASSERT_TRUE(play.closeSpeech()) << "no opening line";
+    // A talk that ended on the other speaker has started the location already.
+    if (!started_ || speech->isOpened()) {
+        ASSERT_TRUE(play.closeSpeech()) << "no opening line";
+    }
     h.runFor(kStartScroll);
     ScreenCheckOptions screen;
     screen.seenAs = play.screen().seenAs;

@@ -4,6 +4,7 @@
 #include "core/progress/DataManager.h"
 #include "core/progress/PlayerPrefs.h"
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/ui/Button.h"
 #include "ui/dialogs/PartCompletedDialog.h"
 #include "ui/dialogs/RateDialog.h"
@@ -73,6 +74,17 @@ game::MapIcon* StoryRun::iconOf(LocName loc) {
     return nullptr;
 }
 
+int StoryRun::unlocksSinceTheLastMapCheck() {
+    const auto& audio = e.system<plat::AudioSystem>();
+    const auto& kept = audio.played();
+    const std::uint64_t plays = audio.counters().plays;
+    const auto since =
+        static_cast<std::ptrdiff_t>(std::min<std::uint64_t>(plays - playsAtMapCheck_, kept.size()));
+    playsAtMapCheck_ = plays;
+    return static_cast<int>(std::count_if(kept.end() - since, kept.end(),
+                                          [](const auto& p) { return p.clip == "mapIconUnlocked"; }));
+}
+
 void StoryRun::mapShowsDoneAndNext(MapType type, std::optional<LocName> done, LocName next,
                                    bool newlyOpened) {
     SCOPED_TRACE(std::string("the map before ") + std::string(game::toString(next)));
@@ -89,10 +101,7 @@ void StoryRun::mapShowsDoneAndNext(MapType type, std::optional<LocName> done, Lo
         EXPECT_EQ(completed->skAnim->currentAnimationName(), completed->COMPLETED_IDLE());
     }
     EXPECT_EQ(maps->currentOpenedMap->GetActiveLocName(), static_cast<int>(next));
-    if (newlyOpened) {
-        ++unlocks_;
-    }
-    EXPECT_EQ(timesPlayed("mapIconUnlocked"), unlocks_)
+    EXPECT_EQ(unlocksSinceTheLastMapCheck(), newlyOpened ? 1 : 0)
         << (newlyOpened ? "the next icon unlocked as the map showed" : "no icon unlocked again");
     game::MapIcon* open = iconOf(next);
     ASSERT_NE(open, nullptr);

@@ -4,6 +4,7 @@
 #include "data/MapType.h"
 #include "support/LocationFixture.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -78,7 +79,12 @@ protected:
     StoredProgress playedTo(game::LocName last);
 
 private:
-    int unlocks_ = 0;
+    // How often the next icon's unlock sounded since the last map check.
+    int unlocksSinceTheLastMapCheck();
+
+    // The clip starts counted at the last map check: the unlock is looked for among the starts
+    // since then, as the audio system keeps only its latest starts and a long part plays more.
+    std::uint64_t playsAtMapCheck_ = 0;
 };
 
 } // namespace test

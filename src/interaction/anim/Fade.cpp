@@ -3,6 +3,7 @@
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Handle.h"
 #include "platform/tween/TweenManager.h"
 
@@ -27,6 +28,12 @@ plat::TweenRef fadeColour(R& r, float alpha, float duration) {
 
 plat::TweenRef fade(plat::SpriteRenderer& sprite, float alpha, float duration) {
     return fadeColour(sprite, alpha, duration);
+}
+
+plat::TweenRef fadeIn(plat::SpriteRenderer& sprite, float duration) {
+    sprite.setColor(sprite.color().withAlpha(0.0f));
+    sprite.gameObject().setActive(true);
+    return fade(sprite, 1.0f, duration);
 }
 
 plat::TweenRef fade(plat::SkeletonAnimation& skeleton, float alpha, float duration) {
