@@ -103,11 +103,19 @@ public:
             if (done()) {
                 return true;
             }
+            madeBeforeLastStep = sdl_->texturesMade();
             lastStep = timedStep();
         }
         return done();
     }
     double lastStep = 0.0;
+    plat::SdlBackend::TexturesMade madeBeforeLastStep;
+    // Textures of each kind the last frame stepped by runUntil made.
+    plat::SdlBackend::TexturesMade madeInLastStep() const {
+        const auto now = sdl_->texturesMade();
+        return {now.created - madeBeforeLastStep.created, now.labels - madeBeforeLastStep.labels,
+                now.tinted - madeBeforeLastStep.tinted, now.boxes - madeBeforeLastStep.boxes};
+    }
 
     // Boots to the part 1 map, taking clicks.
     void bootToMap() {

@@ -85,6 +85,12 @@ void BM_Location(benchmark::State& state, std::string key, glm::ivec2 size) {
         game::Location& location = w.openLocation(key);
         const double opening = w.lastStep;
         const double openingDrawing = w.sdl().lastFrameSeconds();
+        // What the frame it appears in still made: each should have been made under the cover.
+        const auto made = w.madeInLastStep();
+        state.counters["opening_made_created"] = static_cast<double>(made.created);
+        state.counters["opening_made_labels"] = static_cast<double>(made.labels);
+        state.counters["opening_made_tinted"] = static_cast<double>(made.tinted);
+        state.counters["opening_made_boxes"] = static_cast<double>(made.boxes);
         const double next = w.timedStep();
         state.counters["opening_drawing_ms"] = openingDrawing * 1e3;
         state.counters["next_drawing_ms"] = w.sdl().lastFrameSeconds() * 1e3;

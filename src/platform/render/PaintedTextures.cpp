@@ -37,10 +37,13 @@ PictureTexture PaintedTextures::texture(std::string_view key, glm::ivec2 size, c
         it->second.lastUsed = frame_;
         return it->second.texture;
     }
-    if (!now && !k.bySize.empty() && !k.asked.steady({size.x, size.y}, frame_)) {
+    if (!now && !k.bySize.empty()) {
         const auto nearest = SizeRequests::nearest(k.bySize, size.x);
-        nearest->second.lastUsed = frame_;
-        return nearest->second.texture;
+        if (!k.asked.steady({size.x, size.y}, frame_,
+                            SizeRequests::framesBeforeMaking(nearest->first.first, size.x))) {
+            nearest->second.lastUsed = frame_;
+            return nearest->second.texture;
+        }
     }
     std::vector<std::uint32_t> rgba(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y), 0u);
     paint(rgba, size);

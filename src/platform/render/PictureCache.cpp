@@ -107,11 +107,13 @@ PictureTexture PictureCache::texture(std::string_view picture, glm::vec2 box, bo
         it->second.lastUsed = frame_;
         return it->second.texture;
     }
-    if (!now && !e.bySize.empty() && !e.asked.steady({w, h}, frame_)) {
-        // The nearest size made, drawn scaled this once.
+    if (!now && !e.bySize.empty()) {
         const auto nearest = SizeRequests::nearest(e.bySize, w);
-        nearest->second.lastUsed = frame_;
-        return nearest->second.texture;
+        if (!e.asked.steady({w, h}, frame_, SizeRequests::framesBeforeMaking(nearest->first.first, w))) {
+            // The nearest size made, drawn scaled this once.
+            nearest->second.lastUsed = frame_;
+            return nearest->second.texture;
+        }
     }
     auto it = e.bySize.try_emplace({w, h}).first;
     it->second.lastUsed = frame_;

@@ -139,18 +139,22 @@ TEST_F(PictureTest, EachPictureIsRasterisedOncePerDrawnSizeKeptWhileDrawnAndThen
     EXPECT_NEAR(drawn.y, static_cast<float>(tex.size.y), 1.0f);
     EXPECT_EQ(tex.texture, draws[0]->texture);
 
-    // Another size gets its own texture once it is drawn at it in two frames running; the first
-    // of them draws it scaled from the size made.
+    // Another size gets its own texture once it is drawn at it for a while, the frames before drawn
+    // scaled from the size made: near a size made, until it has rested; far from it, in two frames
+    // running.
     auto& bigger = pictured("SlightlyBigger", "🦴", {}, {104, 104});
-    h.step();
+    h.step(plat::SizeRequests::RESTING_FRAMES - 1);
     EXPECT_EQ(rs.pictures().textureCount(), 1u);
     EXPECT_EQ(recordsOf(bigger).at(0)->texture, tex.texture);
     h.step();
     EXPECT_EQ(rs.pictures().textureCount(), 2u);
     EXPECT_NE(recordsOf(bigger).at(0)->texture, tex.texture);
-    pictured("Small", "🦴", {}, {30, 30});
+    auto& small = pictured("Small", "🦴", {}, {30, 30});
     pictured("Huge", "🦴", {}, {900, 900}); // past the source: made larger, drawn unscaled
-    h.step(2);
+    h.step();
+    EXPECT_EQ(rs.pictures().textureCount(), 2u);
+    EXPECT_EQ(recordsOf(small).at(0)->texture, tex.texture);
+    h.step();
     EXPECT_EQ(rs.pictures().textureCount(), 4u);
     EXPECT_EQ(nb.liveTextures(), 4u);
 
@@ -162,6 +166,38 @@ TEST_F(PictureTest, EachPictureIsRasterisedOncePerDrawnSizeKeptWhileDrawnAndThen
     EXPECT_EQ(rs.pictures().textureCount(), 3u);
     EXPECT_EQ(nb.liveTextures(), 3u);
     EXPECT_EQ(recordsOf(*bones[3]).at(0)->texture, tex.texture);
+}
+
+TEST_F(PictureTest, APictureThatPulsesSlowlyIsDrawnScaledAndMadeOnceItRests) {
+    auto& heart = pictured("Heart", "🦴", {}, {100, 100});
+    h.step(2);
+    ASSERT_EQ(rs.pictures().textureCount(), 1u);
+    const plat::TextureId first = recordsOf(heart).at(0)->texture;
+    auto drawAt = [&](float px) {
+        plat::Sprite s = *heart.sprite();
+        s.size = {px, px};
+        heart.setSprite(s);
+        h.step();
+        return recordsOf(heart).at(0)->texture;
+    };
+    // A slow pulse, as a breathing button: two frames at each step, a few pixels either way.
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        for (const float px : {102.0f, 104.0f, 106.0f, 108.0f, 106.0f, 104.0f, 102.0f, 100.0f}) {
+            EXPECT_EQ(drawAt(px), first);
+            EXPECT_EQ(drawAt(px), first);
+        }
+    }
+    EXPECT_EQ(rs.pictures().textureCount(), 1u) << "no size made while it pulses";
+    // Resting at a size near the one made: made once it has rested a while, then drawn unscaled.
+    for (int i = 1; i < plat::SizeRequests::RESTING_FRAMES; ++i) {
+        EXPECT_EQ(drawAt(106.0f), first);
+    }
+    const plat::TextureId rested = drawAt(106.0f);
+    EXPECT_NE(rested, first);
+    EXPECT_EQ(rs.pictures().textureCount(), 2u);
+    const auto* r = recordsOf(heart).at(0);
+    const auto made = rs.pictures().texture("🦴", r->max - r->min);
+    EXPECT_EQ(made.texture, rested);
 }
 
 TEST_F(PictureTest, PreparingAHiddenScreenMakesItsTexturesAndDrawsNothing) {

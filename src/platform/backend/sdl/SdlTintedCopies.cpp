@@ -2,6 +2,7 @@
 
 #include "platform/backend/sdl/SdlIdleTextures.h"
 
+#include <array>
 #include <SDL.h>
 
 namespace plat {
@@ -68,20 +69,21 @@ bool SdlTintedCopies::bake(SDL_Texture* source, Entry& e, std::uint32_t rgba) {
     const Uint32 tint[4] = {rgba >> 24, (rgba >> 16) & 0xffu, (rgba >> 8) & 0xffu, rgba & 0xffu};
     const Uint32 masks[4] = {rm, gm, bm, am};
     Uint32 shift[4];
+    // Each channel's products, shifted into place, looked up: a fading picture is baked every frame.
+    std::array<std::array<Uint32, 256>, 4> times{};
     for (int c = 0; c < 4; ++c) {
         shift[c] = masks[c] ? static_cast<Uint32>(__builtin_ctz(masks[c])) : 0u;
+        for (Uint32 v = 0; v < 256; ++v) {
+            times[c][v] = ((v * tint[c]) / 255u) << shift[c];
+        }
     }
     for (int y = 0; y < h; ++y) {
         const Uint32* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from) + y * fromPitch);
         Uint32* dst = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to) + y * toPitch);
         for (int x = 0; x < w; ++x) {
             const Uint32 p = src[x];
-            Uint32 out = 0;
-            for (int c = 0; c < 4; ++c) {
-                const Uint32 v = (p >> shift[c]) & 0xffu;
-                out |= ((v * tint[c]) / 255u) << shift[c];
-            }
-            dst[x] = out;
+            dst[x] = times[0][(p >> shift[0]) & 0xffu] | times[1][(p >> shift[1]) & 0xffu] |
+                     times[2][(p >> shift[2]) & 0xffu] | times[3][(p >> shift[3]) & 0xffu];
         }
     }
     SDL_UnlockTexture(e.texture);
