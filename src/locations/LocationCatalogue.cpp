@@ -49,6 +49,8 @@
 #include "locations/prequel/bunker/BunkerPreqScene.h"
 #include "locations/prequel/laboratory/LaboratoryPreqScene.h"
 #include "locations/prequel/library/LibraryPreqScene.h"
+// The mental hospital.
+#include "locations/part2/mental_hospital/MentalHospitalScene.h"
 // Story part 2's laboratory.
 #include "locations/part2/laboratory/LaboratoryScene.h"
 #include "platform/scene/Engine.h"
@@ -90,6 +92,9 @@ const std::vector<LocationEntry>& locationCatalogue() {
          libraryLayoutPath()},
         {LocName::VelmiraHouse, [](plat::Engine& e) -> plat::GameObject& { return buildVelmiraHouse(e); },
          velmiraHouseLayoutPath()},
+        // The mental hospital, after Velmira's house.
+        {LocName::MentalHospital, [](plat::Engine& e) -> plat::GameObject& { return buildMentalHospital(e); },
+         mentalHospitalLayoutPath()},
         // The FBI storage.
         {LocName::FBIStorage, [](plat::Engine& e) -> plat::GameObject& { return buildFBIStorage(e); },
          fbiStorageLayoutPath()},

@@ -183,7 +183,16 @@ TEST(LocationCatalogue, ListsOnlyBuiltLocations) {
     game::registerLocationCatalogue(h.engine());
     auto& store = h.engine().system<plat::AssetStore>();
     EXPECT_TRUE(store.hasKey("Backyard"));
-    EXPECT_FALSE(store.hasKey("MentalHospital"));
+    // A location not yet built has no key, whichever that is by now.
+    for (int i = static_cast<int>(game::LocName::PoliceRoom);
+         i <= static_cast<int>(game::LocName::NY_Livingroom); ++i) {
+        const auto loc = static_cast<game::LocName>(i);
+        bool built = false;
+        for (const game::LocationEntry& entry : game::locationCatalogue()) {
+            built = built || entry.name == loc;
+        }
+        EXPECT_EQ(store.hasKey(std::string(game::toString(loc))), built) << game::toString(loc);
+    }
 }
 
 TEST(LocationCatalogue, TheGameRegistersItAtBoot) {

@@ -1,5 +1,6 @@
 #include "support/InterrogationSteps.h"
 #include "support/LibrarySteps.h"
+#include "support/MentalHospitalSteps.h"
 #include "support/PowerPlantSteps.h"
 #include "support/StoryRun.h"
 #include "support/VelmiraHouseSteps.h"
@@ -17,7 +18,8 @@ class StoryPartTwoTest : public test::StoryRun,
                          public test::InterrogationSteps,
                          public test::PowerPlantSteps,
                          public test::LibrarySteps,
-                         public test::VelmiraHouseSteps {};
+                         public test::VelmiraHouseSteps,
+                         public test::MentalHospitalSteps {};
 
 TEST_F(StoryPartTwoTest, FromThePartChooserEveryLocationPlaysInMapOrderFromTheInterrogationRoom) {
     store(playedTo(LocName::Garage));
@@ -32,6 +34,7 @@ TEST_F(StoryPartTwoTest, FromThePartChooserEveryLocationPlaysInMapOrderFromTheIn
          [&] { mendTheCable(false); }},
         {LocName::Library, libraryFinds(), [&] { readTheName(); }},
         {LocName::VelmiraHouse, velmiraHouseFinds(), [&] { showHimThePhoto(); }},
+        {LocName::MentalHospital, hospitalFinds(), [&] { beatVelmira(); }},
     };
     // The interrogation room was opened as the garage's end came back to the map.
     playThePart(MapType::MapDefault, LocName::Garage, part);

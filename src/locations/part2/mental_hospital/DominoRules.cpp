@@ -182,4 +182,13 @@ std::optional<DominoMove> DominoRules::playSheriff(int index, DominoSide side) {
     return move;
 }
 
+bool DominoRules::skip() {
+    if (isOver()) {
+        return false;
+    }
+    pending_.reset();
+    state_ = DominoState::SheriffWon;
+    return true;
+}
+
 } // namespace game

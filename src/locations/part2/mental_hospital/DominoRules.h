@@ -93,6 +93,8 @@ public:
     // The sheriff's drop on an end; nothing (the tile goes back to the hand) when it is not his turn,
     // the tile is already laid or does not fit there.
     std::optional<DominoMove> playSheriff(int index, DominoSide side);
+    // The overlay's skip: the game counts as won by the sheriff, once; false when it is over already.
+    bool skip();
 
 private:
     struct HandTile {
