@@ -38,6 +38,7 @@
 // The battle.
 #include "locations/part3/battle/BattleScene.h"
 #include "locations/part3/stone_house/StoneHouseScene.h"
+#include "locations/part3/tunnel/TunnelScene.h"
 // The New Year store outside.
 #include "locations/new_year/store_outside/StoreOutsideScene.h"
 // The reunion, where the story ends.
@@ -124,6 +125,9 @@ const std::vector<LocationEntry>& locationCatalogue() {
         // The battle, with its fist fight.
         {LocName::Battle, [](plat::Engine& e) -> plat::GameObject& { return buildBattle(e); },
          battleLayoutPath()},
+        // The tunnel, after the battle.
+        {LocName::Tunnel, [](plat::Engine& e) -> plat::GameObject& { return buildTunnel(e); },
+         tunnelLayoutPath()},
         // The way home by the waterfall.
         {LocName::GoingHome, [](plat::Engine& e) -> plat::GameObject& { return buildGoingHome(e); },
          goingHomeLayoutPath()},

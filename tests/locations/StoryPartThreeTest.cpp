@@ -9,6 +9,7 @@
 #include "support/SecretStairsSteps.h"
 #include "support/StoneHouseSteps.h"
 #include "support/StoryRun.h"
+#include "support/TunnelSteps.h"
 
 #include <optional>
 #include <vector>
@@ -30,7 +31,8 @@ class StoryPartThreeTest : public test::StoryRun,
                            public test::DungeonSteps,
                            public test::DeathSquareSteps,
                            public test::SecretStairsSteps,
-                           public test::BattleSteps {};
+                           public test::BattleSteps,
+                           public test::TunnelSteps {};
 
 TEST_F(StoryPartThreeTest, FromThePartChooserEveryLocationPlaysInMapOrderFromTheForestEdge) {
     store(playedTo(LocName::Bunker));
@@ -51,6 +53,8 @@ TEST_F(StoryPartThreeTest, FromThePartChooserEveryLocationPlaysInMapOrderFromThe
         {LocName::SecretStairs, secretStairsFinds(), [&] { openTheWoodDoor(); }},
         // The sheriff's first line is closed as the opening one; the talk goes on from Waldo.
         {LocName::Battle, battleFinds(), [&] { battleEnds(); }, [&] { talk("WaldoCloud", 3, false); }},
+        // The same with Tolvan, whose bomb and light puzzle open the way out.
+        {LocName::Tunnel, tunnelFinds(), [&] { tunnelWayOut(); }, [&] { tunnelArrival(); }},
     };
     // The map is new to the player, its first location open from the start.
     playThePart(MapType::MapPart_3, std::nullopt, part);

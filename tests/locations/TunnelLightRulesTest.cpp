@@ -1,5 +1,8 @@
 #include "locations/part3/tunnel/TunnelLightRules.h"
 
+#include "interaction/layout/LocationLayout.h"
+#include "locations/kit/ScenePieces.h"
+#include "locations/part3/tunnel/TunnelScene.h"
 #include "platform/time/Random.h"
 
 #include <gtest/gtest.h>
@@ -17,9 +20,30 @@ constexpr S S2 = S::State_2;
 constexpr S S3 = S::State_3;
 constexpr S S4 = S::State_4;
 
-// The tunnel's chain: straight rods (two right states, half a turn apart) and corners (one).
+// The tunnel's chain as its layout has it: straight rods (two right states, half a turn apart)
+// and corners (one).
 std::vector<TunnelLightRules::Element> tunnelBoard() {
-    return {{{S1, S3}}, {{S2}}, {{S2, S4}}, {{S4}}, {{S3}}, {{S1}}};
+    const game::LocationLayout layout = game::LocationLayout::fromFile(game::tunnelLayoutPath());
+    std::vector<TunnelLightRules::Element> board;
+    for (int i = 0; i < layout.numbered("LightElement"); ++i) {
+        TunnelLightRules::Element e;
+        for (int s : layout.tunableInts(game::numbered("LightElement", i) + "_right")) {
+            e.correctStates.push_back(static_cast<S>(s));
+        }
+        board.push_back(e);
+    }
+    return board;
+}
+
+// The cases below are written for this board.
+TEST(TunnelLightRulesTest, TheLayoutsBoardIsRodCornerRodCornerCornerCorner) {
+    const std::vector<std::vector<S>> expected{{S1, S3}, {S2}, {S2, S4}, {S4}, {S3}, {S1}};
+    const auto board = tunnelBoard();
+    ASSERT_EQ(board.size(), expected.size());
+    for (std::size_t i = 0; i < board.size(); ++i) {
+        EXPECT_EQ(board[i].correctStates, expected[i]) << i;
+    }
+    EXPECT_TRUE(TunnelLightRules(board).faults().empty());
 }
 
 TunnelLightRules started(const std::vector<S>& states) {

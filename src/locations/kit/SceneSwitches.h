@@ -39,6 +39,17 @@ void enableOn(plat::SceneEvent<A...>& event, ItemInter& item) {
     });
 }
 
+// Runs fn on the component each time the event is raised, while the component lives: a scene's
+// binding of an event to a controller's operation, written where the builder wires it.
+template <class C, class Fn, class... A>
+void callOn(plat::SceneEvent<A...>& event, C& component, Fn fn) {
+    event.addListener([h = plat::Handle<C>(&component), fn](A...) {
+        if (C* c = h.get()) {
+            fn(*c);
+        }
+    });
+}
+
 // Shows the item's object and wakes it once the event is raised: a findable a chain reveals.
 template <class... A>
 void revealOn(plat::SceneEvent<A...>& event, ItemInter& item) {
