@@ -4,12 +4,17 @@
 #include "support/DeathSquareSteps.h"
 #include "support/DungeonSteps.h"
 #include "support/ForestEdgeSteps.h"
+#include "support/GoingHomeSteps.h"
 #include "support/MercadoSteps.h"
 #include "support/RadadSteps.h"
+#include "support/ReunionSteps.h"
 #include "support/SecretStairsSteps.h"
 #include "support/StoneHouseSteps.h"
 #include "support/StoryRun.h"
 #include "support/TunnelSteps.h"
+#include "ui/dialogs/LirriPromoDialog.h"
+#include "ui/map/Map.h"
+#include "ui/menus/PackageMenu.h"
 
 #include <optional>
 #include <vector>
@@ -32,15 +37,17 @@ class StoryPartThreeTest : public test::StoryRun,
                            public test::DeathSquareSteps,
                            public test::SecretStairsSteps,
                            public test::BattleSteps,
-                           public test::TunnelSteps {};
+                           public test::TunnelSteps,
+                           public test::GoingHomeSteps,
+                           public test::ReunionSteps {};
 
-TEST_F(StoryPartThreeTest, FromThePartChooserEveryLocationPlaysInMapOrderFromTheForestEdge) {
+TEST_F(StoryPartThreeTest, FromThePartChooserEveryLocationPlaysInMapOrderFromTheForestEdgeToTheStorysEnd) {
     store(playedTo(LocName::Bunker));
     ratingAskedAfter = {LocName::Battle};
     openPartMap(2);
     ASSERT_FALSE(HasFatalFailure());
 
-    // In map order; the part's later locations join as lines of their own.
+    // In map order, to the story's end.
     const std::vector<test::Leg> part{
         {LocName::ForestEdge, forestEdgeFinds(), [&] { takeTheBearsCap(); }},
         {LocName::StoneHouse, stoneHouseFinds(), [&] { openTheDoor(); }},
@@ -55,9 +62,28 @@ TEST_F(StoryPartThreeTest, FromThePartChooserEveryLocationPlaysInMapOrderFromThe
         {LocName::Battle, battleFinds(), [&] { battleEnds(); }, [&] { talk("WaldoCloud", 3, false); }},
         // The same with Tolvan, whose bomb and light puzzle open the way out.
         {LocName::Tunnel, tunnelFinds(), [&] { tunnelWayOut(); }, [&] { tunnelArrival(); }},
+        {LocName::GoingHome, goingHomeFinds(), [&] { goingHome(); }},
+        {LocName::Reunion, reunionFinds(), [&] { theStoryEnds(); }},
     };
     // The map is new to the player, its first location open from the start.
-    playThePart(MapType::MapPart_3, std::nullopt, part);
+    playInMapOrder(MapType::MapPart_3, std::nullopt, part, false);
+    ASSERT_FALSE(HasFatalFailure());
+
+    // The story is over: the map announces the next part, and its dialog leads to the chooser.
+    game::LirriPromoDialog* next = nullptr;
+    ASSERT_TRUE(play.runUntil(
+        [&] {
+            next = e.findObjectOfType<game::LirriPromoDialog>();
+            return next && next->isSettled();
+        },
+        15.0f))
+        << "the end of the story announces no next part";
+    EXPECT_FALSE(maps->currentOpenedMap->isInteractionEnabled);
+    play.click(test::nodeNamed(next->gameObject(), "CloseButton").gameObject());
+    ASSERT_TRUE(play.runUntil([&] { return e.findObjectOfType<game::PackageMenu>() != nullptr; }, 15.0f));
+    test::StoredProgress expected = playedTo(LocName::Reunion);
+    expected["is_part_over_dialog_shown_NextPartComing"] = 1;
+    EXPECT_EQ(storedProgress(), expected) << "what the story stored, and nothing more";
 }
 
 } // namespace
