@@ -146,12 +146,16 @@ void GameManager::dropCover() {
 
 plat::Routine GameManager::uncoverOnceMade() {
     auto* render = engine().findSystem<plat::RenderSystem>();
-    for (int i = 0; i < MAX_COVERED_FRAMES; ++i) {
+    // Two frames running that made nothing: what one frame sets up (the bar's icons for the
+    // location's finds) may first be drawn, and made, in the next.
+    int quiet = 0;
+    for (int i = 0; i < MAX_COVERED_FRAMES && quiet < 2; ++i) {
         const std::uint64_t made = render ? render->backend().counters().texturesMade : 0;
         co_await plat::NextFrame{};
-        if (!render || render->backend().counters().texturesMade == made) {
+        if (!render) {
             break;
         }
+        quiet = render->backend().counters().texturesMade == made ? quiet + 1 : 0;
     }
     dropCover();
 }

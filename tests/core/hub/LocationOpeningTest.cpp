@@ -15,6 +15,7 @@
 #include "ui/map/MapIcon.h"
 #include "ui/map/MapMenu.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <set>
@@ -47,7 +48,8 @@ bool drewAny(const plat::NullBackend& backend, const std::set<plat::InstanceId>&
 
 struct OpeningCase {
     const char* name;
-    int storedState; // the location's stored finds before the visit
+    game::LocName loc; // played after every story location before it
+    int storedState;   // the location's stored finds before the visit
 };
 
 void PrintTo(const OpeningCase& c, std::ostream* os) {
@@ -65,15 +67,18 @@ protected:
 // is initialised, so an item found on an earlier visit is never seen in its place.
 TEST_P(LocationOpeningTest, TheMapGoesUnseenAndTheLocationIsFirstSeenInitialised) {
     game::registerLocationCatalogue(e);
-    game::DataManager::SaveLocationCompleted(game::LocName::PoliceRoom, true);
-    game::DataManager::SaveLocationState(game::LocName::Backyard, GetParam().storedState);
+    const game::LocName loc = GetParam().loc;
+    for (int before = static_cast<int>(game::LocName::PoliceRoom); before < static_cast<int>(loc); ++before) {
+        game::DataManager::SaveLocationCompleted(static_cast<game::LocName>(before), true);
+    }
+    game::DataManager::SaveLocationState(loc, GetParam().storedState);
     game::MapMenu* menu = test::bootMainSceneToMap(h);
     ASSERT_NE(menu, nullptr);
     game::GameManager* gm = game::GameManager::shared();
     const plat::GameObject& screen = gm->loadingScreen->gameObject();
     const game::MapIcon* icon = nullptr;
     for (auto& i : menu->currentOpenedMap->icons) {
-        if (i && i->locName == game::LocName::Backyard) {
+        if (i && i->locName == loc) {
             icon = i.get();
         }
     }
@@ -84,7 +89,9 @@ TEST_P(LocationOpeningTest, TheMapGoesUnseenAndTheLocationIsFirstSeenInitialised
     int coveredFrames = 0;
     int seenFrames = 0;
     for (int frame = 0; frame < 1200 && seenFrames < 30; ++frame) {
+        const std::uint64_t madeBefore = h.backend().counters().texturesMade;
         h.step();
+        const bool madeTextures = h.backend().counters().texturesMade != madeBefore;
         auto* loc = e.findObjectOfType<game::Location>(true);
         std::set<plat::InstanceId> map;
         std::set<plat::InstanceId> location;
@@ -106,6 +113,10 @@ TEST_P(LocationOpeningTest, TheMapGoesUnseenAndTheLocationIsFirstSeenInitialised
             continue;
         }
         ++seenFrames;
+        // First seen already made: its textures (the bar's icons too) were made under the cover.
+        if (seenFrames == 1) {
+            EXPECT_FALSE(madeTextures) << "the frame the location is first seen in made textures";
+        }
         // Seen: the run has initialised it, and what was found before is put away.
         ASSERT_EQ(gm->game()->location(), loc) << "frame " << frame;
         for (auto& f : loc->findables) {
@@ -128,7 +139,9 @@ TEST_P(LocationOpeningTest, TheMapGoesUnseenAndTheLocationIsFirstSeenInitialised
 }
 
 INSTANTIATE_TEST_SUITE_P(Visits, LocationOpeningTest,
-                         ::testing::Values(OpeningCase{"First", 0}, OpeningCase{"WithAFindFromBefore", 1}),
+                         ::testing::Values(OpeningCase{"First", game::LocName::Backyard, 0},
+                                           OpeningCase{"WithAFindFromBefore", game::LocName::Backyard, 1},
+                                           OpeningCase{"TheBunkersFirstVisit", game::LocName::Bunker, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
