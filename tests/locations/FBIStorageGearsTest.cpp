@@ -10,11 +10,11 @@
 namespace {
 
 using game::GearRules;
-using Spec = GearRules::Spec;
+using GearSetup = GearRules::Setup;
 
 // The storage door's set: four gears in a ring, each turning its right neighbour, the last the
 // first; every other one steps down.
-std::vector<Spec> ring() {
+std::vector<GearSetup> ring() {
     return {{1, true}, {2, false}, {3, true}, {0, false}};
 }
 
@@ -51,7 +51,7 @@ TEST(GearRules, TheAngleShownFollowsTheStateAndTheDirection) {
 TEST(GearRules, AClickTurnsTheGearAndItsDependentOneStepEach) {
     struct Case {
         std::string name;
-        std::vector<Spec> gears;
+        std::vector<GearSetup> gears;
         int clicked;
         std::vector<int> after;
     };
@@ -100,7 +100,7 @@ TEST(GearRules, ASetNamingAGearItLacksIsTurnedAway) {
 
 // Over many seeds the shuffle leaves the gears unsolved, and clicks can bring them home again.
 TEST(GearRules, TheShuffleAlwaysLeavesASolvablePuzzleThatIsNotSolved) {
-    const std::vector<std::vector<Spec>> sets{
+    const std::vector<std::vector<GearSetup>> sets{
         ring(), {{1, false}, {0, true}}, {{0, false}}, {{1, true}, {2, true}, {0, true}}};
     for (std::size_t set = 0; set < sets.size(); ++set) {
         for (std::uint64_t seed = 1; seed <= 300; ++seed) {

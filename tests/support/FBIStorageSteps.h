@@ -52,12 +52,12 @@ protected:
     game::GearRules gearRules() const {
         const std::vector<int> dependents = layout().tunableInts("gearDependents");
         const std::vector<int> clockwise = layout().tunableInts("gearClockwise");
-        std::vector<game::GearRules::Spec> specs;
+        std::vector<game::GearRules::Setup> setups;
         for (int i = 0; i < gearCount(); ++i) {
-            specs.push_back(
+            setups.push_back(
                 {dependents[static_cast<std::size_t>(i)], clockwise[static_cast<std::size_t>(i)] != 0});
         }
-        return game::GearRules(specs);
+        return game::GearRules(setups);
     }
     // The gears as the player sees them: each one's state read from where its red dot is drawn
     // round it (straight up is home).

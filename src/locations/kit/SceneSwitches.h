@@ -5,6 +5,7 @@
 #include "platform/scene/Handle.h"
 #include "platform/scene/SceneEvent.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -40,12 +41,13 @@ void enableOn(plat::SceneEvent<A...>& event, ItemInter& item) {
 }
 
 // Runs fn on the component each time the event is raised, while the component lives: a scene's
-// binding of an event to a controller's operation, written where the builder wires it.
+// binding of an event to a controller's operation (a member function or a callable taking the
+// component), written where the builder wires it.
 template <class C, class Fn, class... A>
 void callOn(plat::SceneEvent<A...>& event, C& component, Fn fn) {
     event.addListener([h = plat::Handle<C>(&component), fn](A...) {
         if (C* c = h.get()) {
-            fn(*c);
+            std::invoke(fn, *c);
         }
     });
 }

@@ -36,16 +36,6 @@ namespace {
 
 using Dirs = std::vector<SwipeDirection>;
 
-// Calls the operation of the component when the event is raised; the component is held by handle.
-template <class T, class... A>
-void callOn(plat::SceneEvent<A...>& event, T& component, void (T::*operation)()) {
-    event.addListener([h = plat::Handle<T>(&component), operation](A...) {
-        if (T* t = h.get()) {
-            (t->*operation)();
-        }
-    });
-}
-
 // A drag item that, once placed, sits on its target under the target's parent, so it goes when
 // what it was put on goes.
 template <class T = ItemDefDrag_2>

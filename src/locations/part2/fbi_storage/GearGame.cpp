@@ -16,7 +16,7 @@ void GearGame::onStarted() {
 void GearGame::initGame() {
     finished_ = false;
     plat::Handle<GearGame> self(this);
-    std::vector<GearRules::Spec> specs;
+    std::vector<GearRules::Setup> setups;
     for (auto& h : gears) {
         Gear* g = h.get();
         if (!g) {
@@ -29,20 +29,20 @@ void GearGame::initGame() {
         });
         g->init();
         g->enableInteraction(false);
-        GearRules::Spec spec;
-        spec.clockwise = g->clockwiseDirection;
-        spec.dependent = static_cast<int>(specs.size()); // itself, unless another is named
+        GearRules::Setup setup;
+        setup.clockwise = g->clockwiseDirection;
+        setup.dependent = static_cast<int>(setups.size()); // itself, unless another is named
         for (std::size_t i = 0; i < gears.size(); ++i) {
             if (gears[i].get() == g->dependentGear.get() && g->dependentGear) {
-                spec.dependent = static_cast<int>(i);
+                setup.dependent = static_cast<int>(i);
             }
         }
-        specs.push_back(spec);
+        setups.push_back(setup);
     }
-    if (specs.size() != gears.size()) {
+    if (setups.size() != gears.size()) {
         return; // a gear of the scene is gone: nothing to shuffle
     }
-    GearRules rules(std::move(specs));
+    GearRules rules(std::move(setups));
     for (int i : rules.shuffle(engine().random())) {
         gears[static_cast<std::size_t>(i)]->logicClick();
     }

@@ -7,8 +7,8 @@
 
 namespace game {
 
-GearRules::GearRules(std::vector<Spec> gears) : gears_(std::move(gears)), states_(gears_.size(), 0) {
-    for (const Spec& g : gears_) {
+GearRules::GearRules(std::vector<Setup> gears) : gears_(std::move(gears)), states_(gears_.size(), 0) {
+    for (const Setup& g : gears_) {
         if (g.dependent < 0 || g.dependent >= count()) {
             throw std::invalid_argument("a gear depends on gear " + std::to_string(g.dependent) +
                                         " of a set of " + std::to_string(count()));

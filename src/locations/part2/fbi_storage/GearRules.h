@@ -18,12 +18,12 @@ public:
     static constexpr float ANGLE_STEP = 60.0f;
     static constexpr int SHUFFLE_CLICKS = 10;
 
-    struct Spec {
+    struct Setup {
         int dependent = 0;      // the gear that turns along with this one
         bool clockwise = false; // steps down rather than up
     };
 
-    explicit GearRules(std::vector<Spec> gears);
+    explicit GearRules(std::vector<Setup> gears);
 
     static int direction(bool clockwise) { return clockwise ? -1 : 1; }
     // One step of a state in a direction, wrapping round the six.
@@ -43,7 +43,7 @@ public:
     std::vector<int> shuffle(plat::Random& random);
 
 private:
-    std::vector<Spec> gears_;
+    std::vector<Setup> gears_;
     std::vector<int> states_;
 };
 
